@@ -1,0 +1,61 @@
+#pragma once
+// The measured points: a singly linked chain behind a head record, with one cursor.
+//
+// Positions count from the far end of the chain: the last record (next == nullptr) has
+// position 1, the record right after the head has position mn. The head itself counts as
+// position mn + 1 and "beyond the last record" (p == nullptr) as position 0.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace VellData {
+
+class Point {
+public:
+    double x = 0;
+    double y = 0;
+    Point* next = nullptr;
+};
+
+class Data {
+public:
+    // A list with one point (0, 0) at position 1, the cursor on it.
+    Data();
+    ~Data() = default;
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
+    Point* fp = nullptr;   // the head: not a data point
+    Point* p = nullptr;    // the cursor
+    std::int32_t n = 0;    // position of the cursor
+    std::int32_t mn = 0;   // number of points, never below 1
+
+    // Inserts a point (0, 0) right after the cursor's position and puts the cursor on it.
+    // Does nothing unless the cursor is on a point.
+    void AddPoint();
+    // Appends the points of s after the cursor, overwriting the cursor's point first;
+    // on a fresh list the result holds s in reverse position order.
+    void Copy(const Data& s);
+    // Removes the point at the cursor unless it is the only one (or the cursor is on no point).
+    void DelPoint();
+    // Moves the cursor towards position target; see the class comment for where it can end.
+    void SetPos(std::int32_t target);
+
+private:
+    bool CursorOnPoint() const { return n >= 1 && n <= mn; }
+    Point* Allocate();
+    void Release(Point* q);
+
+    // Points live in blocks owned by the list, so a long chain is freed without recursion
+    // and walked with good locality; released points are reused before a new block is taken.
+    std::vector<std::unique_ptr<Point[]>> blocks_;
+    std::size_t usedInLastBlock_ = 0;
+    std::size_t lastBlockSize_ = 0;
+    Point* freeList_ = nullptr;
+};
+
+// A list with one point (0, 0) at position 1, the cursor on it.
+std::shared_ptr<Data> NewData();
+
+}  // namespace VellData

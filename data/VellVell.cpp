@@ -1,0 +1,84 @@
+#include "data/VellVell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace VellVell {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// Absolute threshold below which a spread counts as none.
+constexpr double kTiny = 1e-300;
+
+bool allFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+// The slope and intercept come from the centred sums of the second pass, not from the raw
+// sums N*Sxx - Sx*Sx, which cancel catastrophically when the x values share a large offset.
+void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
+    const std::int32_t saved = d.n;
+    const double N = static_cast<double>(d.mn);
+
+    double xy = 0, x = 0, y = 0, xx = 0;
+    bool sameX = true, sameY = true;
+    d.SetPos(d.mn + 1);
+    const double firstX = d.p->next->x;
+    const double firstY = d.p->next->y;
+    while (d.n > 1) {
+        d.SetPos(d.n - 1);
+        const VellData::Point& q = *d.p;
+        xy += q.x * q.y;
+        x += q.x;
+        y += q.y;
+        xx += q.x * q.x;
+        sameX = sameX && q.x == firstX;
+        sameY = sameY && q.y == firstY;
+    }
+    const double xm = x / N;
+    const double ym = y / N;
+
+    double dxdy = 0, dxdx = 0, dydy = 0;
+    d.SetPos(d.mn + 1);
+    while (d.n > 1) {
+        d.SetPos(d.n - 1);
+        const double dx = d.p->x - xm;
+        const double dy = d.p->y - ym;
+        dxdy += dx * dy;
+        dxdx += dx * dx;
+        dydy += dy * dy;
+    }
+    d.SetPos(saved);
+
+    if (sameX || !allFinite({xy, x, y, xx, xm, ym, dxdy, dxdx, dydy}) || !(N * dxdx > kTiny)) {
+        a = b = sa = sb = k = kInf;
+        return;
+    }
+    double slope = dxdy / dxdx;
+    double intercept = (dxdx * ym - dxdy * xm) / dxdx;
+    if (sameY) {
+        // A horizontal line: the centred y sums are exactly 0, but ym need not equal y.
+        slope = 0;
+        intercept = firstY;
+    }
+    if (!allFinite({slope, intercept})) {
+        a = b = sa = sb = k = kInf;
+        return;
+    }
+    a = slope;
+    b = intercept;
+    sa = std::sqrt(1 / dxdx) * s0;
+    sb = std::sqrt(xx / (N * dxdx)) * s0;
+    const double spread = dxdx * dydy;
+    if (sameY || !(spread > kTiny) || !std::isfinite(spread)) {
+        k = kInf;
+    } else {
+        k = std::clamp(dxdy / std::sqrt(spread), -1.0, 1.0);
+    }
+}
+
+}  // namespace VellVell

@@ -1,0 +1,18 @@
+#pragma once
+// Least-squares fit of the straight line y = a*x + b through every point of a list.
+
+#include "data/VellData.h"
+
+namespace VellVell {
+
+// Fits y = a*x + b over all points of d, in two passes over the list; the cursor ends
+// where it was. sa and sb are the standard errors of a and b for independent y errors all
+// equal to s0 (s0 enters as a plain factor); k is the correlation coefficient.
+//
+// When the x values do not spread (one point, all x the same double, or sums that leave
+// the double range) all five results are +infinity. When the x values spread but every y
+// is the same double, a = 0 and b is that y exactly, and only k is +infinity.
+// The list is never changed.
+void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0);
+
+}  // namespace VellVell

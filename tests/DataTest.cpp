@@ -1,0 +1,183 @@
+// The point list: positions, cursor moves, insertion, removal and copying.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "data/VellData.h"
+
+namespace {
+
+using VellData::Data;
+using Values = std::vector<std::pair<double, double>>;
+
+// The points by position, 1 first.
+Values byPosition(const Data& d) {
+    Values v;
+    for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) v.insert(v.begin(), {q->x, q->y});
+    return v;
+}
+
+void set(Data& d, double x, double y) {
+    d.p->x = x;
+    d.p->y = y;
+}
+
+// The list of (0,1), (1,3), (2,5) built as a user types it.
+std::shared_ptr<Data> threePoints() {
+    auto d = VellData::NewData();
+    set(*d, 0, 1);
+    d->AddPoint();
+    set(*d, 1, 3);
+    d->AddPoint();
+    set(*d, 2, 5);
+    return d;
+}
+
+TEST(Data, NewDataHoldsOnePointAtTheCursor) {
+    auto d = VellData::NewData();
+    EXPECT_EQ(d->n, 1);
+    EXPECT_EQ(d->mn, 1);
+    EXPECT_EQ(d->p, d->fp->next);
+    EXPECT_EQ(byPosition(*d), (Values{{0, 0}}));
+}
+
+TEST(Data, SetPosEndsOnAPointTheHeadOrNowhere) {
+    auto d = threePoints();
+    struct Case { std::int32_t target; std::int32_t n; const char* where; };
+    const Case cases[] = {{10, 4, "head"}, {-3, 0, "none"}, {4, 4, "head"}, {0, 0, "none"},
+                          {2, 2, "point"}, {1, 1, "point"}, {3, 3, "point"}};
+    for (const auto& c : cases) {
+        d->SetPos(c.target);
+        EXPECT_EQ(d->n, c.n) << c.target;
+        const std::string where = d->p == nullptr ? "none" : d->p == d->fp ? "head" : "point";
+        EXPECT_EQ(where, c.where) << c.target;
+    }
+}
+
+TEST(Data, AddPointInsertsAfterTheCursor) {
+    auto d = threePoints();
+    EXPECT_EQ(byPosition(*d), (Values{{0, 1}, {1, 3}, {2, 5}}));
+    EXPECT_EQ(d->n, 3);
+    EXPECT_EQ(d->mn, 3);
+
+    d->SetPos(2);
+    d->AddPoint();
+    EXPECT_EQ(byPosition(*d), (Values{{0, 1}, {1, 3}, {0, 0}, {2, 5}}));
+    EXPECT_EQ(d->n, 3);
+
+    d->DelPoint();
+    EXPECT_EQ(byPosition(*d), (Values{{0, 1}, {1, 3}, {2, 5}}));
+    EXPECT_EQ(d->n, 3);
+    EXPECT_EQ(d->p->x, 2);
+}
+
+TEST(Data, DelPointKeepsTheCursorOnAPoint) {
+    struct Case { std::int32_t points; std::int32_t at; std::int32_t mn; std::int32_t n; };
+    const Case cases[] = {{3, 3, 2, 2}, {2, 1, 1, 1}, {1, 1, 1, 1}, {3, 1, 2, 1}};
+    for (const auto& c : cases) {
+        auto d = VellData::NewData();
+        for (int i = 1; i < c.points; ++i) d->AddPoint();
+        d->SetPos(c.at);
+        d->DelPoint();
+        EXPECT_EQ(d->mn, c.mn) << c.points << " points, at " << c.at;
+        EXPECT_EQ(d->n, c.n) << c.points << " points, at " << c.at;
+    }
+}
+
+TEST(Data, AddAndDelOffAPointLeaveTheChainIntact) {
+    for (std::int32_t target : {0, 4}) {
+        auto d = threePoints();
+        d->SetPos(target);
+        d->AddPoint();
+        d->DelPoint();
+        EXPECT_EQ(byPosition(*d), (Values{{0, 1}, {1, 3}, {2, 5}})) << target;
+        EXPECT_EQ(d->mn, 3);
+    }
+}
+
+TEST(Data, CopyReversesIntoAFreshList) {
+    auto s = VellData::NewData();
+    set(*s, 1, 10);
+    s->AddPoint();
+    set(*s, 2, 20);
+    s->AddPoint();
+    set(*s, 3, 30);
+    s->SetPos(2);
+
+    auto d = VellData::NewData();
+    d->Copy(*s);
+    EXPECT_EQ(byPosition(*d), (Values{{3, 30}, {2, 20}, {1, 10}}));
+    EXPECT_EQ(d->n, 3);
+    EXPECT_EQ(d->mn, 3);
+    EXPECT_EQ(s->n, 2) << "the source's cursor is not moved";
+}
+
+TEST(Data, CopyIntoItselfCopiesTheListAsItWas) {
+    // The cursor's point takes the first copied values, the rest follow it.
+    auto d = threePoints();
+    d->Copy(*d);
+    EXPECT_EQ(d->mn, 5);
+    EXPECT_EQ(byPosition(*d), (Values{{0, 1}, {1, 3}, {2, 5}, {1, 3}, {0, 1}}));
+}
+
+TEST(Data, AMillionPointsAreBuiltAndFreed) {
+    auto d = VellData::NewData();
+    for (int i = 0; i < 1'000'000; ++i) d->AddPoint();
+    EXPECT_EQ(d->mn, 1'000'001);
+    d.reset();  // must not recurse down the chain
+}
+
+// Random cursor moves, insertions, removals, copies and edits against a plain vector.
+TEST(Data, BehavesLikeAVectorWithACursor) {
+    const auto seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    auto d = VellData::NewData();
+    Values model{{0, 0}};  // model[i] is position i + 1
+    std::int32_t cursor = 1;
+    for (int step = 0; step < 20000; ++step) {
+        const int op = static_cast<int>(rng() % 6);
+        const auto mn = static_cast<std::int32_t>(model.size());
+        if (op == 0) {
+            const std::int32_t target = static_cast<std::int32_t>(rng() % (mn + 5)) - 2;
+            d->SetPos(target);
+            cursor = std::clamp(target, 0, mn + 1);
+        } else if (op == 1 && cursor >= 1 && cursor <= mn && mn < 200) {
+            d->AddPoint();
+            model.insert(model.begin() + cursor, {0, 0});
+            ++cursor;
+        } else if (op == 2 && cursor >= 1 && cursor <= mn) {
+            d->DelPoint();
+            if (mn > 1) {
+                model.erase(model.begin() + (cursor - 1));
+                cursor = std::min(cursor, mn - 1);
+            }
+        } else if (op == 3 && cursor >= 1 && cursor <= mn && mn < 100) {
+            auto s = VellData::NewData();
+            s->Copy(*d);  // s holds d reversed
+            d->Copy(*s);
+            Values added(model.begin(), model.end());
+            model[static_cast<std::size_t>(cursor - 1)] = added.front();
+            model.insert(model.begin() + cursor, added.begin() + 1, added.end());
+            cursor = std::min(cursor + mn, 2 * mn - 1);
+        } else if (op >= 4 && cursor >= 1 && cursor <= mn) {
+            const double x = static_cast<double>(rng() % 1000), y = static_cast<double>(rng() % 1000);
+            set(*d, x, y);
+            model[static_cast<std::size_t>(cursor - 1)] = {x, y};
+        }
+        ASSERT_EQ(d->mn, static_cast<std::int32_t>(model.size())) << "step " << step;
+        ASSERT_GE(d->mn, 1);
+        ASSERT_EQ(d->n, cursor) << "step " << step;
+        ASSERT_EQ(byPosition(*d), model) << "step " << step;
+        // The cursor record is the one at position n.
+        const VellData::Point* expected = d->fp;
+        for (std::int32_t pos = d->mn + 1; pos > d->n && expected != nullptr; --pos) expected = expected->next;
+        ASSERT_EQ(d->p, expected) << "step " << step;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The least-squares fit: exact small cases, degenerate lists, large offsets and a
+// certified reference data set.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/VellVell.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct Fit {
+    double a = -1, b = -1, sa = -1, sb = -1, k = -1;
+};
+
+// A list holding the points at positions 1, 2, ... in the given order, cursor at `cursor`.
+std::shared_ptr<VellData::Data> listOf(const std::vector<std::pair<double, double>>& points, std::int32_t cursor = 1) {
+    auto d = VellData::NewData();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) d->AddPoint();
+        d->p->x = points[i].first;
+        d->p->y = points[i].second;
+    }
+    d->SetPos(cursor);
+    return d;
+}
+
+Fit fit(VellData::Data& d, double s0) {
+    Fit f;
+    VellVell::VellCalc(d, f.a, f.b, f.sa, f.sb, f.k, s0);
+    return f;
+}
+
+TEST(Fit, ExactSmallCasesToTheLastBit) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        double s0;
+        Fit expected;
+    };
+    const Case cases[] = {
+        {"line 2x+1", {{0, 1}, {1, 3}, {2, 5}}, 1, {2, 1, std::sqrt(0.5), std::sqrt(5.0 / 6.0), 1}},
+        {"line 2x+1, s0 = 0", {{0, 1}, {1, 3}, {2, 5}}, 0, {2, 1, 0, 0, 1}},
+        {"four points", {{0, 0}, {1, 1}, {2, 1}, {3, 3}}, 0.5,
+         {0.9, -0.1, 0.5 * std::sqrt(0.2), 0.5 * std::sqrt(0.7), 4.5 / std::sqrt(23.75)}},
+        {"offset 1e9", {{1e9, 2e9 + 1}, {1e9 + 1, 2e9 + 3}, {1e9 + 2, 2e9 + 5}}, 0, {2, 1, 0, 0, 1}},
+        {"offset 1e15", {{1e15, 0}, {1e15 + 1, 1}, {1e15 + 2, 2}, {1e15 + 3, 3}}, 0, {1, -1e15, 0, 0, 1}},
+        {"horizontal", {{1, 2}, {2, 2}, {3, 2}}, 1, {0, 2, std::sqrt(0.5), std::sqrt(14.0 / 6.0), kInf}},
+        {"horizontal at 0.1", {{1, 0.1}, {2, 0.1}, {3, 0.1}}, 0, {0, 0.1, 0, 0, kInf}},
+    };
+    for (const auto& c : cases) {
+        auto d = listOf(c.points);
+        const Fit f = fit(*d, c.s0);
+        EXPECT_EQ(f.a, c.expected.a) << c.name;
+        EXPECT_EQ(f.b, c.expected.b) << c.name;
+        EXPECT_EQ(f.sa, c.expected.sa) << c.name;
+        EXPECT_EQ(f.sb, c.expected.sb) << c.name;
+        EXPECT_EQ(f.k, c.expected.k) << c.name;
+    }
+}
+
+TEST(Fit, NoSpreadInXGivesInfinityEverywhere) {
+    const std::vector<std::vector<std::pair<double, double>>> cases = {
+        {{0, 0}},
+        {{2, 1}, {2, 5}},
+        {{0.1, 1}, {0.1, 2}, {0.1, 7}},
+        {{1e200, 1}, {-1e200, 2}},  // the squares leave the double range
+        {{1, std::numeric_limits<double>::quiet_NaN()}, {2, 1}},
+    };
+    for (const auto& points : cases) {
+        auto d = listOf(points);
+        const Fit f = fit(*d, 1);
+        for (double v : {f.a, f.b, f.sa, f.sb, f.k}) EXPECT_EQ(v, kInf) << points.size() << " points, x0 " << points[0].first;
+    }
+}
+
+TEST(Fit, SpreadScalesOnlyTheErrors) {
+    auto d = listOf({{0, 0}, {1, 1}, {2, 1}, {3, 3}});
+    const Fit one = fit(*d, 1), three = fit(*d, 3);
+    EXPECT_EQ(one.a, three.a);
+    EXPECT_EQ(one.b, three.b);
+    EXPECT_EQ(one.k, three.k);
+    EXPECT_DOUBLE_EQ(three.sa, 3 * one.sa);
+    EXPECT_DOUBLE_EQ(three.sb, 3 * one.sb);
+}
+
+TEST(Fit, CursorAndPointsStayWhereTheyWere) {
+    auto d = listOf({{0, 0}, {1, 1}, {2, 1}, {3, 3}}, 2);
+    const VellData::Point* before = d->p;
+    fit(*d, 1);
+    EXPECT_EQ(d->n, 2);
+    EXPECT_EQ(d->p, before);
+    EXPECT_EQ(d->p->x, 1);
+}
+
+TEST(Fit, CorrelationNeverLeavesMinusOneToOne) {
+    // Collinear points whose rounding could push k just past 1.
+    for (int n = 2; n < 60; ++n) {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < n; ++i) points.push_back({0.1 * i, 0.3 * i + 0.7});
+        auto d = listOf(points);
+        const Fit f = fit(*d, 1);
+        EXPECT_LE(std::fabs(f.k), 1.0) << n;
+    }
+}
+
+double relativeError(double got, double certified) { return std::fabs(got - certified) / std::fabs(certified); }
+
+// NIST StRD "Norris": certified values to 15 significant digits.
+TEST(Fit, NorrisCertifiedValues) {
+    std::ifstream in(VELL_TEST_DATA "/norris.tsv");
+    ASSERT_TRUE(in) << "missing reference data";
+    std::vector<std::pair<double, double>> points;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        double x = 0, y = 0;
+        fields >> x >> y;
+        points.push_back({x, y});
+    }
+    ASSERT_EQ(points.size(), 36u);
+    auto d = listOf(points);
+    const double residualSd = 0.884796396144373;
+    const Fit f = fit(*d, residualSd);
+    EXPECT_LT(relativeError(f.a, 1.00211681802045), 1e-12);
+    EXPECT_LT(relativeError(f.b, -0.262323073774029), 1e-12);
+    EXPECT_LT(relativeError(f.sa, 0.429796848199937E-03), 1e-12);
+    EXPECT_LT(relativeError(f.sb, 0.232818234301152), 1e-12);
+    EXPECT_LT(relativeError(f.k * f.k, 0.999993745883712), 1e-12);
+}
+
+}  // namespace
