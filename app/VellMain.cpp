@@ -1,0 +1,125 @@
+#include "app/VellMain.h"
+
+#include "data/VellVell.h"
+#include "framework/Dialog.h"
+#include "framework/Meta.h"
+#include "framework/StdCmds.h"
+#include "framework/Views.h"
+
+namespace VellMain {
+
+bool drawVell = true;
+Out out;
+std::shared_ptr<VellPlot::View> view;
+
+namespace {
+
+std::shared_ptr<VellData::Data> d;
+
+void Fit() { VellVell::VellCalc(*d, out.a, out.b, out.sa, out.sb, out.k, out.s0); }
+
+// Mirrors the cursor and the results into the dialog record and the view, and has both redrawn.
+void Update() {
+    out.x = d->p->x;
+    out.y = d->p->y;
+    out.n = d->n;
+    out.mn = d->mn;
+    view->s0 = out.s0;
+    Dialog::Update(out);
+    view->a = out.a;
+    view->b = out.b;
+    view->sa = out.sa;
+    view->sb = out.sb;
+    view->k = out.k;
+    view->velldraw = drawVell;
+    Views::Update(*view, Views::keepFrames);
+}
+
+}  // namespace
+
+void Run() {
+    d = VellData::NewData();
+    Fit();
+    view = VellPlot::NewView(d);
+    Update();
+    StdCmds::OpenAuxDialog("vell/Rsrc/vell.odc", "Points");
+    StdCmds::OpenAuxDialog("vell/Rsrc/plot.odc", "Plot Options");
+}
+
+void Notifn(std::int32_t, std::int32_t, std::int32_t) {
+    if (out.n >= 1 && out.n <= d->mn) d->SetPos(out.n);
+    Update();
+}
+
+void Notif(std::int32_t, std::int32_t, std::int32_t) {
+    d->p->x = out.x;
+    d->p->y = out.y;
+    Fit();
+    Update();
+}
+
+void Goto(std::int32_t n) {
+    switch (n) {
+        case 0: d->SetPos(1); break;
+        case 1: if (d->n > 1) d->SetPos(d->n - 1); break;
+        case 2: if (d->n < d->mn) d->SetPos(d->n + 1); break;
+        case 3: d->SetPos(d->mn); break;
+        default: break;
+    }
+    Update();
+}
+
+void AddPoint() {
+    d->AddPoint();
+    Fit();
+    Update();
+}
+
+void DelPoint() {
+    d->DelPoint();
+    Fit();
+    Update();
+}
+
+void RevalidateView() { Views::RevalidateView(*view); }
+
+void Print() { view->Print(); }
+
+void RegisterNames(Meta::Registry& names) {
+    auto outField = [&](const char* name, double Out::*field, bool readOnly) {
+        names.Add(std::string("VellMain.out.") + name, Meta::Real([field] { return &(out.*field); }, readOnly));
+    };
+    outField("x", &Out::x, false);
+    outField("y", &Out::y, false);
+    outField("s0", &Out::s0, false);
+    outField("a", &Out::a, true);
+    outField("sa", &Out::sa, true);
+    outField("b", &Out::b, true);
+    outField("sb", &Out::sb, true);
+    outField("k", &Out::k, true);
+    names.Add("VellMain.out.n", Meta::Int([] { return &out.n; }));
+    names.Add("VellMain.out.mn", Meta::Int([] { return &out.mn; }, true));
+
+    // The view exists only once Run has made it; a form bound to it before then fails to open.
+    auto viewField = [&](const char* name, double VellPlot::View::*field) {
+        names.Add(std::string("VellMain.view.") + name,
+                  Meta::Real([field]() -> double* { return view ? &(view.get()->*field) : nullptr; }));
+    };
+    for (auto [name, field] : {std::pair{"xmin", &VellPlot::View::xmin}, {"xmax", &VellPlot::View::xmax},
+                               {"xd", &VellPlot::View::xd}, {"xnd", &VellPlot::View::xnd},
+                               {"ymin", &VellPlot::View::ymin}, {"ymax", &VellPlot::View::ymax},
+                               {"yd", &VellPlot::View::yd}, {"ynd", &VellPlot::View::ynd}})
+        viewField(name, field);
+    names.Add("VellMain.view.au", Meta::Bool([]() -> bool* { return view ? &view->au : nullptr; }));
+    names.Add("VellMain.drawVell", Meta::Bool([] { return &drawVell; }));
+
+    names.Add("VellMain.Notifn", Meta::Notifier(Notifn));
+    names.Add("VellMain.Notif", Meta::Notifier(Notif));
+    names.Add("VellMain.Goto", Meta::IntCommand(Goto));
+    names.Add("VellMain.AddPoint", Meta::Command(AddPoint));
+    names.Add("VellMain.DelPoint", Meta::Command(DelPoint));
+    names.Add("VellMain.RevalidateView", Meta::Command(RevalidateView));
+    names.Add("VellMain.Print", Meta::Command(Print));
+}
+
+}  // namespace VellMain

@@ -1,0 +1,50 @@
+#pragma once
+// The application's state: the one point list, the record behind the Points dialog, the one
+// plot view and the switch for the fitted line; and the commands and notifiers the dialogs call.
+
+#include <cstdint>
+#include <memory>
+
+#include "data/VellData.h"
+#include "plot/VellPlot.h"
+
+namespace Meta { class Registry; }
+
+namespace VellMain {
+
+// The record behind the Points dialog. a .. k and mn are read-only to the dialog.
+class Out {
+public:
+    double x = 0;
+    double y = 0;
+    double s0 = 0;
+    double a = 0;
+    double sa = 0;
+    double b = 0;
+    double sb = 0;
+    double k = 0;
+    std::int32_t n = 0;
+    std::int32_t mn = 0;
+};
+
+extern bool drawVell;
+extern Out out;
+extern std::shared_ptr<VellPlot::View> view;
+
+// Creates the list and the plot view, fits, refreshes, and opens both dialogs. Call once.
+void Run();
+// Notifier of the point-number field: moves to the typed point when it exists.
+void Notifn(std::int32_t op, std::int32_t from, std::int32_t to);
+// Notifier of every other field and check box: stores x and y in the current point and refits.
+void Notif(std::int32_t op, std::int32_t from, std::int32_t to);
+// 0: first point, 1: previous, 2: next, 3: last.
+void Goto(std::int32_t n);
+void AddPoint();
+void DelPoint();
+void RevalidateView();
+void Print();
+
+// Adds the names the forms bind to ("VellMain.out.x", "VellMain.view.xmin", "VellMain.Goto", ...).
+void RegisterNames(Meta::Registry& names);
+
+}  // namespace VellMain

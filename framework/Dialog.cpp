@@ -1,0 +1,46 @@
+#include "framework/Dialog.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace Dialog {
+
+namespace {
+
+std::int32_t beeps = 0;
+
+std::vector<BoundControl*>& openControls() {
+    static std::vector<BoundControl*> controls;
+    return controls;
+}
+
+}  // namespace
+
+void Beep() {
+    ++beeps;
+    QApplication::beep();
+}
+
+std::int32_t BeepCount() { return beeps; }
+
+void UpdateRange(const void* begin, std::size_t size) {
+    const auto first = reinterpret_cast<std::uintptr_t>(begin);
+    // Refreshing may run notifiers that open or close forms; work on a copy.
+    const std::vector<BoundControl*> controls = openControls();
+    for (BoundControl* c : controls) {
+        const auto at = reinterpret_cast<std::uintptr_t>(c->BoundAddress());
+        const auto& live = openControls();
+        if (at >= first && at < first + size && std::find(live.begin(), live.end(), c) != live.end()) c->Refresh();
+    }
+}
+
+BoundControl::BoundControl() { openControls().push_back(this); }
+
+BoundControl::~BoundControl() {
+    auto& controls = openControls();
+    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
+}
+
+}  // namespace Dialog

@@ -1,0 +1,85 @@
+#include "framework/FormControls.h"
+
+#include <QKeyEvent>
+#include <utility>
+
+#include "framework/Strings.h"
+
+FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readOnly, QWidget* parent)
+    : QLineEdit(parent), kind_(variable.kind), address_(variable.address()), notify_(std::move(notify)) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (readOnly) {
+        setReadOnly(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    connect(this, &QLineEdit::textEdited, this, &FieldControl::Edited);
+    setText(Text());
+}
+
+QString FieldControl::Text() const {
+    if (kind_ == Meta::Kind::Int) return QString::number(*static_cast<const std::int32_t*>(address_));
+    return QString::fromStdString(Strings::RealToStringForm(*static_cast<const double*>(address_), 16, 0, 0, ' '));
+}
+
+bool FieldControl::Convert(const QString& text, double& real, std::int32_t& integer) const {
+    // An empty field and a lone minus, both steps on the way to a number, stand for 0.
+    if (text.isEmpty() || text == QLatin1String("-")) {
+        real = 0;
+        integer = 0;
+        return true;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view s(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return kind_ == Meta::Kind::Int ? Strings::StringToInt(s, integer) : Strings::StringToReal(s, real);
+}
+
+void FieldControl::Refresh() {
+    double real = 0;
+    std::int32_t integer = 0;
+    const bool converts = Convert(text(), real, integer);
+    // The text being typed stays as typed while it stands for the value.
+    const bool standsForValue = kind_ == Meta::Kind::Int ? integer == *static_cast<const std::int32_t*>(address_)
+                                                         : real == *static_cast<const double*>(address_);
+    if (!converts || !standsForValue) setText(Text());
+}
+
+void FieldControl::Edited(const QString& text) {
+    double real = 0;
+    std::int32_t integer = 0;
+    if (!Convert(text, real, integer)) {
+        Dialog::Beep();
+        return;
+    }
+    if (kind_ == Meta::Kind::Int) {
+        auto& variable = *static_cast<std::int32_t*>(address_);
+        if (integer == variable) return;
+        const std::int32_t old = std::exchange(variable, integer);
+        if (notify_) notify_(Dialog::changed, old, integer);
+    } else {
+        auto& variable = *static_cast<double*>(address_);
+        if (real == variable) return;
+        variable = real;
+        if (notify_) notify_(Dialog::changed, 0, 0);
+    }
+}
+
+CheckBoxControl::CheckBoxControl(const QString& text, const Meta::Item& variable, Notify notify, QWidget* parent)
+    : QCheckBox(text, parent), address_(static_cast<bool*>(variable.address())), notify_(std::move(notify)) {
+    connect(this, &QCheckBox::clicked, this, [this](bool checked) {
+        *address_ = checked;
+        if (notify_) notify_(Dialog::changed, 0, 0);
+    });
+    Refresh();
+}
+
+void CheckBoxControl::Refresh() { setChecked(*address_); }
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && defaultButton_ != nullptr) {
+        defaultButton_->click();
+        return;
+    }
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) return;
+    QWidget::keyPressEvent(event);
+}

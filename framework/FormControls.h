@@ -1,0 +1,63 @@
+#pragma once
+// The controls of a form, each bound to one variable or command.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "framework/Dialog.h"
+#include "framework/Meta.h"
+
+// The notifier of a control: called with the operation code and, for integer fields, the old
+// and the new value; empty when the control has none.
+using Notify = std::function<void(std::int32_t, std::int32_t, std::int32_t)>;
+
+// A one-line field showing a real or integer variable; editable unless read-only.
+class FieldControl : public QLineEdit, public Dialog::BoundControl {
+    Q_OBJECT
+public:
+    FieldControl(const Meta::Item& variable, Notify notify, bool readOnly, QWidget* parent);
+
+    const void* BoundAddress() const override { return address_; }
+    void Refresh() override;
+
+private:
+    void Edited(const QString& text);
+    // The variable's value by the number text rule.
+    QString Text() const;
+    // The value the text stands for; false when it does not convert.
+    bool Convert(const QString& text, double& real, std::int32_t& integer) const;
+
+    Meta::Kind kind_;
+    void* address_;
+    Notify notify_;
+};
+
+// A check box showing a Boolean; a click flips it and calls the notifier.
+class CheckBoxControl : public QCheckBox, public Dialog::BoundControl {
+    Q_OBJECT
+public:
+    CheckBoxControl(const QString& text, const Meta::Item& variable, Notify notify, QWidget* parent);
+
+    const void* BoundAddress() const override { return address_; }
+    void Refresh() override;
+
+private:
+    bool* address_;
+    Notify notify_;
+};
+
+// The window of a form: Enter presses the default button, if any; Escape does nothing.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(QWidget* parent = nullptr) : QWidget(parent) {}
+    void SetDefaultButton(QPushButton* button) { defaultButton_ = button; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* defaultButton_ = nullptr;
+};

@@ -1,0 +1,176 @@
+#include "framework/FormLoader.h"
+
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRegularExpression>
+#include <memory>
+#include <vector>
+
+#include "framework/FormControls.h"
+#include "framework/Meta.h"
+
+namespace FormLoader {
+
+namespace {
+
+// One control of the form, checked against the names before anything is built.
+struct Spec {
+    QString kind, text, link, notifierName, align;
+    bool readOnly = false, isDefault = false;
+    double rect[4] = {0, 0, 0, 0};
+    const Meta::Item* item = nullptr;
+    const Meta::Item* notifier = nullptr;
+    std::int32_t literal = 0;  // a button's integer argument
+};
+
+class Failure {
+public:
+    QString message;
+};
+
+[[noreturn]] void fail(const QString& where, const QString& why) { throw Failure{where + QStringLiteral(": ") + why}; }
+
+bool readRect(const QJsonValue& value, double out[4]) {
+    const QJsonArray a = value.toArray();
+    if (a.size() != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!a[i].isDouble() || a[i].toDouble() < 0) return false;
+        out[i] = a[i].toDouble();
+    }
+    return true;
+}
+
+const Meta::Item& resolve(const Meta::Registry& names, const QString& name, const QString& where) {
+    const Meta::Item* item = names.Find(name.toStdString());
+    if (item == nullptr) fail(where, QStringLiteral("unknown name \"%1\"").arg(name));
+    if (item->address && item->address() == nullptr) fail(where, QStringLiteral("\"%1\" does not exist yet").arg(name));
+    return *item;
+}
+
+void expectKind(const Meta::Item& item, std::initializer_list<Meta::Kind> kinds, const QString& name,
+                const QString& where) {
+    for (Meta::Kind k : kinds)
+        if (item.kind == k) return;
+    fail(where, QStringLiteral("\"%1\" is %2, which this control cannot show")
+                    .arg(name, QString::fromUtf8(Meta::KindName(item.kind).data())));
+}
+
+Spec parseControl(const QJsonObject& o, const Meta::Registry& names, const QString& where) {
+    Spec s;
+    s.kind = o.value(QStringLiteral("kind")).toString();
+    s.text = o.value(QStringLiteral("text")).toString();
+    s.link = o.value(QStringLiteral("link")).toString();
+    s.notifierName = o.value(QStringLiteral("notifier")).toString();
+    s.align = o.value(QStringLiteral("align")).toString(QStringLiteral("left"));
+    s.readOnly = o.value(QStringLiteral("readOnly")).toBool();
+    s.isDefault = o.value(QStringLiteral("default")).toBool();
+    if (!readRect(o.value(QStringLiteral("rect")), s.rect)) fail(where, QStringLiteral("\"rect\" must be four lengths in mm"));
+
+    const bool bound = s.kind == QLatin1String("field") || s.kind == QLatin1String("checkbox") ||
+                       s.kind == QLatin1String("button");
+    if (!bound && s.kind != QLatin1String("caption") && s.kind != QLatin1String("group"))
+        fail(where, QStringLiteral("unknown kind \"%1\"").arg(s.kind));
+    if (!bound) return s;
+    if (s.link.isEmpty()) fail(where, QStringLiteral("a %1 needs a link").arg(s.kind));
+
+    if (s.kind == QLatin1String("button")) {
+        static const QRegularExpression withLiteral(QStringLiteral("^([A-Za-z0-9_.]+)\\((-?[0-9]{1,9})\\)$"));
+        const auto m = withLiteral.match(s.link);
+        if (m.hasMatch()) {
+            s.item = &resolve(names, m.captured(1), where);
+            expectKind(*s.item, {Meta::Kind::IntCommand}, m.captured(1), where);
+            s.literal = m.captured(2).toInt();
+        } else {
+            s.item = &resolve(names, s.link, where);
+            expectKind(*s.item, {Meta::Kind::Command}, s.link, where);
+        }
+        if (!s.notifierName.isEmpty()) fail(where, QStringLiteral("a button has no notifier"));
+        return s;
+    }
+    s.item = &resolve(names, s.link, where);
+    if (s.kind == QLatin1String("field")) expectKind(*s.item, {Meta::Kind::Real, Meta::Kind::Int}, s.link, where);
+    else expectKind(*s.item, {Meta::Kind::Bool}, s.link, where);
+    if (!s.notifierName.isEmpty()) {
+        s.notifier = &resolve(names, s.notifierName, where);
+        expectKind(*s.notifier, {Meta::Kind::Notifier}, s.notifierName, where);
+    }
+    return s;
+}
+
+QWidget* build(const std::vector<Spec>& specs, double width, double height) {
+    auto* form = new FormWindow;
+    const double pxX = form->logicalDpiX() / 25.4, pxY = form->logicalDpiY() / 25.4;
+    auto geometry = [&](const Spec& s) {
+        return QRect(qRound(s.rect[0] * pxX), qRound(s.rect[1] * pxY), qRound(s.rect[2] * pxX), qRound(s.rect[3] * pxY));
+    };
+    form->setFixedSize(qRound(width * pxX), qRound(height * pxY));
+
+    QWidget* previousFocus = nullptr;
+    for (const Spec& s : specs) {
+        QWidget* w = nullptr;
+        const Notify notify = s.notifier ? s.notifier->notifier : Notify();
+        if (s.kind == QLatin1String("caption")) {
+            auto* label = new QLabel(s.text, form);
+            label->setAlignment((s.align == QLatin1String("right") ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            w = label;
+        } else if (s.kind == QLatin1String("group")) {
+            w = new QGroupBox(s.text, form);
+        } else if (s.kind == QLatin1String("field")) {
+            w = new FieldControl(*s.item, notify, s.readOnly || s.item->readOnly, form);
+        } else if (s.kind == QLatin1String("checkbox")) {
+            w = new CheckBoxControl(s.text, *s.item, notify, form);
+        } else {
+            auto* button = new QPushButton(s.text, form);
+            button->setAutoDefault(false);
+            if (s.item->kind == Meta::Kind::IntCommand) {
+                QObject::connect(button, &QPushButton::clicked, form,
+                                 [command = s.item->intCommand, literal = s.literal] { command(literal); });
+            } else {
+                QObject::connect(button, &QPushButton::clicked, form, [command = s.item->command] { command(); });
+            }
+            if (s.isDefault) form->SetDefaultButton(button);
+            w = button;
+        }
+        w->setObjectName(s.link);
+        w->setGeometry(geometry(s));
+        w->raise();  // the form's order is its stacking order, first at the bottom
+        if (w->focusPolicy() != Qt::NoFocus) {
+            if (previousFocus != nullptr) QWidget::setTabOrder(previousFocus, w);
+            previousFocus = w;
+        }
+    }
+    return form;
+}
+
+}  // namespace
+
+QWidget* Load(const QByteArray& form, const QString& formName, const Meta::Registry& names, QString& error) {
+    try {
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(form, &parseError);
+        if (!doc.isObject()) fail(formName, QStringLiteral("not a form document (%1)").arg(parseError.errorString()));
+        const QJsonObject root = doc.object();
+        const QJsonArray size = root.value(QStringLiteral("size")).toArray();
+        if (size.size() != 2 || !size[0].isDouble() || !size[1].isDouble())
+            fail(formName, QStringLiteral("\"size\" must be a width and a height in mm"));
+        std::vector<Spec> specs;
+        const QJsonArray controls = root.value(QStringLiteral("controls")).toArray();
+        for (int i = 0; i < controls.size(); ++i) {
+            const QJsonObject o = controls[i].toObject();
+            const QString where = QStringLiteral("form \"%1\", control %2 (%3)")
+                                      .arg(formName)
+                                      .arg(i + 1)
+                                      .arg(o.value(QStringLiteral("link")).toString(o.value(QStringLiteral("text")).toString()));
+            specs.push_back(parseControl(o, names, where));
+        }
+        return build(specs, size[0].toDouble(), size[1].toDouble());
+    } catch (const Failure& f) {
+        error = f.message;
+        return nullptr;
+    }
+}
+
+}  // namespace FormLoader

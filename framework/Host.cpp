@@ -1,0 +1,88 @@
+#include "framework/Host.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace Host {
+
+namespace {
+
+QMainWindow* mainWindow = nullptr;
+int untitled = 0;
+
+QMdiArea* documentArea() { return mainWindow ? qobject_cast<QMdiArea*>(mainWindow->centralWidget()) : nullptr; }
+
+}  // namespace
+
+QMainWindow* CreateMainWindow() {
+    mainWindow = new QMainWindow;
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(mainWindow, &QObject::destroyed, [] { mainWindow = nullptr; });
+    mainWindow->setWindowTitle(QStringLiteral("vell"));
+    auto* area = new QMdiArea;
+    area->setBackground(QColor(0x80, 0x80, 0x80));
+    mainWindow->setCentralWidget(area);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    mainWindow->resize(std::min(screen.width(), 1000), std::min(screen.height(), 740));
+    mainWindow->move(screen.topLeft());
+    mainWindow->show();
+    return mainWindow;
+}
+
+QMainWindow* MainWindow() { return mainWindow; }
+
+QWidget* OpenDocumentWindow(QWidget* content, const QString& title) {
+    if (QMdiArea* area = documentArea()) {
+        QMdiSubWindow* sub = area->addSubWindow(content);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(title);
+        sub->adjustSize();
+        sub->show();
+        return sub;
+    }
+    content->setAttribute(Qt::WA_DeleteOnClose);
+    content->setWindowTitle(title);
+    content->show();
+    return content;
+}
+
+QWidget* OpenToolWindow(QWidget* content, const QString& title) {
+    content->setParent(mainWindow, Qt::Tool);
+    content->setAttribute(Qt::WA_DeleteOnClose);
+    content->setWindowTitle(title);
+    if (mainWindow != nullptr) {
+        // Stack tool windows down the right side of the main window.
+        int top = mainWindow->geometry().top() + 60;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != content && w->isVisible() && (w->windowFlags() & Qt::Tool) == Qt::Tool)
+                top = std::max(top, w->frameGeometry().bottom() + 10);
+        content->move(mainWindow->geometry().right() - content->width() - 20, top);
+    }
+    content->show();
+    return content;
+}
+
+QWidget* FindWindow(const QString& title) {
+    if (QMdiArea* area = documentArea())
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (sub->windowTitle() == title) return sub;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title) return w;
+    return nullptr;
+}
+
+void Raise(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+        return;
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+QString NextUntitled() { return QStringLiteral("Untitled %1").arg(++untitled); }
+
+}  // namespace Host

@@ -1,0 +1,29 @@
+#pragma once
+// The host application's windows: the main window with its menu bar and document area,
+// document windows inside it, and tool windows floating above it. Without a main window
+// (in tests) every window is a top-level window of its own.
+
+#include <QString>
+
+class QMainWindow;
+class QWidget;
+
+namespace Host {
+
+// Creates the main window; call once after the application object exists.
+QMainWindow* CreateMainWindow();
+QMainWindow* MainWindow();
+
+// Shows content in a new document window titled `title` and returns that window.
+QWidget* OpenDocumentWindow(QWidget* content, const QString& title);
+// Shows content as a non-modal tool window titled `title` and returns it.
+QWidget* OpenToolWindow(QWidget* content, const QString& title);
+// The open window with this title, document or tool window, or nullptr.
+QWidget* FindWindow(const QString& title);
+// Brings a window found by FindWindow to the front and gives it the focus.
+void Raise(QWidget* window);
+
+// The title the host gives an unnamed document: "Untitled 1", "Untitled 2", ...
+QString NextUntitled();
+
+}  // namespace Host

@@ -1,0 +1,54 @@
+#pragma once
+// The host's menu bar, built from a menu document:
+//
+//   MENU "File"
+//       "Exit"	""	"HostMenus.Exit"	""
+//   END
+//
+// Each item is four double-quoted strings separated by tabs: label, keyboard shortcut,
+// command and guard. A command is one of the host's known commands, with its arguments as
+// single-quoted strings: "StdCmds.OpenAuxDialog ( 'vell/Rsrc/vell.odc','Points' )". Commands
+// are looked up in a fixed table and their arguments passed as data, never evaluated.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QMenuBar;
+
+namespace HostMenus {
+
+enum class Command { Exit, OpenAuxDialog, OpenDoc };
+
+struct Item {
+    std::string label;
+    std::string shortcut;
+    Command command = Command::Exit;
+    std::vector<std::string> arguments;
+};
+
+struct Menu {
+    std::string title;
+    std::vector<Item> items;
+};
+
+// A line of the document that could not be used, and why; that line's item is left out.
+struct Problem {
+    int line = 0;
+    std::string why;
+};
+
+struct Document {
+    std::vector<Menu> menus;
+    std::vector<Problem> problems;
+};
+
+Document Parse(std::string_view text);
+
+// Builds the menus of the document at `path` into bar, reporting every problem.
+void Build(QMenuBar& bar, std::string_view path);
+
+// Quits the application.
+void Exit();
+
+}  // namespace HostMenus

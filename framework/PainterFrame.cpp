@@ -1,0 +1,61 @@
+#include "framework/PainterFrame.h"
+
+#include <QColor>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include "framework/Fonts.h"
+
+namespace {
+
+constexpr double kUnitsPerInch = 25.4 * Ports::mm;
+
+QColor toolkitColor(Ports::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+PainterFrame::PainterFrame(QPainter& painter, bool printer)
+    : painter_(painter),
+      printer_(printer),
+      pixelsPerUnitX_(painter.device()->logicalDpiX() / kUnitsPerInch),
+      pixelsPerUnitY_(painter.device()->logicalDpiY() / kUnitsPerInch) {}
+
+void PainterFrame::DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
+                            Ports::Color col) {
+    // Hairlines stay crisp; thick lines are smoothed.
+    painter_.setRenderHint(QPainter::Antialiasing, s > 0);
+    QPen pen(toolkitColor(col), s > 0 ? X(s) : 0);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.drawLine(QPointF(X(x0), Y(y0)), QPointF(X(x1), Y(y1)));
+}
+
+void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
+                            Ports::Color col) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF rect(QPointF(X(l), Y(t)), QPointF(X(r), Y(b)));
+    if (s < 0) {
+        painter_.fillRect(rect, toolkitColor(col));
+    } else if (s == 0) {
+        painter_.setPen(QPen(toolkitColor(col), 0));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(rect);
+    } else {
+        // A thick outline lies inside the rectangle.
+        const double w = X(s), h = Y(s);
+        const QColor c = toolkitColor(col);
+        painter_.fillRect(QRectF(rect.left(), rect.top(), rect.width(), h), c);
+        painter_.fillRect(QRectF(rect.left(), rect.bottom() - h, rect.width(), h), c);
+        painter_.fillRect(QRectF(rect.left(), rect.top(), w, rect.height()), c);
+        painter_.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), c);
+    }
+}
+
+void PainterFrame::DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
+                              const Fonts::Font& font) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(toolkitColor(col));
+    painter_.setFont(font.Toolkit());
+    painter_.drawText(QPointF(X(x), Y(y)), QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The frame that paints on a QPainter: the screen, a printer or an offscreen picture.
+// Universal units become device pixels at the device's own resolution.
+
+#include "framework/Views.h"
+
+class QPainter;
+
+class PainterFrame : public Views::Frame {
+public:
+    PainterFrame(QPainter& painter, bool printer);
+
+    void DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
+                  Ports::Color col) override;
+    void DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
+                  Ports::Color col) override;
+    void DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
+                    const Fonts::Font& font) override;
+    bool PaintsToPrinter() const override { return printer_; }
+
+private:
+    double X(std::int32_t u) const { return u * pixelsPerUnitX_; }
+    double Y(std::int32_t u) const { return u * pixelsPerUnitY_; }
+
+    QPainter& painter_;
+    bool printer_;
+    double pixelsPerUnitX_;
+    double pixelsPerUnitY_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Colours and the abstract drawing surface. Geometry is in universal units: 36000 per
+// millimetre, origin at the top-left corner, y growing downwards.
+
+#include <cstdint>
+#include <string_view>
+
+namespace Fonts { class Font; }
+
+namespace Ports {
+
+// 0x00BBGGRR
+using Color = std::int32_t;
+constexpr Color black = 0x000000, red = 0x0000FF, grey25 = 0xC0C0C0, white = 0xFFFFFF;
+
+// A thickness that fills a rectangle instead of outlining it.
+constexpr std::int32_t fill = -1;
+
+constexpr std::int32_t mm = 36000;
+constexpr std::int32_t point = 12700;
+
+class Frame {
+public:
+    virtual ~Frame() = default;
+    // A straight line of thickness s (0: one device pixel).
+    virtual void DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
+                          Color col) = 0;
+    // s == fill fills the rectangle; s >= 0 outlines it, inside, s thick (0: one device pixel).
+    virtual void DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
+                          Color col) = 0;
+    // UTF-8 text with the left end of its baseline at (x, y).
+    virtual void DrawString(std::int32_t x, std::int32_t y, Color col, std::string_view s, const Fonts::Font& font) = 0;
+};
+
+}  // namespace Ports

@@ -1,0 +1,67 @@
+#include "framework/ViewWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "framework/PainterFrame.h"
+#include "framework/Pictures.h"
+
+namespace {
+
+std::vector<ViewWindow*>& openWindows() {
+    static std::vector<ViewWindow*> windows;
+    return windows;
+}
+
+}  // namespace
+
+ViewWindow::ViewWindow(std::shared_ptr<Views::View> view, QWidget* parent) : QWidget(parent), view_(std::move(view)) {
+    openWindows().push_back(this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const Views::Size size = Views::SizeOf(*view_);
+    const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
+    // One pixel more than the view, so that outlines on its right and bottom edge show.
+    setFixedSize(static_cast<int>(std::ceil(size.w * dpiX / (25.4 * Ports::mm))) + 1,
+                 static_cast<int>(std::ceil(size.h * dpiY / (25.4 * Ports::mm))) + 1);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &ViewWindow::CopyToClipboard);
+    addAction(copy);
+}
+
+ViewWindow::~ViewWindow() {
+    auto& windows = openWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+}
+
+void ViewWindow::RepaintAll(const Views::View& v) {
+    for (ViewWindow* w : openWindows())
+        if (&w->view() == &v) w->update();
+}
+
+void ViewWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    PainterFrame frame(painter, false);
+    Views::ViewPainting::Paint(*view_, frame);
+}
+
+void ViewWindow::CopyToClipboard() {
+    // A snapshot: later changes to the shown view do not reach the copy.
+    const auto copy = Views::CopyOf(*view_);
+    auto* data = new QMimeData;
+    data->setImageData(Pictures::Image(*copy, Pictures::kCopyDpi));
+    data->setData(QStringLiteral("image/png"), Pictures::Png(*copy, Pictures::kCopyDpi));
+    data->setData(QStringLiteral("image/svg+xml"), Pictures::Svg(*copy));
+    QApplication::clipboard()->setMimeData(data);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The widget that shows a view in a document window at its true size on the screen.
+
+#include <QWidget>
+#include <memory>
+
+#include "framework/Views.h"
+
+class ViewWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ViewWindow(std::shared_ptr<Views::View> view, QWidget* parent = nullptr);
+    ~ViewWindow() override;
+
+    Views::View& view() const { return *view_; }
+
+    // Schedules a repaint of every window that shows v.
+    static void RepaintAll(const Views::View& v);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CopyToClipboard();
+
+    std::shared_ptr<Views::View> view_;
+};

@@ -1,0 +1,47 @@
+// The points with their error bars, the fitted line and the current point.
+
+#include <limits>
+
+#include "plot/FramePosition.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+constexpr std::int32_t kHalfMarker = 18000;  // 0.5 mm
+constexpr std::int32_t kBarThickness = 18000;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+}  // namespace
+
+// The colour comes before the thickness, the reverse of the frame's own line operation.
+void View::DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) {
+    f.DrawLine(FrameX(x1), FrameY(y1), FrameX(x2), FrameY(y2), s, col);
+}
+
+void View::DrawPoint(Views::Frame& f, double x, double y, Ports::Color col) {
+    const double xi = FrameX(x), yi = FrameY(y);
+    f.DrawRect(clampToFrame(xi - kHalfMarker), clampToFrame(yi - kHalfMarker), clampToFrame(xi + kHalfMarker),
+               clampToFrame(yi + kHalfMarker), Ports::fill, col);
+    DrawLine(f, x, y - s0, x, y + s0, col, kBarThickness);
+    // The caps reach 0.5 mm to either side of the bar.
+    const double halfCap = kHalfMarker / xm;
+    DrawLine(f, x - halfCap, y - s0, x + halfCap, y - s0, col, kBarThickness);
+    DrawLine(f, x - halfCap, y + s0, x + halfCap, y + s0, col, kBarThickness);
+}
+
+void View::DrawData(Views::Frame& f) {
+    VellData::Data& d = *data;
+    const std::int32_t saved = d.n;
+    // From the last position down to the first: where markers overlap, the lower position is on top.
+    d.SetPos(d.mn + 1);
+    while (d.n > 1) {
+        d.SetPos(d.n - 1);
+        DrawPoint(f, d.p->x, d.p->y, Ports::black);
+    }
+    d.SetPos(saved);
+    if (velldraw && a != kInf && b != kInf) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kBarThickness);
+    // On the screen the point the user is editing shows again, in red.
+    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, d.p->x, d.p->y, Ports::red);
+}
+
+}  // namespace VellPlot

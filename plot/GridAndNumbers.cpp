@@ -1,0 +1,125 @@
+// The painting order, the grid with its zero lines, the axis numbers and the legend.
+
+#include <cmath>
+#include <string>
+
+#include "framework/Strings.h"
+#include "plot/FramePosition.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+constexpr std::int32_t kMinGridSpacing = 18000;  // 0.5 mm
+constexpr double kTiny = 1e-50;
+
+// Multiples of `step` along an axis from lo to hi: positions (lo + sdvig) + i * step for
+// i = 0 .. last, sdvig being the shift from lo up to the first multiple. The caller's spacing
+// test (step * scale at least a minimum distance) bounds `last` by the plot area's size.
+struct Multiples {
+    bool drawable = false;  // false when the range, step or scale is not finite
+    double sdvig = 0;
+    std::int32_t last = -1;
+};
+
+Multiples multiplesOf(double lo, double hi, double step, double scale) {
+    Multiples m;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo) || !std::isfinite(step) ||
+        !std::isfinite(scale) || step == 0)
+        return m;
+    m.drawable = true;
+    m.sdvig = static_cast<double>(floorToInt64(lo / step)) * step - lo;
+    if (m.sdvig < 0) m.sdvig += step;
+    m.last = clampToFrame(std::floor((hi - lo) / step) + 1);
+    return m;
+}
+
+std::string axisText(double v) { return Strings::RealToStringForm(v, 4, 0, 0, ' '); }
+std::string resultText(double v) { return Strings::RealToStringForm(v, 16, 1, 0, ' '); }
+
+void zeroIfTiny(double& v) {
+    if (std::fabs(v) < kTiny) v = 0;
+}
+
+}  // namespace
+
+void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    CalculateView();
+    if (xmin != xmax && ymin != ymax) {
+        DrawGrid(f);
+        DrawData(f);
+        DrawNums(f);
+    } else {
+        f.DrawString(Ports::mm, font->size, Ports::red, " ERROR : xmin = xmax OR ymin = ymax ", *font);
+    }
+}
+
+void View::DrawGrid(Views::Frame& f) {
+    const std::int32_t bottom = kChartBottom - yf;
+    // Lines closer than 0.5 mm, or a spacing of the wrong sign, give a grey plot area instead.
+    const Multiples vertical = multiplesOf(xmin, xmax, xd, xm);
+    if (xd * xm < kMinGridSpacing) {
+        f.DrawRect(xf, kPlotTop, kPlotRight, bottom, Ports::fill, Ports::grey25);
+    } else if (vertical.drawable) {
+        for (std::int32_t i = 0; i <= vertical.last; ++i) {
+            const double x = (xmin + vertical.sdvig) + i * xd;
+            DrawLine(f, x, ymax, x, ymin, Ports::grey25, 0);
+        }
+    }
+    const Multiples horizontal = multiplesOf(ymin, ymax, yd, ym);
+    if (yd * ym < kMinGridSpacing) {
+        f.DrawRect(xf, kPlotTop, kPlotRight, bottom, Ports::fill, Ports::grey25);
+    } else if (horizontal.drawable) {
+        for (std::int32_t i = 0; i <= horizontal.last; ++i) {
+            const double y = (ymin + horizontal.sdvig) + i * yd;
+            DrawLine(f, xmin, y, xmax, y, Ports::grey25, 0);
+        }
+    }
+    if (xmax * xmin < 0) DrawLine(f, 0, ymax, 0, ymin, Ports::black, 0);
+    if (ymax * ymin < 0) DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
+}
+
+void View::DrawNums(Views::Frame& f) {
+    const std::int32_t bottom = kChartBottom - yf;
+    const std::int32_t size = font->size;
+    f.DrawRect(0, 0, kWidth, kPlotTop, Ports::fill, Ports::white);
+    f.DrawRect(0, bottom, kWidth, kChartBottom + 4 * size, Ports::fill, Ports::white);
+    f.DrawRect(0, 0, kWidth, kChartBottom, 0, Ports::black);
+    f.DrawRect(xf, kPlotTop, kPlotRight, bottom, 0, Ports::black);
+
+    // Numbers at least two font sizes apart, with their ticks, centred on the ticks.
+    const Multiples across = multiplesOf(xmin, xmax, xnd, xm);
+    if (xnd * xm >= 2 * size && across.drawable) {
+        for (std::int32_t i = 0; i <= across.last; ++i) {
+            const double x = (xmin + across.sdvig) + i * xnd;
+            const std::string out = axisText(x);
+            DrawLine(f, x, ymin + Ports::mm / ym, x, ymin - Ports::mm / ym, Ports::black, 0);
+            const double left = static_cast<double>(xf - font->StringWidth(out) / 2) + std::floor((i * xnd + across.sdvig) * xm);
+            f.DrawString(clampToFrame(left), kChartBottom - 18000, Ports::black, out, *font);
+        }
+    }
+    const Multiples down = multiplesOf(ymin, ymax, ynd, ym);
+    if (ynd * ym >= 2 * size && down.drawable) {
+        for (std::int32_t i = 0; i <= down.last; ++i) {
+            const double y = (ymin + down.sdvig) + i * ynd;
+            const std::string out = axisText(y);
+            DrawLine(f, xmin + 18000 / xm, y, xmin - 18000 / xm, y, Ports::black, 0);
+            const double baseline = static_cast<double>(bottom) - std::floor((i * ynd + down.sdvig) * ym) + size / 2;
+            f.DrawString(18000, clampToFrame(baseline), Ports::black, out, *font);
+        }
+    }
+
+    if (!velldraw) return;
+    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, "VELL results :", *font);
+    zeroIfTiny(a);
+    zeroIfTiny(sa);
+    f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(a) + " error = " + resultText(sa), *font);
+    zeroIfTiny(b);
+    zeroIfTiny(sb);
+    f.DrawString(Ports::mm, kChartBottom + 3 * size, Ports::black, "B = " + resultText(b) + " error = " + resultText(sb), *font);
+    zeroIfTiny(k);
+    f.DrawString(Ports::mm, kChartBottom + 4 * size, Ports::black, "K = " + Strings::RealToStringForm(k, 16, 1, -4, ' '), *font);
+}
+
+}  // namespace VellPlot

@@ -1,0 +1,63 @@
+// Automatic scaling, margins, scale factors and the mapping from data to frame positions.
+
+#include <algorithm>
+#include <string>
+
+#include "framework/Dialog.h"
+#include "framework/Strings.h"
+#include "plot/FramePosition.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+std::int32_t View::FrameX(double x) const { return clampToFrame(xf + std::floor((x - xmin) * xm)); }
+
+std::int32_t View::FrameY(double y) const {
+    return clampToFrame(static_cast<double>(kChartBottom - yf) - std::floor((y - ymin) * ym));
+}
+
+// The range of the points, widened by a tenth of itself at each end; the grid spacing is
+// that tenth, or 1 when all points share one value along the axis.
+void View::SetMaxMin() {
+    VellData::Data& d = *data;
+    const std::int32_t saved = d.n;
+    d.SetPos(d.mn);
+    xmin = xmax = d.p->x;
+    ymin = ymax = d.p->y;
+    while (d.n > 1) {
+        d.SetPos(d.n - 1);
+        const double x = d.p->x, y = d.p->y;
+        if (y < ymin) ymin = y;
+        else if (y > ymax) ymax = y;
+        if (x < xmin) xmin = x;
+        else if (x > xmax) xmax = x;
+    }
+    d.SetPos(saved);
+
+    auto widen = [](double& lo, double& hi, double& spacing) {
+        spacing = hi == lo ? 1.0 : (hi - lo) / 10;
+        hi += spacing;
+        lo -= spacing;
+    };
+    widen(xmin, xmax, xd);
+    widen(ymin, ymax, yd);
+}
+
+void View::CalculateView() {
+    if (au) {
+        SetMaxMin();
+        xnd = (xmax - xmin) / 4;
+        ynd = (ymax - ymin) / 4;
+    }
+    yf = font->size + Ports::mm;
+    // The left margin fits the numbers at both ends of the y range.
+    const std::string min = Strings::RealToStringForm(ymin, 4, 0, 0, ' ');
+    const std::string max = Strings::RealToStringForm(ymax, 4, 0, 0, ' ');
+    xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm;
+    // An empty range divides by zero into an infinite scale; Restore then paints its error line.
+    xm = (kPlotRight - xf) / (xmax - xmin);
+    ym = (kChartBottom - kPlotTop - yf) / (ymax - ymin);
+    Dialog::Update(*this);
+}
+
+}  // namespace VellPlot

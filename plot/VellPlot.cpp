@@ -1,0 +1,64 @@
+// The plot view as an object: the module font, creation, copying, its size and printing.
+
+#include "plot/VellPlot.h"
+
+#include "framework/Printing.h"
+#include "framework/StdCmds.h"
+
+namespace VellPlot {
+
+const std::shared_ptr<const Fonts::Font> font = Fonts::dir.This(Fonts::defaultTypeface, 8 * Ports::point, Fonts::normal);
+
+std::shared_ptr<View> NewView(std::shared_ptr<VellData::Data> d) {
+    auto v = std::make_shared<View>();
+    v->data = std::move(d);
+    v->au = true;
+    v->velldraw = true;
+    Views::Deposit(v);
+    StdCmds::Open();
+    return v;
+}
+
+std::shared_ptr<Views::View> View::NewEmpty() const { return std::make_shared<View>(); }
+
+void View::CopyFromSimpleView(const Views::View& source) {
+    const auto* src = dynamic_cast<const View*>(&source);
+    if (src == nullptr) return;
+    xf = src->xf;
+    yf = src->yf;
+    au = src->au;
+    velldraw = src->velldraw;
+    k = src->k;
+    sa = src->sa;
+    sb = src->sb;
+    xd = src->xd;
+    yd = src->yd;
+    a = src->a;
+    b = src->b;
+    s0 = src->s0;
+    xmin = src->xmin;
+    xmax = src->xmax;
+    ymin = src->ymin;
+    ymax = src->ymax;
+    xm = src->xm;
+    ym = src->ym;
+    xnd = src->xnd;
+    ynd = src->ynd;
+    // A snapshot: the copy owns a list of its own.
+    data = VellData::NewData();
+    if (src->data) data->Copy(*src->data);
+}
+
+void View::HandlePropMsg(Properties::Message& msg) {
+    if (auto* size = dynamic_cast<Properties::SizePref*>(&msg)) {
+        size->w = kWidth;
+        size->h = kChartBottom + 4 * font->size;
+    }
+}
+
+void View::Print() {
+    const auto par = Printing::NewDefaultPar("vell plot");
+    Printing::PrintView(*this, *par);
+}
+
+}  // namespace VellPlot

@@ -1,0 +1,74 @@
+#pragma once
+// The plot: a view that paints the points of a list with their error bars, the fitted line,
+// a grid, numbers along both axes and a legend with the fit results.
+//
+// The view is 150 mm wide and 100 mm plus four font sizes high. The plot area runs across
+// from xf to 148 mm and down from 2 mm to 100 mm - yf; below the 100 mm line lies the legend.
+
+#include <cstdint>
+#include <memory>
+
+#include "data/VellData.h"
+#include "framework/Fonts.h"
+#include "framework/Views.h"
+
+namespace VellPlot {
+
+// The one font of all plot text: the default typeface at 8 points.
+extern const std::shared_ptr<const Fonts::Font> font;
+
+class View : public Views::View {
+public:
+    // Universal units of the layout.
+    static constexpr std::int32_t kWidth = 5400000;        // 150 mm
+    static constexpr std::int32_t kChartBottom = 3600000;  // 100 mm
+    static constexpr std::int32_t kPlotRight = 5328000;    // 148 mm
+    static constexpr std::int32_t kPlotTop = 72000;        // 2 mm
+
+    std::shared_ptr<VellData::Data> data;  // shared with the program, or the copy's own
+    std::int32_t xf = 0;   // left edge of the plot area (private to painting)
+    std::int32_t yf = 0;   // strip between the plot area's bottom edge and the 100 mm line
+    bool au = false;       // automatic scaling
+    bool velldraw = false; // fitted line and legend
+    double k = 0;
+    double sa = 0;
+    double sb = 0;
+    double xd = 0;   // grid spacing along x, data units
+    double yd = 0;
+    double a = 0;    // +infinity when there is no fit
+    double b = 0;
+    double s0 = 0;   // half height of every error bar
+    double xmin = 0;
+    double xmax = 0;
+    double ymin = 0;
+    double ymax = 0;
+    double xm = 0;   // universal units per data unit (private to painting)
+    double ym = 0;
+    double xnd = 0;  // spacing of the axis numbers
+    double ynd = 0;
+
+    void CopyFromSimpleView(const Views::View& source) override;
+    void HandlePropMsg(Properties::Message& msg) override;
+    void Restore(Views::Frame& f, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+    std::shared_ptr<Views::View> NewEmpty() const override;
+
+    void CalculateView();
+    void DrawData(Views::Frame& f);
+    void DrawGrid(Views::Frame& f);
+    void DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s);
+    void DrawNums(Views::Frame& f);
+    void DrawPoint(Views::Frame& f, double x, double y, Ports::Color col);
+    void Print();
+    void SetMaxMin();
+
+private:
+    // Frame position of a data value, clamped to the 32-bit range.
+    std::int32_t FrameX(double x) const;
+    std::int32_t FrameY(double y) const;
+};
+
+// A new view on d, sharing it, with automatic scaling and the fitted line on, opened at once
+// in a document window.
+std::shared_ptr<View> NewView(std::shared_ptr<VellData::Data> d);
+
+}  // namespace VellPlot
