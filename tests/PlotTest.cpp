@@ -1,0 +1,369 @@
+// The plot's paint, call by call: layout and scaling, grid, numbers, legend, the points and
+// the painting order, recorded through a frame that paints nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/VellVell.h"
+#include "framework/Strings.h"
+#include "plot/VellPlot.h"
+#include "tests/RecordingFrame.h"
+
+namespace {
+
+using VellPlot::View;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::int32_t fontSize() { return VellPlot::font->size; }
+
+// A view on a list holding the points at positions 1, 2, ..., cursor on position `cursor`.
+std::shared_ptr<View> viewOf(const std::vector<std::pair<double, double>>& points, std::int32_t cursor = 1) {
+    auto d = VellData::NewData();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) d->AddPoint();
+        d->p->x = points[i].first;
+        d->p->y = points[i].second;
+    }
+    d->SetPos(cursor);
+    auto v = std::make_shared<View>();
+    v->data = d;
+    v->au = true;
+    v->velldraw = true;
+    VellVell::VellCalc(*d, v->a, v->b, v->sa, v->sb, v->k, v->s0);
+    return v;
+}
+
+// A view with the automatic scaling off and the given ranges and spacings.
+std::shared_ptr<View> manualView(double xmin, double xmax, double xd, double ymin, double ymax, double yd) {
+    auto v = viewOf({{0, 0}});
+    v->au = false;
+    v->xmin = xmin, v->xmax = xmax, v->xd = xd, v->xnd = xd;
+    v->ymin = ymin, v->ymax = ymax, v->yd = yd, v->ynd = yd;
+    return v;
+}
+
+std::vector<Call> paint(View& v, bool printer = false) {
+    RecordingFrame f(printer);
+    v.Restore(f, 0, 0, 0, 0);
+    return f.calls;
+}
+
+std::int32_t mapX(const View& v, double x) { return v.xf + static_cast<std::int32_t>(std::floor((x - v.xmin) * v.xm)); }
+std::int32_t mapY(const View& v, double y) {
+    return 3600000 - v.yf - static_cast<std::int32_t>(std::floor((y - v.ymin) * v.ym));
+}
+
+std::vector<std::string> strings(const std::vector<Call>& calls, std::int32_t baseline) {
+    std::vector<std::string> out;
+    for (const Call& c : calls)
+        if (c.op == Call::String && c.y0 == baseline) out.push_back(c.text);
+    return out;
+}
+
+TEST(PlotLayout, SizeAnswerIgnoresWhatIsProposed) {
+    View v;
+    for (std::int32_t proposed : {0, 100, 99999999}) {
+        Properties::SizePref pref;
+        pref.w = pref.h = proposed;
+        v.HandlePropMsg(pref);
+        EXPECT_EQ(pref.w, 5400000);
+        EXPECT_EQ(pref.h, 3600000 + 4 * fontSize());
+        EXPECT_FALSE(pref.fixedW);
+    }
+    EXPECT_EQ(fontSize(), 101600);
+}
+
+TEST(PlotLayout, AutomaticScaling) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        double xmin, xmax, xd, xnd, ymin, ymax, yd, ynd;
+    };
+    const Case cases[] = {
+        {"one point", {{3, 4}}, 2, 4, 1, 0.5, 3, 5, 1, 0.5},
+        {"two points", {{0, 0}, {10, 20}}, -1, 11, 1, 3, -2, 22, 2, 6},
+        {"one x", {{5, 1}, {5, 3}}, 4, 6, 1, 0.5, 0.8, 3.2, 0.2, 0.6},
+    };
+    for (const auto& c : cases) {
+        auto v = viewOf(c.points);
+        v->CalculateView();
+        EXPECT_DOUBLE_EQ(v->xmin, c.xmin) << c.name;
+        EXPECT_DOUBLE_EQ(v->xmax, c.xmax) << c.name;
+        EXPECT_DOUBLE_EQ(v->xd, c.xd) << c.name;
+        EXPECT_DOUBLE_EQ(v->xnd, c.xnd) << c.name;
+        EXPECT_DOUBLE_EQ(v->ymin, c.ymin) << c.name;
+        EXPECT_DOUBLE_EQ(v->ymax, c.ymax) << c.name;
+        EXPECT_DOUBLE_EQ(v->yd, c.yd) << c.name;
+        EXPECT_DOUBLE_EQ(v->ynd, c.ynd) << c.name;
+        // Margins first, then scales: xmax lands on the right edge, ymax on the top edge.
+        EXPECT_NEAR(mapX(*v, v->xmax), 5328000, 1) << c.name;
+        EXPECT_NEAR(mapY(*v, v->ymax), 72000, 1) << c.name;
+        EXPECT_EQ(v->yf, fontSize() + 36000);
+        const std::int32_t widest = std::max(VellPlot::font->StringWidth(Strings::RealToStringForm(v->ymin, 4, 0, 0, ' ')),
+                                             VellPlot::font->StringWidth(Strings::RealToStringForm(v->ymax, 4, 0, 0, ' ')));
+        EXPECT_EQ(v->xf, widest + 72000) << c.name;
+    }
+}
+
+TEST(PlotLayout, LongNumbersWidenTheLeftMargin) {
+    auto narrow = viewOf({{0, 1}, {1, 2}}), wide = viewOf({{0, 1.23456e-7}, {1, -9.87654e-7}});
+    narrow->CalculateView();
+    wide->CalculateView();
+    EXPECT_GT(wide->xf, narrow->xf);
+}
+
+TEST(PlotPaint, EmptyRangePaintsOnlyTheErrorLine) {
+    const std::shared_ptr<View> views[] = {manualView(1, 1, 1, 0, 1, 1), manualView(0, 1, 1, 5, 5, 1),
+                                           viewOf({{1e17, 0}, {1e17, 1}})};
+    const Call error{Call::String, 36000, fontSize(), 0, 0, 0, Ports::red, " ERROR : xmin = xmax OR ymin = ymax "};
+    for (const auto& v : views) EXPECT_EQ(paint(*v), std::vector<Call>{error}) << v->xmin << " " << v->ymin;
+}
+
+TEST(PlotGrid, FourteenVerticalLinesFromMinusSixToSeven) {
+    auto v = manualView(-6, 6, 1, 0, 10, 100);  // yd: too sparse for any horizontal line but the first two
+    v->CalculateView();
+    RecordingFrame f;
+    v->DrawGrid(f);
+    std::vector<Call> vertical;
+    std::copy_if(f.calls.begin(), f.calls.end(), std::back_inserter(vertical),
+                 [](const Call& c) { return c.op == Call::Line && c.x0 == c.x1 && c.col == Ports::grey25; });
+    ASSERT_EQ(vertical.size(), 14u);
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(vertical[i].x0, mapX(*v, -6 + i)) << i;
+        EXPECT_EQ(vertical[i].y0, mapY(*v, 10));
+        EXPECT_EQ(vertical[i].y1, mapY(*v, 0));
+        EXPECT_EQ(vertical[i].s, 0);
+    }
+    EXPECT_GT(vertical.back().x0, 5328000) << "the line at 7 lies right of the plot area";
+    EXPECT_EQ(vertical.front().x0, v->xf) << "xmin is a multiple of xd";
+}
+
+TEST(PlotGrid, TooDenseOrWrongSignedSpacingFillsThePlotArea) {
+    struct Case { const char* name; double xd; bool fills; };
+    const Case cases[] = {{"0.5 mm exactly", 0, false}, {"just under 0.5 mm", 0, true}, {"zero", 0, true},
+                          {"negative", -1, true}, {"reversed range", 1, true}};
+    for (const auto& c : cases) {
+        auto v = manualView(0, 10, 1, 0, 10, 1);
+        if (std::string(c.name) == "reversed range") std::swap(v->xmin, v->xmax);
+        v->CalculateView();
+        if (std::string(c.name) == "0.5 mm exactly") v->xd = 18000 / v->xm;
+        else if (std::string(c.name) == "just under 0.5 mm") v->xd = std::nextafter(18000 / v->xm, 0.0);
+        else v->xd = c.xd;
+        if (std::string(c.name) == "0.5 mm exactly") ASSERT_GE(v->xd * v->xm, 18000.0);
+        RecordingFrame f;
+        v->DrawGrid(f);
+        const Call fill{Call::Rect, v->xf, 72000, 5328000, 3600000 - v->yf, -1, Ports::grey25, {}};
+        EXPECT_EQ(!f.calls.empty() && f.calls.front() == fill, c.fills) << c.name;
+        const bool verticalLines = std::any_of(f.calls.begin(), f.calls.end(),
+                                               [](const Call& k) { return k.op == Call::Line && k.x0 == k.x1 && k.y0 != k.y1; });
+        EXPECT_EQ(verticalLines, !c.fills) << c.name;
+        EXPECT_TRUE(std::any_of(f.calls.begin(), f.calls.end(), [](const Call& k) { return k.op == Call::Line && k.y0 == k.y1; }))
+            << c.name << ": horizontal lines follow their own test";
+    }
+}
+
+TEST(PlotGrid, ZeroLinesOnlyWhereZeroIsInside) {
+    struct Case { double xmin, xmax, ymin, ymax; bool vertical, horizontal; };
+    const Case cases[] = {{-1, 1, 1, 2, true, false}, {0, 1, -1, 1, false, true}, {-1, 0, 0, 1, false, false}};
+    for (const auto& c : cases) {
+        auto v = manualView(c.xmin, c.xmax, 0.25, c.ymin, c.ymax, 0.25);
+        v->CalculateView();
+        RecordingFrame f;
+        v->DrawGrid(f);
+        const Call vertical{Call::Line, mapX(*v, 0), mapY(*v, c.ymax), mapX(*v, 0), mapY(*v, c.ymin), 0, Ports::black, {}};
+        const Call horizontal{Call::Line, mapX(*v, c.xmin), mapY(*v, 0), mapX(*v, c.xmax), mapY(*v, 0), 0, Ports::black, {}};
+        EXPECT_EQ(std::count(f.calls.begin(), f.calls.end(), vertical), c.vertical ? 1 : 0) << c.xmin << ".." << c.xmax;
+        EXPECT_EQ(std::count(f.calls.begin(), f.calls.end(), horizontal), c.horizontal ? 1 : 0) << c.ymin << ".." << c.ymax;
+    }
+}
+
+TEST(PlotNumbers, SixNumbersForDataFromOneToTen) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 1; i <= 10; ++i) points.push_back({i, i});
+    auto v = viewOf(points);
+    const auto calls = paint(*v);
+    EXPECT_EQ(strings(calls, 3582000), (std::vector<std::string>{"2.7", "5.4", "8.1", "10.8", "13.5", "16.2"}));
+    for (const Call& c : calls) {
+        if (c.op != Call::String || c.y0 != 3582000) continue;
+        const double value = std::stod(c.text);
+        const double shift = value - v->xmin;  // i * xnd + sdvig, up to rounding
+        const std::int32_t expected = v->xf - VellPlot::font->StringWidth(c.text) / 2 + static_cast<std::int32_t>(std::floor(shift * v->xm));
+        EXPECT_NEAR(c.x0, expected, 1) << c.text << " is centred on its tick";
+    }
+    // y numbers: from 0.1 to 10.9 as well, baselines half a font size below their ticks.
+    std::vector<std::string> left;
+    for (const Call& c : calls)
+        if (c.op == Call::String && c.x0 == 18000) left.push_back(c.text);
+    EXPECT_EQ(left, (std::vector<std::string>{"2.7", "5.4", "8.1", "10.8", "13.5", "16.2"}));
+}
+
+TEST(PlotNumbers, TooCloseOrWrongSignedSpacingDrawsNoNumbers) {
+    for (double xnd : {0.0, -1.0, 0.01, kNaN, kInf}) {
+        auto v = manualView(0, 10, 1, 0, 10, 1);
+        v->xnd = xnd;
+        const auto calls = paint(*v);
+        EXPECT_TRUE(strings(calls, 3582000).empty()) << xnd;
+        // The outlines are still drawn.
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Rect && c.s == 0; }), 2) << xnd;
+    }
+}
+
+TEST(PlotLegend, Lines) {
+    struct Case {
+        const char* name;
+        double a, sa, b, sb, k;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fit", 2, std::sqrt(0.5), 1, std::sqrt(5.0 / 6), 1,
+         {"VELL results :", "A = 2.0 error = 0.7071067811865476", "B = 1.0 error = 0.9128709291752769", "K = 1.0000"}},
+        {"degenerate", kInf, kInf, kInf, kInf, kInf,
+         {"VELL results :", "A = inf error = inf", "B = inf error = inf", "K = inf"}},
+        {"tiny a", 1e-60, 1e-3, 1000, 1200, -0.00004,
+         {"VELL results :", "A = 0.0 error = 0.001", "B = 1.0E+3 error = 1200.0", "K = 0.0000"}},
+        {"negative k", 1, 1, 1, 1, -0.00006, {"VELL results :", "A = 1.0 error = 1.0", "B = 1.0 error = 1.0", "K = -0.0001"}},
+    };
+    for (const auto& c : cases) {
+        auto v = viewOf({{0, 0}, {1, 1}});
+        v->a = c.a, v->sa = c.sa, v->b = c.b, v->sb = c.sb, v->k = c.k;
+        const auto calls = paint(*v);
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 4; ++i) {
+            const auto at = strings(calls, 3600000 + i * fontSize());
+            lines.push_back(at.size() == 1 ? at[0] : "<" + std::to_string(at.size()) + " texts>");
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        if (std::string(c.name) == "tiny a") EXPECT_EQ(v->a, 0.0) << "the view keeps the zero";
+    }
+}
+
+TEST(PlotLegend, NoLegendWithoutTheFittedLine) {
+    auto v = viewOf({{0, 0}, {1, 1}});
+    v->velldraw = false;
+    const auto calls = paint(*v);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(strings(calls, 3600000 + i * fontSize()).empty());
+    const std::int32_t fitted = 18000;
+    EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) {
+        return c.op == Call::Line && c.s == fitted && c.x0 == v->xf && c.x1 == 5328000;
+    })) << "no fitted line";
+}
+
+TEST(PlotData, PointsFittedLineAndCurrentPoint) {
+    auto v = viewOf({{0, 1}, {1, 3}, {2, 5}}, 2);
+    v->s0 = 0.5;
+    for (bool printer : {false, true}) {
+        const auto calls = paint(*v, printer);
+        std::vector<Call> markers;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(markers), [](const Call& c) {
+            return c.op == Call::Rect && c.s == -1 && c.x1 - c.x0 == 36000;
+        });
+        ASSERT_EQ(markers.size(), printer ? 3u : 4u);
+        // From the last position down to the first, then the current point in red on the screen.
+        EXPECT_EQ(markers[0].x0 + 18000, mapX(*v, 2));
+        EXPECT_EQ(markers[2].x0 + 18000, mapX(*v, 0));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(markers[i].col, Ports::black);
+        if (!printer) {
+            EXPECT_EQ(markers[3].col, Ports::red);
+            EXPECT_EQ(markers[3].x0 + 18000, mapX(*v, 1));
+            EXPECT_EQ(markers[3].y0 + 18000, mapY(*v, 3));
+        }
+        const Call fitted{Call::Line, v->xf, mapY(*v, 2 * v->xmin + 1), mapX(*v, v->xmax), mapY(*v, 2 * v->xmax + 1),
+                          18000, Ports::black, {}};
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), fitted), 1) << "printer " << printer;
+        // Error bar and caps of the first point, 0.5 mm thick.
+        const Call bar{Call::Line, mapX(*v, 2), mapY(*v, 4.5), mapX(*v, 2), mapY(*v, 5.5), 18000, Ports::black, {}};
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), bar), 1);
+        EXPECT_EQ(v->data->n, 2) << "the cursor is where it was";
+    }
+}
+
+// Grid, data, white bands, outlines, numbers, legend.
+TEST(PlotPaint, PaintingOrder) {
+    auto v = viewOf({{0, 1}, {1, 3}, {2, 5}});
+    const auto calls = paint(*v);
+    auto stage = [&](const Call& c) {
+        if (c.col == Ports::grey25) return 0;
+        if (c.op == Call::Rect && c.col == Ports::white) return 2;
+        if (c.op == Call::Rect && c.s == 0) return 3;
+        if (c.op == Call::String && c.y0 > 3600000) return 5;
+        if (c.op == Call::String || (c.op == Call::Line && c.s == 0)) return 4;
+        return 1;  // points, bars, the fitted line
+    };
+    std::vector<int> stages;
+    for (const Call& c : calls) {
+        const int s = stage(c);
+        if (stages.empty() || stages.back() != s) stages.push_back(s);
+    }
+    EXPECT_EQ(stages.front(), 0);
+    EXPECT_TRUE(std::is_sorted(stages.begin() + 2, stages.end())) << "after the grid and its zero lines";
+    EXPECT_EQ(stages.back(), 5);
+    ASSERT_GE(calls.size(), 4u);
+    const std::int32_t bottom = 3600000 - v->yf;
+    const auto white = std::find(calls.begin(), calls.end(), Call{Call::Rect, 0, 0, 5400000, 72000, -1, Ports::white, {}});
+    ASSERT_NE(white, calls.end());
+    EXPECT_EQ(*(white + 1), (Call{Call::Rect, 0, bottom, 5400000, 3600000 + 4 * fontSize(), -1, Ports::white, {}}));
+    EXPECT_EQ(*(white + 2), (Call{Call::Rect, 0, 0, 5400000, 3600000, 0, Ports::black, {}}));
+    EXPECT_EQ(*(white + 3), (Call{Call::Rect, v->xf, 72000, 5328000, bottom, 0, Ports::black, {}}));
+}
+
+TEST(PlotObject, CopyIsASnapshot) {
+    auto v = viewOf({{1, 10}, {2, 20}, {3, 30}});
+    v->CalculateView();
+    auto copy = std::dynamic_pointer_cast<View>(Views::CopyOf(*v));
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->data, v->data);
+    v->data->p->x = 99;
+    v->a = 42;
+    v->xmin = -5;
+    EXPECT_EQ(copy->data->mn, 3);
+    EXPECT_EQ(copy->xmax, v->xmax);
+    EXPECT_NE(copy->a, 42);
+    EXPECT_NE(copy->xmin, -5);
+    std::vector<double> xs;
+    for (const VellData::Point* q = copy->data->fp->next; q != nullptr; q = q->next) xs.push_back(q->x);
+    EXPECT_EQ(xs, (std::vector<double>{1, 2, 3})) << "the copy holds the points in reverse position order";
+}
+
+// Random views, extreme values included: no fault, a bounded number of calls, the cursor kept.
+TEST(PlotPaint, RandomViewsPaintWithinBounds) {
+    const auto seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937_64 rng(seed);
+    auto pick = [&](std::initializer_list<double> special) {
+        std::uniform_real_distribution<double> unit(-1, 1);
+        switch (rng() % 4) {
+            case 0: return *(special.begin() + rng() % special.size());
+            case 1: return unit(rng) * std::pow(10.0, static_cast<int>(rng() % 600) - 300);
+            default: return unit(rng) * 100;
+        }
+    };
+    const auto extremes = {0.0, 1e308, -1e308, 1e-308, 5e-324, 1e17, 1.0, -1.0};
+    const auto spacings = {0.0, -1.0, 1e-300, 1e300, kInf, -kInf, kNaN, 1.0, 0.5};
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::pair<double, double>> points(1 + rng() % 6);
+        for (auto& p : points) p = {pick(extremes), pick(extremes)};
+        const std::int32_t cursor = 1 + static_cast<std::int32_t>(rng() % points.size());
+        auto v = viewOf(points, cursor);
+        v->s0 = pick(extremes);
+        v->au = rng() % 2 == 0;
+        if (!v->au) {
+            v->xmin = pick(extremes), v->xmax = pick(extremes), v->ymin = pick(extremes), v->ymax = pick(extremes);
+            v->xd = pick(spacings), v->yd = pick(spacings), v->xnd = pick(spacings), v->ynd = pick(spacings);
+        }
+        const VellData::Point* before = v->data->p;
+        const auto calls = paint(*v, rng() % 2 == 0);
+        const std::size_t pointCalls = 4 * (points.size() + 1);
+        ASSERT_LE(calls.size(), 298u + 198u + pointCalls + 2 * (28 + 19) + 16) << "round " << round;
+        ASSERT_EQ(v->data->n, cursor);
+        ASSERT_EQ(v->data->p, before);
+    }
+}
+
+}  // namespace

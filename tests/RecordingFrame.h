@@ -1,0 +1,52 @@
+#pragma once
+// A frame that paints nothing and records every call, for comparing paints with the numbers
+// they must have.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/Views.h"
+
+struct Call {
+    enum Op { Line, Rect, String } op;
+    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a string has only x0, y0
+    std::int32_t s = 0;
+    Ports::Color col = 0;
+    std::string text;
+
+    bool operator==(const Call&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Call& c) {
+    const char* names[] = {"Line", "Rect", "String"};
+    os << names[c.op] << "(" << c.x0 << ", " << c.y0;
+    if (c.op != Call::String) os << ", " << c.x1 << ", " << c.y1 << ", s " << c.s;
+    os << ", col 0x" << std::hex << c.col << std::dec;
+    if (c.op == Call::String) os << ", \"" << c.text << "\"";
+    return os << ")";
+}
+
+class RecordingFrame : public Views::Frame {
+public:
+    explicit RecordingFrame(bool printer = false) : printer_(printer) {}
+
+    void DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
+                  Ports::Color col) override {
+        calls.push_back({Call::Line, x0, y0, x1, y1, s, col, {}});
+    }
+    void DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
+                  Ports::Color col) override {
+        calls.push_back({Call::Rect, l, t, r, b, s, col, {}});
+    }
+    void DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s, const Fonts::Font&) override {
+        calls.push_back({Call::String, x, y, 0, 0, 0, col, std::string(s)});
+    }
+    bool PaintsToPrinter() const override { return printer_; }
+
+    std::vector<Call> calls;
+
+private:
+    bool printer_;
+};
