@@ -1,0 +1,276 @@
+// The running application: start-up state, the commands and notifiers driven through the real
+// Points and Plot Options dialogs with key and mouse events, and what the plot shows.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "app/Config.h"
+#include "app/VellMain.h"
+#include "framework/Dialog.h"
+#include "framework/Host.h"
+#include "framework/StdCmds.h"
+#include "tests/RecordingFrame.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+QWidget* window(const char* title) { return Host::FindWindow(QString::fromUtf8(title)); }
+
+template <class W = QLineEdit>
+W* control(const char* title, const char* link) {
+    QWidget* w = window(title);
+    return w ? w->findChild<W*>(QString::fromLatin1(link)) : nullptr;
+}
+
+QLineEdit* pointsField(const char* link) { return control("Points", link); }
+QLineEdit* optionsField(const char* link) { return control("Plot Options", link); }
+
+// Replaces a field's text by typing, as a user selecting all and typing over it.
+void type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+// What the framework does when it repaints the plot.
+std::vector<Call> paintPlot() {
+    RecordingFrame f;
+    VellMain::view->Restore(f, 0, 0, 0, 0);
+    return f.calls;
+}
+
+bool hasLegend(const std::vector<Call>& calls) {
+    return std::any_of(calls.begin(), calls.end(), [](const Call& c) { return c.text == "VELL results :"; });
+}
+
+}  // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+    // Back to one point (0, 0) with s0 = 0 and automatic scaling.
+    void reset() {
+        QTest::mouseClick(control<QPushButton>("Points", "VellMain.Goto(3)"), Qt::LeftButton);
+        while (VellMain::out.mn > 1) QTest::mouseClick(control<QPushButton>("Points", "VellMain.DelPoint"), Qt::LeftButton);
+        type(pointsField("VellMain.out.x"), "0");
+        type(pointsField("VellMain.out.y"), "0");
+        type(pointsField("VellMain.out.s0"), "0");
+        VellMain::view->au = true;
+        VellMain::drawVell = true;
+        VellMain::Notif(Dialog::changed, 0, 0);
+        paintPlot();
+    }
+
+    // Types the points in order as a user does: the first over the start point, then Enter, ...
+    void enter(const std::vector<std::pair<const char*, const char*>>& points) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) QTest::keyClick(pointsField("VellMain.out.y"), Qt::Key_Return);
+            type(pointsField("VellMain.out.x"), points[i].first);
+            type(pointsField("VellMain.out.y"), points[i].second);
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        Host::CreateMainWindow();
+        Config::Setup();
+        QVERIFY(window("Points"));
+        QVERIFY(window("Plot Options"));
+        QVERIFY(window("Untitled 1"));
+    }
+
+    void startUpState() {
+        QCOMPARE(VellMain::out.n, 1);
+        QCOMPARE(VellMain::out.mn, 1);
+        for (double v : {VellMain::out.a, VellMain::out.sa, VellMain::out.b, VellMain::out.sb, VellMain::out.k}) QCOMPARE(v, kInf);
+        QVERIFY(VellMain::view->velldraw);
+        QCOMPARE(pointsField("VellMain.out.n")->text(), QStringLiteral("1"));
+        QCOMPARE(pointsField("VellMain.out.mn")->text(), QStringLiteral("1"));
+        for (const char* link : {"VellMain.out.x", "VellMain.out.y", "VellMain.out.s0"})
+            QCOMPARE(pointsField(link)->text(), QStringLiteral("0.0"));
+        for (const char* link : {"VellMain.out.a", "VellMain.out.sa", "VellMain.out.b", "VellMain.out.sb", "VellMain.out.k"})
+            QCOMPARE(pointsField(link)->text(), QStringLiteral("inf"));
+        QVERIFY(control<QCheckBox>("Plot Options", "VellMain.view.au")->isChecked());
+        QVERIFY(control<QCheckBox>("Plot Options", "VellMain.drawVell")->isChecked());
+        paintPlot();
+        QCOMPARE(optionsField("VellMain.view.xmin")->text(), QStringLiteral("-1.0"));
+        QCOMPARE(optionsField("VellMain.view.xnd")->text(), QStringLiteral("0.5"));
+    }
+
+    void typingAPointFitsAtEveryKeystroke() {
+        reset();
+        enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
+        QCOMPARE(VellMain::out.mn, 3);
+        QCOMPARE(VellMain::out.n, 3);
+        QCOMPARE(VellMain::out.a, 2.0);
+        QCOMPARE(VellMain::out.b, 1.0);
+        QCOMPARE(pointsField("VellMain.out.a")->text(), QStringLiteral("2.0"));
+        QCOMPARE(pointsField("VellMain.out.k")->text(), QStringLiteral("1.0"));
+        QCOMPARE(pointsField("VellMain.out.y")->text(), QStringLiteral("5"));  // as typed
+        type(pointsField("VellMain.out.s0"), "1");
+        QCOMPARE(VellMain::out.sa, std::sqrt(0.5));
+        type(pointsField("VellMain.out.s0"), "2");
+        QCOMPARE(VellMain::out.sa, 2 * std::sqrt(0.5));
+        QCOMPARE(VellMain::out.a, 2.0);
+        QCOMPARE(VellMain::out.k, 1.0);
+        QCOMPARE(VellMain::view->s0, 2.0);
+        QCOMPARE(VellMain::view->a, 2.0);
+    }
+
+    void enterAddsAPointAfterTheCurrentOne() {
+        reset();
+        enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
+        type(pointsField("VellMain.out.n"), "2");
+        QCOMPARE(pointsField("VellMain.out.x")->text(), QStringLiteral("1.0"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(pointsField("VellMain.out.x"), Qt::Key_Enter);
+        QCOMPARE(VellMain::out.mn, 6);
+        QCOMPARE(VellMain::out.n, 5);
+        QCOMPARE(VellMain::out.x, 0.0);
+        QCOMPARE(pointsField("VellMain.out.mn")->text(), QStringLiteral("6"));
+    }
+
+    void pointNumbersOutOfRangeAreRefused() {
+        reset();
+        enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
+        type(pointsField("VellMain.out.n"), "2");
+        const double a = VellMain::out.a;
+        for (const char* number : {"0", "-1", "4"}) {
+            type(pointsField("VellMain.out.n"), number);
+            QCOMPARE(VellMain::out.n, 2);
+            QCOMPARE(pointsField("VellMain.out.n")->text(), QStringLiteral("2"));
+        }
+        type(pointsField("VellMain.out.n"), "1");
+        QCOMPARE(VellMain::out.y, 1.0);
+        QCOMPARE(VellMain::out.a, a);
+    }
+
+    void navigationAndRemoval() {
+        reset();
+        enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
+        auto press = [](const char* link) { QTest::mouseClick(control<QPushButton>("Points", link), Qt::LeftButton); };
+        press("VellMain.Goto(0)");
+        QCOMPARE(VellMain::out.n, 1);
+        press("VellMain.Goto(1)");
+        QCOMPARE(VellMain::out.n, 1);
+        press("VellMain.Goto(2)");
+        QCOMPARE(VellMain::out.n, 2);
+        press("VellMain.Goto(3)");
+        press("VellMain.Goto(2)");
+        QCOMPARE(VellMain::out.n, 3);
+        VellMain::Goto(7);
+        QCOMPARE(VellMain::out.n, 3);
+        press("VellMain.DelPoint");
+        QCOMPARE(VellMain::out.mn, 2);
+        QCOMPARE(VellMain::out.n, 2);
+        press("VellMain.DelPoint");
+        press("VellMain.DelPoint");
+        QCOMPARE(VellMain::out.mn, 1);
+        QCOMPARE(VellMain::out.a, kInf);
+        QCOMPARE(pointsField("VellMain.out.a")->text(), QStringLiteral("inf"));
+    }
+
+    void tabOrderInBothDialogs_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Points") << "Points"
+                                << QStringList{"VellMain.out.n", "VellMain.Goto(0)", "VellMain.Goto(1)", "VellMain.Goto(2)",
+                                               "VellMain.Goto(3)", "VellMain.out.x", "VellMain.out.y", "VellMain.out.s0",
+                                               "VellMain.DelPoint", "VellMain.AddPoint", "VellMain.out.n"};
+        QTest::newRow("Plot Options") << "Plot Options"
+                                      << QStringList{"VellMain.view.xmin", "VellMain.view.xmax", "VellMain.view.xd",
+                                                     "VellMain.view.xnd", "VellMain.view.ymin", "VellMain.view.ymax",
+                                                     "VellMain.view.yd", "VellMain.view.ynd", "VellMain.view.au",
+                                                     "VellMain.drawVell", "VellMain.RevalidateView", "VellMain.Print",
+                                                     "VellMain.view.xmin"};
+    }
+    void tabOrderInBothDialogs() {
+        QFETCH(QString, title);
+        QFETCH(QStringList, order);
+        QWidget* w = Host::FindWindow(title);
+        QVERIFY(w);
+        // The window's own focus widget: the offscreen platform activates only one window.
+        w->findChild<QWidget*>(order.front())->setFocus();
+        QVERIFY(w->focusWidget());
+        QStringList seen{w->focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            seen << w->focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(w->focusWidget()->objectName(), order[order.size() - 2]);
+    }
+
+    void autoScaleOverridesTypedRanges() {
+        reset();
+        enter({{"0", "0"}, {"10", "20"}});
+        paintPlot();
+        QCOMPARE(optionsField("VellMain.view.xmax")->text(), QStringLiteral("11.0"));
+        type(optionsField("VellMain.view.xmax"), "50");
+        paintPlot();
+        QCOMPARE(VellMain::view->xmax, 11.0);
+        QCOMPARE(optionsField("VellMain.view.xmax")->text(), QStringLiteral("11.0"));
+
+        QTest::mouseClick(control<QCheckBox>("Plot Options", "VellMain.view.au"), Qt::LeftButton);
+        QVERIFY(!VellMain::view->au);
+        type(optionsField("VellMain.view.xmin"), "0");
+        type(optionsField("VellMain.view.xmax"), "10");
+        paintPlot();
+        QCOMPARE(VellMain::view->xmin, 0.0);
+        QCOMPARE(VellMain::view->xmax, 10.0);
+        QCOMPARE(VellMain::out.mn, 2);  // the points and results stay
+        QCOMPARE(VellMain::out.a, 2.0);
+
+        // An empty range shows the error line; ticking Auto Scale again restores the plot.
+        type(optionsField("VellMain.view.xmax"), "0");
+        auto calls = paintPlot();
+        QCOMPARE(calls.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(calls[0].text), QStringLiteral(" ERROR : xmin = xmax OR ymin = ymax "));
+        QTest::mouseClick(control<QCheckBox>("Plot Options", "VellMain.view.au"), Qt::LeftButton);
+        calls = paintPlot();
+        QVERIFY(calls.size() > 1);
+    }
+
+    void drawVellDataTogglesLineAndLegend() {
+        reset();
+        enter({{"0", "1"}, {"1", "3"}});
+        QVERIFY(hasLegend(paintPlot()));
+        auto* box = control<QCheckBox>("Plot Options", "VellMain.drawVell");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!VellMain::drawVell);
+        QVERIFY(!VellMain::view->velldraw);
+        QVERIFY(!hasLegend(paintPlot()));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(hasLegend(paintPlot()));
+    }
+
+    void dialogsOpenOnceAndReopenWithTheirValues() {
+        reset();
+        enter({{"0", "1"}, {"4", "3"}});
+        StdCmds::OpenAuxDialog("vell/Rsrc/vell.odc", "Points");
+        int points = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) points += w->isVisible() && w->windowTitle() == QLatin1String("Points");
+        QCOMPARE(points, 1);
+        window("Points")->close();
+        QApplication::processEvents();
+        QVERIFY(window("Points") == nullptr);
+        StdCmds::OpenAuxDialog("vell/Rsrc/vell.odc", "Points");
+        QVERIFY(window("Points"));
+        QCOMPARE(pointsField("VellMain.out.x")->text(), QStringLiteral("4.0"));
+        QCOMPARE(pointsField("VellMain.out.mn")->text(), QStringLiteral("2"));
+    }
+
+    void unknownFormsAreReported() {
+        StdCmds::OpenAuxDialog("vell/Rsrc/none.odc", "Nothing");
+        QVERIFY(window("Nothing") == nullptr);
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "AppTest.moc"
