@@ -1,16 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 
-#include "app/Config.h"
-#include "framework/Host.h"
-#include "framework/HostMenus.h"
+#include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vell"));
-    QMainWindow* main = Host::CreateMainWindow();
-    HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
-    Config::Setup();
+    Startup::BuildHost();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "framework/ViewWindow.h"
 
-#include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -31,12 +31,6 @@ ViewWindow::ViewWindow(std::shared_ptr<Views::View> view, QWidget* parent) : QWi
     setFixedSize(static_cast<int>(std::ceil(size.w * dpiX / (25.4 * Ports::mm))) + 1,
                  static_cast<int>(std::ceil(size.h * dpiY / (25.4 * Ports::mm))) + 1);
     setFocusPolicy(Qt::StrongFocus);
-
-    auto* copy = new QAction(this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &ViewWindow::CopyToClipboard);
-    addAction(copy);
 }
 
 ViewWindow::~ViewWindow() {
@@ -54,6 +48,11 @@ void ViewWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     PainterFrame frame(painter, false);
     Views::ViewPainting::Paint(*view_, frame);
+}
+
+void ViewWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) CopyToClipboard();
+    else QWidget::keyPressEvent(event);
 }
 
 void ViewWindow::CopyToClipboard() {

@@ -19,6 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The standard Copy key puts a picture of the view on the clipboard.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CopyToClipboard();

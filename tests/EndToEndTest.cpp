@@ -1,0 +1,104 @@
+// The program as a user runs it: start-up through the host, the three windows and the menu
+// bar, ten points typed into the Points dialog, the results in the dialog and in the plot's
+// legend, a copy of the plot, the About document, and "Exit".
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/Startup.h"
+#include "app/VellMain.h"
+#include "framework/Host.h"
+#include "framework/ViewWindow.h"
+#include "tests/RecordingFrame.h"
+
+namespace {
+
+QAction* menuItem(QMainWindow* main, const QString& menu, const QString& item) {
+    for (QAction* m : main->menuBar()->actions())
+        if (m->text() == menu)
+            for (QAction* a : m->menu()->actions())
+                if (a->text() == item) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aSessionFromStartToExit() {
+        QMainWindow* main = Startup::BuildHost();
+        QWidget* points = Host::FindWindow(QStringLiteral("Points"));
+        QVERIFY(points && Host::FindWindow(QStringLiteral("Plot Options")) && Host::FindWindow(QStringLiteral("Untitled 1")));
+        QStringList menus;
+        for (QAction* m : main->menuBar()->actions()) menus << m->text();
+        QCOMPARE(menus, (QStringList{"File", "Windows", "Help"}));
+
+        // Ten points near y = 0.5 x + 2, typed as a user types them: X, Tab, Y, Enter.
+        const double ys[] = {2.1, 2.4, 3.1, 3.4, 4.1, 4.4, 5.0, 5.6, 5.9, 6.6};
+        auto* x = points->findChild<QLineEdit*>(QStringLiteral("VellMain.out.x"));
+        x->setFocus();
+        for (int i = 0; i < 10; ++i) {
+            if (i > 0) QTest::keyClick(points->focusWidget(), Qt::Key_Return);
+            x->setFocus();
+            QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(x, QString::number(i));
+            QTest::keyClick(x, Qt::Key_Tab);
+            QTest::keyClick(points->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(points->focusWidget(), QString::number(ys[i]));
+        }
+        QCOMPARE(points->findChild<QLineEdit*>(QStringLiteral("VellMain.out.mn"))->text(), QStringLiteral("10"));
+        const QString a = points->findChild<QLineEdit*>(QStringLiteral("VellMain.out.a"))->text();
+        QVERIFY2(a.startsWith(QStringLiteral("0.50")), qPrintable(a));
+
+        // The plot window paints, and its legend shows what the dialog shows.
+        auto* plot = main->findChild<ViewWindow*>();
+        QVERIFY(plot);
+        const QImage picture = plot->grab().toImage();
+        QVERIFY(picture.pixelColor(picture.width() / 2, picture.height() / 3) != QColor(Qt::black));
+        RecordingFrame f;
+        VellMain::view->Restore(f, 0, 0, 0, 0);
+        const auto legend = std::find_if(f.calls.begin(), f.calls.end(), [](const Call& c) { return c.text.rfind("A = ", 0) == 0; });
+        QVERIFY(legend != f.calls.end());
+        QVERIFY2(QString::fromStdString(legend->text).startsWith(QStringLiteral("A = ") + a + QStringLiteral(" error = ")),
+                 legend->text.c_str());
+
+        // Copy the plot: a picture in two formats, a snapshot of this moment.
+        plot->setFocus();
+        QTest::keySequence(plot, QKeySequence::Copy);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied && copied->hasFormat(QStringLiteral("image/png")) && copied->hasFormat(QStringLiteral("image/svg+xml")));
+        const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+        QVERIFY(svg.contains("VELL results"));
+        QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(x, QStringLiteral("100"));
+        QCOMPARE(QApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml")), svg);
+
+        // Help, About...: a document window of its own; the dialogs stay.
+        menuItem(main, QStringLiteral("Help"), QStringLiteral("About..."))->trigger();
+        auto* about = main->findChild<QTextBrowser*>();
+        QVERIFY(about && about->isReadOnly());
+        QVERIFY(about->toPlainText().contains(QStringLiteral("Диалог Точки")));
+        QVERIFY(Host::FindWindow(QStringLiteral("Points")));
+
+        // Windows, Poinst Input while open: no second window.
+        menuItem(main, QStringLiteral("Windows"), QStringLiteral("Poinst Input"))->trigger();
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) open += w->isVisible() && w->windowTitle() == QLatin1String("Points");
+        QCOMPARE(open, 1);
+
+        // File, Exit ends the event loop.
+        QTimer::singleShot(0, menuItem(main, QStringLiteral("File"), QStringLiteral("Exit")), &QAction::trigger);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "EndToEndTest.moc"

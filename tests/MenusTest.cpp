@@ -1,0 +1,79 @@
+// The menu document: the program's own, and documents broken in every way the parser must
+// report without building the item.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <string>
+
+#include "framework/HostMenus.h"
+
+namespace {
+
+using HostMenus::Command;
+
+TEST(Menus, TheProgramsMenuDocument) {
+    QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const auto doc = HostMenus::Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    EXPECT_TRUE(doc.problems.empty());
+    ASSERT_EQ(doc.menus.size(), 3u);
+    EXPECT_EQ(doc.menus[0].title, "File");
+    EXPECT_EQ(doc.menus[1].title, "Windows");
+    EXPECT_EQ(doc.menus[2].title, "Help");
+    ASSERT_EQ(doc.menus[0].items.size(), 1u);
+    EXPECT_EQ(doc.menus[0].items[0].label, "Exit");
+    EXPECT_EQ(doc.menus[0].items[0].command, Command::Exit);
+    ASSERT_EQ(doc.menus[1].items.size(), 2u);
+    EXPECT_EQ(doc.menus[1].items[0].label, "Poinst Input");
+    EXPECT_EQ(doc.menus[1].items[0].command, Command::OpenAuxDialog);
+    EXPECT_EQ(doc.menus[1].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/vell.odc", "Points"}));
+    EXPECT_EQ(doc.menus[1].items[1].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
+    ASSERT_EQ(doc.menus[2].items.size(), 1u);
+    EXPECT_EQ(doc.menus[2].items[0].label, "About...");
+    EXPECT_EQ(doc.menus[2].items[0].command, Command::OpenDoc);
+    EXPECT_EQ(doc.menus[2].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
+}
+
+TEST(Menus, BrokenDocumentsAreReportedByLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::size_t items;  // items built in all
+        int line;           // of the first problem; 0 for none
+        const char* why;    // part of the first problem's text
+    };
+    const Case cases[] = {
+        {"good", "MENU \"A\"\n\t\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"\"\nEND\n", 1, 0, ""},
+        {"blank lines and CRLF", "\r\nMENU \"A\"\r\n\t\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"\"\r\nEND\r\n", 1, 0, ""},
+        {"unknown command", "MENU \"A\"\n\"X\"\t\"\"\t\"Kernel.Halt\"\t\"\"\n\"Y\"\t\"\"\t\"HostMenus.Exit\"\t\"\"\nEND", 1, 2, "unknown command"},
+        {"shell text", "MENU \"A\"\n\"X\"\t\"\"\t\"StdCmds.OpenDoc ( 'a' ); rm -rf /\"\t\"\"\nEND", 0, 2, "unexpected text"},
+        {"argument count", "MENU \"A\"\n\"X\"\t\"\"\t\"StdCmds.OpenDoc ( 'a','b' )\"\t\"\"\nEND", 0, 2, "takes 1"},
+        {"unquoted argument", "MENU \"A\"\n\"X\"\t\"\"\t\"StdCmds.OpenDoc ( a )\"\t\"\"\nEND", 0, 2, "single-quoted"},
+        {"unclosed argument list", "MENU \"A\"\n\"X\"\t\"\"\t\"StdCmds.OpenDoc ( 'a'\"\t\"\"\nEND", 0, 2, "missing"},
+        {"three strings", "MENU \"A\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\nEND", 0, 2, "four"},
+        {"guard", "MENU \"A\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"StdCmds.Guard\"\nEND", 0, 2, "guards"},
+        {"no END", "MENU \"A\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"\"\n", 0, 3, "no END"},
+        {"END alone", "END\n", 0, 1, "END without MENU"},
+        {"text outside", "hello\n", 0, 1, "outside"},
+        {"untitled menu", "MENU\nEND\n", 0, 1, "title"},
+        {"nested menu", "MENU \"A\"\nMENU \"B\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"\"\nEND\n", 1, 2, "inside"},
+        {"empty", "", 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto doc = HostMenus::Parse(c.text);
+        std::size_t items = 0;
+        for (const auto& m : doc.menus) items += m.items.size();
+        EXPECT_EQ(items, c.items) << c.name;
+        if (c.line == 0) {
+            EXPECT_TRUE(doc.problems.empty()) << c.name << ": " << (doc.problems.empty() ? "" : doc.problems[0].why);
+        } else {
+            ASSERT_FALSE(doc.problems.empty()) << c.name;
+            EXPECT_EQ(doc.problems[0].line, c.line) << c.name;
+            EXPECT_NE(doc.problems[0].why.find(c.why), std::string::npos) << c.name << ": " << doc.problems[0].why;
+        }
+    }
+}
+
+}  // namespace
