@@ -21,38 +21,34 @@ bool allFinite(std::initializer_list<double> values) {
 // The slope and intercept come from the centred sums of the second pass, not from the raw
 // sums N*Sxx - Sx*Sx, which cancel catastrophically when the x values share a large offset.
 void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
-    const std::int32_t saved = d.n;
     const double N = static_cast<double>(d.mn);
+    // Both passes walk the chain from the head, positions mn down to 1, with a pointer of
+    // their own: the cursor never moves, so it is where it was without walking back to it.
+    const VellData::Point* const first = d.fp->next;
 
     double xy = 0, x = 0, y = 0, xx = 0;
     bool sameX = true, sameY = true;
-    d.SetPos(d.mn + 1);
-    const double firstX = d.p->next->x;
-    const double firstY = d.p->next->y;
-    while (d.n > 1) {
-        d.SetPos(d.n - 1);
-        const VellData::Point& q = *d.p;
-        xy += q.x * q.y;
-        x += q.x;
-        y += q.y;
-        xx += q.x * q.x;
-        sameX = sameX && q.x == firstX;
-        sameY = sameY && q.y == firstY;
+    const double firstX = first->x;
+    const double firstY = first->y;
+    for (const VellData::Point* q = first; q != nullptr; q = q->next) {
+        xy += q->x * q->y;
+        x += q->x;
+        y += q->y;
+        xx += q->x * q->x;
+        sameX = sameX && q->x == firstX;
+        sameY = sameY && q->y == firstY;
     }
     const double xm = x / N;
     const double ym = y / N;
 
     double dxdy = 0, dxdx = 0, dydy = 0;
-    d.SetPos(d.mn + 1);
-    while (d.n > 1) {
-        d.SetPos(d.n - 1);
-        const double dx = d.p->x - xm;
-        const double dy = d.p->y - ym;
+    for (const VellData::Point* q = first; q != nullptr; q = q->next) {
+        const double dx = q->x - xm;
+        const double dy = q->y - ym;
         dxdy += dx * dy;
         dxdx += dx * dx;
         dydy += dy * dy;
     }
-    d.SetPos(saved);
 
     if (sameX || !allFinite({xy, x, y, xx, xm, ym, dxdy, dxdx, dydy}) || !(N * dxdx > kTiny)) {
         a = b = sa = sb = k = kInf;

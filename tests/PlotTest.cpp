@@ -156,7 +156,9 @@ TEST(PlotGrid, TooDenseOrWrongSignedSpacingFillsThePlotArea) {
         if (std::string(c.name) == "0.5 mm exactly") v->xd = 18000 / v->xm;
         else if (std::string(c.name) == "just under 0.5 mm") v->xd = std::nextafter(18000 / v->xm, 0.0);
         else v->xd = c.xd;
-        if (std::string(c.name) == "0.5 mm exactly") ASSERT_GE(v->xd * v->xm, 18000.0);
+        if (std::string(c.name) == "0.5 mm exactly") {
+            ASSERT_GE(v->xd * v->xm, 18000.0);
+        }
         RecordingFrame f;
         v->DrawGrid(f);
         const Call fill{Call::Rect, v->xf, 72000, 5328000, 3600000 - v->yf, -1, Ports::grey25, {}};
@@ -240,7 +242,9 @@ TEST(PlotLegend, Lines) {
             lines.push_back(at.size() == 1 ? at[0] : "<" + std::to_string(at.size()) + " texts>");
         }
         EXPECT_EQ(lines, c.lines) << c.name;
-        if (std::string(c.name) == "tiny a") EXPECT_EQ(v->a, 0.0) << "the view keeps the zero";
+        if (std::string(c.name) == "tiny a") {
+            EXPECT_EQ(v->a, 0.0) << "the view keeps the zero";
+        }
     }
 }
 

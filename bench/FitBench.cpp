@@ -1,0 +1,110 @@
+// The fit over a linked list, next to GSL's gsl_fit_linear over arrays and the time of two
+// plain streaming passes over the same arrays (the floor of any two-pass fit).
+
+#include <benchmark/benchmark.h>
+#include <gsl/gsl_fit.h>
+
+#include <cmath>
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "data/VellVell.h"
+
+namespace {
+
+struct Points {
+    std::vector<double> x, y;
+    std::shared_ptr<VellData::Data> list;
+};
+
+// Points near a line, entered as a user enters them: each after the last.
+const Points& pointsOf(std::size_t n) {
+    static std::map<std::size_t, Points> cache;
+    auto [it, fresh] = cache.try_emplace(n);
+    if (!fresh) return it->second;
+    Points& p = it->second;
+    std::mt19937_64 rng(42);
+    std::normal_distribution<double> noise(0, 0.5);
+    p.list = VellData::NewData();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = static_cast<double>(i) * 0.1, y = 1.7 * x - 3 + noise(rng);
+        p.x.push_back(x);
+        p.y.push_back(y);
+        if (i > 0) p.list->AddPoint();
+        p.list->p->x = x;
+        p.list->p->y = y;
+    }
+    return p;
+}
+
+// How far our fit and GSL's lie from each other and from a fit in extended precision.
+struct Agreement {
+    double apart = 0;          // largest relative difference, A or B
+    double oursOff = 0;        // largest relative error of ours
+    double gslOff = 0;         // largest relative error of GSL's
+};
+
+Agreement agreement(std::size_t n) {
+    const Points& p = pointsOf(n);
+    double a, b, sa, sb, k;
+    VellVell::VellCalc(*p.list, a, b, sa, sb, k, 1);
+    double c0, c1, cov00, cov01, cov11, sumsq;
+    gsl_fit_linear(p.x.data(), 1, p.y.data(), 1, n, &c0, &c1, &cov00, &cov01, &cov11, &sumsq);
+    long double sx = 0, sy = 0;
+    for (std::size_t i = 0; i < n; ++i) sx += p.x[i], sy += p.y[i];
+    const long double mx = sx / n, my = sy / n;
+    long double sxy = 0, sxx = 0;
+    for (std::size_t i = 0; i < n; ++i) sxy += (p.x[i] - mx) * (p.y[i] - my), sxx += (p.x[i] - mx) * (p.x[i] - mx);
+    const long double refA = sxy / sxx, refB = my - refA * mx;
+    auto rel = [](long double v, long double ref) { return static_cast<double>(fabsl(v - ref) / fabsl(ref)); };
+    return {std::max(rel(a, c1), rel(b, c0)), std::max(rel(a, refA), rel(b, refB)), std::max(rel(c1, refA), rel(c0, refB))};
+}
+
+void BM_VellCalc(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const Points& p = pointsOf(n);
+    const Agreement agree = agreement(n);
+    state.counters["apart_from_gsl"] = agree.apart;
+    state.counters["ours_off"] = agree.oursOff;
+    state.counters["gsl_off"] = agree.gslOff;
+    double a, b, sa, sb, k;
+    for (auto _ : state) {
+        VellVell::VellCalc(*p.list, a, b, sa, sb, k, 1);
+        benchmark::DoNotOptimize(a);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_GslFitLinear(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const Points& p = pointsOf(n);
+    double c0, c1, cov00, cov01, cov11, sumsq;
+    for (auto _ : state) {
+        gsl_fit_linear(p.x.data(), 1, p.y.data(), 1, n, &c0, &c1, &cov00, &cov01, &cov11, &sumsq);
+        benchmark::DoNotOptimize(c1);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_TwoStreamingPasses(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const Points& p = pointsOf(n);
+    for (auto _ : state) {
+        double sx = 0, sy = 0;
+        for (std::size_t i = 0; i < n; ++i) sx += p.x[i], sy += p.y[i];
+        const double mx = sx / n, my = sy / n;
+        double sxy = 0, sxx = 0;
+        for (std::size_t i = 0; i < n; ++i) sxy += (p.x[i] - mx) * (p.y[i] - my), sxx += (p.x[i] - mx) * (p.x[i] - mx);
+        benchmark::DoNotOptimize(sxy);
+        benchmark::DoNotOptimize(sxx);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_VellCalc)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_GslFitLinear)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_TwoStreamingPasses)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Reads Google Benchmark JSON and prints one table: benchmark, figure, target, met or not."""
+import json
+import sys
+
+runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+
+
+def ns(name):
+    b = runs[name]
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+    return b["real_time"] * scale
+
+
+rows = []
+
+
+def row(name, figure, target, met):
+    rows.append((name, figure, target, "met" if met else "NOT MET"))
+
+
+for n in (10, 1000, 100000, 1000000):
+    ours, gsl, floor = ns(f"BM_VellCalc/{n}"), ns(f"BM_GslFitLinear/{n}"), ns(f"BM_TwoStreamingPasses/{n}")
+    row(f"fit, {n} points: ours / GSL", f"{ours / 1e3:.2f} us / {gsl / 1e3:.2f} us = {ours / gsl:.2f}", "<= 1.0", ours <= gsl)
+    fit = runs[f"BM_VellCalc/{n}"]
+    apart, ours_off, gsl_off = fit["apart_from_gsl"], fit["ours_off"], fit["gsl_off"]
+    if apart <= 1e-9:
+        row(f"fit, {n} points: results apart from GSL's", f"{apart:.1e} relative", "<= 1e-9", True)
+    else:
+        # Where the two differ, a fit in extended precision tells whose digits are off.
+        row(f"fit, {n} points: results apart from GSL's", f"{apart:.1e}; off the exact fit: ours {ours_off:.1e}, GSL {gsl_off:.1e}",
+            "<= 1e-9, or GSL is the one off", ours_off < gsl_off)
+    if n == 1000000:
+        row(f"fit, {n} points: ours / two streaming passes", f"{ours / 1e3:.0f} us / {floor / 1e3:.0f} us = {ours / floor:.2f}",
+            "<= 4.0", ours <= 4 * floor)
+snprintf = ns("BM_Snprintf15e")
+for label in ("result_16_1_0", "field_16_0_0", "correlation_16_1_m4", "axis_4_0_0"):
+    t = ns(f"BM_RealToStringForm/{label}")
+    target = label != "axis_4_0_0" and label != "correlation_16_1_m4"
+    row(f"number text {label} / snprintf(%.15e)", f"{t:.0f} ns / {snprintf:.0f} ns = {t / snprintf:.2f}",
+        "<= 2.0" if target else "(reported)", t <= 2 * snprintf or not target)
+row("to_chars(scientific, 15)", f"{ns('BM_ToChars'):.0f} ns", "(reported)", True)
+for n in (10, 1000, 100000):
+    t = ns(f"BM_PaintOffscreen96dpi/{n}")
+    row(f"paint into a 96-dpi image, {n} points", f"{t / 1e6:.2f} ms", "< 150 ms" if n == 100000 else "(reported)",
+        n != 100000 or t < 150e6)
+t = ns("BM_KeystrokePath/1000")
+row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms", t < 4e6)
+
+widths = [max(len(r[i]) for r in rows) for i in range(4)]
+header = ("benchmark", "figure", "target", "")
+for r in [header] + rows:
+    print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+sys.exit(0 if all(r[3] == "met" for r in rows) else 1)
