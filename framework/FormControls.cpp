@@ -13,7 +13,13 @@ FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readO
         setFocusPolicy(Qt::NoFocus);
     }
     connect(this, &QLineEdit::textEdited, this, &FieldControl::Edited);
-    setText(Text());
+    Show(Text());
+}
+
+void FieldControl::Show(const QString& text) {
+    setText(text);
+    // A number wider than the field shows its leading digits.
+    setCursorPosition(0);
 }
 
 QString FieldControl::Text() const {
@@ -40,7 +46,7 @@ void FieldControl::Refresh() {
     // The text being typed stays as typed while it stands for the value.
     const bool standsForValue = kind_ == Meta::Kind::Int ? integer == *static_cast<const std::int32_t*>(address_)
                                                          : real == *static_cast<const double*>(address_);
-    if (!converts || !standsForValue) setText(Text());
+    if (!converts || !standsForValue) Show(Text());
 }
 
 void FieldControl::Edited(const QString& text) {

@@ -26,6 +26,7 @@ private:
     void Edited(const QString& text);
     // The variable's value by the number text rule.
     QString Text() const;
+    void Show(const QString& text);
     // The value the text stands for; false when it does not convert.
     bool Convert(const QString& text, double& real, std::int32_t& integer) const;
 

@@ -10,6 +10,8 @@ namespace Host {
 
 namespace {
 
+constexpr int kToolColumn = 380;  // pixels
+
 QMainWindow* mainWindow = nullptr;
 int untitled = 0;
 
@@ -25,8 +27,9 @@ QMainWindow* CreateMainWindow() {
     auto* area = new QMdiArea;
     area->setBackground(QColor(0x80, 0x80, 0x80));
     mainWindow->setCentralWidget(area);
+    // Room on the right of the main window for the tool windows, where the screen allows.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    mainWindow->resize(std::min(screen.width(), 1000), std::min(screen.height(), 740));
+    mainWindow->resize(std::clamp(screen.width() - kToolColumn, 640, 1000), std::min(screen.height(), 740));
     mainWindow->move(screen.topLeft());
     mainWindow->show();
     return mainWindow;
@@ -36,11 +39,14 @@ QMainWindow* MainWindow() { return mainWindow; }
 
 QWidget* OpenDocumentWindow(QWidget* content, const QString& title) {
     if (QMdiArea* area = documentArea()) {
+        const QSize wanted = content->size();  // what the content asked for before it was placed
+        const int cascade = 24 * static_cast<int>(area->subWindowList().size());
         QMdiSubWindow* sub = area->addSubWindow(content);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(title);
-        sub->adjustSize();
+        sub->move(cascade, cascade);
         sub->show();
+        sub->resize(sub->size() - content->size() + wanted.expandedTo(content->minimumSize()));
         return sub;
     }
     content->setAttribute(Qt::WA_DeleteOnClose);
@@ -54,12 +60,14 @@ QWidget* OpenToolWindow(QWidget* content, const QString& title) {
     content->setAttribute(Qt::WA_DeleteOnClose);
     content->setWindowTitle(title);
     if (mainWindow != nullptr) {
-        // Stack tool windows down the right side of the main window.
+        // Stack tool windows down the right of the main window, beside it where there is room.
         int top = mainWindow->geometry().top() + 60;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != content && w->isVisible() && (w->windowFlags() & Qt::Tool) == Qt::Tool)
                 top = std::max(top, w->frameGeometry().bottom() + 10);
-        content->move(mainWindow->geometry().right() - content->width() - 20, top);
+        const int screenRight = QGuiApplication::primaryScreen()->availableGeometry().right();
+        const int beside = mainWindow->frameGeometry().right() + 10;
+        content->move(beside + content->width() + 10 <= screenRight ? beside : screenRight - content->width() - 10, top);
     }
     content->show();
     return content;

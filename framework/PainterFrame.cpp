@@ -21,6 +21,14 @@ PainterFrame::PainterFrame(QPainter& painter, bool printer)
       pixelsPerUnitX_(painter.device()->logicalDpiX() / kUnitsPerInch),
       pixelsPerUnitY_(painter.device()->logicalDpiY() / kUnitsPerInch) {}
 
+void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
+    PainterFrame frame(painter, printer);
+    const Views::Size size = Views::SizeOf(v);
+    // One device pixel more, so that outlines along the right and bottom edge show.
+    painter.setClipRect(QRectF(0, 0, frame.X(size.w) + 1, frame.Y(size.h) + 1));
+    Views::ViewPainting::Paint(v, frame);
+}
+
 void PainterFrame::DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
                             Ports::Color col) {
     // Hairlines stay crisp; thick lines are smoothed.

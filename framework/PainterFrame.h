@@ -8,6 +8,9 @@ class QPainter;
 
 class PainterFrame : public Views::Frame {
 public:
+    // Paints v whole on painter, clipped to the view's own size, as every device shows a view.
+    static void PaintView(QPainter& painter, Views::View& v, bool printer);
+
     PainterFrame(QPainter& painter, bool printer);
 
     void DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,

@@ -25,8 +25,7 @@ QImage Image(Views::View& v, double dpi) {
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PainterFrame frame(painter, false);
-    Views::ViewPainting::Paint(v, frame);
+    PainterFrame::PaintView(painter, v, false);
     return image;
 }
 
@@ -50,8 +49,7 @@ QByteArray Svg(Views::View& v) {
     generator.setViewBox(QRect(QPoint(0, 0), generator.size()));
     QPainter painter(&generator);
     painter.fillRect(QRect(QPoint(0, 0), generator.size()), Qt::white);
-    PainterFrame frame(painter, false);
-    Views::ViewPainting::Paint(v, frame);
+    PainterFrame::PaintView(painter, v, false);
     painter.end();
     return bytes;
 }

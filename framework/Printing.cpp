@@ -15,8 +15,7 @@ namespace {
 bool paint(Views::View& v, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    PainterFrame frame(painter, true);
-    Views::ViewPainting::Paint(v, frame);
+    PainterFrame::PaintView(painter, v, true);
     return painter.end();
 }
 

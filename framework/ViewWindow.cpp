@@ -46,8 +46,7 @@ void ViewWindow::RepaintAll(const Views::View& v) {
 void ViewWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    PainterFrame frame(painter, false);
-    Views::ViewPainting::Paint(*view_, frame);
+    PainterFrame::PaintView(painter, *view_, false);
 }
 
 void ViewWindow::keyPressEvent(QKeyEvent* event) {
