@@ -1,6 +1,7 @@
 #include "framework/FormControls.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <utility>
 
 #include "framework/Strings.h"
@@ -18,8 +19,12 @@ FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readO
 
 void FieldControl::Show(const QString& text) {
     setText(text);
-    // A number wider than the field shows its leading digits.
-    setCursorPosition(0);
+    // While the user types here, typing goes on at the end of the new text. A field the user
+    // is in but not typing into is selected, so that typing replaces it; any other field shows
+    // the leading digits of a number wider than itself.
+    if (editing_) return;
+    if (hasFocus()) selectAll();
+    else setCursorPosition(0);
 }
 
 QString FieldControl::Text() const {
@@ -50,6 +55,7 @@ void FieldControl::Refresh() {
 }
 
 void FieldControl::Edited(const QString& text) {
+    const QScopedValueRollback<bool> typing(editing_, true);
     double real = 0;
     std::int32_t integer = 0;
     if (!Convert(text, real, integer)) {

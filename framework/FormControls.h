@@ -33,6 +33,7 @@ private:
     Meta::Kind kind_;
     void* address_;
     Notify notify_;
+    bool editing_ = false;  // inside the handling of the user's own change of the text
 };
 
 // A check box showing a Boolean; a click flips it and calls the notifier.

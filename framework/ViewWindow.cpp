@@ -1,6 +1,7 @@
 #include "framework/ViewWindow.h"
 
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -12,6 +13,10 @@
 
 #include "framework/PainterFrame.h"
 #include "framework/Pictures.h"
+
+// Off by default; QT_LOGGING_RULES="vell.paint.debug=true" reports each complete paint, for
+// measuring how soon the first one comes after start-up.
+Q_LOGGING_CATEGORY(lcPaint, "vell.paint", QtWarningMsg)
 
 namespace {
 
@@ -47,6 +52,7 @@ void ViewWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     PainterFrame::PaintView(painter, *view_, false);
+    qCDebug(lcPaint, "view painted");
 }
 
 void ViewWindow::keyPressEvent(QKeyEvent* event) {

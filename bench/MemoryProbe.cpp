@@ -1,0 +1,39 @@
+// Peak resident memory of the program after start-up and after 10 000 points entered through
+// its commands, each followed by the repaint it asks for.
+
+#include <QApplication>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/Startup.h"
+#include "app/VellMain.h"
+#include "framework/Dialog.h"
+
+namespace {
+
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Startup::BuildHost();
+    QApplication::processEvents();
+    std::printf("peak resident memory after start-up: %.1f MB\n", peakKiB() / 1024.0);
+    for (int i = 1; i < 10000; ++i) {
+        VellMain::AddPoint();
+        VellMain::out.x = i;
+        VellMain::out.y = 0.5 * i + i % 7;
+        VellMain::Notif(Dialog::changed, 0, 0);
+        if (i % 100 == 0) QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    std::printf("peak resident memory with %d points: %.1f MB\n", VellMain::out.mn, peakKiB() / 1024.0);
+    return 0;
+}
