@@ -56,26 +56,19 @@ void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, st
 }
 
 void View::DrawGrid(Views::Frame& f) {
-    const std::int32_t bottom = kChartBottom - yf;
-    // Lines closer than 0.5 mm, or a spacing of the wrong sign, give a grey plot area instead.
-    const Multiples vertical = multiplesOf(xmin, xmax, xd, xm);
-    if (xd * xm < kMinGridSpacing) {
-        f.DrawRect(xf, kPlotTop, kPlotRight, bottom, Ports::fill, Ports::grey25);
-    } else if (vertical.drawable) {
-        for (std::int32_t i = 0; i <= vertical.last; ++i) {
-            const double x = (xmin + vertical.sdvig) + i * xd;
-            DrawLine(f, x, ymax, x, ymin, Ports::grey25, 0);
+    // Lines at the multiples of the spacing; lines closer than 0.5 mm, or a spacing of the
+    // wrong sign, give a grey plot area instead.
+    auto lines = [&](double lo, double hi, double step, double scale, auto lineAt) {
+        if (step * scale < kMinGridSpacing) {
+            f.DrawRect(xf, kPlotTop, kPlotRight, kChartBottom - yf, Ports::fill, Ports::grey25);
+            return;
         }
-    }
-    const Multiples horizontal = multiplesOf(ymin, ymax, yd, ym);
-    if (yd * ym < kMinGridSpacing) {
-        f.DrawRect(xf, kPlotTop, kPlotRight, bottom, Ports::fill, Ports::grey25);
-    } else if (horizontal.drawable) {
-        for (std::int32_t i = 0; i <= horizontal.last; ++i) {
-            const double y = (ymin + horizontal.sdvig) + i * yd;
-            DrawLine(f, xmin, y, xmax, y, Ports::grey25, 0);
-        }
-    }
+        const Multiples m = multiplesOf(lo, hi, step, scale);
+        if (!m.drawable) return;
+        for (std::int32_t i = 0; i <= m.last; ++i) lineAt((lo + m.sdvig) + i * step);
+    };
+    lines(xmin, xmax, xd, xm, [&](double x) { DrawLine(f, x, ymax, x, ymin, Ports::grey25, 0); });
+    lines(ymin, ymax, yd, ym, [&](double y) { DrawLine(f, xmin, y, xmax, y, Ports::grey25, 0); });
     if (xmax * xmin < 0) DrawLine(f, 0, ymax, 0, ymin, Ports::black, 0);
     if (ymax * ymin < 0) DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
 }

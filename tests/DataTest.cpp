@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/VellData.h"
+#include "tests/Lists.h"
 
 namespace {
 
@@ -26,16 +27,8 @@ void set(Data& d, double x, double y) {
     d.p->y = y;
 }
 
-// The list of (0,1), (1,3), (2,5) built as a user types it.
-std::shared_ptr<Data> threePoints() {
-    auto d = VellData::NewData();
-    set(*d, 0, 1);
-    d->AddPoint();
-    set(*d, 1, 3);
-    d->AddPoint();
-    set(*d, 2, 5);
-    return d;
-}
+// The list of (0,1), (1,3), (2,5) built as a user types it, the cursor on the last.
+std::shared_ptr<Data> threePoints() { return listOf({{0, 1}, {1, 3}, {2, 5}}, 3); }
 
 TEST(Data, NewDataHoldsOnePointAtTheCursor) {
     auto d = VellData::NewData();
@@ -100,13 +93,7 @@ TEST(Data, AddAndDelOffAPointLeaveTheChainIntact) {
 }
 
 TEST(Data, CopyReversesIntoAFreshList) {
-    auto s = VellData::NewData();
-    set(*s, 1, 10);
-    s->AddPoint();
-    set(*s, 2, 20);
-    s->AddPoint();
-    set(*s, 3, 30);
-    s->SetPos(2);
+    auto s = listOf({{1, 10}, {2, 20}, {3, 30}}, 2);
 
     auto d = VellData::NewData();
     d->Copy(*s);

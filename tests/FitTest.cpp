@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/VellVell.h"
+#include "tests/Lists.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 struct Fit {
     double a = -1, b = -1, sa = -1, sb = -1, k = -1;
 };
-
-// A list holding the points at positions 1, 2, ... in the given order, cursor at `cursor`.
-std::shared_ptr<VellData::Data> listOf(const std::vector<std::pair<double, double>>& points, std::int32_t cursor = 1) {
-    auto d = VellData::NewData();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) d->AddPoint();
-        d->p->x = points[i].first;
-        d->p->y = points[i].second;
-    }
-    d->SetPos(cursor);
-    return d;
-}
 
 Fit fit(VellData::Data& d, double s0) {
     Fit f;

@@ -13,6 +13,7 @@
 #include "data/VellVell.h"
 #include "framework/Strings.h"
 #include "plot/VellPlot.h"
+#include "tests/Lists.h"
 #include "tests/RecordingFrame.h"
 
 namespace {
@@ -25,13 +26,7 @@ std::int32_t fontSize() { return VellPlot::font->size; }
 
 // A view on a list holding the points at positions 1, 2, ..., cursor on position `cursor`.
 std::shared_ptr<View> viewOf(const std::vector<std::pair<double, double>>& points, std::int32_t cursor = 1) {
-    auto d = VellData::NewData();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) d->AddPoint();
-        d->p->x = points[i].first;
-        d->p->y = points[i].second;
-    }
-    d->SetPos(cursor);
+    auto d = listOf(points, cursor);
     auto v = std::make_shared<View>();
     v->data = d;
     v->au = true;
