@@ -2,6 +2,7 @@
 // Points and Plot Options dialogs with key and mouse events, and what the plot shows.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -96,6 +97,11 @@ private slots:
             QCOMPARE(pointsField(link)->text(), QStringLiteral("0.0"));
         for (const char* link : {"VellMain.out.a", "VellMain.out.sa", "VellMain.out.b", "VellMain.out.sb", "VellMain.out.k"})
             QCOMPARE(pointsField(link)->text(), QStringLiteral("inf"));
+        QCOMPARE(control<QPushButton>("Plot Options", "VellMain.RevalidateView")->text(), QStringLiteral("Р В"));
+        QCOMPARE(control<QPushButton>("Plot Options", "VellMain.Print")->text(), QStringLiteral("Печать"));
+        QStringList captions;
+        for (QLabel* label : window("Points")->findChildren<QLabel*>()) captions << label->text();
+        QVERIFY(captions.contains(QStringLiteral("Point №")) && captions.contains(QStringLiteral("из")));
         QVERIFY(control<QCheckBox>("Plot Options", "VellMain.view.au")->isChecked());
         QVERIFY(control<QCheckBox>("Plot Options", "VellMain.drawVell")->isChecked());
         paintPlot();
