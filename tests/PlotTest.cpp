@@ -141,19 +141,25 @@ TEST(PlotGrid, FourteenVerticalLinesFromMinusSixToSeven) {
 }
 
 TEST(PlotGrid, TooDenseOrWrongSignedSpacingFillsThePlotArea) {
-    struct Case { const char* name; double xd; bool fills; };
-    const Case cases[] = {{"0.5 mm exactly", 0, false}, {"just under 0.5 mm", 0, true}, {"zero", 0, true},
-                          {"negative", -1, true}, {"reversed range", 1, true}};
+    struct Case {
+        const char* name;
+        void (*set)(View&);  // sets xd (and the range) after the scales are computed
+        bool fills;
+    };
+    const Case cases[] = {
+        {"0.5 mm exactly", [](View& v) { v.xd = 18000 / v.xm; }, false},
+        {"just under 0.5 mm", [](View& v) { v.xd = std::nextafter(18000 / v.xm, 0.0); }, true},
+        {"zero", [](View& v) { v.xd = 0; }, true},
+        {"negative", [](View& v) { v.xd = -1; }, true},
+        {"reversed range", [](View& v) {
+             std::swap(v.xmin, v.xmax);
+             v.xm = -v.xm;
+         }, true},
+    };
     for (const auto& c : cases) {
         auto v = manualView(0, 10, 1, 0, 10, 1);
-        if (std::string(c.name) == "reversed range") std::swap(v->xmin, v->xmax);
         v->CalculateView();
-        if (std::string(c.name) == "0.5 mm exactly") v->xd = 18000 / v->xm;
-        else if (std::string(c.name) == "just under 0.5 mm") v->xd = std::nextafter(18000 / v->xm, 0.0);
-        else v->xd = c.xd;
-        if (std::string(c.name) == "0.5 mm exactly") {
-            ASSERT_GE(v->xd * v->xm, 18000.0);
-        }
+        c.set(*v);
         RecordingFrame f;
         v->DrawGrid(f);
         const Call fill{Call::Rect, v->xf, 72000, 5328000, 3600000 - v->yf, -1, Ports::grey25, {}};
@@ -283,16 +289,19 @@ TEST(PlotData, PointsFittedLineAndCurrentPoint) {
     }
 }
 
-// Grid, data, white bands, outlines, numbers, legend.
+// Grid (with its zero lines), data, white bands, outlines, numbers, legend.
 TEST(PlotPaint, PaintingOrder) {
     auto v = viewOf({{0, 1}, {1, 3}, {2, 5}});
     const auto calls = paint(*v);
+    bool dataSeen = false;
     auto stage = [&](const Call& c) {
         if (c.col == Ports::grey25) return 0;
+        if (c.op == Call::Line && c.s == 0 && !dataSeen) return 0;  // a zero line
         if (c.op == Call::Rect && c.col == Ports::white) return 2;
         if (c.op == Call::Rect && c.s == 0) return 3;
         if (c.op == Call::String && c.y0 > 3600000) return 5;
         if (c.op == Call::String || (c.op == Call::Line && c.s == 0)) return 4;
+        dataSeen = true;
         return 1;  // points, bars, the fitted line
     };
     std::vector<int> stages;
@@ -300,9 +309,7 @@ TEST(PlotPaint, PaintingOrder) {
         const int s = stage(c);
         if (stages.empty() || stages.back() != s) stages.push_back(s);
     }
-    EXPECT_EQ(stages.front(), 0);
-    EXPECT_TRUE(std::is_sorted(stages.begin() + 2, stages.end())) << "after the grid and its zero lines";
-    EXPECT_EQ(stages.back(), 5);
+    EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     ASSERT_GE(calls.size(), 4u);
     const std::int32_t bottom = 3600000 - v->yf;
     const auto white = std::find(calls.begin(), calls.end(), Call{Call::Rect, 0, 0, 5400000, 72000, -1, Ports::white, {}});
