@@ -19,7 +19,8 @@ PainterFrame::PainterFrame(QPainter& painter, bool printer)
     : painter_(painter),
       printer_(printer),
       pixelsPerUnitX_(painter.device()->logicalDpiX() / kUnitsPerInch),
-      pixelsPerUnitY_(painter.device()->logicalDpiY() / kUnitsPerInch) {}
+      pixelsPerUnitY_(painter.device()->logicalDpiY() / kUnitsPerInch),
+      smooth_(painter.testRenderHint(QPainter::Antialiasing)) {}
 
 void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
     PainterFrame frame(painter, printer);
@@ -29,24 +30,39 @@ void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
     Views::ViewPainting::Paint(v, frame);
 }
 
-void PainterFrame::DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
-                            Ports::Color col) {
-    // Hairlines stay crisp; thick lines are smoothed.
-    painter_.setRenderHint(QPainter::Antialiasing, s > 0);
+void PainterFrame::Smooth(bool on) {
+    if (on == smooth_) return;
+    smooth_ = on;
+    painter_.setRenderHint(QPainter::Antialiasing, on);
+}
+
+void PainterFrame::UsePen(Ports::Color col, std::int32_t s) {
+    // A plot sets the same pen for thousands of lines in a row; setting it once is cheaper.
+    if (penSet_ && col == penColor_ && s == penThickness_) return;
+    penSet_ = true;
+    penColor_ = col;
+    penThickness_ = s;
     QPen pen(toolkitColor(col), s > 0 ? X(s) : 0);
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
+}
+
+void PainterFrame::DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
+                            Ports::Color col) {
+    // Hairlines stay crisp; thick lines are smoothed.
+    Smooth(s > 0);
+    UsePen(col, s);
     painter_.drawLine(QPointF(X(x0), Y(y0)), QPointF(X(x1), Y(y1)));
 }
 
 void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
                             Ports::Color col) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    Smooth(false);
     const QRectF rect(QPointF(X(l), Y(t)), QPointF(X(r), Y(b)));
     if (s < 0) {
         painter_.fillRect(rect, toolkitColor(col));
     } else if (s == 0) {
-        painter_.setPen(QPen(toolkitColor(col), 0));
+        UsePen(col, 0);
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(rect);
     } else {
@@ -62,8 +78,8 @@ void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std:
 
 void PainterFrame::DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
                               const Fonts::Font& font) {
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(toolkitColor(col));
+    Smooth(true);
+    UsePen(col, 0);
     painter_.setFont(font.Toolkit());
     painter_.drawText(QPointF(X(x), Y(y)), QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
 }

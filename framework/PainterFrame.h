@@ -24,9 +24,15 @@ public:
 private:
     double X(std::int32_t u) const { return u * pixelsPerUnitX_; }
     double Y(std::int32_t u) const { return u * pixelsPerUnitY_; }
+    void Smooth(bool on);
+    void UsePen(Ports::Color col, std::int32_t s);
 
     QPainter& painter_;
     bool printer_;
     double pixelsPerUnitX_;
     double pixelsPerUnitY_;
+    bool smooth_;
+    bool penSet_ = false;
+    Ports::Color penColor_ = 0;
+    std::int32_t penThickness_ = 0;
 };
