@@ -17,7 +17,7 @@ namespace FormLoader {
 namespace {
 
 // One control of the form, checked against the names before anything is built.
-struct Spec {
+struct Entry {
     QString kind, text, link, notifierName, align;
     bool readOnly = false, isDefault = false;
     double rect[4] = {0, 0, 0, 0};
@@ -58,8 +58,8 @@ void expectKind(const Meta::Item& item, std::initializer_list<Meta::Kind> kinds,
                     .arg(name, QString::fromUtf8(Meta::KindName(item.kind).data())));
 }
 
-Spec parseControl(const QJsonObject& o, const Meta::Registry& names, const QString& where) {
-    Spec s;
+Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QString& where) {
+    Entry s;
     s.kind = o.value(QStringLiteral("kind")).toString();
     s.text = o.value(QStringLiteral("text")).toString();
     s.link = o.value(QStringLiteral("link")).toString();
@@ -100,16 +100,16 @@ Spec parseControl(const QJsonObject& o, const Meta::Registry& names, const QStri
     return s;
 }
 
-QWidget* build(const std::vector<Spec>& specs, double width, double height) {
+QWidget* build(const std::vector<Entry>& entries, double width, double height) {
     auto* form = new FormWindow;
     const double pxX = form->logicalDpiX() / 25.4, pxY = form->logicalDpiY() / 25.4;
-    auto geometry = [&](const Spec& s) {
+    auto geometry = [&](const Entry& s) {
         return QRect(qRound(s.rect[0] * pxX), qRound(s.rect[1] * pxY), qRound(s.rect[2] * pxX), qRound(s.rect[3] * pxY));
     };
     form->setFixedSize(qRound(width * pxX), qRound(height * pxY));
 
     QWidget* previousFocus = nullptr;
-    for (const Spec& s : specs) {
+    for (const Entry& s : entries) {
         QWidget* w = nullptr;
         const Notify notify = s.notifier ? s.notifier->notifier : Notify();
         if (s.kind == QLatin1String("caption")) {
@@ -156,7 +156,7 @@ QWidget* Load(const QByteArray& form, const QString& formName, const Meta::Regis
         const QJsonArray size = root.value(QStringLiteral("size")).toArray();
         if (size.size() != 2 || !size[0].isDouble() || !size[1].isDouble())
             fail(formName, QStringLiteral("\"size\" must be a width and a height in mm"));
-        std::vector<Spec> specs;
+        std::vector<Entry> entries;
         const QJsonArray controls = root.value(QStringLiteral("controls")).toArray();
         for (int i = 0; i < controls.size(); ++i) {
             const QJsonObject o = controls[i].toObject();
@@ -164,9 +164,9 @@ QWidget* Load(const QByteArray& form, const QString& formName, const Meta::Regis
                                       .arg(formName)
                                       .arg(i + 1)
                                       .arg(o.value(QStringLiteral("link")).toString(o.value(QStringLiteral("text")).toString()));
-            specs.push_back(parseControl(o, names, where));
+            entries.push_back(parseControl(o, names, where));
         }
-        return build(specs, size[0].toDouble(), size[1].toDouble());
+        return build(entries, size[0].toDouble(), size[1].toDouble());
     } catch (const Failure& f) {
         error = f.message;
         return nullptr;
