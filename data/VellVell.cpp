@@ -50,18 +50,11 @@ void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, d
         dydy += dy * dy;
     }
 
-    if (sameX || !allFinite({xy, x, y, xx, xm, ym, dxdy, dxdx, dydy}) || !(N * dxdx > kTiny)) {
-        a = b = sa = sb = k = kInf;
-        return;
-    }
-    double slope = dxdy / dxdx;
-    double intercept = (dxdx * ym - dxdy * xm) / dxdx;
-    if (sameY) {
-        // A horizontal line: the centred y sums are exactly 0, but ym need not equal y.
-        slope = 0;
-        intercept = firstY;
-    }
-    if (!allFinite({slope, intercept})) {
+    const bool xSpread = !sameX && allFinite({xy, x, y, xx, xm, ym, dxdy, dxdx, dydy}) && N * dxdx > kTiny;
+    // A horizontal line: the centred y sums are exactly 0, but ym need not equal that y.
+    const double slope = sameY ? 0 : dxdy / dxdx;
+    const double intercept = sameY ? firstY : (dxdx * ym - dxdy * xm) / dxdx;
+    if (!xSpread || !allFinite({slope, intercept})) {
         a = b = sa = sb = k = kInf;
         return;
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "framework/Ports.h"
+#include "framework/QtText.h"
 
 namespace Fonts {
 
@@ -49,7 +50,7 @@ const QFont& Font::Toolkit() const {
 
 std::int32_t Font::StringWidth(std::string_view s) const {
     const QFontMetricsF metrics(Toolkit(), &measuringDevice());
-    const double pixels = metrics.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    const double pixels = metrics.horizontalAdvance(toQString(s));
     const double unitsPerPixel = 25.4 * Ports::mm / kMeasureDpi;
     return static_cast<std::int32_t>(std::lround(pixels * unitsPerPixel));
 }

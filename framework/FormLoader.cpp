@@ -11,6 +11,7 @@
 
 #include "framework/FormControls.h"
 #include "framework/Meta.h"
+#include "framework/QtText.h"
 
 namespace FormLoader {
 
@@ -55,7 +56,7 @@ void expectKind(const Meta::Item& item, std::initializer_list<Meta::Kind> kinds,
     for (Meta::Kind k : kinds)
         if (item.kind == k) return;
     fail(where, QStringLiteral("\"%1\" is %2, which this control cannot show")
-                    .arg(name, QString::fromUtf8(Meta::KindName(item.kind).data())));
+                    .arg(name, toQString(Meta::KindName(item.kind))));
 }
 
 Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QString& where) {

@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include "framework/Fonts.h"
+#include "framework/QtText.h"
 
 namespace {
 
@@ -61,18 +62,10 @@ void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std:
     const QRectF rect(QPointF(X(l), Y(t)), QPointF(X(r), Y(b)));
     if (s < 0) {
         painter_.fillRect(rect, toolkitColor(col));
-    } else if (s == 0) {
-        UsePen(col, 0);
+    } else {
+        UsePen(col, s);
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(rect);
-    } else {
-        // A thick outline lies inside the rectangle.
-        const double w = X(s), h = Y(s);
-        const QColor c = toolkitColor(col);
-        painter_.fillRect(QRectF(rect.left(), rect.top(), rect.width(), h), c);
-        painter_.fillRect(QRectF(rect.left(), rect.bottom() - h, rect.width(), h), c);
-        painter_.fillRect(QRectF(rect.left(), rect.top(), w, rect.height()), c);
-        painter_.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), c);
     }
 }
 
@@ -81,5 +74,5 @@ void PainterFrame::DrawString(std::int32_t x, std::int32_t y, Ports::Color col, 
     Smooth(true);
     UsePen(col, 0);
     painter_.setFont(font.Toolkit());
-    painter_.drawText(QPointF(X(x), Y(y)), QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+    painter_.drawText(QPointF(X(x), Y(y)), toQString(s));
 }

@@ -25,7 +25,7 @@ public:
     // A straight line of thickness s (0: one device pixel).
     virtual void DrawLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t s,
                           Color col) = 0;
-    // s == fill fills the rectangle; s >= 0 outlines it, inside, s thick (0: one device pixel).
+    // s == fill fills the rectangle; s >= 0 outlines it, s thick (0: one device pixel).
     virtual void DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
                           Color col) = 0;
     // UTF-8 text with the left end of its baseline at (x, y).

@@ -2,12 +2,14 @@
 
 #include <QFile>
 
+#include "framework/QtText.h"
+
 namespace Resources {
 
 namespace {
 
 QString resource(std::string_view path, const char* suffix) {
-    return QStringLiteral(":/") + QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())) +
+    return QStringLiteral(":/") + toQString(path) +
            QLatin1String(suffix);
 }
 

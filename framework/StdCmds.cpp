@@ -9,6 +9,7 @@
 #include "framework/FormLoader.h"
 #include "framework/Host.h"
 #include "framework/Meta.h"
+#include "framework/QtText.h"
 #include "framework/Resources.h"
 #include "framework/Trap.h"
 #include "framework/ViewWindow.h"
@@ -42,14 +43,14 @@ void Open() {
 }
 
 void OpenAuxDialog(std::string_view path, std::string_view title) {
-    const QString windowTitle = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    const QString windowTitle = toQString(title);
     if (QWidget* open = Host::FindWindow(windowTitle)) {
         Host::Raise(open);
         return;
     }
     QString error;
     const QByteArray form = Resources::Read(Resources::FormOf(path), error);
-    QWidget* dialog = form.isNull() ? nullptr : FormLoader::Load(form, QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), Meta::Global(), error);
+    QWidget* dialog = form.isNull() ? nullptr : FormLoader::Load(form, toQString(path), Meta::Global(), error);
     if (dialog == nullptr) {
         Trap::Report(error.toStdString());
         return;
@@ -70,7 +71,7 @@ void OpenDoc(std::string_view path) {
     text->setHtml(QString::fromUtf8(html));
     setTabStops(*text);
     text->resize(static_cast<int>(190 * text->logicalDpiX() / 25.4), static_cast<int>(160 * text->logicalDpiY() / 25.4));
-    Host::OpenDocumentWindow(text, QFileInfo(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))).baseName());
+    Host::OpenDocumentWindow(text, QFileInfo(toQString(path)).baseName());
 }
 
 }  // namespace StdCmds

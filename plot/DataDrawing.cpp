@@ -30,15 +30,10 @@ void View::DrawPoint(Views::Frame& f, double x, double y, Ports::Color col) {
 }
 
 void View::DrawData(Views::Frame& f) {
-    VellData::Data& d = *data;
-    const std::int32_t saved = d.n;
-    // From the last position down to the first: where markers overlap, the lower position is on top.
-    d.SetPos(d.mn + 1);
-    while (d.n > 1) {
-        d.SetPos(d.n - 1);
-        DrawPoint(f, d.p->x, d.p->y, Ports::black);
-    }
-    d.SetPos(saved);
+    // From the last position down to the first, with a pointer of its own so that the cursor
+    // stays put: where markers overlap, the lower position is on top.
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) DrawPoint(f, q->x, q->y, Ports::black);
+    const VellData::Data& d = *data;
     if (velldraw && a != kInf && b != kInf) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kBarThickness);
     // On the screen the point the user is editing shows again, in red.
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, d.p->x, d.p->y, Ports::red);

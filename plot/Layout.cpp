@@ -18,21 +18,17 @@ std::int32_t View::FrameY(double y) const {
 
 // The range of the points, widened by a tenth of itself at each end; the grid spacing is
 // that tenth, or 1 when all points share one value along the axis.
+// The walk goes from position mn down to 1 with a pointer of its own; the cursor stays put.
 void View::SetMaxMin() {
-    VellData::Data& d = *data;
-    const std::int32_t saved = d.n;
-    d.SetPos(d.mn);
-    xmin = xmax = d.p->x;
-    ymin = ymax = d.p->y;
-    while (d.n > 1) {
-        d.SetPos(d.n - 1);
-        const double x = d.p->x, y = d.p->y;
-        if (y < ymin) ymin = y;
-        else if (y > ymax) ymax = y;
-        if (x < xmin) xmin = x;
-        else if (x > xmax) xmax = x;
+    const VellData::Point* q = data->fp->next;
+    xmin = xmax = q->x;
+    ymin = ymax = q->y;
+    for (q = q->next; q != nullptr; q = q->next) {
+        if (q->y < ymin) ymin = q->y;
+        else if (q->y > ymax) ymax = q->y;
+        if (q->x < xmin) xmin = q->x;
+        else if (q->x > xmax) xmax = q->x;
     }
-    d.SetPos(saved);
 
     auto widen = [](double& lo, double& hi, double& spacing) {
         spacing = hi == lo ? 1.0 : (hi - lo) / 10;

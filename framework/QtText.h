@@ -1,0 +1,7 @@
+#pragma once
+// The program's texts are UTF-8; the toolkit's are QString.
+
+#include <QString>
+#include <string_view>
+
+inline QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
