@@ -1,0 +1,155 @@
+// Points as text: what the reader takes, what it refuses and with which message, and the
+// writer's texts reading back bit for bit.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/PointsText.h"
+
+namespace {
+
+using PointsText::Read;
+using Values = std::vector<double>;
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+TEST(PointsText, AcceptedTexts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Values x, y;
+        double s0;  // NaN: none in the text
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"tabs", "1\t2\n3\t4\n", {1, 3}, {2, 4}, none},
+        {"semicolons, decimal commas", "1,5;2,25\n-3,0;4\n", {1.5, -3}, {2.25, 4}, none},
+        {"commas, decimal points", "1.5,2\n3,4.25\n", {1.5, 3}, {2, 4.25}, none},
+        {"runs of blanks", "  1   2\n3 4  \n", {1, 3}, {2, 4}, none},
+        {"tab with a decimal comma", "0,5\t1\n", {0.5}, {1}, none},
+        {"exponents e E D d and +", "+1e2\t2E-1\n3D1\t-4d0\n", {100, 30}, {0.2, -4}, none},
+        {"blanks around fields", " 1 ; 2 \n", {1}, {2}, none},
+        {"quoted fields", "\"1,5\";\"2\"\n\" 3 \";4\n", {1.5, 3}, {2, 4}, none},
+        {"byte order mark", "\xEF\xBB\xBF" "1\t2\n", {1}, {2}, none},
+        {"CRLF and no last line end", "1\t2\r\n3\t4", {1, 3}, {2, 4}, none},
+        {"header skipped", "x\ty\n1\t2\n", {1}, {2}, none},
+        {"header with units", "t, s;U, V\n1;2\n", {1}, {2}, none},
+        {"comments, empty lines, s0", "# vell points\n# s0 = 0.25\n\n# a note\nx\ty\n1\t2\n", {1}, {2}, 0.25},
+        {"s0 with a decimal comma", "# S0 = 0,5\n1 2\n", {1}, {2}, 0.5},
+        {"more than two columns", "1\t2\tgood\n3\t4\t5\n", {1, 3}, {2, 4}, none},
+        {"point and fraction forms", "5.\t.5\n", {5}, {0.5}, none},
+        {"below the smallest double", "1e-400\t-1e-400\n", {0}, {-0.0}, none},
+        {"a header is decided by the lines below it", "time, s\tvoltage\n1\t2\n", {1}, {2}, none},
+    };
+    for (const auto& c : cases) {
+        const auto r = Read(c.text, "t");
+        ASSERT_TRUE(r.ok()) << c.name << ": " << r.Message();
+        EXPECT_EQ(r.sheet.x, c.x) << c.name;
+        EXPECT_EQ(r.sheet.y, c.y) << c.name;
+        for (std::size_t i = 0; i < c.y.size(); ++i) EXPECT_EQ(std::signbit(r.sheet.y[i]), std::signbit(c.y[i])) << c.name;
+        EXPECT_EQ(r.sheet.s0.has_value(), !std::isnan(c.s0)) << c.name;
+        if (r.sheet.s0) {
+            EXPECT_EQ(*r.sheet.s0, c.s0) << c.name;
+        }
+    }
+}
+
+TEST(PointsText, RefusedTextsAndTheirMessages) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"not a number", "1\t2\n1.2.3\t4\n", "points.csv:2: field 1 \"1.2.3\" is not a number"},
+        {"second field", "x;y\n1;2\n3;abc\n", "points.csv:3: field 2 \"abc\" is not a number"},
+        {"one field", "1\t2\n3\n", "points.csv:2: only one field; a point needs x and y"},
+        {"infinity", "1\t2\n3\tinf\n", "points.csv:2: field 2 \"inf\" is not a finite number"},
+        {"not a number at all", "1\t2\nNaN\t1\n", "points.csv:2: field 1 \"NaN\" is not a finite number"},
+        {"beyond the range", "1\t2\n1E999\t1\n", "points.csv:2: field 1 \"1E999\" is beyond the range of a double"},
+        {"decimal comma with blank separators", "1 2\n1,5 2,5\n", "points.csv:2: field 2 \"5 2\" is not a number"},
+        {"empty", "", "points.csv: no points"},
+        {"only a header and comments", "# s0 = 1\nx\ty\n", "points.csv: no points (line 2 was read as a header)"},
+        {"one bad line is a header", "1;;2\n", "points.csv: no points (line 1 was read as a header)"},
+        {"unclosed quote", "1\t2\n\"3\t4\n", "points.csv:2: a quoted field has no closing quote"},
+        {"bad s0", "# s0 = abc\n1\t2\n", "points.csv:1: s0 \"abc\" is not a number"},
+        {"empty field", "0;1\n1;;2\n", "points.csv:2: field 2 \"\" is not a number"},
+        {"small e needs digits", "0\t1\n1\t2e\n", "points.csv:2: field 2 \"2e\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Read(c.text, "points.csv");
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_EQ(r.Message(), c.message) << c.name;
+        EXPECT_TRUE(r.sheet.x.empty()) << c.name;
+    }
+}
+
+TEST(PointsText, ListsTheFirstTenErrorsAndCountsTheRest) {
+    std::string text = "1\t2\n";
+    for (int i = 0; i < 13; ++i) text += "a\tb\n";
+    const auto r = Read(text, "f");
+    EXPECT_EQ(r.errorCount, 26u);
+    ASSERT_EQ(r.errors.size(), 10u);
+    EXPECT_EQ(r.errors[0], "f:2: field 1 \"a\" is not a number");
+    EXPECT_EQ(r.errors[9], "f:6: field 2 \"b\" is not a number");
+    EXPECT_NE(r.Message().find("\n... and 16 more errors"), std::string::npos) << r.Message();
+}
+
+TEST(PointsText, UnicodeTextFromASpreadsheet) {
+    const std::u16string utf16 = u"x\ty\n1,5\t2\n";
+    std::string little = "\xFF\xFE", big = "\xFE\xFF";
+    for (const char16_t u : utf16) {
+        little += static_cast<char>(u & 0xFF), little += static_cast<char>(u >> 8);
+        big += static_cast<char>(u >> 8), big += static_cast<char>(u & 0xFF);
+    }
+    for (const std::string& text : {little, big}) {
+        const auto r = Read(text, "u");
+        ASSERT_TRUE(r.ok()) << r.Message();
+        EXPECT_EQ(r.sheet.x, Values{1.5});
+    }
+}
+
+TEST(PointsText, WrittenTextsReadBackBitForBit) {
+    std::mt19937_64 rng(20261213);
+    const double special[] = {0.0, -0.0, 1e308, -1e308, std::numeric_limits<double>::denorm_min(),
+                              -std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::min(), 0.1, 1.0 / 3};
+    PointsText::Sheet sheet;
+    for (const double v : special) sheet.x.push_back(v), sheet.y.push_back(-v);
+    while (sheet.x.size() < 20000) {
+        const double x = std::bit_cast<double>(rng()), y = std::bit_cast<double>(rng());
+        if (std::isfinite(x) && std::isfinite(y)) sheet.x.push_back(x), sheet.y.push_back(y);
+    }
+    sheet.s0 = std::numeric_limits<double>::denorm_min();
+    sheet.title = "U(t)\nline two";
+    sheet.xTitle = "t, s";
+    sheet.yTitle = "U, В";
+    const std::string text = PointsText::Write(sheet);
+    EXPECT_EQ(text.substr(0, 47), "# vell points\n# s0 = 5e-324\n# title = U(t) line");
+    const auto r = Read(text, "w");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    ASSERT_EQ(r.sheet.x.size(), sheet.x.size());
+    for (std::size_t i = 0; i < sheet.x.size(); ++i) {
+        ASSERT_EQ(bits(r.sheet.x[i]), bits(sheet.x[i])) << i;
+        ASSERT_EQ(bits(r.sheet.y[i]), bits(sheet.y[i])) << i;
+    }
+    EXPECT_EQ(bits(*r.sheet.s0), bits(*sheet.s0));
+    EXPECT_EQ(r.sheet.title, "U(t) line two");
+    EXPECT_EQ(r.sheet.xTitle, "t, s");
+    EXPECT_EQ(r.sheet.yTitle, "U, В");
+}
+
+TEST(PointsText, RowsForASpreadsheet) {
+    EXPECT_EQ(PointsText::WriteRows({1, 2.5}, {-0.0, 1e-7}), "x\ty\n1\t-0\n2.5\t1e-07\n");
+    EXPECT_EQ(PointsText::Write({{1}, {2}, {}, "", "", ""}), "# vell points\n# s0 = 0\nx\ty\n1\t2\n");
+}
+
+}  // namespace
