@@ -4,6 +4,8 @@
 #include <QMenuBar>
 
 #include "app/Config.h"
+#include "app/Files.h"
+#include "app/Recovery.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 
@@ -11,8 +13,11 @@ namespace Startup {
 
 QMainWindow* BuildHost() {
     QMainWindow* main = Host::CreateMainWindow();
+    Files::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Config::Setup();
+    Files::Install();
+    Recovery::Start();
     return main;
 }
 

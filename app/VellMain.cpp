@@ -1,5 +1,7 @@
 #include "app/VellMain.h"
 
+#include <cstring>
+
 #include "data/VellVell.h"
 #include "framework/Dialog.h"
 #include "framework/Meta.h"
@@ -15,8 +17,20 @@ std::shared_ptr<VellPlot::View> view;
 namespace {
 
 std::shared_ptr<VellData::Data> d;
+std::vector<std::function<void()>> changeListeners, updateListeners;
+// S0 as of the last refit, to tell a change of S0 from a repaint of the plot options.
+double fittedS0 = 0;
 
-void Fit() { VellVell::VellCalc(*d, out.a, out.b, out.sa, out.sb, out.k, out.s0); }
+void Changed() {
+    for (const auto& listener : changeListeners) listener();
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void Fit() {
+    VellVell::VellCalc(*d, out.a, out.b, out.sa, out.sb, out.k, out.s0);
+    fittedS0 = out.s0;
+}
 
 // Mirrors the cursor and the results into the dialog record and the view, and has both redrawn.
 void Update() {
@@ -33,6 +47,7 @@ void Update() {
     view->k = out.k;
     view->velldraw = drawVell;
     Views::Update(*view, Views::keepFrames);
+    for (const auto& listener : updateListeners) listener();
 }
 
 }  // namespace
@@ -52,10 +67,12 @@ void Notifn(std::int32_t, std::int32_t, std::int32_t) {
 }
 
 void Notif(std::int32_t, std::int32_t, std::int32_t) {
+    const bool changed = !sameBits(d->p->x, out.x) || !sameBits(d->p->y, out.y) || !sameBits(fittedS0, out.s0);
     d->p->x = out.x;
     d->p->y = out.y;
     Fit();
     Update();
+    if (changed) Changed();
 }
 
 void Goto(std::int32_t n) {
@@ -73,13 +90,30 @@ void AddPoint() {
     d->AddPoint();
     Fit();
     Update();
+    Changed();
 }
 
 void DelPoint() {
+    const std::int32_t before = d->mn;
     d->DelPoint();
     Fit();
     Update();
+    if (d->mn != before) Changed();
 }
+
+void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0) {
+    d->Replace(x, y);
+    if (s0) out.s0 = *s0;
+    view->au = true;
+    Fit();
+    Update();
+}
+
+void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
+
+void OnChange(std::function<void()> listener) { changeListeners.push_back(std::move(listener)); }
+
+void OnUpdate(std::function<void()> listener) { updateListeners.push_back(std::move(listener)); }
 
 void RevalidateView() { Views::RevalidateView(*view); }
 

@@ -3,7 +3,10 @@
 // plot view and the switch for the fitted line; and the commands and notifiers the dialogs call.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "data/VellData.h"
 #include "plot/VellPlot.h"
@@ -43,6 +46,18 @@ void AddPoint();
 void DelPoint();
 void RevalidateView();
 void Print();
+
+// Beyond the dialogs: the whole list at once, and who hears of what happened.
+
+// Replaces every point by (x[i], y[i]) at position i + 1, point 1 current; takes s0 when given;
+// switches automatic scaling on, refits and refreshes.
+void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0);
+// The points by position: x[i], y[i] are those of point i + 1.
+void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
+// Called after every command or notifier that changed a point or S0.
+void OnChange(std::function<void()> listener);
+// Called at the end of every refresh.
+void OnUpdate(std::function<void()> listener);
 
 // Adds the names the forms bind to ("VellMain.out.x", "VellMain.view.xmin", "VellMain.Goto", ...).
 void RegisterNames(Meta::Registry& names);

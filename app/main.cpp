@@ -1,10 +1,22 @@
 #include <QApplication>
 
+#include "app/CommandLine.h"
+#include "app/Files.h"
 #include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
+    // What is only printed needs no display.
+    if (CommandLine::WantsConsole(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("vell"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(VELL_VERSION));
+        return CommandLine::Run(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vell"));
+    QApplication::setApplicationVersion(QStringLiteral(VELL_VERSION));
     Startup::BuildHost();
+    const QStringList files = CommandLine::Files(QApplication::arguments());
+    if (!files.isEmpty()) Files::OpenPath(files.front());
     return QApplication::exec();
 }

@@ -326,12 +326,14 @@ void appendNumber(std::string& out, double v) {
     out.append(buffer, end);
 }
 
-void appendRows(std::string& out, const std::vector<double>& x, const std::vector<double>& y) {
-    out += "x\ty\n";
+void appendRows(std::string& out, const std::vector<double>& x, const std::vector<double>& y, char separator) {
+    out += 'x';
+    out += separator;
+    out += "y\n";
     out.reserve(out.size() + x.size() * 26);
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
         appendNumber(out, x[i]);
-        out += '\t';
+        out += separator;
         appendNumber(out, y[i]);
         out += '\n';
     }
@@ -349,20 +351,20 @@ void appendComment(std::string& out, std::string_view key, std::string_view valu
 
 }  // namespace
 
-std::string Write(const Sheet& sheet) {
+std::string Write(const Sheet& sheet, char separator) {
     std::string out = "# vell points\n# s0 = ";
     appendNumber(out, sheet.s0.value_or(0));
     out += '\n';
     appendComment(out, "title", sheet.title);
     appendComment(out, "x", sheet.xTitle);
     appendComment(out, "y", sheet.yTitle);
-    appendRows(out, sheet.x, sheet.y);
+    appendRows(out, sheet.x, sheet.y, separator);
     return out;
 }
 
 std::string WriteRows(const std::vector<double>& x, const std::vector<double>& y) {
     std::string out;
-    appendRows(out, x, y);
+    appendRows(out, x, y, '\t');
     return out;
 }
 
@@ -372,6 +374,13 @@ std::string Result::Message() const {
     if (errorCount > errors.size()) message += "... and " + std::to_string(errorCount - errors.size()) + " more errors\n";
     if (!message.empty()) message.pop_back();
     return message;
+}
+
+bool ReadNumber(std::string_view text, double& value) {
+    double v = 0;
+    if (parseNumber(trim(text), true, v) != Number::ok) return false;
+    value = v;
+    return true;
 }
 
 Result Read(std::string_view text, std::string_view name) {

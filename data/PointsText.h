@@ -35,8 +35,8 @@ struct Sheet {
 };
 
 // The whole text: the "# vell points" line, S0, the titles that are not empty, the header
-// and the points.
-std::string Write(const Sheet& sheet);
+// and the points, their two fields separated by `separator` (a tab or a comma).
+std::string Write(const Sheet& sheet, char separator = '\t');
 // Only the header "x<TAB>y" and the points: rows for a spreadsheet.
 std::string WriteRows(const std::vector<double>& x, const std::vector<double>& y);
 
@@ -53,5 +53,9 @@ constexpr std::size_t kMaxListed = 10;
 
 // Reads text; `name` stands for it in the messages ("points.csv", "clipboard").
 Result Read(std::string_view text, std::string_view name);
+
+// One number by the reader's grammar, with a point or a comma for the decimal mark; false
+// (and value untouched) when it is not a finite double.
+bool ReadNumber(std::string_view text, double& value);
 
 }  // namespace PointsText

@@ -88,6 +88,40 @@ void Data::Copy(const Data& s) {
     DelPoint();
 }
 
+void Data::Replace(const std::vector<double>& x, const std::vector<double>& y) {
+    const std::size_t count = std::max<std::size_t>(std::min(x.size(), y.size()), 1);
+    blocks_.clear();
+    freeList_ = nullptr;
+    // One block for the head and every point, so that walking the chain reads memory in order.
+    lastBlockSize_ = usedInLastBlock_ = count + 1;
+    blocks_.push_back(std::make_unique<Point[]>(count + 1));
+    Point* block = blocks_.back().get();
+    fp = &block[0];
+    // The record after the head has the highest position.
+    for (std::size_t i = 0; i < count; ++i) {
+        Point& q = block[i + 1];
+        const std::size_t at = count - 1 - i;
+        q.x = at < x.size() && at < y.size() ? x[at] : 0;
+        q.y = at < x.size() && at < y.size() ? y[at] : 0;
+        q.next = i + 1 < count ? &block[i + 2] : nullptr;
+    }
+    fp->next = &block[1];
+    mn = static_cast<std::int32_t>(count);
+    p = &block[count];
+    n = 1;
+}
+
+void Data::Values(std::vector<double>& x, std::vector<double>& y) const {
+    x.resize(static_cast<std::size_t>(mn));
+    y.resize(static_cast<std::size_t>(mn));
+    std::size_t i = static_cast<std::size_t>(mn);
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next) {
+        --i;
+        x[i] = q->x;
+        y[i] = q->y;
+    }
+}
+
 std::shared_ptr<Data> NewData() { return std::make_shared<Data>(); }
 
 }  // namespace VellData

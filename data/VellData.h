@@ -42,6 +42,13 @@ public:
     // Moves the cursor towards position target; see the class comment for where it can end.
     void SetPos(std::int32_t target);
 
+    // Replaces every point: position i + 1 takes (x[i], y[i]); the cursor goes to position 1.
+    // At least one point is kept: empty vectors leave one point (0, 0). The chain is laid out
+    // in memory in the order it is walked.
+    void Replace(const std::vector<double>& x, const std::vector<double>& y);
+    // The points by position: x[i], y[i] are those of position i + 1.
+    void Values(std::vector<double>& x, std::vector<double>& y) const;
+
 private:
     bool CursorOnPoint() const { return n >= 1 && n <= mn; }
     Point* Allocate();

@@ -1,6 +1,7 @@
 #include "framework/Host.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,8 +16,29 @@ constexpr int kToolColumn = 380;  // pixels
 
 QMainWindow* mainWindow = nullptr;
 int untitled = 0;
+std::function<bool()> closeGuard;
+bool quitting = false;  // the guard has said yes to quitting; closing asks no more
 
 QMdiArea* documentArea() { return mainWindow ? qobject_cast<QMdiArea*>(mainWindow->centralWidget()) : nullptr; }
+
+bool mayClose() { return quitting || !closeGuard || closeGuard(); }
+
+// Closing the main window asks the guard first.
+class MainWindowCloser : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && watched == mainWindow && !mayClose()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+QString withoutMark(QString title) { return title.remove(QStringLiteral("[*]")); }
 
 }  // namespace
 
@@ -25,6 +47,7 @@ QMainWindow* CreateMainWindow() {
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(mainWindow, &QObject::destroyed, [] { mainWindow = nullptr; });
     mainWindow->setWindowTitle(QStringLiteral("vell"));
+    mainWindow->installEventFilter(new MainWindowCloser(mainWindow));
     auto* area = new QMdiArea;
     area->setBackground(QColor(0x80, 0x80, 0x80));
     mainWindow->setCentralWidget(area);
@@ -77,9 +100,9 @@ QWidget* OpenToolWindow(QWidget* content, const QString& title) {
 QWidget* FindWindow(const QString& title) {
     if (QMdiArea* area = documentArea())
         for (QMdiSubWindow* sub : area->subWindowList())
-            if (sub->windowTitle() == title) return sub;
+            if (withoutMark(sub->windowTitle()) == title) return sub;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == title) return w;
+        if (w->isVisible() && withoutMark(w->windowTitle()) == title) return w;
     return nullptr;
 }
 
@@ -93,5 +116,26 @@ void Raise(QWidget* window) {
 }
 
 QString NextUntitled() { return QStringLiteral("Untitled %1").arg(++untitled); }
+
+void SetDocumentTitle(QWidget* content, const QString& title, bool modified) {
+    QWidget* window = content;
+    while (window->parentWidget() != nullptr && !window->isWindow() && !qobject_cast<QMdiSubWindow*>(window))
+        window = window->parentWidget();
+    window->setWindowTitle(title);
+    window->setWindowModified(modified);
+    if (mainWindow != nullptr) {
+        mainWindow->setWindowTitle(title + QStringLiteral(" \u2014 vell"));
+        mainWindow->setWindowModified(modified);
+    }
+}
+
+void SetCloseGuard(std::function<bool()> mayClose) { closeGuard = std::move(mayClose); }
+
+void Quit() {
+    if (!mayClose()) return;
+    quitting = true;
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
 
 }  // namespace Host

@@ -4,6 +4,7 @@
 // (in tests) every window is a top-level window of its own.
 
 #include <QString>
+#include <functional>
 
 class QMainWindow;
 class QWidget;
@@ -25,5 +26,15 @@ void Raise(QWidget* window);
 
 // The title the host gives an unnamed document: "Untitled 1", "Untitled 2", ...
 QString NextUntitled();
+
+// Titles the document window that shows content; "[*]" in title stands where the mark of
+// unsaved changes shows while `modified` is set. Windows are found by their titles without it.
+void SetDocumentTitle(QWidget* content, const QString& title, bool modified);
+
+// Asked before the main window closes or the application quits; false keeps both open (the
+// program may ask the user first).
+void SetCloseGuard(std::function<bool()> mayClose);
+// Closes every window and ends the event loop, unless the close guard says no.
+void Quit();
 
 }  // namespace Host

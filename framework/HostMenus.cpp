@@ -6,8 +6,10 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 
+#include "framework/Host.h"
 #include "framework/Resources.h"
 #include "framework/StdCmds.h"
 #include "framework/Trap.h"
@@ -26,6 +28,11 @@ constexpr Known kCommands[] = {
     {"StdCmds.OpenAuxDialog", Command::OpenAuxDialog, 2},
     {"StdCmds.OpenDoc", Command::OpenDoc, 1},
 };
+
+std::map<std::string, std::function<void()>, std::less<>>& programCommands() {
+    static std::map<std::string, std::function<void()>, std::less<>> commands;
+    return commands;
+}
 
 // Reads text from a small cursor over one line.
 class Scanner {
@@ -72,7 +79,12 @@ std::string parseCommand(std::string_view text, Item& item) {
     Scanner scan(text);
     const std::string_view name = scan.Word();
     const auto known = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Known& k) { return k.name == name; });
-    if (known == std::end(kCommands)) return "unknown command \"" + std::string(text) + "\"";
+    if (known == std::end(kCommands)) {
+        if (!programCommands().contains(name) || !scan.AtEnd()) return "unknown command \"" + std::string(text) + "\"";
+        item.command = Command::Program;
+        item.program = std::string(name);
+        return {};
+    }
     std::vector<std::string> arguments;
     if (scan.Take('(')) {
         do {
@@ -112,7 +124,23 @@ void run(const Item& item) {
         case Command::Exit: Exit(); break;
         case Command::OpenAuxDialog: StdCmds::OpenAuxDialog(item.arguments[0], item.arguments[1]); break;
         case Command::OpenDoc: StdCmds::OpenDoc(item.arguments[0]); break;
+        case Command::Program: programCommands().find(item.program)->second(); break;
     }
+}
+
+QList<QKeySequence> shortcutsOf(const std::string& text) {
+    static const std::map<std::string, QKeySequence::StandardKey, std::less<>> standard = {
+        {"New", QKeySequence::New},     {"Open", QKeySequence::Open},   {"Save", QKeySequence::Save},
+        {"SaveAs", QKeySequence::SaveAs}, {"Quit", QKeySequence::Quit}, {"Undo", QKeySequence::Undo},
+        {"Redo", QKeySequence::Redo},   {"Copy", QKeySequence::Copy},   {"Paste", QKeySequence::Paste},
+        {"Delete", QKeySequence::Delete}};
+    QList<QKeySequence> keys;
+    for (const QString& part : QString::fromStdString(text).split(QStringLiteral(" | "), Qt::SkipEmptyParts)) {
+        const auto it = standard.find(part.trimmed().toStdString());
+        if (it != standard.end()) keys += QKeySequence::keyBindings(it->second);
+        else keys += QKeySequence(part.trimmed());
+    }
+    return keys;
 }
 
 }  // namespace
@@ -171,15 +199,16 @@ void Build(QMenuBar& bar, std::string_view path) {
         QMenu* menu = bar.addMenu(QString::fromStdString(m.title));
         for (const Item& item : m.items) {
             QAction* action = menu->addAction(QString::fromStdString(item.label));
-            if (!item.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+            action->setShortcuts(shortcutsOf(item.shortcut));
+            // The keys work in every window of the program, tool windows included.
+            action->setShortcutContext(Qt::ApplicationShortcut);
             QObject::connect(action, &QAction::triggered, action, [item] { run(item); });
         }
     }
 }
 
-void Exit() {
-    QApplication::closeAllWindows();
-    QApplication::quit();
-}
+void AddCommand(std::string name, std::function<void()> run) { programCommands()[std::move(name)] = std::move(run); }
+
+void Exit() { Host::Quit(); }
 
 }  // namespace HostMenus

@@ -8,8 +8,12 @@
 // Each item is four double-quoted strings separated by tabs: label, keyboard shortcut,
 // command and guard. A command is one of the host's known commands, with its arguments as
 // single-quoted strings: "StdCmds.OpenAuxDialog ( 'vell/Rsrc/vell.odc','Points' )". Commands
-// are looked up in a fixed table and their arguments passed as data, never evaluated.
+// are looked up in a fixed table (the host's own and those the program adds before the menus
+// are built) and their arguments passed as data, never evaluated. A shortcut is a key sequence
+// ("Ctrl+Y") or the name of the platform's standard one ("Save", "SaveAs", "Undo", ...); several
+// are separated by " | ". An "&" in a label marks the letter that opens the menu or item.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +22,18 @@ class QMenuBar;
 
 namespace HostMenus {
 
-enum class Command { Exit, OpenAuxDialog, OpenDoc };
+enum class Command { Exit, OpenAuxDialog, OpenDoc, Program };
 
 struct Item {
     std::string label;
     std::string shortcut;
     Command command = Command::Exit;
+    std::string program;  // the name of a program command
     std::vector<std::string> arguments;
 };
+
+// Adds a command without arguments that menu documents may name ("VellFiles.Save").
+void AddCommand(std::string name, std::function<void()> run);
 
 struct Menu {
     std::string title;

@@ -1,7 +1,9 @@
 #include "framework/Pictures.h"
 
 #include <QBuffer>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
 
@@ -25,7 +27,7 @@ QImage Image(Views::View& v, double dpi) {
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PainterFrame::PaintView(painter, v, false);
+    PainterFrame::PaintView(painter, v, true);
     return image;
 }
 
@@ -49,7 +51,24 @@ QByteArray Svg(Views::View& v) {
     generator.setViewBox(QRect(QPoint(0, 0), generator.size()));
     QPainter painter(&generator);
     painter.fillRect(QRect(QPoint(0, 0), generator.size()), Qt::white);
-    PainterFrame::PaintView(painter, v, false);
+    PainterFrame::PaintView(painter, v, true);
+    painter.end();
+    return bytes;
+}
+
+QByteArray Pdf(Views::View& v, const QString& title) {
+    const Views::Size size = Views::SizeOf(v);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("vell"));
+    writer.setPageSize(QPageSize(QSizeF(static_cast<double>(size.w) / Ports::mm, static_cast<double>(size.h) / Ports::mm),
+                                 QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    PainterFrame::PaintView(painter, v, true);
     painter.end();
     return bytes;
 }

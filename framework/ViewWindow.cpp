@@ -48,6 +48,21 @@ void ViewWindow::RepaintAll(const Views::View& v) {
         if (&w->view() == &v) w->update();
 }
 
+ViewWindow* ViewWindow::Showing(const Views::View& v) {
+    for (ViewWindow* w : openWindows())
+        if (&w->view() == &v) return w;
+    return nullptr;
+}
+
+bool ViewWindow::event(QEvent* event) {
+    // The Copy key copies the picture here, before any program-wide shortcut on the same key.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void ViewWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);

@@ -16,8 +16,11 @@ public:
 
     // Schedules a repaint of every window that shows v.
     static void RepaintAll(const Views::View& v);
+    // The first window that shows v, or nullptr.
+    static ViewWindow* Showing(const Views::View& v);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // The standard Copy key puts a picture of the view on the clipboard.
     void keyPressEvent(QKeyEvent* event) override;

@@ -111,6 +111,27 @@ TEST(Data, CopyIntoItselfCopiesTheListAsItWas) {
     EXPECT_EQ(byPosition(*d), (Values{{0, 1}, {1, 3}, {2, 5}, {1, 3}, {0, 1}}));
 }
 
+TEST(Data, ReplaceLaysOutEveryPointInPositionOrder) {
+    auto d = threePoints();
+    d->Replace({5, 6, 7, 8}, {-1, -2, -3, -4});
+    EXPECT_EQ(byPosition(*d), (Values{{5, -1}, {6, -2}, {7, -3}, {8, -4}}));
+    EXPECT_EQ(d->mn, 4);
+    EXPECT_EQ(d->n, 1);
+    EXPECT_EQ(d->p->x, 5);
+    std::vector<double> x, y;
+    d->Values(x, y);
+    EXPECT_EQ(x, (std::vector<double>{5, 6, 7, 8}));
+    EXPECT_EQ(y, (std::vector<double>{-1, -2, -3, -4}));
+    // The list goes on working as before: a point added after the last, one removed.
+    d->SetPos(4);
+    d->AddPoint();
+    d->SetPos(1);
+    d->DelPoint();
+    EXPECT_EQ(byPosition(*d), (Values{{6, -2}, {7, -3}, {8, -4}, {0, 0}}));
+    d->Replace({}, {});
+    EXPECT_EQ(byPosition(*d), (Values{{0, 0}})) << "a list keeps one point";
+}
+
 TEST(Data, AMillionPointsAreBuiltAndFreed) {
     auto d = VellData::NewData();
     for (int i = 0; i < 1'000'000; ++i) d->AddPoint();

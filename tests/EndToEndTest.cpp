@@ -15,15 +15,19 @@
 #include "app/VellMain.h"
 #include "framework/Host.h"
 #include "framework/ViewWindow.h"
+#include "tests/Answer.h"
 #include "tests/RecordingFrame.h"
 
 namespace {
 
+// A menu text as shown, without the "&" before the letter that opens it.
+QString shown(const QAction* a) { return a->text().remove(QLatin1Char('&')); }
+
 QAction* menuItem(QMainWindow* main, const QString& menu, const QString& item) {
     for (QAction* m : main->menuBar()->actions())
-        if (m->text() == menu)
+        if (shown(m) == menu)
             for (QAction* a : m->menu()->actions())
-                if (a->text() == item) return a;
+                if (shown(a) == item) return a;
     return nullptr;
 }
 
@@ -38,7 +42,7 @@ private slots:
         QWidget* points = Host::FindWindow(QStringLiteral("Points"));
         QVERIFY(points && Host::FindWindow(QStringLiteral("Plot Options")) && Host::FindWindow(QStringLiteral("Untitled 1")));
         QStringList menus;
-        for (QAction* m : main->menuBar()->actions()) menus << m->text();
+        for (QAction* m : main->menuBar()->actions()) menus << shown(m);
         QCOMPARE(menus, (QStringList{"File", "Windows", "Help"}));
 
         // Ten points near y = 0.5 x + 2, typed as a user types them: X, Tab, Y, Enter.
@@ -94,9 +98,12 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets()) open += w->isVisible() && w->windowTitle() == QLatin1String("Points");
         QCOMPARE(open, 1);
 
-        // File, Exit ends the event loop.
+        // File, Exit asks about the unsaved points first; Discard ends the event loop.
+        QString question;
+        answerNextBox(QStringLiteral("Discard"), &question);
         QTimer::singleShot(0, menuItem(main, QStringLiteral("File"), QStringLiteral("Exit")), &QAction::trigger);
         QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(question, QStringLiteral("Save changes to the points?"));
     }
 };
 

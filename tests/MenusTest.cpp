@@ -13,25 +13,37 @@ namespace {
 using HostMenus::Command;
 
 TEST(Menus, TheProgramsMenuDocument) {
+    // The program adds its own commands before the host builds the menus.
+    for (const char* name : {"Files.New", "Files.Open", "Files.Save", "Files.SaveAs", "Files.ExportPlot"})
+        HostMenus::AddCommand(name, [] {});
     QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     const auto doc = HostMenus::Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    EXPECT_TRUE(doc.problems.empty());
+    EXPECT_TRUE(doc.problems.empty()) << doc.problems.front().line << ": " << doc.problems.front().why;
     ASSERT_EQ(doc.menus.size(), 3u);
-    EXPECT_EQ(doc.menus[0].title, "File");
-    EXPECT_EQ(doc.menus[1].title, "Windows");
-    EXPECT_EQ(doc.menus[2].title, "Help");
-    ASSERT_EQ(doc.menus[0].items.size(), 1u);
-    EXPECT_EQ(doc.menus[0].items[0].label, "Exit");
-    EXPECT_EQ(doc.menus[0].items[0].command, Command::Exit);
+    EXPECT_EQ(doc.menus[0].title, "&File");
+    EXPECT_EQ(doc.menus[1].title, "&Windows");
+    EXPECT_EQ(doc.menus[2].title, "&Help");
+    ASSERT_EQ(doc.menus[0].items.size(), 6u);
+    const std::pair<const char*, const char*> file_[] = {{"&New", "Files.New"}, {"&Open...", "Files.Open"},
+                                                        {"&Save", "Files.Save"}, {"Save &As...", "Files.SaveAs"},
+                                                        {"&Export Plot...", "Files.ExportPlot"}};
+    for (std::size_t i = 0; i < std::size(file_); ++i) {
+        EXPECT_EQ(doc.menus[0].items[i].label, file_[i].first);
+        EXPECT_EQ(doc.menus[0].items[i].command, Command::Program);
+        EXPECT_EQ(doc.menus[0].items[i].program, file_[i].second);
+    }
+    EXPECT_EQ(doc.menus[0].items[5].label, "E&xit");
+    EXPECT_EQ(doc.menus[0].items[5].shortcut, "Quit");
+    EXPECT_EQ(doc.menus[0].items[5].command, Command::Exit);
     ASSERT_EQ(doc.menus[1].items.size(), 2u);
-    EXPECT_EQ(doc.menus[1].items[0].label, "Poinst Input");
+    EXPECT_EQ(doc.menus[1].items[0].label, "&Poinst Input");
     EXPECT_EQ(doc.menus[1].items[0].command, Command::OpenAuxDialog);
     EXPECT_EQ(doc.menus[1].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/vell.odc", "Points"}));
     EXPECT_EQ(doc.menus[1].items[1].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
     ASSERT_EQ(doc.menus[2].items.size(), 1u);
-    EXPECT_EQ(doc.menus[2].items[0].label, "About...");
+    EXPECT_EQ(doc.menus[2].items[0].label, "&About...");
     EXPECT_EQ(doc.menus[2].items[0].command, Command::OpenDoc);
     EXPECT_EQ(doc.menus[2].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The command line: "vell FILE" opens FILE; "vell --fit FILE [--s0 S] [--json]" prints the fit
+// of FILE's points without opening a window or needing a display.
+
+#include <QStringList>
+
+namespace CommandLine {
+
+// True when the arguments ask for something printed (--fit, --help, --version), which needs
+// no display: main then makes a console application and calls Run.
+bool WantsConsole(int argc, char** argv);
+// Prints what the arguments ask for; the exit status.
+int Run(const QStringList& arguments);
+// The files named on the command line of a program that opens its windows.
+QStringList Files(const QStringList& arguments);
+
+}  // namespace CommandLine
