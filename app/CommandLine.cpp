@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "data/PointsText.h"
-#include "data/VellData.h"
 #include "data/VellVell.h"
 #include "framework/Strings.h"
 
@@ -51,27 +50,33 @@ std::string jsonNumber(double v) {
 int printFit(const QString& file, const std::optional<double>& s0Option, bool json) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot open %1: %2").arg(file, in.errorString()));
-    const QByteArray bytes = in.readAll();
-    PointsText::Result result = PointsText::Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), file.toStdString());
+    // Mapped, not copied: a large file is read straight from the page cache.
+    QByteArray copy;
+    std::string_view text;
+    if (const uchar* mapped = in.size() > 0 ? in.map(0, in.size()) : nullptr) {
+        text = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(in.size()));
+    } else {
+        copy = in.readAll();
+        text = std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
+    }
+    PointsText::Result result = PointsText::Read(text, file.toStdString());
     in.close();
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", result.Message().c_str());
         return 1;
     }
     const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
-    auto d = VellData::NewData();
-    d->Replace(result.sheet.x, result.sheet.y);
-    result.sheet = {};
     double a, b, sa, sb, k;
-    VellVell::VellCalc(*d, a, b, sa, sb, k, s0);
+    VellVell::FitArrays(result.sheet.x, result.sheet.y, a, b, sa, sb, k, s0);
+    const std::size_t n = result.sheet.x.size();
     const std::vector<std::pair<const char*, double>> figures = {{"A", a}, {"SA", sa}, {"B", b}, {"SB", sb}, {"K", k}};
     std::string out;
     if (json) {
-        out = "{\"N\": " + std::to_string(d->mn);
+        out = "{\"N\": " + std::to_string(n);
         for (const auto& [name, value] : figures) out += std::string(", \"") + name + "\": " + jsonNumber(value);
         out += "}\n";
     } else {
-        out = "N\t" + std::to_string(d->mn) + "\n";
+        out = "N\t" + std::to_string(n) + "\n";
         for (const auto& [name, value] : figures) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
     }
     std::fputs(out.c_str(), stdout);

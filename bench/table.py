@@ -47,6 +47,18 @@ for n in (10, 1000, 100000):
 t = ns("BM_KeystrokePath/1000")
 row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms", t < 4e6)
 
+read, bare = ns("BM_ReadPointsText/1000000"), ns("BM_BareFromChars/1000000")
+row("read a 10^6-point text", f"{read / 1e6:.0f} ms", "<= 500 ms", read <= 500e6)
+row("read a 10^6-point text / bare from_chars loop", f"{read / 1e6:.0f} ms / {bare / 1e6:.0f} ms = {read / bare:.2f}", "<= 4.0",
+    read <= 4 * bare)
+if len(sys.argv) > 3:
+    commands = {r["command"]: r for r in json.load(open(sys.argv[2]))["results"]}
+    fit, awk = min(commands["vell"]["times"]), min(commands["awk"]["times"])
+    row("vell --fit, 10^6 points, start to exit / awk", f"{fit * 1e3:.0f} ms / {awk * 1e3:.0f} ms = {fit / awk:.2f}", "<= 1.0",
+        fit <= awk)
+    peak = int(open(sys.argv[3]).read().split()[-1]) / 1024
+    row("vell --fit, 10^6 points, peak memory", f"{peak:.0f} MB", "<= 100 MB", peak <= 100)
+
 widths = [max(len(r[i]) for r in rows) for i in range(4)]
 header = ("benchmark", "figure", "target", "")
 for r in [header] + rows:

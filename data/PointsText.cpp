@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -37,6 +38,11 @@ bool equalsIgnoringCase(std::string_view s, std::string_view lower) {
 // A number by the grammar in the header. With decimalComma, a "," may stand for the point.
 Number parseNumber(std::string_view s, bool decimalComma, double& out) {
     const std::size_t n = s.size();
+    // Most numbers are what from_chars reads as it stands; its infinities and NaN go the long way.
+    if (n > 0 && (isDigit(s[0]) || s[0] == '-' || s[0] == '.')) {
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + n, out, std::chars_format::general);
+        if (ec == std::errc() && end == s.data() + n && std::isfinite(out)) return Number::ok;
+    }
     std::size_t i = 0;
     const bool plus = n > 0 && s[0] == '+';
     const bool minus = n > 0 && s[0] == '-';
@@ -253,13 +259,13 @@ private:
     }
 
     void Point(const Fields& f, std::size_t line) {
-        const std::string where = std::string(name_) + ":" + std::to_string(line) + ": ";
+        auto where = [&] { return std::string(name_) + ":" + std::to_string(line) + ": "; };
         if (f.unclosedQuote) {
-            Error(where + "a quoted field has no closing quote");
+            Error(where() + "a quoted field has no closing quote");
             return;
         }
         if (f.count < 2) {
-            Error(where + "only one field; a point needs x and y");
+            Error(where() + "only one field; a point needs x and y");
             return;
         }
         double value[2] = {0, 0};
@@ -268,7 +274,7 @@ private:
             const Number n = parseNumber(f.field[i], decimalComma_, value[i]);
             if (n == Number::ok) continue;
             good = false;
-            const std::string field = where + "field " + std::to_string(i + 1) + " \"" + shown(f.field[i]) + "\" ";
+            const std::string field = where() + "field " + std::to_string(i + 1) + " \"" + shown(f.field[i]) + "\" ";
             Error(field + (n == Number::notFinite    ? "is not a finite number"
                            : n == Number::outOfRange ? "is beyond the range of a double"
                                                      : "is not a number"));

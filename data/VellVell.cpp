@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace VellVell {
 
@@ -16,39 +17,38 @@ bool allFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-}  // namespace
-
 // The slope and intercept come from the centred sums of the second pass, not from the raw
 // sums N*Sxx - Sx*Sx, which cancel catastrophically when the x values share a large offset.
-void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
-    const double N = static_cast<double>(d.mn);
-    // Both passes walk the chain from the head, positions mn down to 1, with a pointer of
-    // their own: the cursor never moves, so it is where it was without walking back to it.
-    const VellData::Point* const first = d.fp->next;
-
+// `each(f)` calls f(x, y) for every point, in the same order on every call.
+template <class Each>
+void fit(Each each, double N, double& a, double& b, double& sa, double& sb, double& k, double s0) {
     double xy = 0, x = 0, y = 0, xx = 0;
-    bool sameX = true, sameY = true;
-    const double firstX = first->x;
-    const double firstY = first->y;
-    for (const VellData::Point* q = first; q != nullptr; q = q->next) {
-        xy += q->x * q->y;
-        x += q->x;
-        y += q->y;
-        xx += q->x * q->x;
-        sameX = sameX && q->x == firstX;
-        sameY = sameY && q->y == firstY;
-    }
+    bool sameX = true, sameY = true, first = true;
+    double firstX = 0, firstY = 0;
+    each([&](double px, double py) {
+        if (first) {
+            firstX = px;
+            firstY = py;
+            first = false;
+        }
+        xy += px * py;
+        x += px;
+        y += py;
+        xx += px * px;
+        sameX = sameX && px == firstX;
+        sameY = sameY && py == firstY;
+    });
     const double xm = x / N;
     const double ym = y / N;
 
     double dxdy = 0, dxdx = 0, dydy = 0;
-    for (const VellData::Point* q = first; q != nullptr; q = q->next) {
-        const double dx = q->x - xm;
-        const double dy = q->y - ym;
+    each([&](double px, double py) {
+        const double dx = px - xm;
+        const double dy = py - ym;
         dxdy += dx * dy;
         dxdx += dx * dx;
         dydy += dy * dy;
-    }
+    });
 
     const bool xSpread = !sameX && allFinite({xy, x, y, xx, xm, ym, dxdy, dxdx, dydy}) && N * dxdx > kTiny;
     // A horizontal line: the centred y sums are exactly 0, but ym need not equal that y.
@@ -68,6 +68,32 @@ void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, d
     } else {
         k = std::clamp(dxdy / std::sqrt(spread), -1.0, 1.0);
     }
+}
+
+}  // namespace
+
+void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
+    // Both passes walk the chain from the head, positions mn down to 1, with a pointer of
+    // their own: the cursor never moves, so it is where it was without walking back to it.
+    const VellData::Point* const first = d.fp->next;
+    fit([first](auto&& f) {
+            for (const VellData::Point* q = first; q != nullptr; q = q->next) f(q->x, q->y);
+        },
+        static_cast<double>(d.mn), a, b, sa, sb, k, s0);
+}
+
+void FitArrays(const std::vector<double>& x, const std::vector<double>& y, double& a, double& b, double& sa, double& sb,
+               double& k, double s0) {
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) {
+        a = b = sa = sb = k = kInf;
+        return;
+    }
+    // Positions n down to 1, as the list walks them, so both give the same bits.
+    fit([&](auto&& f) {
+            for (std::size_t i = n; i-- > 0;) f(x[i], y[i]);
+        },
+        static_cast<double>(n), a, b, sa, sb, k, s0);
 }
 
 }  // namespace VellVell

@@ -1,6 +1,8 @@
 #pragma once
 // Least-squares fit of the straight line y = a*x + b through every point of a list.
 
+#include <vector>
+
 #include "data/VellData.h"
 
 namespace VellVell {
@@ -14,5 +16,9 @@ namespace VellVell {
 // is the same double, a = 0 and b is that y exactly, and only k is +infinity.
 // The list is never changed.
 void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0);
+
+// The same fit, bit for bit, over points given as arrays: point i + 1 is (x[i], y[i]).
+void FitArrays(const std::vector<double>& x, const std::vector<double>& y, double& a, double& b, double& sa, double& sb,
+               double& k, double s0);
 
 }  // namespace VellVell

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -98,6 +99,20 @@ TEST(Fit, CorrelationNeverLeavesMinusOneToOne) {
         const Fit f = fit(*d, 1);
         EXPECT_LE(std::fabs(f.k), 1.0) << n;
     }
+}
+
+TEST(Fit, ArraysGiveTheListsBits) {
+    const std::vector<std::pair<double, double>> points = {{0.2, 0.1}, {337.4, 338.8}, {118.2, 118.1}, {884.6, 888.0}, {10.1, 9.2}};
+    auto d = listOf(points);
+    std::vector<double> x, y;
+    d->Values(x, y);
+    const Fit list = fit(*d, 0.3);
+    Fit arrays;
+    VellVell::FitArrays(x, y, arrays.a, arrays.b, arrays.sa, arrays.sb, arrays.k, 0.3);
+    for (auto [got, want] : {std::pair{arrays.a, list.a}, {arrays.b, list.b}, {arrays.sa, list.sa}, {arrays.sb, list.sb}, {arrays.k, list.k}})
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+    VellVell::FitArrays({}, {}, arrays.a, arrays.b, arrays.sa, arrays.sb, arrays.k, 1);
+    EXPECT_EQ(arrays.a, kInf);
 }
 
 double relativeError(double got, double certified) { return std::fabs(got - certified) / std::fabs(certified); }
