@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/PointsFile.h"
 #include "data/PointsText.h"
 #include "data/VellVell.h"
 #include "framework/Strings.h"
@@ -48,19 +48,10 @@ std::string jsonNumber(double v) {
 }
 
 int printFit(const QString& file, const std::optional<double>& s0Option, bool json) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot open %1: %2").arg(file, in.errorString()));
-    // Mapped, not copied: a large file is read straight from the page cache.
-    QByteArray copy;
-    std::string_view text;
-    if (const uchar* mapped = in.size() > 0 ? in.map(0, in.size()) : nullptr) {
-        text = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(in.size()));
-    } else {
-        copy = in.readAll();
-        text = std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
-    }
-    PointsText::Result result = PointsText::Read(text, file.toStdString());
-    in.close();
+    QString openError;
+    std::optional<PointsText::Result> read = PointsFile::Read(file, file.toStdString(), openError);
+    if (!read) return fail(QStringLiteral("cannot open %1: %2").arg(file, openError));
+    PointsText::Result& result = *read;
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", result.Message().c_str());
         return 1;

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <vector>
 
+#include "app/PointsFile.h"
 #include "app/VellMain.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
@@ -58,14 +59,13 @@ void report(const QString& title, const QString& text, const QString& details = 
 
 // The file's points, or an empty optional with the errors shown.
 std::optional<PointsText::Sheet> readFile(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("Open"), QStringLiteral("Could not open %1.").arg(QDir::toNativeSeparators(file)), in.errorString());
+    QString openError;
+    std::optional<PointsText::Result> read = PointsFile::Read(file, QFileInfo(file).fileName().toStdString(), openError);
+    if (!read) {
+        report(QStringLiteral("Open"), QStringLiteral("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
         return std::nullopt;
     }
-    const QByteArray bytes = in.readAll();
-    PointsText::Result result = PointsText::Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                                 QFileInfo(file).fileName().toStdString());
+    PointsText::Result& result = *read;
     if (!result.ok()) {
         report(QStringLiteral("Open"), QStringLiteral("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
                QString::fromStdString(result.Message()));
