@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <bit>
@@ -188,6 +190,23 @@ private slots:
         // Nothing unsaved: no question at all.
         QVERIFY(!Files::Modified());
         QVERIFY(Files::MaySetAside());
+    }
+
+    void aFileDroppedOnAWindowOpens() {
+        typeThreePoints();
+        write(at("dropped.tsv"), "# s0 = 2\n5\t6\n7\t8\n");
+        QWidget* points = Host::FindWindow(QStringLiteral("Points"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(at("dropped.tsv"))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(points, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        answerNextBox(QStringLiteral("Discard"));  // the typed points are unsaved
+        QApplication::sendEvent(points, &drop);
+        QTRY_COMPARE(VellMain::out.mn, 2);
+        QCOMPARE(VellMain::out.s0, 2.0);
+        QCOMPARE(plotTitle(), QStringLiteral("dropped.tsv[*]"));
     }
 
     void exportChoosesTheKindByTheEnding() {
