@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/PointsFile.h"
+#include "app/Undo.h"
 #include "app/VellMain.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
@@ -30,7 +31,6 @@ const QString kPointsFilter = QStringLiteral("Points (*.tsv *.csv *.txt *.dat);;
 
 QString path;      // the file the points came from or were saved to; empty before the first save
 QString untitled;  // the plot window's name until then
-bool modified = false;
 QString lastFolder;
 std::vector<std::function<void()>> stateListeners;
 
@@ -38,14 +38,17 @@ QWidget* dialogParent() { return QApplication::activeWindow() ? QApplication::ac
 
 void stateChanged() {
     if (ViewWindow* plot = VellMain::view ? ViewWindow::Showing(*VellMain::view) : nullptr)
-        Host::SetDocumentTitle(plot, (path.isEmpty() ? untitled : QFileInfo(path).fileName()) + QStringLiteral("[*]"), modified);
+        Host::SetDocumentTitle(plot, (path.isEmpty() ? untitled : QFileInfo(path).fileName()) + QStringLiteral("[*]"), Modified());
     for (const auto& listener : stateListeners) listener();
 }
 
-void setState(const QString& file, bool unsaved) {
+// The points now stand for `file`; saved unless `unsaved`. The undo history starts afresh
+// unless the points were only saved.
+void setState(const QString& file, bool unsaved, bool keepHistory = false) {
     path = file;
-    modified = unsaved;
     if (!file.isEmpty()) lastFolder = QFileInfo(file).absolutePath();
+    if (keepHistory) Undo::Stack().setClean();
+    else Undo::Clear(unsaved);
     stateChanged();
 }
 
@@ -134,10 +137,8 @@ void Install() {
     if (ViewWindow* plot = ViewWindow::Showing(*VellMain::view)) untitled = plot->window() == plot ? plot->windowTitle() : plot->parentWidget()->windowTitle();
     untitled.remove(QStringLiteral("[*]"));
     if (untitled.isEmpty()) untitled = Host::NextUntitled();
-    VellMain::OnChange([] {
-        if (!modified) setState(path, true);
-        else for (const auto& listener : stateListeners) listener();
-    });
+    // The mark of unsaved changes follows the undo history: undoing back to the saved points clears it.
+    QObject::connect(&Undo::Stack(), &QUndoStack::cleanChanged, qApp, [] { stateChanged(); });
     Host::SetCloseGuard(MaySetAside);
     qApp->installEventFilter(new DropOpener(qApp));
     for (QWidget* w : QApplication::topLevelWidgets()) w->setAcceptDrops(true);
@@ -145,7 +146,7 @@ void Install() {
 }
 
 bool MaySetAside() {
-    if (!modified) return true;
+    if (!Modified()) return true;
     QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), QStringLiteral("Save changes to the points?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
     box.setDefaultButton(QMessageBox::Save);
@@ -205,7 +206,7 @@ bool SaveTo(const QString& file) {
     const char separator = QFileInfo(file).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0 ? ',' : '\t';
     const std::string text = PointsText::Write(CurrentSheet(), separator);
     if (!writeFile(file, QByteArray::fromStdString(text), QStringLiteral("Save"))) return false;
-    setState(QFileInfo(file).absoluteFilePath(), false);
+    setState(QFileInfo(file).absoluteFilePath(), false, true);
     return true;
 }
 
@@ -239,7 +240,7 @@ void Restore(const PointsText::Sheet& sheet, const QString& origin) {
     setState(origin, true);
 }
 
-bool Modified() { return modified; }
+bool Modified() { return !Undo::Stack().isClean(); }
 
 QString Path() { return path; }
 

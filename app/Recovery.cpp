@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/Files.h"
+#include "app/Undo.h"
 #include "app/VellMain.h"
 #include "data/PointsText.h"
 #include "framework/Host.h"
@@ -100,7 +101,7 @@ void Start() {
     writer->setSingleShot(true);
     writer->setInterval(kWriteDelayMs);
     QObject::connect(writer, &QTimer::timeout, writeNow);
-    VellMain::OnChange(schedule);
+    QObject::connect(&Undo::Stack(), &QUndoStack::indexChanged, writer, schedule);
     Files::OnStateChanged(schedule);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
         if (!ownFile.isEmpty()) QFile::remove(ownFile);

@@ -6,6 +6,7 @@
 #include "app/Config.h"
 #include "app/Files.h"
 #include "app/Recovery.h"
+#include "app/Undo.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 
@@ -14,6 +15,7 @@ namespace Startup {
 QMainWindow* BuildHost() {
     QMainWindow* main = Host::CreateMainWindow();
     Files::RegisterCommands();
+    Undo::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Config::Setup();
     Files::Install();

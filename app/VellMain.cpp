@@ -1,7 +1,9 @@
 #include "app/VellMain.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "app/Undo.h"
 #include "data/VellVell.h"
 #include "framework/Dialog.h"
 #include "framework/Meta.h"
@@ -17,13 +19,9 @@ std::shared_ptr<VellPlot::View> view;
 namespace {
 
 std::shared_ptr<VellData::Data> d;
-std::vector<std::function<void()>> changeListeners, updateListeners;
+std::vector<std::function<void()>> updateListeners;
 // S0 as of the last refit, to tell a change of S0 from a repaint of the plot options.
 double fittedS0 = 0;
-
-void Changed() {
-    for (const auto& listener : changeListeners) listener();
-}
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -66,13 +64,18 @@ void Notifn(std::int32_t, std::int32_t, std::int32_t) {
     Update();
 }
 
+// A change of the point or of S0 becomes an undoable step, which writes it, refits and
+// refreshes; the plot options change neither and only refit and refresh.
 void Notif(std::int32_t, std::int32_t, std::int32_t) {
-    const bool changed = !sameBits(d->p->x, out.x) || !sameBits(d->p->y, out.y) || !sameBits(fittedS0, out.s0);
+    const bool pointChanged = !sameBits(d->p->x, out.x) || !sameBits(d->p->y, out.y);
+    const bool s0Changed = !sameBits(fittedS0, out.s0);
+    if (pointChanged) Undo::SetPoint(d->n, out.x, out.y);
+    if (s0Changed) Undo::SetS0(out.s0);
+    if (pointChanged || s0Changed) return;
     d->p->x = out.x;
     d->p->y = out.y;
     Fit();
     Update();
-    if (changed) Changed();
 }
 
 void Goto(std::int32_t n) {
@@ -86,19 +89,15 @@ void Goto(std::int32_t n) {
     Update();
 }
 
-void AddPoint() {
-    d->AddPoint();
-    Fit();
-    Update();
-    Changed();
-}
+void AddPoint() { Undo::InsertPoints(d->n, {0}, {0}); }
 
 void DelPoint() {
-    const std::int32_t before = d->mn;
-    d->DelPoint();
+    if (d->mn > 1) {
+        Undo::RemovePoints({d->n});
+        return;
+    }
     Fit();
     Update();
-    if (d->mn != before) Changed();
 }
 
 void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0) {
@@ -111,7 +110,55 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
 
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
 
-void OnChange(std::function<void()> listener) { changeListeners.push_back(std::move(listener)); }
+const VellData::Data& List() { return *d; }
+
+void GoTo(std::int32_t at) {
+    if (at >= 1 && at <= d->mn) d->SetPos(at);
+    Update();
+}
+
+void ApplyPoint(std::int32_t at, double x, double y) {
+    d->SetPos(at);
+    d->p->x = x;
+    d->p->y = y;
+    Fit();
+    Update();
+}
+
+void ApplyS0(double s0) {
+    out.s0 = s0;
+    Fit();
+    Update();
+}
+
+void ApplyInsert(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
+    // One new point after the current one is the list's own AddPoint.
+    if (x.size() == 1 && after == d->n && x[0] == 0 && y[0] == 0 && !std::signbit(x[0]) && !std::signbit(y[0])) {
+        d->AddPoint();
+    } else {
+        d->InsertAfter(after, x, y);
+    }
+    Fit();
+    Update();
+}
+
+void ApplyInsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y) {
+    d->InsertAt(positions, x, y);
+    Fit();
+    Update();
+}
+
+void ApplyRemove(const std::vector<std::int32_t>& positions, std::int32_t current) {
+    // The current point alone is the list's own DelPoint.
+    if (positions.size() == 1 && positions[0] == d->n) {
+        d->DelPoint();
+    } else {
+        d->RemoveAt(positions);
+        d->SetPos(current);
+    }
+    Fit();
+    Update();
+}
 
 void OnUpdate(std::function<void()> listener) { updateListeners.push_back(std::move(listener)); }
 

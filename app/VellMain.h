@@ -54,10 +54,19 @@ void Print();
 void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0);
 // The points by position: x[i], y[i] are those of point i + 1.
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
-// Called after every command or notifier that changed a point or S0.
-void OnChange(std::function<void()> listener);
+// The list, to be read (the point table indexes it).
+const VellData::Data& List();
+// Makes the point at `at` current (1 <= at <= mn), as the point-number field does.
+void GoTo(std::int32_t at);
 // Called at the end of every refresh.
 void OnUpdate(std::function<void()> listener);
+
+// The changes behind the undoable steps; each refits and refreshes.
+void ApplyPoint(std::int32_t at, double x, double y);  // and makes it current
+void ApplyS0(double s0);
+void ApplyInsert(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
+void ApplyInsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y);
+void ApplyRemove(const std::vector<std::int32_t>& positions, std::int32_t current);
 
 // Adds the names the forms bind to ("VellMain.out.x", "VellMain.view.xmin", "VellMain.Goto", ...).
 void RegisterNames(Meta::Registry& names);

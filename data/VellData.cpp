@@ -50,6 +50,7 @@ void Data::SetPos(std::int32_t target) {
 
 void Data::AddPoint() {
     if (!CursorOnPoint()) return;
+    ++shape_;
     Point* t = Allocate();
     t->next = p;
     SetPos(n + 1);
@@ -61,6 +62,7 @@ void Data::AddPoint() {
 
 void Data::DelPoint() {
     if (mn == 1 || !CursorOnPoint()) return;
+    ++shape_;
     Point* gone = p;
     SetPos(n + 1);
     p->next = gone->next;
@@ -90,6 +92,7 @@ void Data::Copy(const Data& s) {
 
 void Data::Replace(const std::vector<double>& x, const std::vector<double>& y) {
     const std::size_t count = std::max<std::size_t>(std::min(x.size(), y.size()), 1);
+    ++shape_;
     blocks_.clear();
     freeList_ = nullptr;
     // One block for the head and every point, so that walking the chain reads memory in order.
@@ -120,6 +123,66 @@ void Data::Values(std::vector<double>& x, std::vector<double>& y) const {
         x[i] = q->x;
         y[i] = q->y;
     }
+}
+
+void Data::InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
+    const std::size_t count = std::min(x.size(), y.size());
+    if (count == 0 || after < 0 || after > mn) return;
+    std::vector<std::int32_t> positions(count);
+    for (std::size_t i = 0; i < count; ++i) positions[i] = after + 1 + static_cast<std::int32_t>(i);
+    InsertAt(positions, x, y);
+    SetPos(after + static_cast<std::int32_t>(count));
+}
+
+void Data::InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y) {
+    const std::size_t count = std::min({positions.size(), x.size(), y.size()});
+    if (count == 0) return;
+    ++shape_;
+    // Walking from the head meets the highest final position first: link the new points in
+    // from the last one named down to the first, stepping over the old points between them.
+    const std::int32_t total = mn + static_cast<std::int32_t>(count);
+    Point* front = fp;
+    std::size_t i = count;
+    for (std::int32_t pos = total; pos >= 1 && i > 0; --pos) {
+        if (positions[i - 1] == pos) {
+            --i;
+            Point* t = Allocate();
+            t->x = x[i];
+            t->y = y[i];
+            t->next = front->next;
+            front->next = t;
+            front = t;
+        } else {
+            front = front->next;
+        }
+    }
+    mn = total;
+    p = fp;
+    n = mn + 1;
+    SetPos(positions.front());
+}
+
+void Data::RemoveAt(const std::vector<std::int32_t>& positions) {
+    if (positions.empty() || positions.size() >= static_cast<std::size_t>(mn)) return;
+    ++shape_;
+    const std::int32_t cursor = n;
+    // From the highest position down, as the chain runs.
+    auto next = positions.rbegin();
+    Point* prev = fp;
+    for (std::int32_t pos = mn; pos >= 1 && next != positions.rend(); --pos) {
+        Point* q = prev->next;
+        if (*next == pos) {
+            prev->next = q->next;
+            Release(q);
+            ++next;
+        } else {
+            prev = q;
+        }
+    }
+    mn -= static_cast<std::int32_t>(positions.size());
+    p = fp;
+    n = mn + 1;
+    SetPos(std::clamp(cursor, 1, mn));
 }
 
 std::shared_ptr<Data> NewData() { return std::make_shared<Data>(); }

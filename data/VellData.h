@@ -48,6 +48,17 @@ public:
     void Replace(const std::vector<double>& x, const std::vector<double>& y);
     // The points by position: x[i], y[i] are those of position i + 1.
     void Values(std::vector<double>& x, std::vector<double>& y) const;
+    // Inserts the points (x[i], y[i]) at positions after + 1, after + 2, ... (0 <= after <= mn)
+    // and puts the cursor on the last of them; one walk along the chain.
+    void InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
+    // Inserts (x[i], y[i]) so that it ends at position positions[i] (ascending, as the points
+    // will stand after the insertion: the inverse of RemoveAt); the cursor goes to the first.
+    void InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y);
+    // Removes the points at the given positions (ascending, each from 1 to mn), unless that
+    // would leave no point; the cursor goes to position min(cursor, mn). One walk along the chain.
+    void RemoveAt(const std::vector<std::int32_t>& positions);
+    // Changes whenever points are added or removed, so that an index of them can tell it is stale.
+    std::uint64_t Shape() const { return shape_; }
 
 private:
     bool CursorOnPoint() const { return n >= 1 && n <= mn; }
@@ -60,6 +71,7 @@ private:
     std::size_t usedInLastBlock_ = 0;
     std::size_t lastBlockSize_ = 0;
     Point* freeList_ = nullptr;
+    std::uint64_t shape_ = 0;
 };
 
 // A list with one point (0, 0) at position 1, the cursor on it.

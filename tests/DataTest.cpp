@@ -148,7 +148,7 @@ TEST(Data, BehavesLikeAVectorWithACursor) {
     Values model{{0, 0}};  // model[i] is position i + 1
     std::int32_t cursor = 1;
     for (int step = 0; step < 20000; ++step) {
-        const int op = static_cast<int>(rng() % 6);
+        const int op = static_cast<int>(rng() % 8);
         const auto mn = static_cast<std::int32_t>(model.size());
         if (op == 0) {
             const std::int32_t target = static_cast<std::int32_t>(rng() % (mn + 5)) - 2;
@@ -172,6 +172,33 @@ TEST(Data, BehavesLikeAVectorWithACursor) {
             model[static_cast<std::size_t>(cursor - 1)] = added.front();
             model.insert(model.begin() + cursor, added.begin() + 1, added.end());
             cursor = std::min(cursor + mn, 2 * mn - 1);
+        } else if (op == 6 && mn < 200) {
+            const std::int32_t after = static_cast<std::int32_t>(rng() % (mn + 1));
+            std::vector<double> xs, ys;
+            for (std::uint32_t i = 0, k = 1 + rng() % 4; i < k; ++i) xs.push_back(rng() % 1000), ys.push_back(rng() % 1000);
+            const std::uint64_t shape = d->Shape();
+            d->InsertAfter(after, xs, ys);
+            EXPECT_NE(d->Shape(), shape);
+            for (std::size_t i = 0; i < xs.size(); ++i) model.insert(model.begin() + after + static_cast<std::ptrdiff_t>(i), {xs[i], ys[i]});
+            cursor = after + static_cast<std::int32_t>(xs.size());
+        } else if (op == 7) {
+            std::vector<std::int32_t> positions;
+            for (std::int32_t pos = 1; pos <= mn; ++pos)
+                if (rng() % 3 == 0) positions.push_back(pos);
+            const Values before = model;
+            d->RemoveAt(positions);
+            if (!positions.empty() && positions.size() < model.size()) {
+                std::vector<double> xs, ys;
+                for (const std::int32_t pos : positions) xs.push_back(model[pos - 1].first), ys.push_back(model[pos - 1].second);
+                for (auto it = positions.rbegin(); it != positions.rend(); ++it) model.erase(model.begin() + (*it - 1));
+                cursor = std::clamp<std::int32_t>(cursor, 1, static_cast<std::int32_t>(model.size()));
+                if (rng() % 2 == 0) {  // and put them back where they were
+                    ASSERT_EQ(byPosition(*d), model);
+                    d->InsertAt(positions, xs, ys);
+                    model = before;
+                    cursor = positions.front();
+                }
+            }
         } else if (op >= 4 && cursor >= 1 && cursor <= mn) {
             const double x = static_cast<double>(rng() % 1000), y = static_cast<double>(rng() % 1000);
             set(*d, x, y);

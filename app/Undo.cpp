@@ -1,0 +1,166 @@
+#include "app/Undo.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "app/VellMain.h"
+#include "framework/HostMenus.h"
+
+namespace Undo {
+
+namespace {
+
+enum StepId { kPointId = 1, kS0Id = 2 };
+
+// A visit to a field lasts while the keyboard focus stays where it is and nothing else is done.
+int visit = 0;
+
+bool same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+void endVisit() { ++visit; }
+
+class PointStep : public QUndoCommand {
+public:
+    PointStep(std::int32_t at, double x, double y, bool merging)
+        : at_(at), x_{VellMain::List().p->x, x}, y_{VellMain::List().p->y, y}, visit_(merging ? visit : -1) {
+        setText(QStringLiteral("Edit Point %1").arg(at));
+    }
+    int id() const override { return kPointId; }
+    void redo() override { VellMain::ApplyPoint(at_, x_[1], y_[1]); }
+    void undo() override { VellMain::ApplyPoint(at_, x_[0], y_[0]); }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const PointStep*>(other);
+        if (visit_ < 0 || o->visit_ != visit_ || o->at_ != at_) return false;
+        x_[1] = o->x_[1];
+        y_[1] = o->y_[1];
+        setObsolete(same(x_[0], x_[1]) && same(y_[0], y_[1]));
+        return true;
+    }
+
+private:
+    std::int32_t at_;
+    double x_[2], y_[2];  // before, after
+    int visit_;
+};
+
+class S0Step : public QUndoCommand {
+public:
+    explicit S0Step(double s0) : s0_{VellMain::view->s0, s0}, visit_(visit) { setText(QStringLiteral("Edit S0")); }
+    int id() const override { return kS0Id; }
+    void redo() override { VellMain::ApplyS0(s0_[1]); }
+    void undo() override { VellMain::ApplyS0(s0_[0]); }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const S0Step*>(other);
+        if (o->visit_ != visit_) return false;
+        s0_[1] = o->s0_[1];
+        setObsolete(same(s0_[0], s0_[1]));
+        return true;
+    }
+
+private:
+    double s0_[2];
+    int visit_;
+};
+
+class InsertStep : public QUndoCommand {
+public:
+    InsertStep(std::int32_t after, std::vector<double> x, std::vector<double> y) : after_(after), x_(std::move(x)), y_(std::move(y)) {
+        setText(x_.size() == 1 ? QStringLiteral("Add Point") : QStringLiteral("Insert %1 Points").arg(x_.size()));
+    }
+    void redo() override { VellMain::ApplyInsert(after_, x_, y_); }
+    void undo() override {
+        std::vector<std::int32_t> positions(x_.size());
+        for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = after_ + 1 + static_cast<std::int32_t>(i);
+        VellMain::ApplyRemove(positions, std::max(after_, 1));
+    }
+
+private:
+    std::int32_t after_;
+    std::vector<double> x_, y_;
+};
+
+class RemoveStep : public QUndoCommand {
+public:
+    explicit RemoveStep(std::vector<std::int32_t> positions) : positions_(std::move(positions)) {
+        std::vector<double> x, y;
+        VellMain::CurrentPoints(x, y);
+        for (const std::int32_t at : positions_) x_.push_back(x[at - 1]), y_.push_back(y[at - 1]);
+        current_ = std::min<std::int32_t>(positions_.front(), static_cast<std::int32_t>(x.size() - positions_.size()));
+        setText(positions_.size() == 1 ? QStringLiteral("Remove Point") : QStringLiteral("Remove %1 Points").arg(positions_.size()));
+    }
+    void redo() override { VellMain::ApplyRemove(positions_, current_); }
+    void undo() override { VellMain::ApplyInsertAt(positions_, x_, y_); }
+
+private:
+    std::vector<std::int32_t> positions_;
+    std::vector<double> x_, y_;
+    std::int32_t current_ = 1;
+};
+
+void push(QUndoCommand* step, bool merging) {
+    Stack().push(step);
+    if (!merging) endVisit();
+}
+
+void undo() {
+    Stack().undo();
+    endVisit();
+}
+
+void redo() {
+    Stack().redo();
+    endVisit();
+}
+
+}  // namespace
+
+QUndoStack& Stack() {
+    static QUndoStack* stack = [] {
+        auto* s = new QUndoStack(qApp);
+        QObject::connect(qApp, &QApplication::focusChanged, s, [] { endVisit(); });
+        return s;
+    }();
+    return *stack;
+}
+
+void RegisterCommands() {
+    HostMenus::AddCommand("Edit.Undo", undo);
+    HostMenus::AddCommand("Edit.Redo", redo);
+}
+
+void SetPoint(std::int32_t at, double x, double y) { push(new PointStep(at, x, y, true), true); }
+
+void SetPointOnce(std::int32_t at, double x, double y) {
+    VellMain::GoTo(at);
+    push(new PointStep(at, x, y, false), false);
+}
+
+void SetS0(double s0) { push(new S0Step(s0), true); }
+
+void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
+    if (x.empty() || x.size() != y.size()) return;
+    push(new InsertStep(after, x, y), false);
+}
+
+void RemovePoints(std::vector<std::int32_t> positions) {
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const std::int32_t count = VellMain::List().mn;
+    positions.erase(std::remove_if(positions.begin(), positions.end(), [count](std::int32_t at) { return at < 1 || at > count; }),
+                    positions.end());
+    // The list keeps at least one point.
+    if (static_cast<std::int32_t>(positions.size()) >= count) positions.erase(positions.begin());
+    if (positions.empty()) return;
+    push(new RemoveStep(std::move(positions)), false);
+}
+
+void Clear(bool unsaved) {
+    Stack().clear();
+    if (unsaved) Stack().resetClean();
+    endVisit();
+}
+
+}  // namespace Undo

@@ -1,0 +1,32 @@
+#pragma once
+// Every change to the points or S0 as a step that can be undone and redone. Each function
+// applies its change (refit and refresh included) and records it; undoing or redoing a step
+// makes the point it changed current. The keystrokes of one visit to a field are one step: a
+// step merges with the one before while the keyboard focus stays where it was.
+
+#include <QUndoStack>
+#include <cstdint>
+#include <vector>
+
+namespace Undo {
+
+QUndoStack& Stack();
+// Adds Undo and Redo to the host's commands; call before the menus are built.
+void RegisterCommands();
+
+// Sets the point at position `at` (typed into a field: merges within one visit).
+void SetPoint(std::int32_t at, double x, double y);
+// Sets one point as a step of its own (a committed table cell).
+void SetPointOnce(std::int32_t at, double x, double y);
+// Sets S0 (typed into a field: merges within one visit).
+void SetS0(double s0);
+// Inserts points after position `after`; the last inserted becomes current.
+void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
+// Removes the points at the given positions (ascending), keeping at least one point: when
+// every point is named, the first stays. The point after the first removed becomes current.
+void RemovePoints(std::vector<std::int32_t> positions);
+
+// Forgets every step; the points as they are count as saved unless `unsaved`.
+void Clear(bool unsaved = false);
+
+}  // namespace Undo
