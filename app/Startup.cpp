@@ -5,6 +5,8 @@
 
 #include "app/Config.h"
 #include "app/Files.h"
+#include "app/PointTable.h"
+#include "app/PointsClipboard.h"
 #include "app/Recovery.h"
 #include "app/Undo.h"
 #include "framework/Host.h"
@@ -16,8 +18,11 @@ QMainWindow* BuildHost() {
     QMainWindow* main = Host::CreateMainWindow();
     Files::RegisterCommands();
     Undo::RegisterCommands();
+    PointTable::RegisterCommands();
+    PointsClipboard::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Config::Setup();
+    PointTable::Open();
     Files::Install();
     Recovery::Start();
     return main;

@@ -1,6 +1,10 @@
 #include "framework/FormControls.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <utility>
 
@@ -15,6 +19,49 @@ FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readO
     }
     connect(this, &QLineEdit::textEdited, this, &FieldControl::Edited);
     Show(Text());
+}
+
+namespace {
+FieldControl::PasteHook pasteHook;
+}
+
+void FieldControl::SetPasteHook(PasteHook hook) { pasteHook = std::move(hook); }
+
+bool FieldControl::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void FieldControl::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        PasteFromClipboard();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FieldControl::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        // The menu's Paste pastes as the key does.
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, &FieldControl::PasteFromClipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void FieldControl::PasteFromClipboard() {
+    const QString text = QApplication::clipboard()->text();
+    if (pasteHook && pasteHook(objectName(), text)) return;
+    insert(text.trimmed());
 }
 
 void FieldControl::Show(const QString& text) {

@@ -14,6 +14,9 @@
 using Notify = std::function<void(std::int32_t, std::int32_t, std::int32_t)>;
 
 // A one-line field showing a real or integer variable; editable unless read-only.
+// A paste goes in without the blanks and line ends around it (a spreadsheet's cell comes with
+// a line end), unless the program's paste hook takes the text first. The Undo and Redo keys are
+// left to the program's own commands, so that one history serves every window.
 class FieldControl : public QLineEdit, public Dialog::BoundControl {
     Q_OBJECT
 public:
@@ -22,7 +25,17 @@ public:
     const void* BoundAddress() const override { return address_; }
     void Refresh() override;
 
+    // Offered every text pasted into a field, with the field's binding; true when it took it.
+    using PasteHook = std::function<bool(const QString& link, const QString& text)>;
+    static void SetPasteHook(PasteHook hook);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    void PasteFromClipboard();
     void Edited(const QString& text);
     // The variable's value by the number text rule.
     QString Text() const;

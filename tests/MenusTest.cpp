@@ -14,17 +14,26 @@ using HostMenus::Command;
 
 TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
-    for (const char* name : {"Files.New", "Files.Open", "Files.Save", "Files.SaveAs", "Files.ExportPlot"})
+    for (const char* name : {"Files.New", "Files.Open", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
+                             "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open"})
         HostMenus::AddCommand(name, [] {});
     QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     const auto doc = HostMenus::Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     EXPECT_TRUE(doc.problems.empty()) << doc.problems.front().line << ": " << doc.problems.front().why;
-    ASSERT_EQ(doc.menus.size(), 3u);
+    ASSERT_EQ(doc.menus.size(), 4u);
     EXPECT_EQ(doc.menus[0].title, "&File");
-    EXPECT_EQ(doc.menus[1].title, "&Windows");
-    EXPECT_EQ(doc.menus[2].title, "&Help");
+    EXPECT_EQ(doc.menus[1].title, "&Edit");
+    EXPECT_EQ(doc.menus[2].title, "&Windows");
+    EXPECT_EQ(doc.menus[3].title, "&Help");
+    const std::pair<const char*, const char*> edit[] = {{"&Undo", "Undo"}, {"&Redo", "Redo | Ctrl+Y"}, {"&Copy Points", "Copy"},
+                                                        {"&Paste Points", "Paste"}};
+    ASSERT_EQ(doc.menus[1].items.size(), std::size(edit));
+    for (std::size_t i = 0; i < std::size(edit); ++i) {
+        EXPECT_EQ(doc.menus[1].items[i].label, edit[i].first);
+        EXPECT_EQ(doc.menus[1].items[i].shortcut, edit[i].second);
+    }
     ASSERT_EQ(doc.menus[0].items.size(), 6u);
     const std::pair<const char*, const char*> file_[] = {{"&New", "Files.New"}, {"&Open...", "Files.Open"},
                                                         {"&Save", "Files.Save"}, {"Save &As...", "Files.SaveAs"},
@@ -37,15 +46,18 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(doc.menus[0].items[5].label, "E&xit");
     EXPECT_EQ(doc.menus[0].items[5].shortcut, "Quit");
     EXPECT_EQ(doc.menus[0].items[5].command, Command::Exit);
-    ASSERT_EQ(doc.menus[1].items.size(), 2u);
-    EXPECT_EQ(doc.menus[1].items[0].label, "&Poinst Input");
-    EXPECT_EQ(doc.menus[1].items[0].command, Command::OpenAuxDialog);
-    EXPECT_EQ(doc.menus[1].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/vell.odc", "Points"}));
-    EXPECT_EQ(doc.menus[1].items[1].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
-    ASSERT_EQ(doc.menus[2].items.size(), 1u);
-    EXPECT_EQ(doc.menus[2].items[0].label, "&About...");
-    EXPECT_EQ(doc.menus[2].items[0].command, Command::OpenDoc);
-    EXPECT_EQ(doc.menus[2].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
+    const auto& windows = doc.menus[2].items;
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0].label, "&Poinst Input");
+    EXPECT_EQ(windows[0].command, Command::OpenAuxDialog);
+    EXPECT_EQ(windows[0].arguments, (std::vector<std::string>{"vell/Rsrc/vell.odc", "Points"}));
+    EXPECT_EQ(windows[1].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
+    EXPECT_EQ(windows[2].label, "Point &Table");
+    EXPECT_EQ(windows[2].program, "PointTable.Open");
+    ASSERT_EQ(doc.menus[3].items.size(), 1u);
+    EXPECT_EQ(doc.menus[3].items[0].label, "&About...");
+    EXPECT_EQ(doc.menus[3].items[0].command, Command::OpenDoc);
+    EXPECT_EQ(doc.menus[3].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
 }
 
 TEST(Menus, BrokenDocumentsAreReportedByLine) {

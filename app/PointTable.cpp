@@ -1,0 +1,250 @@
+#include "app/PointTable.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QBrush>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "app/Undo.h"
+#include "app/VellMain.h"
+#include "framework/Dialog.h"
+#include "framework/Host.h"
+#include "framework/HostMenus.h"
+#include "framework/Strings.h"
+
+namespace PointTable {
+
+namespace {
+
+enum Column { kNumber, kX, kY, kLine, kResidual, kScaled, kColumns };
+constexpr double kOutlier = 3;  // residuals beyond this many S0 are marked
+
+QString numberText(double v) { return QString::fromStdString(Strings::RealToStringForm(v, 16, 0, 0, ' ')); }
+
+// The points as rows. The list is read through `index_`, rebuilt when its shape changes, so a
+// cell costs one array look-up however long the list is.
+class PointModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(index_.size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColumns; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const names[] = {"№", "X", "Y", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+        return QString::fromUtf8(names[section]);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() == kX || index.column() == kY) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= static_cast<int>(index_.size())) return {};
+        const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
+        const int column = index.column();
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        const VellMain::Out& out = VellMain::out;
+        const bool fitted = std::isfinite(out.a) && std::isfinite(out.b);
+        const double line = out.a * q.x + out.b;
+        const double residual = q.y - line;
+        const bool outlier = fitted && out.s0 > 0 && std::fabs(residual) > kOutlier * out.s0;
+        if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
+        if (role == Qt::ToolTipRole && outlier && column >= kResidual)
+            return QStringLiteral("More than 3·S0 (%1) from the line: a likely outlier").arg(numberText(kOutlier * out.s0));
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        switch (column) {
+            case kNumber: return index.row() + 1;
+            case kX: return numberText(q.x);
+            case kY: return numberText(q.y);
+            case kLine: return fitted ? numberText(line) : QString();
+            case kResidual: return fitted ? numberText(residual) : QString();
+            case kScaled: return fitted && out.s0 != 0 ? numberText(residual / out.s0) : QString();
+        }
+        return {};
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+        double v = 0;
+        if (!Strings::StringToReal(value.toString().toStdString(), v)) {
+            Dialog::Beep();
+            return false;
+        }
+        const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
+        const double x = index.column() == kX ? v : q.x, y = index.column() == kY ? v : q.y;
+        if (x == q.x && y == q.y && std::signbit(x) == std::signbit(q.x) && std::signbit(y) == std::signbit(q.y)) return true;
+        Undo::SetPointOnce(index.row() + 1, x, y);
+        return true;
+    }
+
+    // Follows the list: rows again when points came or went, fresh cells otherwise.
+    void Follow() {
+        const VellData::Data& d = VellMain::List();
+        if (d.Shape() != shape_ || static_cast<std::int32_t>(index_.size()) != d.mn) {
+            beginResetModel();
+            index_.assign(static_cast<std::size_t>(d.mn), nullptr);
+            std::size_t i = index_.size();
+            for (const VellData::Point* q = d.fp->next; q != nullptr && i > 0; q = q->next) index_[--i] = q;
+            shape_ = d.Shape();
+            endResetModel();
+        } else if (!index_.empty()) {
+            emit dataChanged(index(0, 0), index(static_cast<int>(index_.size()) - 1, kColumns - 1));
+        }
+    }
+
+private:
+    std::vector<const VellData::Point*> index_;
+    std::uint64_t shape_ = std::numeric_limits<std::uint64_t>::max();
+};
+
+// Editing a cell: Enter commits and moves down a row, Escape cancels; a text that is not a
+// number is refused with the beep and the editor stays open, marked.
+class CellEditor : public QStyledItemDelegate {
+public:
+    explicit CellEditor(QTableView* table) : QStyledItemDelegate(table), table_(table) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        editor->setFrame(false);
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                double v = 0;
+                if (!Strings::StringToReal(editor->text().toStdString(), v)) {
+                    Dialog::Beep();
+                    editor->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+                    editor->setToolTip(QStringLiteral("not a number (write 3.9, exponent as 2.5E3)"));
+                    return true;
+                }
+                const QModelIndex at = table_->currentIndex();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                const QModelIndex below = at.siblingAtRow(at.row() + 1);
+                if (below.isValid()) table_->setCurrentIndex(below);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    QTableView* table_;
+};
+
+// Delete removes the selected rows, Insert adds a point after the current one.
+class Table : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (state() != QAbstractItemView::EditingState) {
+            if (event->key() == Qt::Key_Delete) {
+                Undo::RemovePoints(SelectedPositions());
+                return;
+            }
+            if (event->key() == Qt::Key_Insert) {
+                VellMain::AddPoint();
+                return;
+            }
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+QWidget* window = nullptr;
+Table* table = nullptr;
+PointModel* model = nullptr;
+bool following = false;  // the table is being brought in step; its own signals are echoes
+
+// The list changed or the current point moved: the table follows.
+void follow() {
+    if (model == nullptr) return;
+    const QScopedValueRollback<bool> echo(following, true);
+    model->Follow();
+    const int row = VellMain::out.n - 1;
+    if (table->currentIndex().row() != row) {
+        const QModelIndex at = model->index(row, std::max(table->currentIndex().column(), 0));
+        table->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->scrollTo(at);
+    }
+}
+
+void build() {
+    window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(4, 4, 4, 4);
+    model = new PointModel(window);
+    table = new Table(window);
+    table->setObjectName(QStringLiteral("PointTable"));
+    table->setModel(model);
+    table->setItemDelegate(new CellEditor(table));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for the longest number text, "-1.333333333333333E-17".
+    const int numberWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 16;
+    table->setColumnWidth(kNumber, table->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + 16);
+    for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
+    layout->addWidget(table);
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table, [](const QModelIndex& now) {
+        if (!following && now.isValid()) VellMain::GoTo(now.row() + 1);
+    });
+    VellMain::OnUpdate(follow);
+    follow();
+    window->resize(numberWidth * 4, 260);
+}
+
+}  // namespace
+
+void RegisterCommands() { HostMenus::AddCommand("PointTable.Open", Open); }
+
+void Open() {
+    if (window == nullptr) {
+        build();
+        Host::OpenToolWindow(window, QStringLiteral("Point Table"));
+        // One table for the whole run: closing it only hides it.
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return;
+    }
+    window->show();
+    Host::Raise(window);
+}
+
+QWidget* Window() { return window; }
+
+QTableView* Table() { return table; }
+
+std::vector<std::int32_t> SelectedPositions() {
+    std::vector<std::int32_t> positions;
+    if (table != nullptr)
+        for (const QModelIndex& row : table->selectionModel()->selectedRows()) positions.push_back(row.row() + 1);
+    if (positions.empty()) positions.push_back(VellMain::out.n);
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+}  // namespace PointTable

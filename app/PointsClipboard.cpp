@@ -1,0 +1,66 @@
+#include "app/PointsClipboard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include "app/PointTable.h"
+#include "app/Undo.h"
+#include "app/VellMain.h"
+#include "data/PointsText.h"
+#include "framework/FormControls.h"
+#include "framework/HostMenus.h"
+
+namespace PointsClipboard {
+
+namespace {
+
+// More than one number, as a spreadsheet's cells or a column of values: a single number pasted
+// into a field is an ordinary paste. Commas do not part numbers here: "2,5" is one number.
+bool holdsSeveralNumbers(const QString& text) {
+    static const QRegularExpression parts(QStringLiteral("[\\s;]+"));
+    return text.split(parts, Qt::SkipEmptyParts).size() > 1;
+}
+
+}  // namespace
+
+void RegisterCommands() {
+    HostMenus::AddCommand("Edit.CopyPoints", Copy);
+    HostMenus::AddCommand("Edit.PastePoints", Paste);
+    FieldControl::SetPasteHook([](const QString& link, const QString& text) {
+        if (link != QLatin1String("VellMain.out.x") && link != QLatin1String("VellMain.out.y")) return false;
+        if (!holdsSeveralNumbers(text)) return false;
+        PasteText(text);
+        return true;
+    });
+}
+
+void Copy() {
+    std::vector<double> x, y, rowsX, rowsY;
+    VellMain::CurrentPoints(x, y);
+    for (const std::int32_t at : PointTable::SelectedPositions()) {
+        rowsX.push_back(x[static_cast<std::size_t>(at - 1)]);
+        rowsY.push_back(y[static_cast<std::size_t>(at - 1)]);
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rowsX, rowsY)));
+}
+
+void Paste() { PasteText(QApplication::clipboard()->text()); }
+
+bool PasteText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const PointsText::Result result = PointsText::Read(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), "clipboard");
+    if (!result.ok()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Paste Points"),
+                        QStringLiteral("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setInformativeText(QString::fromStdString(result.Message()));
+        box.exec();
+        return false;
+    }
+    Undo::InsertPoints(VellMain::out.n, result.sheet.x, result.sheet.y);
+    return true;
+}
+
+}  // namespace PointsClipboard

@@ -1,0 +1,21 @@
+#pragma once
+// Points through the clipboard: the selected rows of the point table go out as text that a
+// spreadsheet pastes as two columns; text with points comes in after the current point, read by
+// the points reader (so spreadsheet columns with decimal commas work). A text with any bad line
+// inserts nothing and says which line is bad.
+
+#include <QString>
+
+namespace PointsClipboard {
+
+// Adds "Edit.CopyPoints" and "Edit.PastePoints" to the host's commands and lets the Points
+// dialog's X and Y fields take points pasted into them; call before the menus are built.
+void RegisterCommands();
+
+void Copy();
+void Paste();
+// Inserts the points of `text` after the current point; false, with the errors shown, when any
+// line is bad.
+bool PasteText(const QString& text);
+
+}  // namespace PointsClipboard
