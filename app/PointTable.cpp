@@ -84,7 +84,8 @@ public:
         }
         const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
         const double x = index.column() == kX ? v : q.x, y = index.column() == kY ? v : q.y;
-        if (x == q.x && y == q.y && std::signbit(x) == std::signbit(q.x) && std::signbit(y) == std::signbit(q.y)) return true;
+        // As in the dialog's fields, a value equal to the present one changes nothing.
+        if (x == q.x && y == q.y) return true;
         Undo::SetPointOnce(index.row() + 1, x, y);
         return true;
     }

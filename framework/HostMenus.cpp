@@ -137,8 +137,10 @@ QList<QKeySequence> shortcutsOf(const std::string& text) {
     QList<QKeySequence> keys;
     for (const QString& part : QString::fromStdString(text).split(QStringLiteral(" | "), Qt::SkipEmptyParts)) {
         const auto it = standard.find(part.trimmed().toStdString());
-        if (it != standard.end()) keys += QKeySequence::keyBindings(it->second);
-        else keys += QKeySequence(part.trimmed());
+        const QList<QKeySequence> more = it != standard.end() ? QKeySequence::keyBindings(it->second) : QList{QKeySequence(part.trimmed())};
+        // A key named twice would make the shortcut ambiguous, and then it does nothing.
+        for (const QKeySequence& key : more)
+            if (!keys.contains(key)) keys += key;
     }
     return keys;
 }

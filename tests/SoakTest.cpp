@@ -1,7 +1,8 @@
 // A long random session against the real application state: typing good, bad and extreme
 // texts into every bound field, the buttons, both check boxes, paints on a recording frame and
-// on an offscreen image, and copies of the view. After every step the list, the dialog record,
-// the view and the fit must agree with a plain model of what the user did.
+// on an offscreen image, copies of the view, point table edits and deletes, pasted points, undo
+// and redo. After every step the list, the dialog record, the view, the table and the fit must
+// agree with a plain model of what the user did.
 //
 // VELL_SOAK_SECONDS (default 20) bounds the session; VELL_SOAK_SEED replays one.
 
@@ -12,7 +13,14 @@
 #include <cstring>
 #include <random>
 
-#include "app/Config.h"
+#include <QTableView>
+#include <map>
+
+#include "app/PointTable.h"
+#include "app/PointsClipboard.h"
+#include "app/Recovery.h"
+#include "app/Startup.h"
+#include "app/Undo.h"
 #include "app/VellMain.h"
 #include "data/VellVell.h"
 #include "framework/Dialog.h"
@@ -41,6 +49,13 @@ class SoakTest : public QObject {
 
     std::vector<std::pair<double, double>> model{{0, 0}};  // model[i] is position i + 1
     std::int32_t cursor = 1;
+    // The model and S0 at each place in the undo history.
+    struct State {
+        std::vector<std::pair<double, double>> points;
+        double s0 = 0;
+    };
+    std::map<int, State> history;
+    bool travelled = false;  // the last step was an undo or a redo
     std::mt19937_64 rng;
     QString lastStep;  // what the last step did, for the failure message
 
@@ -72,7 +87,8 @@ class SoakTest : public QObject {
     }
 
     void step() {
-        const auto kind = rng() % 12;
+        travelled = false;
+        const auto kind = rng() % 17;
         lastStep = QStringLiteral("kind %1 at cursor %2 of %3").arg(kind).arg(cursor).arg(model.size());
         switch (kind) {
             case 0: case 1: case 2: {  // type into X, Y or S0
@@ -136,6 +152,65 @@ class SoakTest : public QObject {
                 copy->Restore(f, 0, 0, 0, 0);
                 break;
             }
+            case 12: {  // a table cell
+                const int row = static_cast<int>(rng() % model.size());
+                const int column = 1 + static_cast<int>(rng() % 2);
+                const char* text = kTexts[rng() % std::size(kTexts)];
+                lastStep += QStringLiteral(", cell %1,%2 \"%3\"").arg(row).arg(column).arg(QLatin1String(text));
+                double v = 0;
+                auto wanted = model[static_cast<std::size_t>(row)];
+                const bool converts = Strings::StringToReal(text, v);
+                if (converts) (column == 1 ? wanted.first : wanted.second) = v;
+                auto* table = PointTable::Table();
+                table->model()->setData(table->model()->index(row, column), QString::fromLatin1(text));
+                if (converts && !same(wanted.first, model[static_cast<std::size_t>(row)].first) + !same(wanted.second, model[static_cast<std::size_t>(row)].second)) {
+                    model[static_cast<std::size_t>(row)] = wanted;
+                    cursor = row + 1;
+                }
+                break;
+            }
+            case 13: {  // pasted points
+                if (model.size() > 300) break;
+                std::vector<std::pair<double, double>> rows;
+                QString text = QStringLiteral("x;y\n");
+                for (std::uint64_t i = 0, k = 1 + rng() % 3; i < k; ++i) {
+                    rows.push_back({static_cast<double>(rng() % 1000) / 8, -static_cast<double>(rng() % 1000) / 4});
+                    text += QStringLiteral("%1;%2\n").arg(rows.back().first, 0, 'g', 17).arg(rows.back().second, 0, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(','));
+                }
+                PointsClipboard::PasteText(text);
+                model.insert(model.begin() + cursor, rows.begin(), rows.end());
+                cursor += static_cast<std::int32_t>(rows.size());
+                break;
+            }
+            case 14: {  // rows deleted in the table
+                std::vector<std::int32_t> rows;
+                for (std::int32_t at = 1; at <= static_cast<std::int32_t>(model.size()); ++at)
+                    if (rng() % 4 == 0) rows.push_back(at);
+                Undo::RemovePoints(rows);
+                if (rows.size() >= model.size()) rows.erase(rows.begin());
+                if (rows.empty()) break;
+                for (auto it = rows.rbegin(); it != rows.rend(); ++it) model.erase(model.begin() + (*it - 1));
+                cursor = std::min<std::int32_t>(rows.front(), static_cast<std::int32_t>(model.size()));
+                break;
+            }
+            case 15:
+            case 16: {
+                if (kind == 15) Undo::Stack().undo();
+                else Undo::Stack().redo();
+                travelled = true;
+                const auto found = history.find(Undo::Stack().index());
+                QVERIFY2(found != history.end(), qPrintable(lastStep + QStringLiteral(": no state at %1 of %2").arg(Undo::Stack().index()).arg(Undo::Stack().count())));
+                const State& state = found->second;
+                model = state.points;
+                cursor = VellMain::view->data->n;
+                QVERIFY2(same(VellMain::out.s0, state.s0), qPrintable(lastStep));
+                break;
+            }
+        }
+        if (!travelled) {
+            // A new step drops the steps that could have been redone.
+            if (Undo::Stack().count() == Undo::Stack().index()) history.erase(history.upper_bound(Undo::Stack().index()), history.end());
+            history[Undo::Stack().index()] = {model, VellMain::out.s0};
         }
     }
 
@@ -159,12 +234,19 @@ class SoakTest : public QObject {
         VellVell::VellCalc(*VellMain::view->data, a, b, sa, sb, k, out.s0);
         QVERIFY2(same(a, out.a) && same(b, out.b) && same(sa, out.sa) && same(sb, out.sb) && same(k, out.k), qPrintable(where));
         QVERIFY2(same(VellMain::view->s0, out.s0) && VellMain::view->velldraw == VellMain::drawVell, qPrintable(where));
+        // The table shows the list: as many rows, the current one selected, X and Y as the fields show them.
+        const QTableView* table = PointTable::Table();
+        QVERIFY2(table->model()->rowCount() == d.mn && table->currentIndex().row() == d.n - 1, qPrintable(where));
+        const int row = static_cast<int>(rng() % list.size());
+        QVERIFY2(table->model()->index(row, 1).data().toString().toStdString() == Strings::RealToStringForm(list[static_cast<std::size_t>(row)].first, 16, 0, 0, ' '),
+                 qPrintable(where));
     }
 
 private slots:
     void initTestCase() {
-        Host::CreateMainWindow();
-        Config::Setup();
+        QDir(Recovery::Folder()).removeRecursively();
+        Startup::BuildHost();
+        history[0] = {model, 0};
     }
 
     void randomSession() {

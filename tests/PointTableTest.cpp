@@ -1,0 +1,300 @@
+// The point table with real key and mouse events: in step with the Points dialog both ways,
+// cell edits, deleting rows, rows through the clipboard, undo and redo across every kind of
+// change, the outlier mark, and a random history undone and redone bit for bit.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <bit>
+#include <random>
+
+#include "app/Files.h"
+#include "app/PointTable.h"
+#include "app/PointsClipboard.h"
+#include "app/Recovery.h"
+#include "app/Startup.h"
+#include "app/Undo.h"
+#include "app/VellMain.h"
+#include "framework/Dialog.h"
+#include "framework/Host.h"
+#include "tests/Answer.h"
+
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+QLineEdit* field(const char* link) {
+    return Host::FindWindow(QStringLiteral("Points"))->findChild<QLineEdit*>(QLatin1String(link));
+}
+
+void type(QLineEdit* f, const QString& text) {
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f, text);
+}
+
+Points points() {
+    std::vector<double> x, y;
+    VellMain::CurrentPoints(x, y);
+    Points p;
+    for (std::size_t i = 0; i < x.size(); ++i) p.push_back({x[i], y[i]});
+    return p;
+}
+
+bool sameBits(const Points& a, const Points& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::bit_cast<quint64>(a[i].first) != std::bit_cast<quint64>(b[i].first) ||
+            std::bit_cast<quint64>(a[i].second) != std::bit_cast<quint64>(b[i].second))
+            return false;
+    return true;
+}
+
+QTableView* table() { return PointTable::Table(); }
+QString cell(int row, int column) { return table()->model()->index(row, column).data().toString(); }
+
+// A click on a row's cell, as a user selects a point.
+void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    table()->scrollTo(table()->model()->index(row, 1));
+    const QRect r = table()->visualRect(table()->model()->index(row, 1));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, modifiers, r.center());
+}
+
+// Keys as the window system delivers them, through the program's shortcuts, into the focus
+// widget `w` of its active window.
+void keys(QWidget* w, const QKeySequence& sequence) {
+    QWidget* top = w->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    w->setFocus();
+    QTest::keySequence(top->windowHandle(), sequence);
+}
+
+void press(const char* link) {
+    QTest::mouseClick(Host::FindWindow(QStringLiteral("Points"))->findChild<QPushButton*>(QLatin1String(link)), Qt::LeftButton);
+}
+
+}  // namespace
+
+class PointTableTest : public QObject {
+    Q_OBJECT
+
+    // A fresh list of the given points, typed into the Points dialog, with an empty history.
+    void start(const Points& p, double s0 = 0) {
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (i > 0) QTest::keyClick(field("VellMain.out.y"), Qt::Key_Return);
+            type(field("VellMain.out.x"), QString::number(p[i].first, 'G', 17));
+            type(field("VellMain.out.y"), QString::number(p[i].second, 'G', 17));
+        }
+        type(field("VellMain.out.s0"), QString::number(s0, 'G', 17));
+        Undo::Clear();
+    }
+
+private slots:
+    void initTestCase() {
+        QDir(Recovery::Folder()).removeRecursively();
+        Startup::BuildHost();
+        QVERIFY(Host::FindWindow(QStringLiteral("Point Table")));
+        QStringList columns;
+        for (int c = 0; c < table()->model()->columnCount(); ++c) columns << table()->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(columns, (QStringList{"№", "X", "Y", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
+    }
+
+    void theTableAndTheDialogMoveTogether() {
+        start({{0, 1}, {1, 3}, {2, 5}, {3, 7.5}});
+        QCOMPARE(table()->model()->rowCount(), 4);
+        QCOMPARE(table()->currentIndex().row(), 3);  // the last typed point is current
+        QCOMPARE(cell(3, 1), QStringLiteral("3.0"));
+        QCOMPARE(cell(3, 2), QStringLiteral("7.5"));
+        clickRow(1);
+        QCOMPARE(VellMain::out.n, 2);
+        QCOMPARE(field("VellMain.out.x")->text(), QStringLiteral("1.0"));
+        press("VellMain.Goto(3)");
+        QCOMPARE(table()->currentIndex().row(), 3);
+        QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+        type(field("VellMain.out.n"), "1");
+        QCOMPARE(table()->currentIndex().row(), 0);
+        // A typed value shows in its row at once, with the fit's columns.
+        type(field("VellMain.out.y"), "1.5");
+        QCOMPARE(cell(0, 2), QStringLiteral("1.5"));
+        QVERIFY(!cell(0, 3).isEmpty());
+        QVERIFY(cell(0, 5).isEmpty());  // S0 is 0
+    }
+
+    void editingACellRefitsAndMovesDown() {
+        start({{0, 1}, {1, 3}, {2, 5}});
+        clickRow(0);
+        table()->setFocus();
+        table()->setCurrentIndex(table()->model()->index(0, 2));
+        QTest::keyClick(table(), Qt::Key_F2);
+        auto* editor = table()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("3,9"));
+        const auto beeps = Dialog::BeepCount();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(Dialog::BeepCount(), beeps + 1);  // refused as the dialog's fields refuse it
+        QCOMPARE(points()[0].second, 1.0);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("-1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(points()[0].second, -1.0);
+        QCOMPARE(table()->currentIndex().row(), 1);
+        QCOMPARE(VellMain::out.n, 2);
+        QCOMPARE(VellMain::out.a, 3.0);  // (0,-1), (1,3), (2,5)
+        // Escape cancels.
+        QTest::keyClick(table(), Qt::Key_F2);
+        editor = table()->findChild<QLineEdit*>();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("100"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(points()[1].second, 3.0);
+    }
+
+    void deleteRemovesTheSelectedRowsButNeverTheLastPoint() {
+        start({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+        clickRow(1);
+        clickRow(3, Qt::ControlModifier);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(points(), (Points{{1, 1}, {3, 3}, {5, 5}}));
+        QCOMPARE(VellMain::out.mn, 3);
+        table()->selectAll();
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(points(), (Points{{1, 1}}));
+        QTest::keyClick(table(), Qt::Key_Insert);
+        QCOMPARE(points(), (Points{{1, 1}, {0, 0}}));
+        QCOMPARE(VellMain::out.n, 2);
+    }
+
+    void copiedRowsPasteIntoAFreshList() {
+        const Points typed{{0.1, 0.30000000000000004}, {1e-300, -2.5}, {123456789.123, 1.0 / 3}};
+        start(typed);
+        table()->setFocus();
+        table()->selectAll();
+        keys(table(), QKeySequence::Copy);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("x\ty\n0.1\t0.30000000000000004\n")));
+        start({{0, 0}});
+        table()->setFocus();
+        keys(table(), QKeySequence::Paste);
+        Points expected{{0, 0}};
+        expected.insert(expected.end(), typed.begin(), typed.end());
+        QVERIFY(sameBits(points(), expected));
+        QCOMPARE(VellMain::out.n, 4);  // the last pasted point is current
+    }
+
+    void spreadsheetColumnsWithDecimalCommasPasteIntoTheXField() {
+        start({{0, 0}});
+        QApplication::clipboard()->setText(QStringLiteral("Время, с\tU, В\r\n1,5\t2,25\r\n3,0\t-4,5\r\n"));
+        field("VellMain.out.x")->setFocus();
+        keys(field("VellMain.out.x"), QKeySequence::Paste);
+        QCOMPARE(points(), (Points{{0, 0}, {1.5, 2.25}, {3, -4.5}}));
+        // A single cell is an ordinary paste, without its line end.
+        QApplication::clipboard()->setText(QStringLiteral("7.25\n"));
+        type(field("VellMain.out.x"), QString());
+        keys(field("VellMain.out.x"), QKeySequence::Paste);
+        QCOMPARE(field("VellMain.out.x")->text(), QStringLiteral("7.25"));
+        QCOMPARE(points().back().first, 7.25);
+        // A bad line inserts nothing and says where.
+        QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\tx\n"));
+        QString shown;
+        answerNextBox(QStringLiteral("OK"), &shown);
+        const Points before = points();
+        table()->setFocus();
+        keys(table(), QKeySequence::Paste);
+        QCOMPARE(points(), before);
+        QCOMPARE(shown, QStringLiteral("The clipboard's points could not be pasted; nothing was inserted."));
+    }
+
+    void undoAndRedoEveryKindOfChange() {
+        start({{0, 1}, {1, 3}});
+        const Points begin = points();
+        type(field("VellMain.out.y"), "3.25");            // a visit to Y: one step
+        QTest::keyClick(field("VellMain.out.y"), Qt::Key_Return);  // Add
+        type(field("VellMain.out.s0"), "0.5");           // S0
+        press("VellMain.DelPoint");                      // Remove
+        clickRow(0);
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Delete);         // a table delete
+        QApplication::clipboard()->setText(QStringLiteral("5\t6\n7\t8\n"));
+        keys(table(), QKeySequence::Paste);  // a paste
+        const Points end = points();
+        QCOMPARE(Undo::Stack().count(), 6);
+        for (int i = 0; i < 6; ++i) keys(table(), QKeySequence::Undo);
+        QVERIFY(sameBits(points(), begin));
+        QCOMPARE(VellMain::out.s0, 0.0);
+        QVERIFY(!Files::Modified() || Undo::Stack().isClean());
+        for (int i = 0; i < 5; ++i) keys(table(), QKeySequence::Redo);
+        keys(table(), QKeySequence(QStringLiteral("Ctrl+Y")));  // redoes as well
+        QVERIFY(sameBits(points(), end));
+        QCOMPARE(VellMain::out.s0, 0.5);
+        // Undo makes the changed point current.
+        keys(table(), QKeySequence::Undo);
+        keys(table(), QKeySequence::Undo);
+        QCOMPARE(VellMain::out.n, 1);
+    }
+
+    void theUnsavedMarkFollowsTheHistory() {
+        start({{0, 1}, {1, 3}});
+        const QString file = QDir::temp().filePath(QStringLiteral("vell-table-test.tsv"));
+        QVERIFY(Files::SaveTo(file));
+        type(field("VellMain.out.x"), "9");
+        QVERIFY(Files::Modified());
+        keys(field("VellMain.out.x"), QKeySequence::Undo);
+        QVERIFY(!Files::Modified());
+        QCOMPARE(field("VellMain.out.x")->text(), QStringLiteral("1.0"));
+        QFile::remove(file);
+    }
+
+    void outliersAreMarked() {
+        // y = x but for one point 8 above; its residual is 7.2, the others at most 1.1.
+        start({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 12}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}, 1);
+        int marked = 0;
+        for (int row = 0; row < table()->model()->rowCount(); ++row) {
+            const QVariant colour = table()->model()->index(row, 4).data(Qt::ForegroundRole);
+            if (!colour.isValid()) continue;
+            ++marked;
+            QCOMPARE(row, 4);
+            QCOMPARE(colour.value<QBrush>().color(), QColor(Qt::red));
+            QVERIFY(table()->model()->index(row, 5).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
+        }
+        QCOMPARE(marked, 1);
+        type(field("VellMain.out.s0"), "0");
+        QVERIFY(!table()->model()->index(4, 4).data(Qt::ForegroundRole).isValid());
+        QVERIFY(cell(4, 5).isEmpty());
+    }
+
+    void aRandomHistoryUndoesAndRedoesBitForBit() {
+        const auto seed = std::random_device{}();
+        qInfo("seed %u", seed);
+        std::mt19937 rng(seed);
+        start({{0.5, 1.25}, {2, 4}, {3, 5}});
+        const Points begin = points();
+        for (int step = 0; step < 120; ++step) {
+            const double v = std::ldexp(static_cast<double>(rng() % 100000) - 50000, static_cast<int>(rng() % 40) - 20);
+            switch (rng() % 5) {
+                case 0: Undo::SetPointOnce(1 + static_cast<std::int32_t>(rng() % VellMain::out.mn), v, -v); break;
+                case 1: Undo::InsertPoints(static_cast<std::int32_t>(rng() % (VellMain::out.mn + 1)), {v, v / 3}, {1, 2}); break;
+                case 2: Undo::RemovePoints({1 + static_cast<std::int32_t>(rng() % VellMain::out.mn)}); break;
+                case 3: Undo::SetS0(v); break;
+                case 4: VellMain::AddPoint(); break;
+            }
+        }
+        const Points end = points();
+        const double endS0 = VellMain::out.s0;
+        while (Undo::Stack().canUndo()) Undo::Stack().undo();
+        QVERIFY2(sameBits(points(), begin), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        while (Undo::Stack().canRedo()) Undo::Stack().redo();
+        QVERIFY2(sameBits(points(), end), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        QCOMPARE(std::bit_cast<quint64>(VellMain::out.s0), std::bit_cast<quint64>(endS0));
+    }
+};
+
+QTEST_MAIN(PointTableTest)
+#include "PointTableTest.moc"
