@@ -47,6 +47,9 @@ for n in (10, 1000, 100000):
 t = ns("BM_KeystrokePath/1000")
 row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms", t < 4e6)
 
+t = ns("BM_TableKeystroke/1000000")
+row("point table, 10^6 points: refresh and repaint per keystroke", f"{t / 1e6:.2f} ms", "< 2 ms", t < 2e6)
+
 read, bare = ns("BM_ReadPointsText/1000000"), ns("BM_BareFromChars/1000000")
 row("read a 10^6-point text", f"{read / 1e6:.0f} ms", "<= 500 ms", read <= 500e6)
 row("read a 10^6-point text / bare from_chars loop", f"{read / 1e6:.0f} ms / {bare / 1e6:.0f} ms = {read / bare:.2f}", "<= 4.0",
