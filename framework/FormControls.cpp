@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <utility>
@@ -64,7 +66,39 @@ void FieldControl::PasteFromClipboard() {
     insert(text.trimmed());
 }
 
+void FieldControl::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectOnRelease_ = event->reason() == Qt::MouseFocusReason && !isReadOnly();
+}
+
+void FieldControl::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // Not when the click was a drag that selected part of the text.
+    if (selectOnRelease_ && !hasSelectedText()) selectAll();
+    selectOnRelease_ = false;
+}
+
+void FieldControl::Mark(bool refused) {
+    if (refused != marked_) setStyleSheet(refused ? QStringLiteral("QLineEdit { border: 2px solid #d00000; }") : QString());
+    marked_ = refused;
+    if (!refused) {
+        setToolTip(QString());
+        return;
+    }
+    // What the text would be in this field's grammar, if that is all that is wrong with it.
+    QString fixed = text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (kind_ != Meta::Kind::Int) fixed.replace(QLatin1Char('e'), QLatin1Char('E'));
+    double real = 0;
+    std::int32_t integer = 0;
+    const bool fixable = fixed != text() && Convert(fixed, real, integer);
+    QString hint;
+    if (kind_ == Meta::Kind::Int) hint = QStringLiteral("write a whole number, such as 3");
+    else hint = (fixable ? QStringLiteral("write ") + fixed : QStringLiteral("write a number, such as 3.9")) + QStringLiteral(", exponent as 2.5E3");
+    setToolTip(QStringLiteral("not a number; still using %1 (%2)").arg(Text(), hint));
+}
+
 void FieldControl::Show(const QString& text) {
+    Mark(false);
     setText(text);
     // While the user types here, typing goes on at the end of the new text. A field the user
     // is in but not typing into is selected, so that typing replaces it; any other field shows
@@ -107,8 +141,10 @@ void FieldControl::Edited(const QString& text) {
     std::int32_t integer = 0;
     if (!Convert(text, real, integer)) {
         Dialog::Beep();
+        Mark(true);
         return;
     }
+    Mark(false);
     if (kind_ == Meta::Kind::Int) {
         auto& variable = *static_cast<std::int32_t*>(address_);
         if (integer == variable) return;

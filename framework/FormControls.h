@@ -29,13 +29,21 @@ public:
     using PasteHook = std::function<bool(const QString& link, const QString& text)>;
     static void SetPasteHook(PasteHook hook);
 
+    // True while the text does not convert: the field is framed in red, and its tooltip says
+    // which value is still in use and what the field accepts.
+    bool Marked() const { return marked_; }
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A click that gives the field the focus selects its text, as tabbing in does.
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void PasteFromClipboard();
+    void Mark(bool refused);
     void Edited(const QString& text);
     // The variable's value by the number text rule.
     QString Text() const;
@@ -47,6 +55,8 @@ private:
     void* address_;
     Notify notify_;
     bool editing_ = false;  // inside the handling of the user's own change of the text
+    bool marked_ = false;
+    bool selectOnRelease_ = false;
 };
 
 // A check box showing a Boolean; a click flips it and calls the notifier.
@@ -64,6 +74,7 @@ private:
 };
 
 // The window of a form: Enter presses the default button, if any; Escape does nothing.
+// Sizes are the form's, grown where a control's text needs more room (see FormLoader).
 class FormWindow : public QWidget {
     Q_OBJECT
 public:

@@ -6,10 +6,12 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStyle>
 #include <memory>
 #include <vector>
 
 #include "framework/FormControls.h"
+#include "framework/FormGeometry.h"
 #include "framework/Meta.h"
 #include "framework/QtText.h"
 
@@ -19,7 +21,7 @@ namespace {
 
 // One control of the form, checked against the names before anything is built.
 struct Entry {
-    QString kind, text, link, notifierName, align;
+    QString kind, text, link, notifierName, align, focusAfter;
     bool readOnly = false, isDefault = false;
     double rect[4] = {0, 0, 0, 0};
     const Meta::Item* item = nullptr;
@@ -68,6 +70,7 @@ Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QStr
     s.align = o.value(QStringLiteral("align")).toString(QStringLiteral("left"));
     s.readOnly = o.value(QStringLiteral("readOnly")).toBool();
     s.isDefault = o.value(QStringLiteral("default")).toBool();
+    s.focusAfter = o.value(QStringLiteral("focusAfter")).toString();
     if (!readRect(o.value(QStringLiteral("rect")), s.rect)) fail(where, QStringLiteral("\"rect\" must be four lengths in mm"));
 
     const bool bound = s.kind == QLatin1String("field") || s.kind == QLatin1String("checkbox") ||
@@ -101,13 +104,32 @@ Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QStr
     return s;
 }
 
+// The width a control's text needs in the font it is shown in. A field is wide enough for the
+// longest text the program writes into one: a 16-digit number with its exponent, or a 32-bit
+// integer.
+int neededWidth(QWidget* w, const Entry& s) {
+    const QFontMetrics fm = w->fontMetrics();
+    const int frame = 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    if (s.kind == QLatin1String("caption")) return fm.horizontalAdvance(s.text) + 2;
+    if (s.kind == QLatin1String("checkbox")) return w->sizeHint().width();
+    if (s.kind == QLatin1String("button"))
+        return fm.horizontalAdvance(s.text) + 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + frame;
+    if (s.kind == QLatin1String("field")) {
+        const QString longest = s.item->kind == Meta::Kind::Int ? QStringLiteral("-2147483648") : QStringLiteral("-1.333333333333333E-17");
+        return fm.horizontalAdvance(longest) + frame + 8;  // the line edit's own margins and caret
+    }
+    return 0;
+}
+
 QWidget* build(const std::vector<Entry>& entries, double width, double height) {
     auto* form = new FormWindow;
     const double pxX = form->logicalDpiX() / 25.4, pxY = form->logicalDpiY() / 25.4;
     auto geometry = [&](const Entry& s) {
         return QRect(qRound(s.rect[0] * pxX), qRound(s.rect[1] * pxY), qRound(s.rect[2] * pxX), qRound(s.rect[3] * pxY));
     };
-    form->setFixedSize(qRound(width * pxX), qRound(height * pxY));
+    std::vector<QWidget*> widgets;
+    std::vector<FormGeometry::Control> layout;
+    std::vector<std::pair<QPushButton*, QString>> focusAfter;
 
     QWidget* previousFocus = nullptr;
     for (const Entry& s : entries) {
@@ -133,15 +155,30 @@ QWidget* build(const std::vector<Entry>& entries, double width, double height) {
                 QObject::connect(button, &QPushButton::clicked, form, [command = s.item->command] { command(); });
             }
             if (s.isDefault) form->SetDefaultButton(button);
+            if (!s.focusAfter.isEmpty()) focusAfter.push_back({button, s.focusAfter});
             w = button;
         }
         w->setObjectName(s.link);
-        w->setGeometry(geometry(s));
         w->raise();  // the form's order is its stacking order, first at the bottom
         if (w->focusPolicy() != Qt::NoFocus) {
             if (previousFocus != nullptr) QWidget::setTabOrder(previousFocus, w);
             previousFocus = w;
         }
+        widgets.push_back(w);
+        layout.push_back({geometry(s), neededWidth(w, s), s.kind == QLatin1String("group")});
+    }
+    int formWidth = qRound(width * pxX);
+    FormGeometry::Fit(layout, formWidth);
+    for (std::size_t i = 0; i < widgets.size(); ++i) widgets[i]->setGeometry(layout[i].rect);
+    form->setFixedSize(formWidth, qRound(height * pxY));
+    // After the button's command, the keyboard goes to the named control with its text selected.
+    for (const auto& [button, name] : focusAfter) {
+        QObject::connect(button, &QPushButton::clicked, form, [form, name = name] {
+            if (auto* target = form->findChild<QWidget*>(name)) {
+                target->setFocus(Qt::OtherFocusReason);
+                if (auto* field = qobject_cast<QLineEdit*>(target)) field->selectAll();
+            }
+        });
     }
     return form;
 }

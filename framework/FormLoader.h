@@ -6,8 +6,10 @@
 //     "notifier": "VellMain.Notif", "rect": [left, top, width, height] }, ... ] }
 //
 // Kinds: "caption" (options "align": "left" | "right"), "field" ("readOnly"), "button"
-// ("default"; a link may carry one integer literal, "VellMain.Goto(0)"), "checkbox", "group".
-// The object name of every bound control is its link as written.
+// ("default"; "focusAfter": the control that gets the keyboard after the button's command; a
+// link may carry one integer literal, "VellMain.Goto(0)"), "checkbox", "group".
+// The object name of every bound control is its link as written. Rectangles are minimums: a
+// control whose text needs more room grows (see FormGeometry).
 
 #include <QByteArray>
 #include <QString>
