@@ -9,6 +9,7 @@
 #include "app/PointsClipboard.h"
 #include "app/Recovery.h"
 #include "app/Undo.h"
+#include "app/Windows.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 
@@ -20,9 +21,11 @@ QMainWindow* BuildHost() {
     Undo::RegisterCommands();
     PointTable::RegisterCommands();
     PointsClipboard::RegisterCommands();
+    Windows::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Config::Setup();
     PointTable::Open();
+    Windows::Arrange();
     Files::Install();
     Recovery::Start();
     return main;

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <algorithm>
+#include <map>
 
 namespace Host {
 
@@ -39,6 +40,35 @@ protected:
 };
 
 QString withoutMark(QString title) { return title.remove(QStringLiteral("[*]")); }
+
+// Where each tool window stood when it was last hidden, by title: it comes back there.
+std::map<QString, QPoint>& places() {
+    static std::map<QString, QPoint> remembered;
+    return remembered;
+}
+
+class PlaceKeeper : public QObject {
+public:
+    PlaceKeeper(QWidget* window, QString title) : QObject(window), title_(std::move(title)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) places()[title_] = static_cast<QWidget*>(watched)->pos();
+        return false;
+    }
+
+private:
+    QString title_;
+};
+
+// Moves w so that it stands wholly on the screen, as far as it fits.
+void keepOnScreen(QWidget* w) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = w->frameGeometry().size();
+    const QPoint at(std::clamp(w->x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())),
+                    std::clamp(w->y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    if (at != w->pos()) w->move(at);
+}
 
 }  // namespace
 
@@ -83,7 +113,10 @@ QWidget* OpenToolWindow(QWidget* content, const QString& title) {
     content->setParent(mainWindow, Qt::Tool);
     content->setAttribute(Qt::WA_DeleteOnClose);
     content->setWindowTitle(title);
-    if (mainWindow != nullptr) {
+    content->installEventFilter(new PlaceKeeper(content, title));
+    if (const auto place = places().find(title); place != places().end()) {
+        content->move(place->second);
+    } else if (mainWindow != nullptr) {
         // Stack tool windows down the right of the main window, beside it where there is room.
         int top = mainWindow->geometry().top() + 60;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -93,6 +126,7 @@ QWidget* OpenToolWindow(QWidget* content, const QString& title) {
         const int beside = mainWindow->frameGeometry().right() + 10;
         content->move(beside + content->width() + 10 <= screenRight ? beside : screenRight - content->width() - 10, top);
     }
+    keepOnScreen(content);
     content->show();
     return content;
 }

@@ -15,7 +15,7 @@ using HostMenus::Command;
 TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
     for (const char* name : {"Files.New", "Files.Open", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
-                             "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open"})
+                             "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot"})
         HostMenus::AddCommand(name, [] {});
     QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -47,13 +47,15 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(doc.menus[0].items[5].shortcut, "Quit");
     EXPECT_EQ(doc.menus[0].items[5].command, Command::Exit);
     const auto& windows = doc.menus[2].items;
-    ASSERT_EQ(windows.size(), 3u);
-    EXPECT_EQ(windows[0].label, "&Poinst Input");
-    EXPECT_EQ(windows[0].command, Command::OpenAuxDialog);
-    EXPECT_EQ(windows[0].arguments, (std::vector<std::string>{"vell/Rsrc/vell.odc", "Points"}));
-    EXPECT_EQ(windows[1].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
-    EXPECT_EQ(windows[2].label, "Point &Table");
-    EXPECT_EQ(windows[2].program, "PointTable.Open");
+    ASSERT_EQ(windows.size(), 4u);
+    EXPECT_EQ(windows[0].label, "P&lot");
+    EXPECT_EQ(windows[0].program, "Windows.Plot");
+    EXPECT_EQ(windows[1].label, "&Poinst Input");
+    EXPECT_EQ(windows[1].command, Command::OpenAuxDialog);
+    EXPECT_EQ(windows[1].arguments, (std::vector<std::string>{"vell/Rsrc/vell.odc", "Points"}));
+    EXPECT_EQ(windows[2].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
+    EXPECT_EQ(windows[3].label, "Point &Table");
+    EXPECT_EQ(windows[3].program, "PointTable.Open");
     ASSERT_EQ(doc.menus[3].items.size(), 1u);
     EXPECT_EQ(doc.menus[3].items[0].label, "&About...");
     EXPECT_EQ(doc.menus[3].items[0].command, Command::OpenDoc);

@@ -1,0 +1,17 @@
+#pragma once
+// The program's windows as a whole: the plot window that closing only hides, and the places the
+// windows take at start-up. The main window with the plot stands at the top left, the two
+// dialogs one above the other to its right, and the table below them all, so that on a 1280×800
+// screen none hides another. On a smaller screen every window still opens wholly on it.
+
+namespace Windows {
+
+// Adds "Windows.Plot" (reopen or raise the plot window) to the host's commands; call before the
+// menus are built.
+void RegisterCommands();
+// Keeps the plot window for the whole run and places every window; call once all are open.
+void Arrange();
+// Shows the plot window again, or brings it to the front.
+void ShowPlot();
+
+}  // namespace Windows
