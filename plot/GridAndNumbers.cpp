@@ -1,9 +1,11 @@
 // The painting order, the grid with its zero lines, the axis numbers and the legend.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "framework/Strings.h"
+#include "plot/AxisNumbers.h"
 #include "plot/FramePosition.h"
 #include "plot/VellPlot.h"
 
@@ -14,28 +16,6 @@ namespace {
 constexpr std::int32_t kMinGridSpacing = 18000;  // 0.5 mm
 constexpr double kTiny = 1e-50;
 
-// Multiples of `step` along an axis from lo to hi: positions (lo + sdvig) + i * step for
-// i = 0 .. last, sdvig being the shift from lo up to the first multiple. The caller's spacing
-// test (step * scale at least a minimum distance) bounds `last` by the plot area's size.
-struct Multiples {
-    bool drawable = false;  // false when the range, step or scale is not finite
-    double sdvig = 0;
-    std::int32_t last = -1;
-};
-
-Multiples multiplesOf(double lo, double hi, double step, double scale) {
-    Multiples m;
-    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo) || !std::isfinite(step) ||
-        !std::isfinite(scale) || step == 0)
-        return m;
-    m.drawable = true;
-    m.sdvig = static_cast<double>(floorToInt64(lo / step)) * step - lo;
-    if (m.sdvig < 0) m.sdvig += step;
-    m.last = clampToFrame(std::floor((hi - lo) / step) + 1);
-    return m;
-}
-
-std::string axisText(double v) { return Strings::RealToStringForm(v, 4, 0, 0, ' '); }
 std::string resultText(double v) { return Strings::RealToStringForm(v, 16, 1, 0, ' '); }
 
 void zeroIfTiny(double& v) {
@@ -46,12 +26,15 @@ void zeroIfTiny(double& v) {
 
 void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
     CalculateView();
-    if (xmin != xmax && ymin != ymax) {
+    if (xmin == xmax || ymin == ymax) {
+        f.DrawString(Ports::mm, font->size, Ports::red, " ERROR : xmin = xmax OR ymin = ymax ", *font);
+    } else if (!std::isfinite(xm) || !std::isfinite(ym) || xm == 0 || ym == 0) {
+        // A range too wide for a double (xmin -1E308, xmax 1E308) has no scale to draw with.
+        f.DrawString(Ports::mm, font->size, Ports::red, " ERROR : the range is too wide to draw ", *font);
+    } else {
         DrawGrid(f);
         DrawData(f);
         DrawNums(f);
-    } else {
-        f.DrawString(Ports::mm, font->size, Ports::red, " ERROR : xmin = xmax OR ymin = ymax ", *font);
     }
 }
 
@@ -84,11 +67,16 @@ void View::DrawNums(Views::Frame& f) {
     // Numbers at least two font sizes apart, with their ticks, centred on the ticks.
     const Multiples across = multiplesOf(xmin, xmax, xnd, xm);
     if (xnd * xm >= 2 * size && across.drawable) {
+        const std::int32_t digits = AxisPrecision(xmin, xmax, xnd);
         for (std::int32_t i = 0; i <= across.last; ++i) {
             const double x = (xmin + across.sdvig) + i * xnd;
-            const std::string out = axisText(x);
+            const std::string out = AxisText(AxisValue(xmin, across, i, xnd), digits);
             DrawLine(f, x, ymin + Ports::mm / ym, x, ymin - Ports::mm / ym, Ports::black, 0);
-            const double left = static_cast<double>(xf - font->StringWidth(out) / 2) + std::floor((i * xnd + across.sdvig) * xm);
+            const std::int32_t width = font->StringWidth(out);
+            const double tick = static_cast<double>(xf) + std::floor((i * xnd + across.sdvig) * xm);
+            double left = tick - width / 2;
+            // A number of the plot area that would stand past the view's edge moves inside it.
+            if (tick >= xf && tick <= kPlotRight) left = std::max(0.0, std::min(left, static_cast<double>(kWidth - width)));
             f.DrawString(clampToFrame(left), kChartBottom - 18000, Ports::black, out, *font);
         }
     }
@@ -96,7 +84,7 @@ void View::DrawNums(Views::Frame& f) {
     if (ynd * ym >= 2 * size && down.drawable) {
         for (std::int32_t i = 0; i <= down.last; ++i) {
             const double y = (ymin + down.sdvig) + i * ynd;
-            const std::string out = axisText(y);
+            const std::string out = AxisText(AxisValue(ymin, down, i, ynd), yDigits);
             DrawLine(f, xmin + 18000 / xm, y, xmin - 18000 / xm, y, Ports::black, 0);
             const double baseline = static_cast<double>(bottom) - std::floor((i * ynd + down.sdvig) * ym) + size / 2;
             f.DrawString(18000, clampToFrame(baseline), Ports::black, out, *font);

@@ -5,6 +5,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/Strings.h"
+#include "plot/AxisNumbers.h"
 #include "plot/FramePosition.h"
 #include "plot/VellPlot.h"
 
@@ -46,13 +47,15 @@ void View::CalculateView() {
         ynd = (ymax - ymin) / 4;
     }
     yf = font->size + Ports::mm;
-    // The left margin fits the numbers at both ends of the y range.
-    const std::string min = Strings::RealToStringForm(ymin, 4, 0, 0, ' ');
-    const std::string max = Strings::RealToStringForm(ymax, 4, 0, 0, ' ');
-    xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm;
     // An empty range divides by zero into an infinite scale; Restore then paints its error line.
-    xm = (kPlotRight - xf) / (xmax - xmin);
     ym = (kChartBottom - kPlotTop - yf) / (ymax - ymin);
+    // The left margin fits the numbers at both ends of the y range, with the digits the y
+    // numbers take.
+    yDigits = ynd * ym >= 2 * font->size ? AxisPrecision(ymin, ymax, ynd) : 4;
+    const std::string min = AxisText(ymin, yDigits);
+    const std::string max = AxisText(ymax, yDigits);
+    xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm;
+    xm = (kPlotRight - xf) / (xmax - xmin);
     Dialog::Update(*this);
 }
 

@@ -46,6 +46,7 @@ public:
     double ym = 0;
     double xnd = 0;  // spacing of the axis numbers
     double ynd = 0;
+    std::int32_t yDigits = 4;  // significant digits of the y numbers (private to painting)
 
     void CopyFromSimpleView(const Views::View& source) override;
     void HandlePropMsg(Properties::Message& msg) override;

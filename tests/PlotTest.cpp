@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+
 #include "data/VellVell.h"
+#include "framework/PainterFrame.h"
+#include "framework/Pictures.h"
 #include "framework/Strings.h"
 #include "plot/VellPlot.h"
 #include "tests/Lists.h"
@@ -370,6 +375,94 @@ TEST(PlotPaint, RandomViewsPaintWithinBounds) {
         ASSERT_EQ(v->data->n, cursor);
         ASSERT_EQ(v->data->p, before);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The x numbers of a paint: their texts and where they start.
+std::vector<Call> xNumbers(const std::vector<Call>& calls) {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+        if (c.op == Call::String && c.y0 == 3582000) out.push_back(c);
+    return out;
+}
+
+TEST(PlotNumbers, TheZeroTickReadsZero) {
+    // Automatic scaling over x from 0 to 9 puts a number at -0.9 + 0.9, a hair from zero.
+    auto v = viewOf({{0, 0}, {9, 3}, {4, 1}});
+    std::vector<std::string> texts;
+    for (const Call& c : xNumbers(paint(*v))) texts.push_back(c.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.0"), texts.end());
+    for (const std::string& t : texts) EXPECT_EQ(t.find("E-1"), std::string::npos) << t;
+}
+
+TEST(PlotNumbers, NeighbouringNumbersStayApart) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        std::vector<std::string> expected;  // the first numbers; empty: only "all different"
+    };
+    const Case cases[] = {
+        {"today's four digits", {{0, 0}, {10, 20}}, {"0.0", "3.0", "6.0", "9.0"}},
+        {"a large offset", {{1000001, 1}, {1000002, 2}, {1000003, 4}, {1000004, 3}, {1000005, 5}, {1000006, 6}}, {}},
+    };
+    for (const auto& c : cases) {
+        auto v = viewOf(c.points);
+        const auto numbers = xNumbers(paint(*v));
+        ASSERT_GE(numbers.size(), 4u) << c.name;
+        for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_NE(numbers[i].text, numbers[i - 1].text) << c.name;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(numbers[i].text, c.expected[i]) << c.name;
+    }
+}
+
+TEST(PlotNumbers, NumbersOfThePlotAreaStayInsideTheView) {
+    for (const double wide : {1234567.25, 0.000123456789, 98765.4321}) {
+        auto v = viewOf({{0, 0}, {wide, 1}, {wide / 3, 0.5}});
+        paint(*v);
+        for (const Call& c : xNumbers(paint(*v))) {
+            const std::int32_t tick = c.x0 + VellPlot::font->StringWidth(c.text) / 2;
+            if (tick > 5328000 + 1) continue;  // a number beyond the plot area is clipped as before
+            EXPECT_GE(c.x0, 0) << c.text;
+            EXPECT_LE(c.x0 + VellPlot::font->StringWidth(c.text), 5400000) << c.text;
+        }
+    }
+}
+
+TEST(PlotPaint, ARangeTooWideToDrawPaintsTheErrorLine) {
+    auto v = manualView(-1e308, 1e308, 1, 0, 1, 1);
+    const auto calls = paint(*v);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (Call{Call::String, 36000, fontSize(), 0, 0, 0, Ports::red, " ERROR : the range is too wide to draw "}));
+}
+
+}  // namespace
+
+namespace {
+
+int redPixels(const QImage& image) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    return red;
+}
+
+TEST(PlotPictures, PicturesForOtherPeopleShowNoCurrentPoint) {
+    // Point 6 current, as when a user copies the plot while editing it.
+    auto v = viewOf({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, 6);
+    QImage screen(600, 450, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    PainterFrame::PaintView(painter, *v, false);
+    painter.end();
+    EXPECT_GT(redPixels(screen), 0) << "the screen shows the current point in red";
+    const auto copy = Views::CopyOf(*v);
+    EXPECT_EQ(redPixels(Pictures::Image(*copy, 96)), 0);
+    EXPECT_EQ(redPixels(Pictures::Image(*v, 96)), 0);
 }
 
 }  // namespace
