@@ -26,8 +26,8 @@ PainterFrame::PainterFrame(QPainter& painter, bool printer)
 void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
     PainterFrame frame(painter, printer);
     const Views::Size size = Views::SizeOf(v);
-    // One device pixel more, so that outlines along the right and bottom edge show.
-    painter.setClipRect(QRectF(0, 0, frame.X(size.w) + 1, frame.Y(size.h) + 1));
+    // Nothing shows outside the view: error bars far longer than the plot end at its edge.
+    painter.setClipRect(QRectF(0, 0, frame.X(size.w), frame.Y(size.h)));
     Views::ViewPainting::Paint(v, frame);
 }
 
@@ -65,7 +65,9 @@ void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std:
     } else {
         UsePen(col, s);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(rect);
+        // A hairline outline covers the pixels from l up to, not including, r (and t to b), so
+        // that an outline along the view's own edge stays inside it.
+        painter_.drawRect(s == 0 ? QRectF(rect.topLeft(), rect.bottomRight() - QPointF(1, 1)) : rect);
     }
 }
 
