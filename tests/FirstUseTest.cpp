@@ -1,0 +1,220 @@
+// What a new user trips on, tried with real key and mouse events: refused texts are marked,
+// pasted cells lose their line ends, the caret goes where the next point is typed, no window is
+// lost, and the dialogs are wide enough for every text they show.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "app/Recovery.h"
+#include "app/Startup.h"
+#include "app/VellMain.h"
+#include "app/Windows.h"
+#include "framework/Dialog.h"
+#include "framework/FormControls.h"
+#include "framework/Host.h"
+#include "framework/StdCmds.h"
+#include "framework/ViewWindow.h"
+
+namespace {
+
+QWidget* window(const char* title) { return Host::FindWindow(QString::fromUtf8(title)); }
+
+template <class W = FieldControl>
+W* control(const char* title, const char* link) {
+    return window(title)->findChild<W*>(QLatin1String(link));
+}
+
+FieldControl* pointsField(const char* link) { return control("Points", link); }
+
+void type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+// Focus events come only to the active window, as on a desktop.
+void activate(const char* title) {
+    QWidget* w = window(title);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+}
+
+QWidget* plotWindow() {
+    QWidget* plot = ViewWindow::Showing(*VellMain::view);
+    return plot->parentWidget() ? plot->parentWidget() : plot;
+}
+
+}  // namespace
+
+class FirstUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QDir(Recovery::Folder()).removeRecursively();
+        Startup::BuildHost();
+    }
+
+    void aRefusedTextIsMarkedUntilItConverts() {
+        struct Case {
+            const char* title;
+            const char* link;
+            const char* good;
+            const char* bad;
+            const char* tip;
+        };
+        const Case cases[] = {
+            {"Points", "VellMain.out.y", "3", "3,9", "not a number; still using 3.0 (write 3.9, exponent as 2.5E3)"},
+            {"Points", "VellMain.out.x", "2.5", "2.5e3", "not a number; still using 2.5 (write 2.5E3, exponent as 2.5E3)"},
+            {"Points", "VellMain.out.s0", "0.1", "abc", "not a number; still using 0.1 (write a number, such as 3.9, exponent as 2.5E3)"},
+        };
+        for (const Case& c : cases) {
+            FieldControl* f = control(c.title, c.link);
+            type(f, QLatin1String(c.good));
+            const auto beeps = Dialog::BeepCount();
+            type(f, QLatin1String(c.bad));
+            QVERIFY2(Dialog::BeepCount() > beeps, c.bad);  // the beep stays
+            QVERIFY2(f->Marked(), c.bad);
+            QCOMPARE(f->toolTip(), QLatin1String(c.tip));
+            QVERIFY(f->styleSheet().contains(QStringLiteral("border")));
+            type(f, QLatin1String(c.good));
+            QVERIFY2(!f->Marked(), c.good);
+            QVERIFY(f->toolTip().isEmpty());
+        }
+        // A refresh that rewrites the field takes the mark away too.
+        type(pointsField("VellMain.out.y"), "x");
+        QVERIFY(pointsField("VellMain.out.y")->Marked());
+        QTest::mouseClick(control<QPushButton>("Points", "VellMain.Goto(0)"), Qt::LeftButton);
+        QVERIFY(!pointsField("VellMain.out.y")->Marked());
+        QCOMPARE(pointsField("VellMain.out.y")->text(), QStringLiteral("3.0"));
+        // In the plot options too.
+        QCheckBox* au = control<QCheckBox>("Plot Options", "VellMain.view.au");
+        if (au->isChecked()) QTest::mouseClick(au, Qt::LeftButton);
+        type(control("Plot Options", "VellMain.view.xd"), "abc");
+        QVERIFY(control("Plot Options", "VellMain.view.xd")->Marked());
+        QTest::mouseClick(au, Qt::LeftButton);
+    }
+
+    void aPastedCellLosesItsLineEnd() {
+        QApplication::clipboard()->setText(QStringLiteral(" 7.25\r\n"));
+        FieldControl* s0 = pointsField("VellMain.out.s0");
+        type(s0, QString());
+        QTest::keySequence(s0, QKeySequence::Paste);
+        QCOMPARE(s0->text(), QStringLiteral("7.25"));
+        QCOMPARE(VellMain::out.s0, 7.25);
+        type(s0, "0.1");
+    }
+
+    void afterAddTheCaretIsInXWithItsTextSelected() {
+        activate("Points");
+        QLineEdit* y = pointsField("VellMain.out.y");
+        type(y, "5");
+        const auto before = VellMain::out.mn;
+        QTest::keyClick(y, Qt::Key_Return);
+        QCOMPARE(VellMain::out.mn, before + 1);
+        QLineEdit* x = pointsField("VellMain.out.x");
+        QCOMPARE(window("Points")->focusWidget(), x);
+        QCOMPARE(x->selectedText(), x->text());
+        // So "x Tab y" types the next point, and S0 stays.
+        QTest::keyClicks(x, QStringLiteral("14"));
+        QTest::keyClick(x, Qt::Key_Tab);
+        QTest::keyClicks(window("Points")->focusWidget(), QStringLiteral("7"));
+        QCOMPARE(VellMain::out.x, 14.0);
+        QCOMPARE(VellMain::out.y, 7.0);
+        QCOMPARE(VellMain::out.s0, 0.1);
+        // The button does the same, and Enter still adds one point a press.
+        QTest::mouseClick(control<QPushButton>("Points", "VellMain.AddPoint"), Qt::LeftButton);
+        QCOMPARE(window("Points")->focusWidget(), x);
+        QTest::keyClick(x, Qt::Key_Return);
+        QCOMPARE(VellMain::out.mn, before + 3);
+    }
+
+    void aClickIntoAFieldSelectsItsText() {
+        activate("Points");
+        QLineEdit* s0 = pointsField("VellMain.out.s0");
+        pointsField("VellMain.out.x")->setFocus();
+        QTest::mouseClick(s0, Qt::LeftButton, Qt::NoModifier, QPoint(4, s0->height() / 2));
+        QCOMPARE(s0->selectedText(), s0->text());
+        QTest::keyClicks(s0, QStringLiteral("1"));
+        QCOMPARE(s0->text(), QStringLiteral("1"));  // not "10.1"
+    }
+
+    void theClosedPlotWindowComesBack() {
+        QWidget* plot = plotWindow();
+        const QPoint at = plot->pos();
+        plot->close();
+        QApplication::processEvents();
+        QVERIFY(!plot->isVisible());
+        QVERIFY(ViewWindow::Showing(*VellMain::view));  // hidden, not gone
+        Windows::ShowPlot();
+        QVERIFY(plotWindow()->isVisible());
+        QCOMPARE(plotWindow(), plot);
+        QCOMPARE(plot->pos(), at);
+    }
+
+    void aReopenedDialogComesBackWhereItWas() {
+        for (int round = 0; round < 3; ++round) {
+            QWidget* dialog = window("Plot Options");
+            const QPoint at = dialog->pos();
+            dialog->close();
+            QApplication::processEvents();
+            StdCmds::OpenAuxDialog("vell/Rsrc/plot.odc", "Plot Options");
+            QCOMPARE(window("Plot Options")->pos(), at);
+        }
+    }
+
+    void everyWindowIsOnTheScreen() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const char* title : {"Points", "Plot Options", "Point Table"}) {
+            const QRect frame = window(title)->frameGeometry();
+            QVERIFY2(screen.contains(frame) || frame.width() > screen.width() || frame.height() > screen.height(), title);
+        }
+    }
+
+    void theMenusOpenFromTheKeyboard() {
+        QStringList letters;
+        for (QAction* menu : Host::MainWindow()->menuBar()->actions()) {
+            const QString text = menu->text();
+            QVERIFY2(text.contains(QLatin1Char('&')), qPrintable(text));
+            letters << text.mid(text.indexOf(QLatin1Char('&')) + 1, 1).toLower();
+            QStringList items;
+            for (QAction* item : menu->menu()->actions()) {
+                QVERIFY2(item->text().contains(QLatin1Char('&')), qPrintable(item->text()));
+                items << item->text().mid(item->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
+            }
+            items.removeDuplicates();
+            QCOMPARE(items.size(), menu->menu()->actions().size());
+        }
+        QCOMPARE(letters, (QStringList{"f", "e", "w", "h"}));
+    }
+
+    void everyTextFitsItsControl() {
+        type(pointsField("VellMain.out.x"), "-1.333333333333333E-17");
+        for (const char* title : {"Points", "Plot Options"}) {
+            for (QLineEdit* f : window(title)->findChildren<QLineEdit*>()) {
+                const int needed = f->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17"));
+                QVERIFY2(f->width() >= needed + 4 || f->objectName() == QLatin1String("VellMain.out.n") ||
+                             f->objectName() == QLatin1String("VellMain.out.mn"),
+                         qPrintable(f->objectName()));
+            }
+            for (QAbstractButton* b : window(title)->findChildren<QAbstractButton*>())
+                QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+            for (QLabel* l : window(title)->findChildren<QLabel*>())
+                QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+        }
+        QVERIFY(control<QCheckBox>("Plot Options", "VellMain.view.au")->width() >=
+                control<QCheckBox>("Plot Options", "VellMain.view.au")->sizeHint().width());
+    }
+};
+
+QTEST_MAIN(FirstUseTest)
+#include "FirstUseTest.moc"
