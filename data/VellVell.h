@@ -17,6 +17,20 @@ namespace VellVell {
 // The list is never changed.
 void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0);
 
+// A fit with the sums it came from, for the figures of its quality.
+struct Fit {
+    double a = 0, b = 0, sa = 0, sb = 0, k = 0;  // as VellCalc gives them
+    double N = 0;     // the number of points
+    double xx = 0;    // sum of x^2
+    double dxdx = 0;  // sum of (x - mean x)^2
+};
+
+// VellCalc with the sums kept.
+Fit FitOf(VellData::Data& d, double s0);
+
+// FitOf over points given as arrays: point i + 1 is (x[i], y[i]).
+Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0);
+
 // The same fit, bit for bit, over points given as arrays: point i + 1 is (x[i], y[i]).
 void FitArrays(const std::vector<double>& x, const std::vector<double>& y, double& a, double& b, double& sa, double& sb,
                double& k, double s0);

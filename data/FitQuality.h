@@ -1,0 +1,43 @@
+#pragma once
+// How good a fit is: χ² against the stated y error S0 and its probability, and the errors that
+// follow from the scatter of the points instead of from S0.
+//
+//   ν       = N − 2, the degrees of freedom
+//   χ²      = Σ ((y − A·x − B) / S0)²,  χ²/ν,  Q = Γ(ν/2, χ²/2) / Γ(ν/2) (regularised upper
+//             incomplete gamma: the probability of a χ² at least this large by chance)
+//   R²      = K²
+//   s       = √(Σ (y − A·x − B)² / ν), the scatter of the points about the line
+//   SA_s    = s · √(1 / Σ(x − x̄)²),  SB_s = s · √(Σx² / (N · Σ(x − x̄)²)): SA and SB with s for S0
+//
+// A figure that is not defined is empty, with the reason: no fit (the x values do not spread),
+// N ≤ 2 (no degrees of freedom; s, χ², χ²/ν, Q and the scatter errors), S0 = 0 (χ², χ²/ν and Q).
+// The sum of squared residuals takes one pass over the points, with the fit's A and B.
+
+#include <optional>
+#include <vector>
+
+#include "data/VellData.h"
+#include "data/VellVell.h"
+
+namespace FitQuality {
+
+enum class Missing { nothing, noFit, fewPoints, noS0 };
+
+struct Quality {
+    std::int64_t n = 0;
+    std::int64_t nu = 0;
+    std::optional<double> r2;
+    std::optional<double> s, saScatter, sbScatter;
+    std::optional<double> chi2, chi2nu, q;
+    Missing whyNoR2 = Missing::nothing, whyNoScatter = Missing::nothing, whyNoChi2 = Missing::nothing;
+};
+
+// The quality of `fit` over the list's points, with the y error s0.
+Quality Of(const VellVell::Fit& fit, const VellData::Data& d, double s0);
+// The same over points given as arrays.
+Quality Of(const VellVell::Fit& fit, const std::vector<double>& x, const std::vector<double>& y, double s0);
+
+// Q for ν degrees of freedom and a χ² (Boost.Math's regularised upper incomplete gamma).
+double Probability(double nu, double chi2);
+
+}  // namespace FitQuality

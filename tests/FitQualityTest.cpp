@@ -1,0 +1,104 @@
+// The fit's quality: the certified Norris figures, tabled chi-square probabilities, exact
+// zeros for exact lines, and the reasons a figure is missing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/FitQuality.h"
+#include "tests/Lists.h"
+
+namespace {
+
+using FitQuality::Missing;
+
+double digits(double got, double certified) { return -std::log10(std::fabs(got - certified) / std::fabs(certified)); }
+
+std::shared_ptr<VellData::Data> norris() {
+    std::ifstream in(VELL_TEST_DATA "/norris.tsv");
+    std::vector<std::pair<double, double>> points;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        double x = 0, y = 0;
+        fields >> x >> y;
+        points.push_back({x, y});
+    }
+    return listOf(points);
+}
+
+TEST(FitQuality, NorrisCertifiedScatterAndRSquared) {
+    auto d = norris();
+    const double residualSd = 0.884796396144373;
+    const auto fit = VellVell::FitOf(*d, 1);
+    const auto q = FitQuality::Of(fit, *d, 1);
+    EXPECT_EQ(q.n, 36);
+    EXPECT_EQ(q.nu, 34);
+    ASSERT_TRUE(q.s && q.r2);
+    EXPECT_GE(digits(*q.s, residualSd), 12) << *q.s;
+    EXPECT_GE(digits(*q.r2, 0.999993745883712), 12) << *q.r2;
+    EXPECT_GE(digits(*q.saScatter, 0.429796848199937E-03), 12);
+    EXPECT_GE(digits(*q.sbScatter, 0.232818234301152), 12);
+    // With S0 = s, chi-square per degree of freedom is 1.
+    const auto withS = FitQuality::Of(fit, *d, *q.s);
+    ASSERT_TRUE(withS.chi2nu);
+    EXPECT_GE(digits(*withS.chi2nu, 1.0), 12) << *withS.chi2nu;
+}
+
+TEST(FitQuality, ProbabilityAgainstTables) {
+    struct Case {
+        double nu, chi2, q;
+    };
+    const Case cases[] = {{1, 3.841458820694124, 0.05}, {10, 18.30703805327514, 0.05}, {2, 0, 1}, {4, 9.487729036781154, 0.05}};
+    for (const auto& c : cases) EXPECT_GE(digits(FitQuality::Probability(c.nu, c.chi2), c.q), 12) << c.nu << " " << c.chi2;
+}
+
+TEST(FitQuality, AnExactLineHasNoScatter) {
+    auto d = listOf({{0, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 9}});
+    const auto q = FitQuality::Of(VellVell::FitOf(*d, 0.5), *d, 0.5);
+    ASSERT_TRUE(q.s && q.chi2 && q.q);
+    EXPECT_EQ(*q.s, 0.0);
+    EXPECT_EQ(*q.chi2, 0.0);
+    EXPECT_EQ(*q.q, 1.0);
+    EXPECT_EQ(*q.saScatter, 0.0);
+}
+
+TEST(FitQuality, MissingFiguresSayWhy) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        double s0;
+        bool r2;
+        Missing scatter, chi2;
+    };
+    const Case cases[] = {
+        {"no fit", {{1, 1}, {1, 2}}, 1, false, Missing::noFit, Missing::noFit},
+        {"two points", {{0, 1}, {1, 2}}, 1, true, Missing::fewPoints, Missing::fewPoints},
+        {"S0 = 0", {{0, 1}, {1, 2}, {2, 2}}, 0, true, Missing::nothing, Missing::noS0},
+        {"everything", {{0, 1}, {1, 2}, {2, 2}}, 0.5, true, Missing::nothing, Missing::nothing},
+    };
+    for (const auto& c : cases) {
+        auto d = listOf(c.points);
+        const auto q = FitQuality::Of(VellVell::FitOf(*d, c.s0), *d, c.s0);
+        EXPECT_EQ(q.r2.has_value(), c.r2) << c.name;
+        EXPECT_EQ(q.whyNoScatter, c.scatter) << c.name;
+        EXPECT_EQ(q.s.has_value(), c.scatter == Missing::nothing) << c.name;
+        EXPECT_EQ(q.whyNoChi2, c.chi2) << c.name;
+        EXPECT_EQ(q.chi2.has_value() && q.q.has_value(), c.chi2 == Missing::nothing) << c.name;
+    }
+}
+
+TEST(FitQuality, ArraysGiveTheListsFigures) {
+    auto d = norris();
+    std::vector<double> x, y;
+    d->Values(x, y);
+    const auto fromList = FitQuality::Of(VellVell::FitOf(*d, 0.9), *d, 0.9);
+    const auto fromArrays = FitQuality::Of(VellVell::FitOfArrays(x, y, 0.9), x, y, 0.9);
+    EXPECT_EQ(*fromList.s, *fromArrays.s);
+    EXPECT_EQ(*fromList.q, *fromArrays.q);
+}
+
+}  // namespace
