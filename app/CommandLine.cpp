@@ -13,6 +13,7 @@
 
 #include "app/PointsFile.h"
 #include "data/PointsText.h"
+#include "data/FitQuality.h"
 #include "data/VellVell.h"
 #include "framework/Strings.h"
 
@@ -41,10 +42,10 @@ int fail(const QString& why) {
     return 1;
 }
 
-std::string jsonNumber(double v) {
-    if (!std::isfinite(v)) return "null";
+std::string jsonNumber(const std::optional<double>& v) {
+    if (!v || !std::isfinite(*v)) return "null";
     char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, *v).ptr);
 }
 
 int printFit(const QString& file, const std::optional<double>& s0Option, bool json) {
@@ -57,18 +58,27 @@ int printFit(const QString& file, const std::optional<double>& s0Option, bool js
         return 1;
     }
     const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
-    double a, b, sa, sb, k;
-    VellVell::FitArrays(result.sheet.x, result.sheet.y, a, b, sa, sb, k, s0);
+    const VellVell::Fit fit = VellVell::FitOfArrays(result.sheet.x, result.sheet.y, s0);
+    const FitQuality::Quality quality = FitQuality::Of(fit, result.sheet.x, result.sheet.y, s0);
     const std::size_t n = result.sheet.x.size();
-    const std::vector<std::pair<const char*, double>> figures = {{"A", a}, {"SA", sa}, {"B", b}, {"SB", sb}, {"K", k}};
+    auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
+    // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
+    // figure that is not defined prints nothing after its tab (null in JSON).
+    const std::vector<std::pair<const char*, double>> results = {{"A", fit.a}, {"SA", fit.sa}, {"B", fit.b}, {"SB", fit.sb}, {"K", fit.k}};
+    const std::vector<std::pair<const char*, std::optional<double>>> figures = {
+        {"R2", quality.r2},  {"s", quality.s},           {"SA_s", quality.saScatter}, {"SB_s", quality.sbScatter},
+        {"chi2", quality.chi2}, {"chi2_nu", quality.chi2nu}, {"Q", quality.q}};
     std::string out;
     if (json) {
         out = "{\"N\": " + std::to_string(n);
+        for (const auto& [name, value] : results) out += std::string(", \"") + name + "\": " + jsonNumber(finite(value));
         for (const auto& [name, value] : figures) out += std::string(", \"") + name + "\": " + jsonNumber(value);
         out += "}\n";
     } else {
         out = "N\t" + std::to_string(n) + "\n";
-        for (const auto& [name, value] : figures) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
+        for (const auto& [name, value] : results) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
+        for (const auto& [name, value] : figures)
+            out += std::string(name) + "\t" + (value ? Strings::RealToStringForm(*value, 16, 0, 0, ' ') : std::string()) + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return 0;

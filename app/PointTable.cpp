@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/FitQualityPanel.h"
 #include "app/Undo.h"
 #include "app/VellMain.h"
 #include "framework/Dialog.h"
@@ -172,14 +174,15 @@ protected:
     }
 };
 
-QWidget* window = nullptr;
-Table* table = nullptr;
-PointModel* model = nullptr;
+// The window lives as long as the main window that it belongs to; afterwards these are null.
+QPointer<QWidget> window;
+QPointer<Table> table;
+QPointer<PointModel> model;
 bool following = false;  // the table is being brought in step; its own signals are echoes
 
 // The list changed or the current point moved: the table follows.
 void follow() {
-    if (model == nullptr) return;
+    if (model == nullptr || table == nullptr) return;
     const QScopedValueRollback<bool> echo(following, true);
     model->Follow();
     const int row = VellMain::out.n - 1;
@@ -210,7 +213,8 @@ void build() {
     const int numberWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 16;
     table->setColumnWidth(kNumber, table->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + 16);
     for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
-    layout->addWidget(table);
+    layout->addWidget(table, 1);
+    layout->addWidget(FitQualityPanel::Create(window));
     QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table, [](const QModelIndex& now) {
         if (!following && now.isValid()) VellMain::GoTo(now.row() + 1);
     });

@@ -48,13 +48,13 @@ private:
 
 class S0Step : public QUndoCommand {
 public:
-    explicit S0Step(double s0) : s0_{VellMain::view->s0, s0}, visit_(visit) { setText(QStringLiteral("Edit S0")); }
+    S0Step(double s0, bool merging) : s0_{VellMain::view->s0, s0}, visit_(merging ? visit : -1) { setText(QStringLiteral("Edit S0")); }
     int id() const override { return kS0Id; }
     void redo() override { VellMain::ApplyS0(s0_[1]); }
     void undo() override { VellMain::ApplyS0(s0_[0]); }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const S0Step*>(other);
-        if (o->visit_ != visit_) return false;
+        if (visit_ < 0 || o->visit_ != visit_) return false;
         s0_[1] = o->s0_[1];
         setObsolete(same(s0_[0], s0_[1]));
         return true;
@@ -138,7 +138,9 @@ void SetPointOnce(std::int32_t at, double x, double y) {
     push(new PointStep(at, x, y, false), false);
 }
 
-void SetS0(double s0) { push(new S0Step(s0), true); }
+void SetS0(double s0) { push(new S0Step(s0, true), true); }
+
+void SetS0Once(double s0) { push(new S0Step(s0, false), false); }
 
 void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
     if (x.empty() || x.size() != y.size()) return;

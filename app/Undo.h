@@ -20,6 +20,8 @@ void SetPoint(std::int32_t at, double x, double y);
 void SetPointOnce(std::int32_t at, double x, double y);
 // Sets S0 (typed into a field: merges within one visit).
 void SetS0(double s0);
+// Sets S0 as a step of its own ("Use s as S0").
+void SetS0Once(double s0);
 // Inserts points after position `after`; the last inserted becomes current.
 void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
 // Removes the points at the given positions (ascending), keeping at least one point: when

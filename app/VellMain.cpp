@@ -22,11 +22,18 @@ std::shared_ptr<VellData::Data> d;
 std::vector<std::function<void()>> updateListeners;
 // S0 as of the last refit, to tell a change of S0 from a repaint of the plot options.
 double fittedS0 = 0;
+VellVell::Fit lastFit;
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// VellCalc, with the sums kept for the fit's quality.
 void Fit() {
-    VellVell::VellCalc(*d, out.a, out.b, out.sa, out.sb, out.k, out.s0);
+    lastFit = VellVell::FitOf(*d, out.s0);
+    out.a = lastFit.a;
+    out.b = lastFit.b;
+    out.sa = lastFit.sa;
+    out.sb = lastFit.sb;
+    out.k = lastFit.k;
     fittedS0 = out.s0;
 }
 
@@ -111,6 +118,8 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
 
 const VellData::Data& List() { return *d; }
+
+const VellVell::Fit& LastFit() { return lastFit; }
 
 void GoTo(std::int32_t at) {
     if (at >= 1 && at <= d->mn) d->SetPos(at);

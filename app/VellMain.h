@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/VellData.h"
+#include "data/VellVell.h"
 #include "plot/VellPlot.h"
 
 namespace Meta { class Registry; }
@@ -56,6 +57,8 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
 // The list, to be read (the point table indexes it).
 const VellData::Data& List();
+// The last fit with the sums it came from.
+const VellVell::Fit& LastFit();
 // Makes the point at `at` current (1 <= at <= mn), as the point-number field does.
 void GoTo(std::int32_t at);
 // Called at the end of every refresh.

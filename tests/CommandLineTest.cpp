@@ -50,6 +50,13 @@ private slots:
         QVERIFY(digits(value[QStringLiteral("SA")].toDouble(), 0.429796848199937E-03) >= 12);
         QVERIFY(digits(value[QStringLiteral("SB")].toDouble(), 0.232818234301152) >= 12);
         QVERIFY(digits(std::pow(value[QStringLiteral("K")].toDouble(), 2), 0.999993745883712) >= 12);
+        // The fit's quality follows K: R², the scatter and the errors from it, chi-square with S0.
+        QVERIFY(r.out.contains(QStringLiteral("\nK\t") + value[QStringLiteral("K")] + QStringLiteral("\nR2\t")));
+        QVERIFY(digits(value[QStringLiteral("R2")].toDouble(), 0.999993745883712) >= 12);
+        QVERIFY(digits(value[QStringLiteral("s")].toDouble(), 0.884796396144373) >= 12);
+        QVERIFY(digits(value[QStringLiteral("SA_s")].toDouble(), 0.429796848199937E-03) >= 12);
+        QVERIFY(digits(value[QStringLiteral("chi2_nu")].toDouble(), 1) >= 12);
+        QVERIFY(value[QStringLiteral("Q")].toDouble() > 0.4 && value[QStringLiteral("Q")].toDouble() < 0.5);
     }
 
     void jsonAndS0FromTheFile() {
@@ -66,12 +73,15 @@ private slots:
         QCOMPARE(o.value(QStringLiteral("A")).toDouble(), 2.0);
         QCOMPARE(o.value(QStringLiteral("B")).toDouble(), 1.0);
         QCOMPARE(o.value(QStringLiteral("SA")).toDouble(), std::sqrt(0.5));
+        QCOMPARE(o.value(QStringLiteral("s")).toDouble(), 0.0);
+        QCOMPARE(o.value(QStringLiteral("Q")).toDouble(), 1.0);
 
         // One point: no fit, so every figure is infinite: "inf" as text, null in JSON.
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("1\t2\n");
         f.close();
-        QCOMPARE(vell({QStringLiteral("--fit"), file}).out, QStringLiteral("N\t1\nA\tinf\nSA\tinf\nB\tinf\nSB\tinf\nK\tinf\n"));
+        QCOMPARE(vell({QStringLiteral("--fit"), file}).out,
+                 QStringLiteral("N\t1\nA\tinf\nSA\tinf\nB\tinf\nSB\tinf\nK\tinf\nR2\t\ns\t\nSA_s\t\nSB_s\t\nchi2\t\nchi2_nu\t\nQ\t\n"));
         QVERIFY(vell({QStringLiteral("--fit"), file, QStringLiteral("--json")}).out.contains(QStringLiteral("\"A\": null")));
     }
 

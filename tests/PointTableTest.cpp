@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -268,6 +269,26 @@ private slots:
         type(field("VellMain.out.s0"), "0");
         QVERIFY(!table()->model()->index(4, 4).data(Qt::ForegroundRole).isValid());
         QVERIFY(cell(4, 5).isEmpty());
+    }
+
+    void theFitsQualityAndUseSAsS0() {
+        start({{0, 0}, {1, 1.5}, {2, 1.5}, {3, 3}}, 0);
+        QWidget* panel = PointTable::Window();
+        auto* use = panel->findChild<QPushButton*>(QStringLiteral("UseScatterAsS0"));
+        QVERIFY(use && use->isEnabled());
+        QStringList texts;
+        for (QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
+        QVERIFY(texts.contains(QStringLiteral("4")));  // N
+        QVERIFY(texts.contains(QStringLiteral("2")));  // ν
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("SA from the scatter (s = ")); }));
+        QTest::mouseClick(use, Qt::LeftButton);
+        const double s = VellMain::out.s0;
+        QVERIFY(s > 0);
+        QCOMPARE(field("VellMain.out.s0")->text().toDouble(), s);
+        // One step: Undo brings S0 = 0 back.
+        QCOMPARE(Undo::Stack().count(), 1);
+        Undo::Stack().undo();
+        QCOMPARE(VellMain::out.s0, 0.0);
     }
 
     void aRandomHistoryUndoesAndRedoesBitForBit() {
