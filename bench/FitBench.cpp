@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "data/FitQuality.h"
 #include "data/VellVell.h"
 
 namespace {
@@ -77,6 +78,18 @@ void BM_VellCalc(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The keystroke's fit and the panel's quality figures: the fit's two passes and one more.
+void BM_FitAndQuality(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const Points& p = pointsOf(n);
+    for (auto _ : state) {
+        const VellVell::Fit fit = VellVell::FitOf(*p.list, 1);
+        const FitQuality::Quality q = FitQuality::Of(fit, *p.list, 1);
+        benchmark::DoNotOptimize(q.q);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_GslFitLinear(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const Points& p = pointsOf(n);
@@ -106,5 +119,6 @@ void BM_TwoStreamingPasses(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_VellCalc)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_FitAndQuality)->Arg(1000000);
 BENCHMARK(BM_GslFitLinear)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(BM_TwoStreamingPasses)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);

@@ -33,6 +33,9 @@ for n in (10, 1000, 100000, 1000000):
     if n == 1000000:
         row(f"fit, {n} points: ours / two streaming passes", f"{ours / 1e3:.0f} us / {floor / 1e3:.0f} us = {ours / floor:.2f}",
             "<= 4.0", ours <= 4 * floor)
+quality, floor = ns("BM_FitAndQuality/1000000"), ns("BM_TwoStreamingPasses/1000000")
+row("fit plus quality, 10^6 points / two streaming passes", f"{quality / 1e3:.0f} us / {floor / 1e3:.0f} us = {quality / floor:.2f}",
+    "<= 3.5", quality <= 3.5 * floor)
 snprintf = ns("BM_Snprintf15e")
 for label in ("result_16_1_0", "field_16_0_0", "correlation_16_1_m4", "axis_4_0_0"):
     t = ns(f"BM_RealToStringForm/{label}")
