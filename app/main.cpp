@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/CommandLine.h"
 #include "app/Files.h"
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vell"));
     QApplication::setApplicationVersion(QStringLiteral(VELL_VERSION));
+    // The desktop groups the windows under the launcher entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELL_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/" VELL_APP_ID ".svg")));
     Startup::BuildHost();
     const QStringList files = CommandLine::Files(QApplication::arguments());
     if (!files.isEmpty()) Files::OpenPath(files.front());
