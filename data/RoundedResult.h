@@ -1,0 +1,21 @@
+#pragma once
+// A result written as a physicist writes it: rounded to the digits its error justifies, by the
+// rule of the Particle Data Group. Take the error's three leading digits: from 100 to 354 the
+// error keeps two significant digits, from 355 to 949 one, and from 950 to 999 it is rounded up
+// to 1000 and keeps two. The value is rounded to the same decimal place. When the value is below
+// 10⁻³ or above 10⁴ in size, a common power of ten is written once:
+//
+//   A = 1.991 ± 0.024      B = 0.05 ± 0.09      A = (2.38 ± 0.04)·10⁻⁵
+//
+// An error of 0 or infinity gives nothing to round to: the value keeps 16 significant digits
+// and the text says why.
+
+#include <string>
+#include <string_view>
+
+namespace RoundedResult {
+
+// "name = value ± error", by the rule above (UTF-8).
+std::string Text(std::string_view name, double value, double error);
+
+}  // namespace RoundedResult
