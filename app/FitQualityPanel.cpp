@@ -1,6 +1,9 @@
 #include "app/FitQualityPanel.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -10,6 +13,8 @@
 #include "app/Undo.h"
 #include "app/VellMain.h"
 #include "data/FitQuality.h"
+#include "data/RoundedResult.h"
+#include "framework/HostMenus.h"
 #include "framework/Strings.h"
 
 namespace FitQualityPanel {
@@ -59,6 +64,23 @@ private:
     QString formula_;
 };
 
+QString rounded(const char* name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name, value, error)); }
+
+// The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
+// scatter figures when there are any.
+QStringList resultLines() {
+    const VellMain::Out& out = VellMain::out;
+    QStringList lines{rounded("A", out.a, out.sa), rounded("B", out.b, out.sb)};
+    const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::List(), out.s0);
+    lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(numberText(out.s0));
+    if (f.s) {
+        lines << QStringLiteral("s = %1").arg(numberText(*f.s)) << rounded("A (from the scatter)", out.a, *f.saScatter)
+              << rounded("B (from the scatter)", out.b, *f.sbScatter);
+    }
+    if (f.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(numberText(*f.chi2nu)) << QStringLiteral("Q = %1").arg(numberText(*f.q));
+    return lines;
+}
+
 // The figures of one panel, refreshed as the panel's own slot so that none outlives it.
 class Panel : public QGroupBox {
 public:
@@ -78,10 +100,20 @@ public:
               QStringLiteral("SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog's SA follows from S0.")),
           sb_(grid_, 2, 4, QStringLiteral("SB from the scatter"),
               QStringLiteral("SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog's SB follows from S0.")),
-          use_(new QPushButton(QStringLiteral("Use s as S0"), this)) {
+          results_(new QLabel(this)),
+          use_(new QPushButton(QStringLiteral("Use s as S0"), this)),
+          copy_(new QPushButton(QStringLiteral("Copy Results"), this)) {
+        results_->setObjectName(QStringLiteral("RoundedResults"));
+        results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        results_->setToolTip(QStringLiteral("A and B rounded to their errors: the error keeps two significant digits when its "
+                                            "first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000."));
+        grid_->addWidget(results_, 3, 0, 1, 4);
+        copy_->setObjectName(QStringLiteral("CopyResults"));
+        grid_->addWidget(copy_, 3, 4, Qt::AlignRight);
+        connect(copy_, &QPushButton::clicked, this, &CopyResults);
         use_->setObjectName(QStringLiteral("UseScatterAsS0"));
         use_->setToolTip(QStringLiteral("Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back)."));
-        grid_->addWidget(use_, 3, 4, 1, 2, Qt::AlignRight);
+        grid_->addWidget(use_, 3, 5, Qt::AlignRight);
         for (int column : {1, 3, 5}) grid_->setColumnStretch(column, 1);
         connect(use_, &QPushButton::clicked, this, [this] {
             if (scatter_) Undo::SetS0Once(*scatter_);
@@ -102,6 +134,8 @@ public:
         sb_.Label(QStringLiteral("SB from the scatter") + from);
         sa_.Show(f.saScatter, f.whyNoScatter);
         sb_.Show(f.sbScatter, f.whyNoScatter);
+        results_->setText(rounded("A", VellMain::out.a, VellMain::out.sa) + QStringLiteral("      ") +
+                          rounded("B", VellMain::out.b, VellMain::out.sb));
         scatter_ = f.s;
         use_->setEnabled(f.s.has_value() && *f.s > 0);
     }
@@ -109,11 +143,28 @@ public:
 private:
     QGridLayout* grid_;
     Figure n_, nu_, r2_, chi2_, chi2nu_, q_, s_, sa_, sb_;
+    QLabel* results_;
     QPushButton* use_;
+    QPushButton* copy_;
     std::optional<double> scatter_;
 };
 
 }  // namespace
+
+void RegisterCommands() { HostMenus::AddCommand("Edit.CopyResults", CopyResults); }
+
+void CopyResults() {
+    const QStringList lines = resultLines();
+    QString html = QStringLiteral("<table>");
+    for (const QString& line : lines)
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),
+                                                                   line.section(QStringLiteral(" = "), 1).toHtmlEscaped());
+    html += QStringLiteral("</table>");
+    auto* data = new QMimeData;
+    data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+}
 
 QWidget* Create(QWidget* parent) {
     auto* panel = new Panel(parent);

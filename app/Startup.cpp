@@ -5,6 +5,7 @@
 
 #include "app/Config.h"
 #include "app/Files.h"
+#include "app/FitQualityPanel.h"
 #include "app/PointTable.h"
 #include "app/PointsClipboard.h"
 #include "app/Recovery.h"
@@ -22,6 +23,7 @@ QMainWindow* BuildHost() {
     PointTable::RegisterCommands();
     PointsClipboard::RegisterCommands();
     Windows::RegisterCommands();
+    FitQualityPanel::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Config::Setup();
     PointTable::Open();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -289,6 +290,18 @@ private slots:
         QCOMPARE(Undo::Stack().count(), 1);
         Undo::Stack().undo();
         QCOMPARE(VellMain::out.s0, 0.0);
+    }
+
+    void resultsRoundedToTheirErrorsGoToTheClipboard() {
+        // Points on y = 2x + 1 give A = 2 and B = 1; with S0 = 0.1 the errors are 0.1·√(1/10) and 0.1·√(30/50).
+        start({{0, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 9}}, 0.1);
+        auto* shown = PointTable::Window()->findChild<QLabel*>(QStringLiteral("RoundedResults"));
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), QStringLiteral("A = 2.000 ± 0.032      B = 1.00 ± 0.08"));
+        QTest::mouseClick(PointTable::Window()->findChild<QPushButton*>(QStringLiteral("CopyResults")), Qt::LeftButton);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied->text().startsWith(QStringLiteral("A = 2.000 ± 0.032\nB = 1.00 ± 0.08\nN = 5\nS0 = 0.1\ns = 0.0\n")));
+        QVERIFY(copied->html().contains(QStringLiteral("<td>A</td><td>2.000 ± 0.045</td>")));
     }
 
     void aRandomHistoryUndoesAndRedoesBitForBit() {
