@@ -301,7 +301,7 @@ private slots:
         QTest::mouseClick(PointTable::Window()->findChild<QPushButton*>(QStringLiteral("CopyResults")), Qt::LeftButton);
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         QVERIFY(copied->text().startsWith(QStringLiteral("A = 2.000 ± 0.032\nB = 1.00 ± 0.08\nN = 5\nS0 = 0.1\ns = 0.0\n")));
-        QVERIFY(copied->html().contains(QStringLiteral("<td>A</td><td>2.000 ± 0.045</td>")));
+        QVERIFY(copied->html().contains(QStringLiteral("<td>A</td><td>2.000 ± 0.032</td>")));
     }
 
     void aRandomHistoryUndoesAndRedoesBitForBit() {
