@@ -157,9 +157,21 @@ bool MaySetAside() {
     }
 }
 
+namespace {
+
+// The sheet's points, S0 and titles become the program's.
+void load(const PointsText::Sheet& sheet) {
+    VellMain::view->title = sheet.title;
+    VellMain::view->xTitle = sheet.xTitle;
+    VellMain::view->yTitle = sheet.yTitle;
+    VellMain::LoadPoints(sheet.x, sheet.y, sheet.s0);
+}
+
+}  // namespace
+
 void New() {
     if (!MaySetAside()) return;
-    VellMain::LoadPoints({0}, {0}, 0.0);
+    load({{0}, {0}, 0.0, "", "", ""});
     untitled = Host::NextUntitled();
     setState({}, false);
 }
@@ -169,7 +181,7 @@ void Open() {
     const QString file = QFileDialog::getOpenFileName(dialogParent(), QStringLiteral("Open Points"), folder(), kPointsFilter);
     if (file.isEmpty()) return;
     if (auto sheet = readFile(file)) {
-        VellMain::LoadPoints(sheet->x, sheet->y, sheet->s0);
+        load(*sheet);
         setState(file, false);
     }
 }
@@ -178,7 +190,7 @@ bool OpenPath(const QString& file) {
     if (!MaySetAside()) return false;
     auto sheet = readFile(file);
     if (!sheet) return false;
-    VellMain::LoadPoints(sheet->x, sheet->y, sheet->s0);
+    load(*sheet);
     setState(QFileInfo(file).absoluteFilePath(), false);
     return true;
 }
@@ -198,6 +210,9 @@ PointsText::Sheet CurrentSheet() {
     PointsText::Sheet sheet;
     VellMain::CurrentPoints(sheet.x, sheet.y);
     sheet.s0 = VellMain::out.s0;
+    sheet.title = VellMain::view->title;
+    sheet.xTitle = VellMain::view->xTitle;
+    sheet.yTitle = VellMain::view->yTitle;
     return sheet;
 }
 
@@ -236,7 +251,7 @@ bool ExportTo(const QString& file) {
 }
 
 void Restore(const PointsText::Sheet& sheet, const QString& origin) {
-    VellMain::LoadPoints(sheet.x, sheet.y, sheet.s0);
+    load(sheet);
     setState(origin, true);
 }
 

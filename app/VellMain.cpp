@@ -201,6 +201,10 @@ void RegisterNames(Meta::Registry& names) {
                                {"yd", &VellPlot::View::yd}, {"ynd", &VellPlot::View::ynd}})
         viewField(name, field);
     names.Add("VellMain.view.au", Meta::Bool([]() -> bool* { return view ? &view->au : nullptr; }));
+    for (auto [name, field] : {std::pair{"title", &VellPlot::View::title}, {"xTitle", &VellPlot::View::xTitle},
+                               {"yTitle", &VellPlot::View::yTitle}})
+        names.Add(std::string("VellMain.view.") + name,
+                  Meta::Text([field]() -> std::string* { return view ? &(view.get()->*field) : nullptr; }));
     names.Add("VellMain.drawVell", Meta::Bool([] { return &drawVell; }));
 
     names.Add("VellMain.Notifn", Meta::Notifier(Notifn));

@@ -158,6 +158,20 @@ void FieldControl::Edited(const QString& text) {
     }
 }
 
+TextFieldControl::TextFieldControl(const Meta::Item& variable, Notify notify, QWidget* parent)
+    : QLineEdit(parent), address_(static_cast<std::string*>(variable.address())), notify_(std::move(notify)) {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        *address_ = text.toStdString();
+        if (notify_) notify_(Dialog::changed, 0, 0);
+    });
+    Refresh();
+}
+
+void TextFieldControl::Refresh() {
+    const QString shown = QString::fromStdString(*address_);
+    if (text() != shown) setText(shown);
+}
+
 CheckBoxControl::CheckBoxControl(const QString& text, const Meta::Item& variable, Notify notify, QWidget* parent)
     : QCheckBox(text, parent), address_(static_cast<bool*>(variable.address())), notify_(std::move(notify)) {
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {

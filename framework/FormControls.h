@@ -59,6 +59,21 @@ private:
     bool selectOnRelease_ = false;
 };
 
+// A one-line field showing a free text (UTF-8), left-aligned; every change of the text is
+// stored and the notifier called.
+class TextFieldControl : public QLineEdit, public Dialog::BoundControl {
+    Q_OBJECT
+public:
+    TextFieldControl(const Meta::Item& variable, Notify notify, QWidget* parent);
+
+    const void* BoundAddress() const override { return address_; }
+    void Refresh() override;
+
+private:
+    std::string* address_;
+    Notify notify_;
+};
+
 // A check box showing a Boolean; a click flips it and calls the notifier.
 class CheckBoxControl : public QCheckBox, public Dialog::BoundControl {
     Q_OBJECT

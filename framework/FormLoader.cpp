@@ -95,7 +95,7 @@ Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QStr
         return s;
     }
     s.item = &resolve(names, s.link, where);
-    if (s.kind == QLatin1String("field")) expectKind(*s.item, {Meta::Kind::Real, Meta::Kind::Int}, s.link, where);
+    if (s.kind == QLatin1String("field")) expectKind(*s.item, {Meta::Kind::Real, Meta::Kind::Int, Meta::Kind::Text}, s.link, where);
     else expectKind(*s.item, {Meta::Kind::Bool}, s.link, where);
     if (!s.notifierName.isEmpty()) {
         s.notifier = &resolve(names, s.notifierName, where);
@@ -114,6 +114,7 @@ int neededWidth(QWidget* w, const Entry& s) {
     if (s.kind == QLatin1String("checkbox")) return w->sizeHint().width();
     if (s.kind == QLatin1String("button"))
         return fm.horizontalAdvance(s.text) + 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + frame;
+    if (s.kind == QLatin1String("field") && s.item->kind == Meta::Kind::Text) return 0;  // free text scrolls
     if (s.kind == QLatin1String("field")) {
         const QString longest = s.item->kind == Meta::Kind::Int ? QStringLiteral("-2147483648") : QStringLiteral("-1.333333333333333E-17");
         return fm.horizontalAdvance(longest) + frame + 8;  // the line edit's own margins and caret
@@ -141,6 +142,8 @@ QWidget* build(const std::vector<Entry>& entries, double width, double height) {
             w = label;
         } else if (s.kind == QLatin1String("group")) {
             w = new QGroupBox(s.text, form);
+        } else if (s.kind == QLatin1String("field") && s.item->kind == Meta::Kind::Text) {
+            w = new TextFieldControl(*s.item, notify, form);
         } else if (s.kind == QLatin1String("field")) {
             w = new FieldControl(*s.item, notify, s.readOnly || s.item->readOnly, form);
         } else if (s.kind == QLatin1String("checkbox")) {

@@ -7,6 +7,7 @@ std::string_view KindName(Kind kind) {
         case Kind::Real: return "a real variable";
         case Kind::Int: return "an integer variable";
         case Kind::Bool: return "a Boolean variable";
+        case Kind::Text: return "a text variable";
         case Kind::Command: return "a command";
         case Kind::IntCommand: return "a command with an integer argument";
         case Kind::Notifier: return "a notifier";
@@ -30,6 +31,7 @@ Item variable(Kind kind, std::function<T*()> where, bool readOnly) {
 Item Real(std::function<double*()> where, bool readOnly) { return variable(Kind::Real, std::move(where), readOnly); }
 Item Int(std::function<std::int32_t*()> where, bool readOnly) { return variable(Kind::Int, std::move(where), readOnly); }
 Item Bool(std::function<bool*()> where) { return variable(Kind::Bool, std::move(where), false); }
+Item Text(std::function<std::string*()> where) { return variable(Kind::Text, std::move(where), false); }
 
 Item Command(std::function<void()> command) {
     Item item;

@@ -10,7 +10,7 @@
 
 namespace Meta {
 
-enum class Kind { Real, Int, Bool, Command, IntCommand, Notifier };
+enum class Kind { Real, Int, Bool, Text, Command, IntCommand, Notifier };
 
 std::string_view KindName(Kind kind);
 
@@ -27,6 +27,8 @@ struct Item {
 Item Real(std::function<double*()> where, bool readOnly = false);
 Item Int(std::function<std::int32_t*()> where, bool readOnly = false);
 Item Bool(std::function<bool*()> where);
+// A UTF-8 text (std::string).
+Item Text(std::function<std::string*()> where);
 Item Command(std::function<void()> command);
 Item IntCommand(std::function<void(std::int32_t)> command);
 Item Notifier(std::function<void(std::int32_t, std::int32_t, std::int32_t)> notifier);

@@ -78,3 +78,15 @@ void PainterFrame::DrawString(std::int32_t x, std::int32_t y, Ports::Color col, 
     painter_.setFont(font.Toolkit());
     painter_.drawText(QPointF(X(x), Y(y)), toQString(s));
 }
+
+void PainterFrame::DrawStringUp(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
+                                const Fonts::Font& font) {
+    Smooth(true);
+    UsePen(col, 0);
+    painter_.setFont(font.Toolkit());
+    painter_.save();
+    painter_.translate(X(x), Y(y));
+    painter_.rotate(-90);
+    painter_.drawText(QPointF(0, 0), toQString(s));
+    painter_.restore();
+}

@@ -19,6 +19,8 @@ public:
                   Ports::Color col) override;
     void DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
                     const Fonts::Font& font) override;
+    void DrawStringUp(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
+                      const Fonts::Font& font) override;
     bool PaintsToPrinter() const override { return printer_; }
 
 private:

@@ -30,6 +30,9 @@ public:
                           Color col) = 0;
     // UTF-8 text with the left end of its baseline at (x, y).
     virtual void DrawString(std::int32_t x, std::int32_t y, Color col, std::string_view s, const Fonts::Font& font) = 0;
+    // The same text turned a quarter turn to the left: it reads upwards from (x, y), its baseline
+    // running up the page.
+    virtual void DrawStringUp(std::int32_t x, std::int32_t y, Color col, std::string_view s, const Fonts::Font& font) = 0;
 };
 
 }  // namespace Ports

@@ -1,6 +1,8 @@
 // The painting order, the grid with its zero lines, the axis numbers and the legend.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -43,7 +45,7 @@ void View::DrawGrid(Views::Frame& f) {
     // wrong sign, give a grey plot area instead.
     auto lines = [&](double lo, double hi, double step, double scale, auto lineAt) {
         if (step * scale < kMinGridSpacing) {
-            f.DrawRect(xf, kPlotTop, kPlotRight, kChartBottom - yf, Ports::fill, Ports::grey25);
+            f.DrawRect(xf, plotTop, kPlotRight, kChartBottom - yf, Ports::fill, Ports::grey25);
             return;
         }
         const Multiples m = multiplesOf(lo, hi, step, scale);
@@ -56,15 +58,53 @@ void View::DrawGrid(Views::Frame& f) {
     if (ymax * ymin < 0) DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
 }
 
+// The text cut to `room` with an ellipsis where it is longer, at a character's boundary: the
+// longest prefix that fits, found by halving.
+std::string View::Fitted(const std::string& text, std::int32_t room) {
+    if (font->StringWidth(text) <= room) return text;
+    std::vector<std::size_t> ends;  // where each character of the UTF-8 text ends
+    for (std::size_t i = 1; i <= text.size(); ++i)
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+    std::size_t fits = 0, tooLong = ends.size();
+    while (tooLong - fits > 1) {
+        const std::size_t mid = (fits + tooLong) / 2;
+        if (font->StringWidth(text.substr(0, ends[mid - 1]) + "…") <= room) fits = mid;
+        else tooLong = mid;
+    }
+    return (fits == 0 ? std::string() : text.substr(0, ends[fits - 1])) + "…";
+}
+
+void View::DrawTitles(Views::Frame& f) {
+    const std::int32_t bottom = kChartBottom - yf;
+    // Centred over the plot area, kept within the view.
+    auto across = [&](const std::string& given, std::int32_t baseline) {
+        if (given.empty()) return;
+        const std::string text = Fitted(given, kWidth - 2 * Ports::mm);
+        const std::int32_t width = font->StringWidth(text);
+        const std::int32_t left = std::clamp((xf + kPlotRight) / 2 - width / 2, Ports::mm, kWidth - Ports::mm - width);
+        f.DrawString(left, baseline, Ports::black, text, *font);
+    };
+    across(title, kPlotTop / 2 + font->size);
+    across(xTitle, kChartBottom - 18000);
+    if (!yTitle.empty()) {
+        const std::int32_t height = bottom - plotTop;
+        const std::string text = Fitted(yTitle, height);
+        const std::int32_t width = font->StringWidth(text);
+        f.DrawStringUp(18000 + font->size, bottom - (height - width) / 2, Ports::black, text, *font);
+    }
+}
+
 void View::DrawNums(Views::Frame& f) {
     const std::int32_t bottom = kChartBottom - yf;
     const std::int32_t size = font->size;
-    f.DrawRect(0, 0, kWidth, kPlotTop, Ports::fill, Ports::white);
+    f.DrawRect(0, 0, kWidth, plotTop, Ports::fill, Ports::white);
     f.DrawRect(0, bottom, kWidth, kChartBottom + 4 * size, Ports::fill, Ports::white);
     f.DrawRect(0, 0, kWidth, kChartBottom, 0, Ports::black);
-    f.DrawRect(xf, kPlotTop, kPlotRight, bottom, 0, Ports::black);
+    f.DrawRect(xf, plotTop, kPlotRight, bottom, 0, Ports::black);
 
     // Numbers at least two font sizes apart, with their ticks, centred on the ticks.
+    // With an x title the x numbers stand a band higher, and the title below them.
+    const std::int32_t numbersBaseline = kChartBottom - 18000 - (xTitle.empty() ? 0 : TitleBand());
     const Multiples across = multiplesOf(xmin, xmax, xnd, xm);
     if (xnd * xm >= 2 * size && across.drawable) {
         const std::int32_t digits = AxisPrecision(xmin, xmax, xnd);
@@ -77,7 +117,7 @@ void View::DrawNums(Views::Frame& f) {
             double left = tick - width / 2;
             // A number of the plot area that would stand past the view's edge moves inside it.
             if (tick >= xf && tick <= kPlotRight) left = std::max(0.0, std::min(left, static_cast<double>(kWidth - width)));
-            f.DrawString(clampToFrame(left), kChartBottom - 18000, Ports::black, out, *font);
+            f.DrawString(clampToFrame(left), numbersBaseline, Ports::black, out, *font);
         }
     }
     const Multiples down = multiplesOf(ymin, ymax, ynd, ym);
@@ -87,9 +127,11 @@ void View::DrawNums(Views::Frame& f) {
             const std::string out = AxisText(AxisValue(ymin, down, i, ynd), yDigits);
             DrawLine(f, xmin + 18000 / xm, y, xmin - 18000 / xm, y, Ports::black, 0);
             const double baseline = static_cast<double>(bottom) - std::floor((i * ynd + down.sdvig) * ym) + size / 2;
-            f.DrawString(18000, clampToFrame(baseline), Ports::black, out, *font);
+            f.DrawString(18000 + (yTitle.empty() ? 0 : TitleBand()), clampToFrame(baseline), Ports::black, out, *font);
         }
     }
+
+    DrawTitles(f);
 
     if (!velldraw) return;
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, "VELL results :", *font);

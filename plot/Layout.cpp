@@ -40,21 +40,26 @@ void View::SetMaxMin() {
     widen(ymin, ymax, yd);
 }
 
+std::int32_t View::TitleBand() const { return font->size + Ports::mm; }
+
 void View::CalculateView() {
     if (au) {
         SetMaxMin();
         xnd = (xmax - xmin) / 4;
         ynd = (ymax - ymin) / 4;
     }
-    yf = font->size + Ports::mm;
+    // Each title that is not empty takes a band: the title above the plot area, the x title
+    // below the x numbers, the y title left of the y numbers.
+    plotTop = kPlotTop + (title.empty() ? 0 : TitleBand());
+    yf = font->size + Ports::mm + (xTitle.empty() ? 0 : TitleBand());
     // An empty range divides by zero into an infinite scale; Restore then paints its error line.
-    ym = (kChartBottom - kPlotTop - yf) / (ymax - ymin);
+    ym = (kChartBottom - plotTop - yf) / (ymax - ymin);
     // The left margin fits the numbers at both ends of the y range, with the digits the y
     // numbers take.
     yDigits = ynd * ym >= 2 * font->size ? AxisPrecision(ymin, ymax, ynd) : 4;
     const std::string min = AxisText(ymin, yDigits);
     const std::string max = AxisText(ymax, yDigits);
-    xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm;
+    xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm + (yTitle.empty() ? 0 : TitleBand());
     xm = (kPlotRight - xf) / (xmax - xmin);
     Dialog::Update(*this);
 }

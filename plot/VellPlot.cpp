@@ -44,6 +44,9 @@ void View::CopyFromSimpleView(const Views::View& source) {
     ym = src->ym;
     xnd = src->xnd;
     ynd = src->ynd;
+    title = src->title;
+    xTitle = src->xTitle;
+    yTitle = src->yTitle;
     // A snapshot: the copy owns a list of its own.
     data = VellData::NewData();
     if (src->data) data->Copy(*src->data);

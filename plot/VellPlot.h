@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/VellData.h"
 #include "framework/Fonts.h"
@@ -47,6 +48,9 @@ public:
     double xnd = 0;  // spacing of the axis numbers
     double ynd = 0;
     std::int32_t yDigits = 4;  // significant digits of the y numbers (private to painting)
+    // Titles of the plot and its axes (UTF-8); an empty one takes no room.
+    std::string title, xTitle, yTitle;
+    std::int32_t plotTop = kPlotTop;  // top edge of the plot area, lower with a title (private to painting)
 
     void CopyFromSimpleView(const Views::View& source) override;
     void HandlePropMsg(Properties::Message& msg) override;
@@ -62,7 +66,12 @@ public:
     void Print();
     void SetMaxMin();
 
+    // The room a title takes across or up the view: a font size and 1 mm.
+    std::int32_t TitleBand() const;
+
 private:
+    void DrawTitles(Views::Frame& f);
+    std::string Fitted(const std::string& text, std::int32_t room);
     // Frame position of a data value, clamped to the 32-bit range.
     std::int32_t FrameX(double x) const;
     std::int32_t FrameY(double y) const;

@@ -466,3 +466,57 @@ TEST(PlotPictures, PicturesForOtherPeopleShowNoCurrentPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotTitles, EmptyTitlesPaintAsBefore) {
+    auto plain = viewOf({{0, 1}, {1, 3}, {2, 4}});
+    auto titled = viewOf({{0, 1}, {1, 3}, {2, 4}});
+    titled->title = titled->xTitle = titled->yTitle = "";
+    EXPECT_EQ(paint(*plain), paint(*titled));
+}
+
+TEST(PlotTitles, TitlesTakeTheirPlaces) {
+    auto v = viewOf({{0, 1}, {1, 3}, {2, 4}});
+    const auto plainCalls = paint(*v);
+    const std::int32_t plainXf = v->xf, plainYf = v->yf;
+    v->title = "Ohm's law";
+    v->xTitle = "I, mA";
+    v->yTitle = "U, В";
+    const auto calls = paint(*v);
+    const std::int32_t band = fontSize() + 36000;
+    EXPECT_EQ(v->plotTop, 72000 + band);
+    EXPECT_EQ(v->yf, plainYf + band);
+    EXPECT_EQ(v->xf, plainXf + band);
+    auto find = [&](Call::Op op, const std::string& text) {
+        return std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.op == op && c.text == text; });
+    };
+    const auto title = find(Call::String, "Ohm's law");
+    ASSERT_NE(title, calls.end());
+    EXPECT_LT(title->y0, v->plotTop);  // above the plot area
+    const std::int32_t centre = (v->xf + 5328000) / 2;
+    EXPECT_NEAR(title->x0 + VellPlot::font->StringWidth("Ohm's law") / 2, centre, 2);
+    const auto x = find(Call::String, "I, mA");
+    ASSERT_NE(x, calls.end());
+    EXPECT_EQ(x->y0, 3582000);  // under the x numbers, which moved up a band
+    EXPECT_EQ(xNumbers(calls).size(), 1u);  // only the title stands on the numbers' old line
+    const auto y = find(Call::StringUp, "U, В");
+    ASSERT_NE(y, calls.end());
+    EXPECT_LT(y->x0, v->xf);
+    EXPECT_GT(y->y0, v->plotTop);
+    EXPECT_LE(y->y0, 3600000 - v->yf);
+    EXPECT_GT(calls.size(), plainCalls.size());
+}
+
+TEST(PlotTitles, ALongTitleIsCutWithAnEllipsis) {
+    auto v = viewOf({{0, 1}, {1, 3}});
+    v->title = std::string(40, 'W') + " Заголовок " + std::string(200, 'W');
+    const auto calls = paint(*v);
+    const auto title = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.text.rfind("WWW", 0) == 0; });
+    ASSERT_NE(title, calls.end());
+    EXPECT_EQ(title->text.substr(title->text.size() - 3), "…");
+    EXPECT_GE(title->x0, 0);
+    EXPECT_LE(title->x0 + VellPlot::font->StringWidth(title->text), 5400000);
+}
+
+}  // namespace

@@ -10,7 +10,7 @@
 #include "framework/Views.h"
 
 struct Call {
-    enum Op { Line, Rect, String } op;
+    enum Op { Line, Rect, String, StringUp } op;
     std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a string has only x0, y0
     std::int32_t s = 0;
     Ports::Color col = 0;
@@ -20,11 +20,12 @@ struct Call {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Call& c) {
-    const char* names[] = {"Line", "Rect", "String"};
+    const char* names[] = {"Line", "Rect", "String", "StringUp"};
+    const bool text = c.op == Call::String || c.op == Call::StringUp;
     os << names[c.op] << "(" << c.x0 << ", " << c.y0;
-    if (c.op != Call::String) os << ", " << c.x1 << ", " << c.y1 << ", s " << c.s;
+    if (!text) os << ", " << c.x1 << ", " << c.y1 << ", s " << c.s;
     os << ", col 0x" << std::hex << c.col << std::dec;
-    if (c.op == Call::String) os << ", \"" << c.text << "\"";
+    if (text) os << ", \"" << c.text << "\"";
     return os << ")";
 }
 
@@ -42,6 +43,9 @@ public:
     }
     void DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s, const Fonts::Font&) override {
         calls.push_back({Call::String, x, y, 0, 0, 0, col, std::string(s)});
+    }
+    void DrawStringUp(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s, const Fonts::Font&) override {
+        calls.push_back({Call::StringUp, x, y, 0, 0, 0, col, std::string(s)});
     }
     bool PaintsToPrinter() const override { return printer_; }
 
