@@ -193,6 +193,8 @@ private slots:
                                                      "VellMain.view.xnd", "VellMain.view.ymin", "VellMain.view.ymax",
                                                      "VellMain.view.yd", "VellMain.view.ynd", "VellMain.view.au",
                                                      "VellMain.drawVell", "VellMain.RevalidateView", "VellMain.Print",
+                                                     // the title fields below the Part's controls join the cycle
+                                                     "VellMain.view.title", "VellMain.view.xTitle", "VellMain.view.yTitle",
                                                      "VellMain.view.xmin"};
     }
     void tabOrderInBothDialogs() {
