@@ -43,7 +43,9 @@ public:
         : label_(new QLabel(label)), value_(new QLabel), formula_(formula) {
         value_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 8);
+        // The values change at every keystroke; they must not push the window about.
+        value_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")));
         label_->setToolTip(formula);
         grid->addWidget(label_, row, column);
         grid->addWidget(value_, row, column + 1);
@@ -90,31 +92,34 @@ public:
           n_(grid_, 0, 0, QStringLiteral("Points N"), QStringLiteral("The number of points")),
           nu_(grid_, 1, 0, QStringLiteral("Degrees of freedom ν"), QStringLiteral("ν = N − 2")),
           r2_(grid_, 2, 0, QStringLiteral("R² = K²"), QStringLiteral("The square of the correlation coefficient K")),
-          chi2_(grid_, 0, 2, QStringLiteral("χ² with S0"), QStringLiteral("χ² = Σ((y − A·x − B)/S0)²")),
-          chi2nu_(grid_, 1, 2, QStringLiteral("χ²/ν"), QStringLiteral("χ²/ν: near 1 when S0 agrees with the scatter of the points")),
-          q_(grid_, 2, 2, QStringLiteral("Q, chance of so large a χ²"),
+          chi2_(grid_, 3, 0, QStringLiteral("χ² with S0"), QStringLiteral("χ² = Σ((y − A·x − B)/S0)²")),
+          chi2nu_(grid_, 4, 0, QStringLiteral("χ²/ν"), QStringLiteral("χ²/ν: near 1 when S0 agrees with the scatter of the points")),
+          q_(grid_, 5, 0, QStringLiteral("Q = P(so large a χ²)"),
              QStringLiteral("Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. "
                             "Q near 0: S0 is too small, or a line does not fit; Q near 1: S0 is too large.")),
-          s_(grid_, 0, 4, QStringLiteral("Scatter s"), QStringLiteral("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line")),
-          sa_(grid_, 1, 4, QStringLiteral("SA from the scatter"),
+          s_(grid_, 0, 2, QStringLiteral("Scatter s"), QStringLiteral("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line")),
+          sa_(grid_, 1, 2, QStringLiteral("SA from the scatter"),
               QStringLiteral("SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog's SA follows from S0.")),
-          sb_(grid_, 2, 4, QStringLiteral("SB from the scatter"),
+          sb_(grid_, 2, 2, QStringLiteral("SB from the scatter"),
               QStringLiteral("SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog's SB follows from S0.")),
           results_(new QLabel(this)),
           use_(new QPushButton(QStringLiteral("Use s as S0"), this)),
           copy_(new QPushButton(QStringLiteral("Copy Results"), this)) {
         results_->setObjectName(QStringLiteral("RoundedResults"));
         results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        results_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         results_->setToolTip(QStringLiteral("A and B rounded to their errors: the error keeps two significant digits when its "
                                             "first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000."));
-        grid_->addWidget(results_, 3, 0, 1, 4);
+        grid_->addWidget(results_, 6, 0, 1, 4);
         copy_->setObjectName(QStringLiteral("CopyResults"));
-        grid_->addWidget(copy_, 3, 4, Qt::AlignRight);
+        grid_->addWidget(copy_, 4, 3, Qt::AlignRight);
         connect(copy_, &QPushButton::clicked, this, &CopyResults);
+        grid_->setHorizontalSpacing(8);
+        grid_->setContentsMargins(6, 4, 6, 4);
         use_->setObjectName(QStringLiteral("UseScatterAsS0"));
         use_->setToolTip(QStringLiteral("Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back)."));
-        grid_->addWidget(use_, 3, 5, Qt::AlignRight);
-        for (int column : {1, 3, 5}) grid_->setColumnStretch(column, 1);
+        grid_->addWidget(use_, 3, 3, Qt::AlignRight);
+        for (int column : {1, 3}) grid_->setColumnStretch(column, 1);
         connect(use_, &QPushButton::clicked, this, [this] {
             if (scatter_) Undo::SetS0Once(*scatter_);
         });
@@ -129,12 +134,12 @@ public:
         chi2nu_.Show(f.chi2nu, f.whyNoChi2);
         q_.Show(f.q, f.whyNoChi2);
         s_.Show(f.s, f.whyNoScatter);
-        const QString from = f.s ? QStringLiteral(" (s = %1)").arg(numberText(*f.s)) : QString();
+        const QString from = f.s ? QStringLiteral(" (s = %1)").arg(QString::fromStdString(Strings::RealToStringForm(*f.s, 4, 0, 0, ' '))) : QString();
         sa_.Label(QStringLiteral("SA from the scatter") + from);
         sb_.Label(QStringLiteral("SB from the scatter") + from);
         sa_.Show(f.saScatter, f.whyNoScatter);
         sb_.Show(f.sbScatter, f.whyNoScatter);
-        results_->setText(rounded("A", VellMain::out.a, VellMain::out.sa) + QStringLiteral("      ") +
+        results_->setText(rounded("A", VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') +
                           rounded("B", VellMain::out.b, VellMain::out.sb));
         scatter_ = f.s;
         use_->setEnabled(f.s.has_value() && *f.s > 0);

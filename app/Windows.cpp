@@ -18,7 +18,7 @@ namespace Windows {
 
 namespace {
 
-constexpr int kGap = 6;
+constexpr int kGap = 4;
 // What a window manager adds around a window before it is shown and its frame is known:
 // a title bar above, a thin border elsewhere.
 constexpr int kTitle = 30, kBorder = 4;
@@ -74,21 +74,20 @@ void Arrange() {
     place(main, screen.topLeft(), screen);
     const QSize mainOuter = outer(main);
 
+    // Plot Options under the plot; to the right the Points dialog, and the table below it.
     QWidget* points = Host::FindWindow(QStringLiteral("Points"));
     QWidget* options = Host::FindWindow(QStringLiteral("Plot Options"));
+    if (options != nullptr) place(options, QPoint(screen.left(), screen.top() + mainOuter.height() + kGap), screen);
     const int right = screen.left() + mainOuter.width() + kGap;
     int top = screen.top();
-    for (QWidget* dialog : {points, options}) {
-        if (dialog == nullptr) continue;
-        place(dialog, QPoint(right, top), screen);
-        top += outer(dialog).height() + kGap;
+    if (points != nullptr) {
+        place(points, QPoint(right, top), screen);
+        top += outer(points).height() + kGap;
     }
-    // The table takes the screen's width below all of them.
     if (QWidget* table = PointTable::Window()) {
-        const int below = std::max(screen.top() + mainOuter.height(), top - kGap) + kGap;
-        const int height = std::max(screen.bottom() + 1 - below - kTitle - kBorder, 120);
-        table->resize(std::max(screen.width() - 2 * kBorder, mainOuter.width() - 2 * kBorder), height);
-        place(table, QPoint(screen.left(), below), screen);
+        const QSize room(screen.right() + 1 - right - 2 * kBorder, screen.bottom() + 1 - top - kTitle - kBorder);
+        table->resize(room.expandedTo(table->minimumSizeHint()));
+        place(table, QPoint(right, top), screen);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The program's windows as a whole: the plot window that closing only hides, and the places the
-// windows take at start-up. The main window with the plot stands at the top left, the two
-// dialogs one above the other to its right, and the table below them all, so that on a 1280×800
-// screen none hides another. On a smaller screen every window still opens wholly on it.
+// windows take at start-up. The main window with the plot stands at the top left with Plot
+// Options below it; the Points dialog stands to the right with the table below it, so that on a
+// 1280×800 screen none hides another. On a smaller screen every window still opens wholly on it.
 
 namespace Windows {
 

@@ -297,7 +297,7 @@ private slots:
         start({{0, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 9}}, 0.1);
         auto* shown = PointTable::Window()->findChild<QLabel*>(QStringLiteral("RoundedResults"));
         QVERIFY(shown);
-        QCOMPARE(shown->text(), QStringLiteral("A = 2.000 ± 0.032      B = 1.00 ± 0.08"));
+        QCOMPARE(shown->text(), QStringLiteral("A = 2.000 ± 0.032\nB = 1.00 ± 0.08"));
         QTest::mouseClick(PointTable::Window()->findChild<QPushButton*>(QStringLiteral("CopyResults")), Qt::LeftButton);
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         QVERIFY(copied->text().startsWith(QStringLiteral("A = 2.000 ± 0.032\nB = 1.00 ± 0.08\nN = 5\nS0 = 0.1\ns = 0.0\n")));
