@@ -59,6 +59,8 @@ public:
         value_->setToolTip(count > 0 ? formula_ : reason(why));
     }
     void Label(const QString& text) { label_->setText(text); }
+    // Room for the longest label it will have, so that a new label never widens the window.
+    void ReserveLabel(const QString& longest) { label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(longest)); }
 
 private:
     QLabel* label_;
@@ -114,6 +116,7 @@ public:
         copy_->setObjectName(QStringLiteral("CopyResults"));
         grid_->addWidget(copy_, 4, 3, Qt::AlignRight);
         connect(copy_, &QPushButton::clicked, this, &CopyResults);
+        for (Figure* f : {&sa_, &sb_}) f->ReserveLabel(QStringLiteral("SA from the scatter (s = -8.888E-888)"));
         grid_->setHorizontalSpacing(8);
         grid_->setContentsMargins(6, 4, 6, 4);
         use_->setObjectName(QStringLiteral("UseScatterAsS0"));

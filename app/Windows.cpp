@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,7 +87,9 @@ void Arrange() {
     }
     if (QWidget* table = PointTable::Window()) {
         const QSize room(screen.right() + 1 - right - 2 * kBorder, screen.bottom() + 1 - top - kTitle - kBorder);
-        table->resize(room.expandedTo(table->minimumSizeHint()));
+        // Its layout settles first, so that its least size is known before it is placed.
+        if (table->layout() != nullptr) table->layout()->activate();
+        table->resize(room.expandedTo(table->minimumSizeHint()).expandedTo(table->minimumSize()));
         place(table, QPoint(right, top), screen);
     }
 }

@@ -176,7 +176,9 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const char* title : {"Points", "Plot Options", "Point Table"}) {
             const QRect frame = window(title)->frameGeometry();
-            QVERIFY2(screen.contains(frame) || frame.width() > screen.width() || frame.height() > screen.height(), title);
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5 on a screen %6x%7").arg(QLatin1String(title)).arg(frame.x()).arg(frame.y())
+                                      .arg(frame.width()).arg(frame.height()).arg(screen.width()).arg(screen.height());
+            QVERIFY2(screen.contains(frame) || frame.width() > screen.width() || frame.height() > screen.height(), qPrintable(where));
         }
     }
 
