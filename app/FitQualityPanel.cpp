@@ -45,7 +45,7 @@ public:
         value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The values change at every keystroke; they must not push the window about.
         value_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")));
+        value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("4.297968481999444E-4")));
         label_->setToolTip(formula);
         grid->addWidget(label_, row, column);
         grid->addWidget(value_, row, column + 1);
@@ -116,7 +116,7 @@ public:
         copy_->setObjectName(QStringLiteral("CopyResults"));
         grid_->addWidget(copy_, 4, 3, Qt::AlignRight);
         connect(copy_, &QPushButton::clicked, this, &CopyResults);
-        for (Figure* f : {&sa_, &sb_}) f->ReserveLabel(QStringLiteral("SA from the scatter (s = -8.888E-888)"));
+        for (Figure* f : {&sa_, &sb_}) f->ReserveLabel(QStringLiteral("SA from the scatter (s = 8.888E-8)"));
         grid_->setHorizontalSpacing(8);
         grid_->setContentsMargins(6, 4, 6, 4);
         use_->setObjectName(QStringLiteral("UseScatterAsS0"));

@@ -25,9 +25,10 @@ QMainWindow* BuildHost() {
     Windows::RegisterCommands();
     FitQualityPanel::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
+    Windows::Install();
     Config::Setup();
     PointTable::Open();
-    Windows::Arrange();
+    Windows::KeepPlot();
     Files::Install();
     Recovery::Start();
     return main;

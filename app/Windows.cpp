@@ -38,15 +38,15 @@ QSize outer(const QWidget* w) {
     return w->size() + QSize(2 * kBorder, kTitle + kBorder);
 }
 
-// Puts w with its frame at `at`, moved back onto the screen where it would stand off it. While
-// the frame is not yet known, the position is the window's inside, and the window manager puts
-// its frame around it: the inside goes where the guessed frame leaves room for the title bar.
+// Puts w with its frame at `at`, moved back onto the screen where it would stand off it. A
+// window not yet shown gets its frame there; a shown one whose frame is not yet known is moved
+// by its inside, so the inside goes where the guessed frame leaves room for the title bar.
 void place(QWidget* w, QPoint at, const QRect& screen) {
     const QSize size = outer(w);
     at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
     at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
     const bool frameKnown = w->frameGeometry().size() != w->size();
-    w->move(frameKnown ? at : at + QPoint(kBorder, kTitle));
+    w->move(frameKnown || !w->isVisible() ? at : at + QPoint(kBorder, kTitle));
 }
 
 }  // namespace
@@ -60,38 +60,46 @@ void ShowPlot() {
     Host::Raise(plot);
 }
 
-void Arrange() {
-    QWidget* plot = plotWindow();
-    QMainWindow* main = Host::MainWindow();
-    if (plot == nullptr || main == nullptr) return;
+void Install() {
+    // The main window takes the plot's size once the plot exists, before the first dialog opens.
+    Host::SetPlacer([](QWidget* window, const QString& title) {
+        QMainWindow* main = Host::MainWindow();
+        QWidget* plot = plotWindow();
+        if (main == nullptr || plot == nullptr) return false;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        static bool mainPlaced = false;
+        if (!mainPlaced) {
+            mainPlaced = true;
+            plot->move(0, 0);
+            const QSize content(plot->width() + 2 * kGap, main->menuBar()->sizeHint().height() + plot->height() + 2 * kGap);
+            main->resize(content.boundedTo(screen.size() - QSize(2 * kBorder, kTitle + kBorder)));
+            place(main, screen.topLeft(), screen);
+        }
+        const QSize mainOuter = outer(main);
+        const int right = screen.left() + mainOuter.width() + kGap;
+        // Plot Options under the plot; to the right the Points dialog, and the table below it.
+        if (title == QLatin1String("Plot Options")) {
+            place(window, QPoint(screen.left(), screen.top() + mainOuter.height() + kGap), screen);
+        } else if (title == QLatin1String("Points")) {
+            place(window, QPoint(right, screen.top()), screen);
+        } else if (title == QLatin1String("Point Table")) {
+            QWidget* points = Host::FindWindow(QStringLiteral("Points"));
+            const int top = screen.top() + (points ? outer(points).height() + kGap : 0);
+            const QSize room(screen.right() + 1 - right - 2 * kBorder, screen.bottom() + 1 - top - kTitle - kBorder);
+            // Its layout settles first, so that its least size is known before it is placed.
+            if (window->layout() != nullptr) window->layout()->activate();
+            window->resize(room.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()));
+            place(window, QPoint(right, top), screen);
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
+
+void KeepPlot() {
     // Closing the plot window hides it; Windows › Plot brings it back, the same view and points.
-    plot->setAttribute(Qt::WA_DeleteOnClose, false);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-
-    // The main window just holds the plot, within the screen.
-    plot->move(0, 0);
-    const QSize content(plot->width() + 2 * kGap, main->menuBar()->sizeHint().height() + plot->height() + 2 * kGap);
-    main->resize(content.boundedTo(screen.size() - QSize(2 * kBorder, kTitle + kBorder)));
-    place(main, screen.topLeft(), screen);
-    const QSize mainOuter = outer(main);
-
-    // Plot Options under the plot; to the right the Points dialog, and the table below it.
-    QWidget* points = Host::FindWindow(QStringLiteral("Points"));
-    QWidget* options = Host::FindWindow(QStringLiteral("Plot Options"));
-    if (options != nullptr) place(options, QPoint(screen.left(), screen.top() + mainOuter.height() + kGap), screen);
-    const int right = screen.left() + mainOuter.width() + kGap;
-    int top = screen.top();
-    if (points != nullptr) {
-        place(points, QPoint(right, top), screen);
-        top += outer(points).height() + kGap;
-    }
-    if (QWidget* table = PointTable::Window()) {
-        const QSize room(screen.right() + 1 - right - 2 * kBorder, screen.bottom() + 1 - top - kTitle - kBorder);
-        // Its layout settles first, so that its least size is known before it is placed.
-        if (table->layout() != nullptr) table->layout()->activate();
-        table->resize(room.expandedTo(table->minimumSizeHint()).expandedTo(table->minimumSize()));
-        place(table, QPoint(right, top), screen);
-    }
+    if (QWidget* plot = plotWindow()) plot->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 }  // namespace Windows

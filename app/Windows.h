@@ -9,8 +9,10 @@ namespace Windows {
 // Adds "Windows.Plot" (reopen or raise the plot window) to the host's commands; call before the
 // menus are built.
 void RegisterCommands();
-// Keeps the plot window for the whole run and places every window; call once all are open.
-void Arrange();
+// Places the main window and each tool window as it first opens; call before the program runs.
+void Install();
+// Keeps the plot window for the whole run; call once it is open.
+void KeepPlot();
 // Shows the plot window again, or brings it to the front.
 void ShowPlot();
 

@@ -18,6 +18,7 @@ constexpr int kToolColumn = 380;  // pixels
 QMainWindow* mainWindow = nullptr;
 int untitled = 0;
 std::function<bool()> closeGuard;
+std::function<bool(QWidget*, const QString&)> placer;
 bool quitting = false;  // the guard has said yes to quitting; closing asks no more
 
 QMdiArea* documentArea() { return mainWindow ? qobject_cast<QMdiArea*>(mainWindow->centralWidget()) : nullptr; }
@@ -116,6 +117,8 @@ QWidget* OpenToolWindow(QWidget* content, const QString& title) {
     content->installEventFilter(new PlaceKeeper(content, title));
     if (const auto place = places().find(title); place != places().end()) {
         content->move(place->second);
+    } else if (placer && placer(content, title)) {
+        // placed by the program
     } else if (mainWindow != nullptr) {
         // Stack tool windows down the right of the main window, beside it where there is room.
         int top = mainWindow->geometry().top() + 60;
@@ -164,6 +167,8 @@ void SetDocumentTitle(QWidget* content, const QString& title, bool modified) {
 }
 
 void SetCloseGuard(std::function<bool()> mayClose) { closeGuard = std::move(mayClose); }
+
+void SetPlacer(std::function<bool(QWidget*, const QString&)> place) { placer = std::move(place); }
 
 void Quit() {
     if (!mayClose()) return;

@@ -17,8 +17,13 @@ QMainWindow* MainWindow();
 
 // Shows content in a new document window titled `title` and returns that window.
 QWidget* OpenDocumentWindow(QWidget* content, const QString& title);
-// Shows content as a non-modal tool window titled `title` and returns it.
+// Shows content as a non-modal tool window titled `title` and returns it. A window reopened
+// comes back where it was last; one opened for the first time goes where the program's placer
+// puts it, or else down the right of the main window; either way wholly on the screen.
 QWidget* OpenToolWindow(QWidget* content, const QString& title);
+// Places a tool window that opens for the first time, before it is shown; false leaves it to
+// the host.
+void SetPlacer(std::function<bool(QWidget* window, const QString& title)> placer);
 // The open window with this title, document or tool window, or nullptr.
 QWidget* FindWindow(const QString& title);
 // Brings a window found by FindWindow to the front and gives it the focus.
