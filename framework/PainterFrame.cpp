@@ -62,12 +62,19 @@ void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std:
     const QRectF rect(QPointF(X(l), Y(t)), QPointF(X(r), Y(b)));
     if (s < 0) {
         painter_.fillRect(rect, toolkitColor(col));
+    } else if (s == 0) {
+        // A hairline outline is four strips one device pixel wide just inside the rectangle, so
+        // that an outline along the view's own edge stays inside the view on every device.
+        const QColor c = toolkitColor(col);
+        const double w = rect.width(), h = rect.height();
+        painter_.fillRect(QRectF(rect.left(), rect.top(), w, 1), c);
+        painter_.fillRect(QRectF(rect.left(), rect.bottom() - 1, w, 1), c);
+        painter_.fillRect(QRectF(rect.left(), rect.top(), 1, h), c);
+        painter_.fillRect(QRectF(rect.right() - 1, rect.top(), 1, h), c);
     } else {
         UsePen(col, s);
         painter_.setBrush(Qt::NoBrush);
-        // A hairline outline covers the pixels from l up to, not including, r (and t to b), so
-        // that an outline along the view's own edge stays inside it.
-        painter_.drawRect(s == 0 ? QRectF(rect.topLeft(), rect.bottomRight() - QPointF(1, 1)) : rect);
+        painter_.drawRect(rect);
     }
 }
 
