@@ -30,6 +30,12 @@ Run vell(const QStringList& arguments) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+void write(const QString& file, const QByteArray& text) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
 double digits(double got, double certified) { return -std::log10(std::fabs(got - certified) / std::fabs(certified)); }
 
 }  // namespace
@@ -62,10 +68,7 @@ private slots:
     void jsonAndS0FromTheFile() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("line.tsv"));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("# s0 = 1\n0\t1\n1\t3\n2\t5\n");
-        f.close();
+        write(file, "# s0 = 1\n0\t1\n1\t3\n2\t5\n");
         const Run r = vell({QStringLiteral("--fit"), file, QStringLiteral("--json")});
         QCOMPARE(r.status, 0);
         const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
@@ -77,9 +80,7 @@ private slots:
         QCOMPARE(o.value(QStringLiteral("Q")).toDouble(), 1.0);
 
         // One point: no fit, so every figure is infinite: "inf" as text, null in JSON.
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("1\t2\n");
-        f.close();
+        write(file, "1\t2\n");
         QCOMPARE(vell({QStringLiteral("--fit"), file}).out,
                  QStringLiteral("N\t1\nA\tinf\nSA\tinf\nB\tinf\nSB\tinf\nK\tinf\nR2\t\ns\t\nSA_s\t\nSB_s\t\nchi2\t\nchi2_nu\t\nQ\t\n"));
         QVERIFY(vell({QStringLiteral("--fit"), file, QStringLiteral("--json")}).out.contains(QStringLiteral("\"A\": null")));
@@ -88,10 +89,7 @@ private slots:
     void errorsEndWithStatusOne() {
         QTemporaryDir dir;
         const QString bad = dir.filePath(QStringLiteral("bad.csv"));
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("x,y\n1,2\n3,1.2.3\n");
-        f.close();
+        write(bad, "x,y\n1,2\n3,1.2.3\n");
         const Run r = vell({QStringLiteral("--fit"), bad});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.err, bad + QStringLiteral(":3: field 2 \"1.2.3\" is not a number\n"));

@@ -10,6 +10,7 @@
 
 #include "data/FitQuality.h"
 #include "tests/Lists.h"
+#include "tests/Norris.h"
 
 namespace {
 
@@ -17,18 +18,7 @@ using FitQuality::Missing;
 
 double digits(double got, double certified) { return -std::log10(std::fabs(got - certified) / std::fabs(certified)); }
 
-std::shared_ptr<VellData::Data> norris() {
-    std::ifstream in(VELL_TEST_DATA "/norris.tsv");
-    std::vector<std::pair<double, double>> points;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        double x = 0, y = 0;
-        fields >> x >> y;
-        points.push_back({x, y});
-    }
-    return listOf(points);
-}
+std::shared_ptr<VellData::Data> norris() { return listOf(norrisPoints()); }
 
 TEST(FitQuality, NorrisCertifiedScatterAndRSquared) {
     auto d = norris();

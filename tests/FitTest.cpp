@@ -13,6 +13,7 @@
 
 #include "data/VellVell.h"
 #include "tests/Lists.h"
+#include "tests/Norris.h"
 
 namespace {
 
@@ -119,17 +120,8 @@ double relativeError(double got, double certified) { return std::fabs(got - cert
 
 // NIST StRD "Norris": certified values to 15 significant digits.
 TEST(Fit, NorrisCertifiedValues) {
-    std::ifstream in(VELL_TEST_DATA "/norris.tsv");
-    ASSERT_TRUE(in) << "missing reference data";
-    std::vector<std::pair<double, double>> points;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        double x = 0, y = 0;
-        fields >> x >> y;
-        points.push_back({x, y});
-    }
-    ASSERT_EQ(points.size(), 36u);
+    const auto points = norrisPoints();
+    ASSERT_EQ(points.size(), 36u) << "missing reference data";
     auto d = listOf(points);
     const double residualSd = 0.884796396144373;
     const Fit f = fit(*d, residualSd);

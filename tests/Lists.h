@@ -19,3 +19,4 @@ inline std::shared_ptr<VellData::Data> listOf(const std::vector<std::pair<double
     d->SetPos(cursor);
     return d;
 }
+
