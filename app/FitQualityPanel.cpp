@@ -128,7 +128,10 @@ public:
         });
     }
 
+    // After a refit only: moving from point to point changes nothing here.
     void Refresh() {
+        if (VellMain::FitCount() == shownFit_) return;
+        shownFit_ = VellMain::FitCount();
         const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::List(), VellMain::out.s0);
         n_.ShowCount(f.n, Missing::nothing);
         nu_.ShowCount(f.nu, Missing::fewPoints);
@@ -155,6 +158,7 @@ private:
     QPushButton* use_;
     QPushButton* copy_;
     std::optional<double> scatter_;
+    std::uint64_t shownFit_ = 0;
 };
 
 }  // namespace

@@ -23,12 +23,14 @@ std::vector<std::function<void()>> updateListeners;
 // S0 as of the last refit, to tell a change of S0 from a repaint of the plot options.
 double fittedS0 = 0;
 VellVell::Fit lastFit;
+std::uint64_t fits = 0;
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // VellCalc, with the sums kept for the fit's quality.
 void Fit() {
     lastFit = VellVell::FitOf(*d, out.s0);
+    ++fits;
     out.a = lastFit.a;
     out.b = lastFit.b;
     out.sa = lastFit.sa;
@@ -120,6 +122,8 @@ void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x
 const VellData::Data& List() { return *d; }
 
 const VellVell::Fit& LastFit() { return lastFit; }
+
+std::uint64_t FitCount() { return fits; }
 
 void GoTo(std::int32_t at) {
     if (at >= 1 && at <= d->mn) d->SetPos(at);

@@ -57,8 +57,10 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
 // The list, to be read (the point table indexes it).
 const VellData::Data& List();
-// The last fit with the sums it came from.
+// The last fit with the sums it came from, and a count of fits so far: what follows the fit
+// need not be worked out again while the count stays.
 const VellVell::Fit& LastFit();
+std::uint64_t FitCount();
 // Makes the point at `at` current (1 <= at <= mn), as the point-number field does.
 void GoTo(std::int32_t at);
 // Called at the end of every refresh.
