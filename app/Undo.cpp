@@ -13,7 +13,7 @@ namespace Undo {
 
 namespace {
 
-enum StepId { kPointId = 1, kS0Id = 2 };
+enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3 };
 
 // A visit to a field lasts while the keyboard focus stays where it is and nothing else is done.
 int visit = 0;
@@ -62,6 +62,27 @@ public:
 
 private:
     double s0_[2];
+    int visit_;
+};
+
+class TitlesStep : public QUndoCommand {
+public:
+    TitlesStep(VellMain::Titles before, VellMain::Titles after) : titles_{std::move(before), std::move(after)}, visit_(visit) {
+        setText(QStringLiteral("Edit Titles"));
+    }
+    int id() const override { return kTitlesId; }
+    void redo() override { VellMain::ApplyTitles(titles_[1]); }
+    void undo() override { VellMain::ApplyTitles(titles_[0]); }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const TitlesStep*>(other);
+        if (o->visit_ != visit_) return false;
+        titles_[1] = o->titles_[1];
+        setObsolete(titles_[0] == titles_[1]);
+        return true;
+    }
+
+private:
+    VellMain::Titles titles_[2];  // before, after
     int visit_;
 };
 
@@ -141,6 +162,8 @@ void SetPointOnce(std::int32_t at, double x, double y) {
 void SetS0(double s0) { push(new S0Step(s0, true), true); }
 
 void SetS0Once(double s0) { push(new S0Step(s0, false), false); }
+
+void SetTitles(const VellMain::Titles& before, const VellMain::Titles& after) { push(new TitlesStep(before, after), true); }
 
 void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
     if (x.empty() || x.size() != y.size()) return;

@@ -5,6 +5,8 @@
 // step merges with the one before while the keyboard focus stays where it was.
 
 #include <QUndoStack>
+
+#include "app/VellMain.h"
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,8 @@ void SetPointOnce(std::int32_t at, double x, double y);
 void SetS0(double s0);
 // Sets S0 as a step of its own ("Use s as S0").
 void SetS0Once(double s0);
+// Sets the plot's titles, from `before` to `after` (typed into a field: merges within one visit).
+void SetTitles(const VellMain::Titles& before, const VellMain::Titles& after);
 // Inserts points after position `after`; the last inserted becomes current.
 void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
 // Removes the points at the given positions (ascending), keeping at least one point: when

@@ -24,6 +24,10 @@ std::vector<std::function<void()>> updateListeners;
 double fittedS0 = 0;
 VellVell::Fit lastFit;
 std::uint64_t fits = 0;
+// The titles as last applied, to tell a title typed in Plot Options from a repaint.
+Titles appliedTitles;
+
+Titles viewTitles() { return {view->title, view->xTitle, view->yTitle}; }
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -73,14 +77,16 @@ void Notifn(std::int32_t, std::int32_t, std::int32_t) {
     Update();
 }
 
-// A change of the point or of S0 becomes an undoable step, which writes it, refits and
-// refreshes; the plot options change neither and only refit and refresh.
+// A change of the point, of S0 or of a title becomes an undoable step, which writes it, refits
+// and refreshes; the other plot options change none of them and only refit and refresh.
 void Notif(std::int32_t, std::int32_t, std::int32_t) {
     const bool pointChanged = !sameBits(d->p->x, out.x) || !sameBits(d->p->y, out.y);
     const bool s0Changed = !sameBits(fittedS0, out.s0);
+    const bool titlesChanged = viewTitles() != appliedTitles;
     if (pointChanged) Undo::SetPoint(d->n, out.x, out.y);
     if (s0Changed) Undo::SetS0(out.s0);
-    if (pointChanged || s0Changed) return;
+    if (titlesChanged) Undo::SetTitles(appliedTitles, viewTitles());
+    if (pointChanged || s0Changed || titlesChanged) return;
     d->p->x = out.x;
     d->p->y = out.y;
     Fit();
@@ -112,6 +118,7 @@ void DelPoint() {
 void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0) {
     d->Replace(x, y);
     if (s0) out.s0 = *s0;
+    appliedTitles = viewTitles();
     view->au = true;
     Fit();
     Update();
@@ -134,6 +141,15 @@ void ApplyPoint(std::int32_t at, double x, double y) {
     d->SetPos(at);
     d->p->x = x;
     d->p->y = y;
+    Fit();
+    Update();
+}
+
+void ApplyTitles(const Titles& titles) {
+    view->title = titles.title;
+    view->xTitle = titles.x;
+    view->yTitle = titles.y;
+    appliedTitles = titles;
     Fit();
     Update();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/VellData.h"
@@ -72,6 +73,13 @@ void ApplyS0(double s0);
 void ApplyInsert(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
 void ApplyInsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y);
 void ApplyRemove(const std::vector<std::int32_t>& positions, std::int32_t current);
+
+// The plot's title and axis titles, which the points file keeps with the points.
+struct Titles {
+    std::string title, x, y;
+    bool operator==(const Titles&) const = default;
+};
+void ApplyTitles(const Titles& titles);
 
 // Adds the names the forms bind to ("VellMain.out.x", "VellMain.view.xmin", "VellMain.Goto", ...).
 void RegisterNames(Meta::Registry& names);

@@ -209,6 +209,25 @@ private slots:
         QCOMPARE(plotTitle(), QStringLiteral("dropped.tsv[*]"));
     }
 
+    void typedTitlesAreUnsavedChangesThatTheFileKeeps() {
+        typeThreePoints();
+        QVERIFY(Files::SaveTo(at("titled.tsv")));
+        auto* title = Host::FindWindow(QStringLiteral("Plot Options"))->findChild<QLineEdit*>(QStringLiteral("VellMain.view.title"));
+        QVERIFY(title);
+        type(title, QStringLiteral("Ohm's law"));
+        QCOMPARE(VellMain::view->title, std::string("Ohm's law"));
+        QVERIFY(Files::Modified());
+        QVERIFY(Files::SaveTo(at("titled.tsv")));
+        QFile saved(at("titled.tsv"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("# title = Ohm's law\n"));
+        Files::New();
+        QVERIFY(VellMain::view->title.empty());
+        QVERIFY(Files::OpenPath(at("titled.tsv")));
+        QCOMPARE(VellMain::view->title, std::string("Ohm's law"));
+        QCOMPARE(title->text(), QStringLiteral("Ohm's law"));
+    }
+
     void exportChoosesTheKindByTheEnding() {
         typeThreePoints();
         for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) QVERIFY2(Files::ExportTo(at(name)), name);
