@@ -37,12 +37,8 @@ void RegisterCommands() {
 }
 
 void Copy() {
-    std::vector<double> x, y, rowsX, rowsY;
-    VellMain::CurrentPoints(x, y);
-    for (const std::int32_t at : PointTable::SelectedPositions()) {
-        rowsX.push_back(x[static_cast<std::size_t>(at - 1)]);
-        rowsY.push_back(y[static_cast<std::size_t>(at - 1)]);
-    }
+    std::vector<double> rowsX, rowsY;
+    VellMain::PointsAt(PointTable::SelectedPositions(), rowsX, rowsY);
     QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rowsX, rowsY)));
 }
 

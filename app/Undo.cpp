@@ -106,10 +106,8 @@ private:
 class RemoveStep : public QUndoCommand {
 public:
     explicit RemoveStep(std::vector<std::int32_t> positions) : positions_(std::move(positions)) {
-        std::vector<double> x, y;
-        VellMain::CurrentPoints(x, y);
-        for (const std::int32_t at : positions_) x_.push_back(x[at - 1]), y_.push_back(y[at - 1]);
-        current_ = std::min<std::int32_t>(positions_.front(), static_cast<std::int32_t>(x.size() - positions_.size()));
+        VellMain::PointsAt(positions_, x_, y_);
+        current_ = std::min<std::int32_t>(positions_.front(), VellMain::List().mn - static_cast<std::int32_t>(positions_.size()));
         setText(positions_.size() == 1 ? QStringLiteral("Remove Point") : QStringLiteral("Remove %1 Points").arg(positions_.size()));
     }
     void redo() override { VellMain::ApplyRemove(positions_, current_); }

@@ -126,6 +126,10 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
 
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
 
+void PointsAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) {
+    d->ValuesAt(positions, x, y);
+}
+
 const VellData::Data& List() { return *d; }
 
 const VellVell::Fit& LastFit() { return lastFit; }
@@ -150,7 +154,6 @@ void ApplyTitles(const Titles& titles) {
     view->xTitle = titles.x;
     view->yTitle = titles.y;
     appliedTitles = titles;
-    Fit();
     Update();
 }
 

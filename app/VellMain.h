@@ -56,6 +56,8 @@ void Print();
 void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0);
 // The points by position: x[i], y[i] are those of point i + 1.
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
+// The points at the given positions (ascending).
+void PointsAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y);
 // The list, to be read (the point table indexes it).
 const VellData::Data& List();
 // The last fit with the sums it came from, and a count of fits so far: what follows the fit

@@ -125,6 +125,20 @@ void Data::Values(std::vector<double>& x, std::vector<double>& y) const {
     }
 }
 
+void Data::ValuesAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) const {
+    x.assign(positions.size(), 0);
+    y.assign(positions.size(), 0);
+    // The chain meets the highest position first.
+    std::size_t i = positions.size();
+    std::int32_t pos = mn;
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos) {
+        if (positions[i - 1] != pos) continue;
+        --i;
+        x[i] = q->x;
+        y[i] = q->y;
+    }
+}
+
 void Data::InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
     const std::size_t count = std::min(x.size(), y.size());
     if (count == 0 || after < 0 || after > mn) return;

@@ -48,6 +48,9 @@ public:
     void Replace(const std::vector<double>& x, const std::vector<double>& y);
     // The points by position: x[i], y[i] are those of position i + 1.
     void Values(std::vector<double>& x, std::vector<double>& y) const;
+    // The points at the given positions (ascending, each from 1 to mn): x[i], y[i] are those of
+    // positions[i]. One walk along the chain, however few are asked for.
+    void ValuesAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) const;
     // Inserts the points (x[i], y[i]) at positions after + 1, after + 2, ... (0 <= after <= mn)
     // and puts the cursor on the last of them; one walk along the chain.
     void InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);

@@ -122,6 +122,9 @@ TEST(Data, ReplaceLaysOutEveryPointInPositionOrder) {
     d->Values(x, y);
     EXPECT_EQ(x, (std::vector<double>{5, 6, 7, 8}));
     EXPECT_EQ(y, (std::vector<double>{-1, -2, -3, -4}));
+    d->ValuesAt({1, 3, 4}, x, y);
+    EXPECT_EQ(x, (std::vector<double>{5, 7, 8}));
+    EXPECT_EQ(y, (std::vector<double>{-1, -3, -4}));
     // The list goes on working as before: a point added after the last, one removed.
     d->SetPos(4);
     d->AddPoint();
