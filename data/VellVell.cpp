@@ -120,9 +120,4 @@ Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, doub
         static_cast<double>(n), s0);
 }
 
-void FitArrays(const std::vector<double>& x, const std::vector<double>& y, double& a, double& b, double& sa, double& sb,
-               double& k, double s0) {
-    assign(FitOfArrays(x, y, s0), a, b, sa, sb, k);
-}
-
 }  // namespace VellVell

@@ -28,11 +28,7 @@ struct Fit {
 // VellCalc with the sums kept.
 Fit FitOf(VellData::Data& d, double s0);
 
-// FitOf over points given as arrays: point i + 1 is (x[i], y[i]).
+// FitOf over points given as arrays, bit for bit: point i + 1 is (x[i], y[i]).
 Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0);
-
-// The same fit, bit for bit, over points given as arrays: point i + 1 is (x[i], y[i]).
-void FitArrays(const std::vector<double>& x, const std::vector<double>& y, double& a, double& b, double& sa, double& sb,
-               double& k, double s0);
 
 }  // namespace VellVell

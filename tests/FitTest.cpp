@@ -108,12 +108,10 @@ TEST(Fit, ArraysGiveTheListsBits) {
     std::vector<double> x, y;
     d->Values(x, y);
     const Fit list = fit(*d, 0.3);
-    Fit arrays;
-    VellVell::FitArrays(x, y, arrays.a, arrays.b, arrays.sa, arrays.sb, arrays.k, 0.3);
+    const VellVell::Fit arrays = VellVell::FitOfArrays(x, y, 0.3);
     for (auto [got, want] : {std::pair{arrays.a, list.a}, {arrays.b, list.b}, {arrays.sa, list.sa}, {arrays.sb, list.sb}, {arrays.k, list.k}})
         EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
-    VellVell::FitArrays({}, {}, arrays.a, arrays.b, arrays.sa, arrays.sb, arrays.k, 1);
-    EXPECT_EQ(arrays.a, kInf);
+    EXPECT_EQ(VellVell::FitOfArrays({}, {}, 1).a, kInf);
 }
 
 double relativeError(double got, double certified) { return std::fabs(got - certified) / std::fabs(certified); }
