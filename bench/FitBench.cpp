@@ -84,8 +84,30 @@ void BM_FitAndQuality(benchmark::State& state) {
     const Points& p = pointsOf(n);
     for (auto _ : state) {
         const VellVell::Fit fit = VellVell::FitOf(*p.list, 1);
-        const FitQuality::Quality q = FitQuality::Of(fit, *p.list, 1);
+        const FitQuality::Quality q = FitQuality::Of(fit, 1);
         benchmark::DoNotOptimize(q.q);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The fit this program had before its sums became exact: two passes over the list in doubles,
+// the second with centred sums. The yardstick of what exactness may cost per keystroke.
+void BM_RoundedTwoPassFit(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const Points& p = pointsOf(n);
+    const VellData::Point* const first = p.list->fp->next;
+    for (auto _ : state) {
+        double sx = 0, sy = 0, sxx = 0;
+        for (const VellData::Point* q = first; q != nullptr; q = q->next) sx += q->x, sy += q->y, sxx += q->x * q->x;
+        const double N = static_cast<double>(n), xm = sx / N, ym = sy / N;
+        double dxdy = 0, dxdx = 0, dydy = 0;
+        for (const VellData::Point* q = first; q != nullptr; q = q->next) {
+            const double dx = q->x - xm, dy = q->y - ym;
+            dxdy += dx * dy, dxdx += dx * dx, dydy += dy * dy;
+        }
+        const double a = dxdy / dxdx, b = (dxdx * ym - dxdy * xm) / dxdx;
+        const double sa = std::sqrt(1 / dxdx), sb = std::sqrt(sxx / (N * dxdx)), k = dxdy / std::sqrt(dxdx * dydy);
+        benchmark::DoNotOptimize(a + b + sa + sb + k);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -120,5 +142,6 @@ void BM_TwoStreamingPasses(benchmark::State& state) {
 
 BENCHMARK(BM_VellCalc)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(BM_FitAndQuality)->Arg(1000000);
+BENCHMARK(BM_RoundedTwoPassFit)->Arg(1000)->Arg(1000000);
 BENCHMARK(BM_GslFitLinear)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(BM_TwoStreamingPasses)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);

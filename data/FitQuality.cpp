@@ -13,11 +13,17 @@ using Quiet = boost::math::policies::policy<boost::math::policies::domain_error<
                                              boost::math::policies::overflow_error<boost::math::policies::errno_on_error>,
                                              boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>>;
 
-template <class Each>
-Quality quality(const VellVell::Fit& fit, std::int64_t n, Each each, double s0) {
+}  // namespace
+
+double Probability(double nu, double chi2) {
+    if (!(nu > 0) || !(chi2 >= 0)) return std::nan("");
+    return boost::math::gamma_q(nu / 2, chi2 / 2, Quiet());
+}
+
+Quality Of(const VellVell::Fit& fit, double s0) {
     Quality q;
-    q.n = n;
-    q.nu = n - 2;
+    q.n = static_cast<std::int64_t>(fit.N);
+    q.nu = q.n - 2;
     const bool fitted = std::isfinite(fit.a) && std::isfinite(fit.b);
     if (!fitted) {
         q.whyNoR2 = q.whyNoScatter = q.whyNoChi2 = Missing::noFit;
@@ -29,45 +35,19 @@ Quality quality(const VellVell::Fit& fit, std::int64_t n, Each each, double s0) 
         q.whyNoScatter = q.whyNoChi2 = Missing::fewPoints;
         return q;
     }
-    // The one more pass: the residuals about the fitted line.
-    double squares = 0;
-    each([&](double x, double y) {
-        const double r = y - (fit.a * x + fit.b);
-        squares += r * r;
-    });
     const double nu = static_cast<double>(q.nu);
-    q.s = std::sqrt(squares / nu);
+    q.s = std::sqrt(fit.ssr / nu);
     q.saScatter = std::sqrt(1 / fit.dxdx) * *q.s;
     q.sbScatter = std::sqrt(fit.xx / (fit.N * fit.dxdx)) * *q.s;
     if (s0 == 0 || !std::isfinite(s0)) {
         q.whyNoChi2 = Missing::noS0;
         return q;
     }
-    q.chi2 = squares / (s0 * s0);
+    q.chi2 = fit.ssr / (s0 * s0);
     q.chi2nu = *q.chi2 / nu;
     const double probability = Probability(nu, *q.chi2);
     if (std::isfinite(probability)) q.q = probability;
     return q;
-}
-
-}  // namespace
-
-double Probability(double nu, double chi2) {
-    if (!(nu > 0) || !(chi2 >= 0)) return std::nan("");
-    return boost::math::gamma_q(nu / 2, chi2 / 2, Quiet());
-}
-
-Quality Of(const VellVell::Fit& fit, const VellData::Data& d, double s0) {
-    return quality(fit, d.mn, [&](auto&& f) {
-            for (const VellData::Point* p = d.fp->next; p != nullptr; p = p->next) f(p->x, p->y);
-        }, s0);
-}
-
-Quality Of(const VellVell::Fit& fit, const std::vector<double>& x, const std::vector<double>& y, double s0) {
-    const std::size_t n = std::min(x.size(), y.size());
-    return quality(fit, static_cast<std::int64_t>(n), [&](auto&& f) {
-            for (std::size_t i = n; i-- > 0;) f(x[i], y[i]);
-        }, s0);
 }
 
 }  // namespace FitQuality

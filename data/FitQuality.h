@@ -11,12 +11,12 @@
 //
 // A figure that is not defined is empty, with the reason: no fit (the x values do not spread),
 // N ≤ 2 (no degrees of freedom; s, χ², χ²/ν, Q and the scatter errors), S0 = 0 (χ², χ²/ν and Q).
-// The sum of squared residuals takes one pass over the points, with the fit's A and B.
+// The sum of squared residuals is the fit's own, that of the exact least-squares line: an
+// exact line has none, even when its slope is not a double.
 
+#include <cstdint>
 #include <optional>
-#include <vector>
 
-#include "data/VellData.h"
 #include "data/VellVell.h"
 
 namespace FitQuality {
@@ -32,10 +32,8 @@ struct Quality {
     Missing whyNoR2 = Missing::nothing, whyNoScatter = Missing::nothing, whyNoChi2 = Missing::nothing;
 };
 
-// The quality of `fit` over the list's points, with the y error s0.
-Quality Of(const VellVell::Fit& fit, const VellData::Data& d, double s0);
-// The same over points given as arrays.
-Quality Of(const VellVell::Fit& fit, const std::vector<double>& x, const std::vector<double>& y, double s0);
+// The quality of `fit` with the y error s0.
+Quality Of(const VellVell::Fit& fit, double s0);
 
 // Q for ν degrees of freedom and a χ² (Boost.Math's regularised upper incomplete gamma).
 double Probability(double nu, double chi2);

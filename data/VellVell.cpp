@@ -5,82 +5,86 @@
 #include <limits>
 #include <vector>
 
+#include "data/ExactSums.h"
+
 namespace VellVell {
 
 namespace {
+
+using ExactInteger::Integer;
+using ExactInteger::Ratio;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Absolute threshold below which a spread counts as none.
 constexpr double kTiny = 1e-300;
 
-bool allFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+Fit none(std::int64_t n) {
+    Fit f;
+    f.N = static_cast<double>(n);
+    f.a = f.b = f.sa = f.sb = f.k = kInf;
+    return f;
 }
 
-// The slope and intercept come from the centred sums of the second pass, not from the raw
-// sums N*Sxx - Sx*Sx, which cancel catastrophically when the x values share a large offset.
-// `each(f)` calls f(x, y) for every point, in the same order on every call.
-template <class Each>
-Fit fit(Each each, double N, double s0) {
-    Fit result;
-    result.N = N;
-    double& a = result.a;
-    double& b = result.b;
-    double& sa = result.sa;
-    double& sb = result.sb;
-    double& k = result.k;
-    double xy = 0, x = 0, y = 0, xx = 0;
-    bool sameX = true, sameY = true, first = true;
-    double firstX = 0, firstY = 0;
-    each([&](double px, double py) {
-        if (first) {
-            firstX = px;
-            firstY = py;
-            first = false;
-        }
-        xy += px * py;
-        x += px;
-        y += py;
-        xx += px * px;
-        sameX = sameX && px == firstX;
-        sameY = sameY && py == firstY;
-    });
-    const double xm = x / N;
-    const double ym = y / N;
+// The line is found from sums taken without rounding, and each result is then one rounding
+// of an exact ratio of integers: A and B are the doubles nearest the exact least-squares line
+// of the points as given, whatever their offset or spread. The square roots add at most half a
+// unit in the last place to SA, SB and K. With n points and x = X·2^ex, y = Y·2^ey:
+//
+//   D = n·ΣX² − (ΣX)²,  E = n·ΣXY − ΣX·ΣY,  F = n·ΣY² − (ΣY)²
+//   A = E / D · 2^(ey−ex),  B = (ΣX²·ΣY − ΣX·ΣXY) / D · 2^ey
+//   SA = √(n / D · 2^(−2ex)) · s0,  SB = √(ΣX² / D) · s0,  K = ±√(E² / (D·F))
+//   Σ(y − A·x − B)² = (F·D − E²) / (n·D) · 2^(2ey)
+Fit fit(const ExactSums::Sums& s, double firstY, double s0) {
+    if (s.n == 0 || !s.finite) return none(s.n);
+    const Integer one = Integer::Of(std::int64_t{1});
+    const Integer n = Integer::Of(s.n);
+    Fit f;
+    f.N = static_cast<double>(s.n);
+    // Sums beyond the double range are refused, as they always were.
+    f.xx = Ratio(s.xx, one, 2 * s.ex);
+    if (std::isinf(f.xx) || std::isinf(Ratio(s.yy, one, 2 * s.ey))) return none(s.n);
+    // D is 0 exactly when every x is the same value, F when every y is.
+    const Integer D = n * s.xx - s.x * s.x;
+    f.dxdx = Ratio(D, n, 2 * s.ex);
+    if (!(f.N * f.dxdx > kTiny)) return none(s.n);
+    const Integer E = n * s.xy - s.x * s.y;
+    const Integer F = n * s.yy - s.y * s.y;
+    const bool sameY = F.IsZero();
 
-    double dxdy = 0, dxdx = 0, dydy = 0;
-    each([&](double px, double py) {
-        const double dx = px - xm;
-        const double dy = py - ym;
-        dxdy += dx * dy;
-        dxdx += dx * dx;
-        dydy += dy * dy;
-    });
-
-    const bool xSpread = !sameX && allFinite({xy, x, y, xx, xm, ym, dxdy, dxdx, dydy}) && N * dxdx > kTiny;
-    // A horizontal line: the centred y sums are exactly 0, but ym need not equal that y.
-    const double slope = sameY ? 0 : dxdy / dxdx;
-    const double intercept = sameY ? firstY : (dxdx * ym - dxdy * xm) / dxdx;
-    result.xx = xx;
-    result.dxdx = dxdx;
-    if (!xSpread || !allFinite({slope, intercept})) {
-        a = b = sa = sb = k = kInf;
-        return result;
-    }
-    a = slope;
-    b = intercept;
-    sa = std::sqrt(1 / dxdx) * s0;
-    sb = std::sqrt(xx / (N * dxdx)) * s0;
-    const double spread = dxdx * dydy;
+    // A horizontal line: its height is the common y itself, sign of a zero included.
+    f.a = sameY ? 0 : Ratio(E, D, s.ey - s.ex);
+    f.b = sameY ? firstY : Ratio(s.xx * s.y - s.x * s.xy, D, s.ey);
+    if (!std::isfinite(f.a) || !std::isfinite(f.b)) return none(s.n);
+    f.sa = std::sqrt(Ratio(n, D, -2 * s.ex)) * s0;
+    f.sb = std::sqrt(Ratio(s.xx, D)) * s0;
+    const Integer DF = D * F, EE = E * E;
+    const double spread = f.dxdx * Ratio(F, n, 2 * s.ey);  // Σ(x − x̄)² · Σ(y − ȳ)²
     if (sameY || !(spread > kTiny) || !std::isfinite(spread)) {
-        k = kInf;
+        f.k = kInf;
     } else {
-        k = std::clamp(dxdy / std::sqrt(spread), -1.0, 1.0);
+        const double k = std::min(std::sqrt(Ratio(EE, DF)), 1.0);
+        f.k = E.IsNegative() ? -k : k;
     }
-    return result;
+    f.ssr = Ratio(DF - EE, n * D, 2 * s.ey);
+    return f;
 }
 
-void assign(const Fit& f, double& a, double& b, double& sa, double& sb, double& k) {
+}  // namespace
+
+Fit FitOf(VellData::Data& d, double s0) {
+    // Both passes walk the chain from the head with a pointer of their own: the cursor never
+    // moves, so it is where it was without walking back to it.
+    const VellData::Point* const first = d.fp->next;
+    return fit(ExactSums::Of(
+                   [first](auto&& f) {
+                       for (const VellData::Point* q = first; q != nullptr; q = q->next) f(q->x, q->y);
+                   },
+                   d.mn),
+               first != nullptr ? first->y : 0, s0);
+}
+
+void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
+    const Fit f = FitOf(d, s0);
     a = f.a;
     b = f.b;
     sa = f.sa;
@@ -88,36 +92,14 @@ void assign(const Fit& f, double& a, double& b, double& sa, double& sb, double& 
     k = f.k;
 }
 
-}  // namespace
-
-Fit FitOf(VellData::Data& d, double s0) {
-    // Both passes walk the chain from the head, positions mn down to 1, with a pointer of
-    // their own: the cursor never moves, so it is where it was without walking back to it.
-    const VellData::Point* const first = d.fp->next;
-    return fit(
-        [first](auto&& f) {
-            for (const VellData::Point* q = first; q != nullptr; q = q->next) f(q->x, q->y);
-        },
-        static_cast<double>(d.mn), s0);
-}
-
-void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
-    assign(FitOf(d, s0), a, b, sa, sb, k);
-}
-
 Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0) {
     const std::size_t n = std::min(x.size(), y.size());
-    if (n == 0) {
-        Fit none;
-        none.a = none.b = none.sa = none.sb = none.k = kInf;
-        return none;
-    }
-    // Positions n down to 1, as the list walks them, so both give the same bits.
-    return fit(
-        [&](auto&& f) {
-            for (std::size_t i = n; i-- > 0;) f(x[i], y[i]);
-        },
-        static_cast<double>(n), s0);
+    return fit(ExactSums::Of(
+                   [&](auto&& f) {
+                       for (std::size_t i = 0; i < n; ++i) f(x[i], y[i]);
+                   },
+                   static_cast<std::int64_t>(n)),
+               n > 0 ? y[0] : 0, s0);
 }
 
 }  // namespace VellVell

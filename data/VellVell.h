@@ -8,7 +8,8 @@
 namespace VellVell {
 
 // Fits y = a*x + b over all points of d, in two passes over the list; the cursor ends
-// where it was. sa and sb are the standard errors of a and b for independent y errors all
+// where it was. a and b are the exact least-squares results of the points' values, rounded
+// once to the nearest double. sa and sb are the standard errors of a and b for independent y errors all
 // equal to s0 (s0 enters as a plain factor); k is the correlation coefficient.
 //
 // When the x values do not spread (one point, all x the same double, or sums that leave
@@ -23,12 +24,13 @@ struct Fit {
     double N = 0;     // the number of points
     double xx = 0;    // sum of x^2
     double dxdx = 0;  // sum of (x - mean x)^2
+    double ssr = 0;   // sum of (y - a*x - b)^2 for the exact line
 };
 
 // VellCalc with the sums kept.
 Fit FitOf(VellData::Data& d, double s0);
 
-// FitOf over points given as arrays, bit for bit: point i + 1 is (x[i], y[i]).
+// FitOf over points given as arrays, bit for bit.
 Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0);
 
 }  // namespace VellVell

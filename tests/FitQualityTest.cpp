@@ -24,7 +24,7 @@ TEST(FitQuality, NorrisCertifiedScatterAndRSquared) {
     auto d = norris();
     const double residualSd = 0.884796396144373;
     const auto fit = VellVell::FitOf(*d, 1);
-    const auto q = FitQuality::Of(fit, *d, 1);
+    const auto q = FitQuality::Of(fit, 1);
     EXPECT_EQ(q.n, 36);
     EXPECT_EQ(q.nu, 34);
     ASSERT_TRUE(q.s && q.r2);
@@ -33,7 +33,7 @@ TEST(FitQuality, NorrisCertifiedScatterAndRSquared) {
     EXPECT_GE(digits(*q.saScatter, 0.429796848199937E-03), 12);
     EXPECT_GE(digits(*q.sbScatter, 0.232818234301152), 12);
     // With S0 = s, chi-square per degree of freedom is 1.
-    const auto withS = FitQuality::Of(fit, *d, *q.s);
+    const auto withS = FitQuality::Of(fit, *q.s);
     ASSERT_TRUE(withS.chi2nu);
     EXPECT_GE(digits(*withS.chi2nu, 1.0), 12) << *withS.chi2nu;
 }
@@ -48,7 +48,7 @@ TEST(FitQuality, ProbabilityAgainstTables) {
 
 TEST(FitQuality, AnExactLineHasNoScatter) {
     auto d = listOf({{0, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 9}});
-    const auto q = FitQuality::Of(VellVell::FitOf(*d, 0.5), *d, 0.5);
+    const auto q = FitQuality::Of(VellVell::FitOf(*d, 0.5), 0.5);
     ASSERT_TRUE(q.s && q.chi2 && q.q);
     EXPECT_EQ(*q.s, 0.0);
     EXPECT_EQ(*q.chi2, 0.0);
@@ -72,7 +72,7 @@ TEST(FitQuality, MissingFiguresSayWhy) {
     };
     for (const auto& c : cases) {
         auto d = listOf(c.points);
-        const auto q = FitQuality::Of(VellVell::FitOf(*d, c.s0), *d, c.s0);
+        const auto q = FitQuality::Of(VellVell::FitOf(*d, c.s0), c.s0);
         EXPECT_EQ(q.r2.has_value(), c.r2) << c.name;
         EXPECT_EQ(q.whyNoScatter, c.scatter) << c.name;
         EXPECT_EQ(q.s.has_value(), c.scatter == Missing::nothing) << c.name;
@@ -85,8 +85,8 @@ TEST(FitQuality, ArraysGiveTheListsFigures) {
     auto d = norris();
     std::vector<double> x, y;
     d->Values(x, y);
-    const auto fromList = FitQuality::Of(VellVell::FitOf(*d, 0.9), *d, 0.9);
-    const auto fromArrays = FitQuality::Of(VellVell::FitOfArrays(x, y, 0.9), x, y, 0.9);
+    const auto fromList = FitQuality::Of(VellVell::FitOf(*d, 0.9), 0.9);
+    const auto fromArrays = FitQuality::Of(VellVell::FitOfArrays(x, y, 0.9), 0.9);
     EXPECT_EQ(*fromList.s, *fromArrays.s);
     EXPECT_EQ(*fromList.q, *fromArrays.q);
 }

@@ -39,8 +39,10 @@ TEST(Fit, ExactSmallCasesToTheLastBit) {
     const Case cases[] = {
         {"line 2x+1", {{0, 1}, {1, 3}, {2, 5}}, 1, {2, 1, std::sqrt(0.5), std::sqrt(5.0 / 6.0), 1}},
         {"line 2x+1, s0 = 0", {{0, 1}, {1, 3}, {2, 5}}, 0, {2, 1, 0, 0, 1}},
+        // K = 4.5 / √23.75 = 9 / √95 is 0.92338051687663868…: the nearest double ends in 387,
+        // where 4.5 / std::sqrt(23.75), rounded twice, lands one unit above.
         {"four points", {{0, 0}, {1, 1}, {2, 1}, {3, 3}}, 0.5,
-         {0.9, -0.1, 0.5 * std::sqrt(0.2), 0.5 * std::sqrt(0.7), 4.5 / std::sqrt(23.75)}},
+         {0.9, -0.1, 0.5 * std::sqrt(0.2), 0.5 * std::sqrt(0.7), 0.9233805168766387}},
         {"offset 1e9", {{1e9, 2e9 + 1}, {1e9 + 1, 2e9 + 3}, {1e9 + 2, 2e9 + 5}}, 0, {2, 1, 0, 0, 1}},
         {"offset 1e15", {{1e15, 0}, {1e15 + 1, 1}, {1e15 + 2, 2}, {1e15 + 3, 3}}, 0, {1, -1e15, 0, 0, 1}},
         {"horizontal", {{1, 2}, {2, 2}, {3, 2}}, 1, {0, 2, std::sqrt(0.5), std::sqrt(14.0 / 6.0), kInf}},
