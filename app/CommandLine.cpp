@@ -59,7 +59,7 @@ int printFit(const QString& file, const std::optional<double>& s0Option, bool js
     }
     const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
     const VellVell::Fit fit = VellVell::FitOfArrays(result.sheet.x, result.sheet.y, s0);
-    const FitQuality::Quality quality = FitQuality::Of(fit, result.sheet.x, result.sheet.y, s0);
+    const FitQuality::Quality quality = FitQuality::Of(fit, s0);
     const std::size_t n = result.sheet.x.size();
     auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
     // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality

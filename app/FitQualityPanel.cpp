@@ -75,7 +75,7 @@ QString rounded(const char* name, double value, double error) { return QString::
 QStringList resultLines() {
     const VellMain::Out& out = VellMain::out;
     QStringList lines{rounded("A", out.a, out.sa), rounded("B", out.b, out.sb)};
-    const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::List(), out.s0);
+    const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), out.s0);
     lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(numberText(out.s0));
     if (f.s) {
         lines << QStringLiteral("s = %1").arg(numberText(*f.s)) << rounded("A (from the scatter)", out.a, *f.saScatter)
@@ -132,7 +132,7 @@ public:
     void Refresh() {
         if (VellMain::FitCount() == shownFit_) return;
         shownFit_ = VellMain::FitCount();
-        const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::List(), VellMain::out.s0);
+        const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
         n_.ShowCount(f.n, Missing::nothing);
         nu_.ShowCount(f.nu, Missing::fewPoints);
         r2_.Show(f.r2, f.whyNoR2);
