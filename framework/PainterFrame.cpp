@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
 
 #include "framework/Fonts.h"
 #include "framework/QtText.h"
@@ -29,6 +31,10 @@ void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
     // Nothing shows outside the view: error bars far longer than the plot end at its edge.
     painter.setClipRect(QRectF(0, 0, frame.X(size.w), frame.Y(size.h)));
     Views::ViewPainting::Paint(v, frame);
+}
+
+std::int32_t PainterFrame::Unit() const {
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(1 / pixelsPerUnitX_)));
 }
 
 void PainterFrame::Smooth(bool on) {

@@ -22,6 +22,7 @@ public:
     void DrawStringUp(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
                       const Fonts::Font& font) override;
     bool PaintsToPrinter() const override { return printer_; }
+    std::int32_t Unit() const override;
 
 private:
     double X(std::int32_t u) const { return u * pixelsPerUnitX_; }

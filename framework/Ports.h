@@ -33,6 +33,8 @@ public:
     // The same text turned a quarter turn to the left: it reads upwards from (x, y), its baseline
     // running up the page.
     virtual void DrawStringUp(std::int32_t x, std::int32_t y, Color col, std::string_view s, const Fonts::Font& font) = 0;
+    // Universal units per device pixel: how fine the device draws (at least 1).
+    virtual std::int32_t Unit() const = 0;
 };
 
 }  // namespace Ports

@@ -30,10 +30,12 @@ void View::DrawPoint(Views::Frame& f, double x, double y, Ports::Color col) {
 }
 
 void View::DrawData(Views::Frame& f) {
-    // From the last position down to the first, with a pointer of its own so that the cursor
-    // stays put: where markers overlap, the lower position is on top.
-    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) DrawPoint(f, q->x, q->y, Ports::black);
+    // Few points go one by one, from the last position down to the first with a pointer of
+    // their own, so that the cursor stays put and, where markers overlap, the lower position is
+    // on top; many go as the pixels they cover.
     const VellData::Data& d = *data;
+    if (d.mn > denseAbove) DrawDense(f);
+    else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, q->x, q->y, Ports::black);
     if (velldraw && a != kInf && b != kInf) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kBarThickness);
     // On the screen the point the user is editing shows again, in red.
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, d.p->x, d.p->y, Ports::red);

@@ -18,6 +18,10 @@ namespace VellPlot {
 // The one font of all plot text: the default typeface at 8 points.
 extern const std::shared_ptr<const Fonts::Font> font;
 
+// Lists of more points than this are painted as the pixels they cover, one call for many points;
+// smaller ones point by point.
+extern std::int32_t denseAbove;
+
 class View : public Views::View {
 public:
     // Universal units of the layout.
@@ -59,6 +63,8 @@ public:
 
     void CalculateView();
     void DrawData(Views::Frame& f);
+    // The points' markers, bars and caps as the device pixels they cover (many points).
+    void DrawDense(Views::Frame& f);
     void DrawGrid(Views::Frame& f);
     void DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s);
     void DrawNums(Views::Frame& f);

@@ -48,8 +48,10 @@ public:
         calls.push_back({Call::StringUp, x, y, 0, 0, 0, col, std::string(s)});
     }
     bool PaintsToPrinter() const override { return printer_; }
+    std::int32_t Unit() const override { return unit; }
 
     std::vector<Call> calls;
+    std::int32_t unit = 9525;  // the pixel of a 96-dpi screen
 
 private:
     bool printer_;

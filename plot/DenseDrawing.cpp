@@ -1,0 +1,129 @@
+// Many points at once: a device shows no more than one marker per pixel, so a large list is
+// painted by what its points cover on the device, not point by point.
+//
+// One pass over the points marks the cell where each point's marker begins; a cell is a device
+// pixel, or a quarter of one on coarse devices such as screens, so that markers keep the very
+// pixels they would cover alone. Each marked cell then stands for all its points: the markers
+// are laid onto a coverage of the view's pixels, which goes to the frame as a few rectangles;
+// the error bars of each column of cells go as the union of their spans, and the caps one per
+// cell, both drawn as the single points draw them, and left out where markers hide them.
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "plot/Coverage.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+std::int32_t denseAbove = 4096;
+
+namespace {
+
+constexpr double kHalfMarker = 18000;  // 0.5 mm, as a single point's
+constexpr double kHalfBar = 9000;      // half the 0.5 mm of a bar and a cap
+constexpr std::int32_t kBarThickness = 18000;
+constexpr std::int64_t kMostCells = std::int64_t{1} << 26;  // coarser cells beyond this
+
+}  // namespace
+
+void View::DrawDense(Views::Frame& f) {
+    const std::int64_t height = kChartBottom + 4 * font->size;
+    std::int64_t unit = std::max<std::int32_t>(f.Unit(), 1);
+    // A margin of pixels around the view takes the markers and caps that reach into it.
+    auto margin = [&] { return static_cast<std::int64_t>(kHalfMarker) / unit + 2; };
+    auto columns = [&] { return kWidth / unit + 2 * margin() + 1; };
+    auto rows = [&] { return height / unit + 2 * margin() + 1; };
+    while (columns() * rows() > kMostCells) unit *= 2;
+    std::int64_t split = 4;  // cells a pixel across and down
+    while (split > 1 && columns() * rows() * split * split > kMostCells) split /= 2;
+    const std::int64_t edge = margin(), width = columns(), tall = rows();
+    const std::int64_t cellColumns = width * split, cellRows = tall * split;
+    const double u = static_cast<double>(unit), cell = u / static_cast<double>(split);
+    const double origin = -static_cast<double>(edge) * u;  // units at the coverage's left and top edges
+    const double viewBottom = origin + static_cast<double>(tall) * u;
+    // The first pixel whose centre lies at or beyond v units, as devices fill rectangles.
+    auto pixelAt = [&](double v) { return static_cast<std::int64_t>(std::floor((v - origin) / u + 0.5)); };
+    // Pixels that a line's thickness touches at all.
+    auto touchedFrom = [&](double v) { return static_cast<std::int64_t>(std::floor((v - origin) / u)); };
+    auto touchedTo = [&](double v) { return static_cast<std::int64_t>(std::ceil((v - origin) / u)); };
+    auto frame = [](double v) { return static_cast<std::int32_t>(std::clamp(v, -2e9, 2e9)); };
+
+    // The marked cells: one bit each, column by column, each column in whole words.
+    const std::int64_t columnWords = (cellRows + 63) / 64;
+    std::vector<std::uint64_t> marked(static_cast<std::size_t>(cellColumns * columnWords), 0);
+    // Bars of points above or below the view that reach into it: in each column their union
+    // runs from the view's edge to the farthest reach.
+    std::vector<double> fromAbove(static_cast<std::size_t>(cellColumns), -std::numeric_limits<double>::infinity());
+    std::vector<double> fromBelow(static_cast<std::size_t>(cellColumns), std::numeric_limits<double>::infinity());
+    const double halfBar = std::min(std::fabs(s0 * ym), 1e15);  // half a bar's height, in units
+    const double bottom = static_cast<double>(kChartBottom - yf);
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
+        const double x = xf + std::floor((q->x - xmin) * xm), y = bottom - std::floor((q->y - ymin) * ym);
+        const double cx = std::floor((x - kHalfMarker - origin) / cell), cy = std::floor((y - kHalfMarker - origin) / cell);
+        if (!(cx >= 0 && cx < static_cast<double>(cellColumns))) continue;  // NaN too
+        const auto column = static_cast<std::size_t>(cx);
+        if (cy >= 0 && cy < static_cast<double>(cellRows)) {
+            const auto bit = static_cast<std::int64_t>(column) * columnWords * 64 + static_cast<std::int64_t>(cy);
+            marked[static_cast<std::size_t>(bit / 64)] |= std::uint64_t{1} << (bit % 64);
+        } else if (cy < 0) {
+            fromAbove[column] = std::max(fromAbove[column], y + halfBar);
+        } else if (cy >= 0) {
+            fromBelow[column] = std::min(fromBelow[column], y - halfBar);
+        }
+    }
+
+    // A cell stands for its points as if their marker began at its middle.
+    auto middle = [&](std::int64_t c) { return origin + (static_cast<double>(c) + 0.5) * cell + kHalfMarker; };
+    auto eachMarked = [&](std::int64_t cx, auto visit) {
+        const std::uint64_t* column = marked.data() + cx * columnWords;
+        for (std::int64_t w = 0; w < columnWords; ++w)
+            for (std::uint64_t word = column[w]; word != 0; word &= word - 1) visit(middle(w * 64 + std::countr_zero(word)));
+    };
+
+    Coverage markers(width, tall);
+    for (std::int64_t cx = 0; cx < cellColumns; ++cx) {
+        const double x = middle(cx);
+        const std::int64_t l = pixelAt(x - kHalfMarker), r = pixelAt(x + kHalfMarker);
+        eachMarked(cx, [&](double y) { markers.Fill(l, pixelAt(y - kHalfMarker), r, pixelAt(y + kHalfMarker)); });
+    }
+    markers.Rectangles([&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+        auto units = [&](std::int64_t pixel) { return static_cast<std::int32_t>((pixel - edge) * unit); };
+        f.DrawRect(units(l), units(t), units(r), units(b), Ports::fill, Ports::black);
+    });
+
+    // A bar or cap from (x0, y) to (x1, y1), unless markers cover every pixel it touches.
+    auto line = [&](double x0, double y0, double x1, double y1) {
+        const double half = kBarThickness / 2.0;
+        if (markers.AllCovered(touchedFrom(std::min(x0, x1) - half), touchedFrom(std::min(y0, y1) - half),
+                               touchedTo(std::max(x0, x1) + half), touchedTo(std::max(y0, y1) + half)))
+            return;
+        f.DrawLine(frame(x0), frame(y0), frame(x1), frame(y1), kBarThickness, Ports::black);
+    };
+    for (std::int64_t cx = 0; cx < cellColumns; ++cx) {
+        const double x = middle(cx);
+        // The bars' union, top to bottom: spans that touch or overlap join.
+        double top = origin, end = fromAbove[static_cast<std::size_t>(cx)];
+        auto add = [&](double t, double b) {
+            if (t > end) {
+                if (end > top) line(x, top, x, end);
+                top = t;
+            }
+            end = std::max(end, b);
+        };
+        if (halfBar > 0) {
+            eachMarked(cx, [&](double y) { add(y - halfBar, y + halfBar); });
+            const double below = fromBelow[static_cast<std::size_t>(cx)];
+            if (below < viewBottom) add(below, viewBottom);
+            if (end > top) line(x, top, x, std::min(end, viewBottom));
+        }
+        eachMarked(cx, [&](double y) {
+            for (const double capY : {y - halfBar, y + halfBar}) line(x - kHalfMarker, capY, x + kHalfMarker, capY);
+        });
+    }
+}
+
+}  // namespace VellPlot
