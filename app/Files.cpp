@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QUrl>
@@ -25,8 +26,11 @@
 
 namespace Files {
 
+int progressAfterMs = 500;
+
 namespace {
 
+constexpr int kProgressSteps = 1000;
 const QString kPointsFilter = QStringLiteral("Points (*.tsv *.csv *.txt *.dat);;All files (*)");
 
 QString path;      // the file the points came from or were saved to; empty before the first save
@@ -60,10 +64,23 @@ void report(const QString& title, const QString& text, const QString& details = 
     box.exec();
 }
 
-// The file's points, or an empty optional with the errors shown.
+// The file's points, or an empty optional with the errors shown. A file that takes more than
+// half a second shows its progress, and Cancel leaves everything as it was.
 std::optional<PointsText::Sheet> readFile(const QString& file) {
     QString openError;
-    std::optional<PointsText::Result> read = PointsFile::Read(file, QFileInfo(file).fileName().toStdString(), openError);
+    QProgressDialog progress(QStringLiteral("Reading %1…").arg(QFileInfo(file).fileName()), QStringLiteral("Cancel"), 0, kProgressSteps,
+                             dialogParent());
+    progress.setWindowTitle(QStringLiteral("Open"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(progressAfterMs);
+    progress.setValue(0);
+    std::optional<PointsText::Result> read =
+        PointsFile::Read(file, QFileInfo(file).fileName().toStdString(), openError, [&progress](double done) {
+            progress.setValue(static_cast<int>(done * kProgressSteps));
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (read && read->cancelled) return std::nullopt;
     if (!read) {
         report(QStringLiteral("Open"), QStringLiteral("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
         return std::nullopt;

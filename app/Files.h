@@ -22,6 +22,9 @@ bool Save();
 bool SaveAs();
 void ExportPlot();
 
+// A file that takes longer than this to read shows its progress, with Cancel.
+extern int progressAfterMs;
+
 // Opens the points file at path, after asking about unsaved changes; false when it did not
 // open (the user cancelled, or the file could not be read and the errors were shown).
 bool OpenPath(const QString& path);

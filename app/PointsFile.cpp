@@ -5,7 +5,8 @@
 
 namespace PointsFile {
 
-std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error) {
+std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error,
+                                       const PointsText::Progress& progress) {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
         error = in.errorString();
@@ -19,7 +20,7 @@ std::optional<PointsText::Result> Read(const QString& path, const std::string& n
         copy = in.readAll();
         text = std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
     }
-    return PointsText::Read(text, name);
+    return PointsText::Read(text, name, progress);
 }
 
 }  // namespace PointsFile

@@ -12,6 +12,7 @@ namespace PointsFile {
 // The file's text read by the points reader, with `name` in its messages; nullopt, with
 // `error` saying why, when the file cannot be opened. A file is mapped, not copied, so that a
 // large one is read straight from the page cache.
-std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error);
+std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error,
+                                       const PointsText::Progress& progress = {});
 
 }  // namespace PointsFile

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <vector>
 
 #include "app/Config.h"
 #include "app/VellMain.h"
@@ -36,19 +37,21 @@ void BM_PaintOffscreen96dpi(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Typing one character into Y with 1 000 points: Notif, the fit, Update, and the repaint that
-// Update asks for.
+// Typing one character into Y: Notif, the fit, Update, and the repaint that Update asks for.
+// The points are loaded at once, as a file brings them.
 void BM_KeystrokePath(benchmark::State& state) {
     static bool started = false;
     if (!started) {
         Config::Setup();
         started = true;
     }
-    while (VellMain::out.mn < state.range(0)) {
-        VellMain::AddPoint();
-        VellMain::out.x = VellMain::out.mn;
-        VellMain::out.y = 0.5 * VellMain::out.mn + VellMain::out.mn % 7;
-        VellMain::Notif(Dialog::changed, 0, 0);
+    if (VellMain::out.mn != state.range(0)) {
+        std::vector<double> x, y;
+        for (std::int64_t i = 1; i <= state.range(0); ++i) {
+            x.push_back(static_cast<double>(i));
+            y.push_back(0.5 * static_cast<double>(i) + static_cast<double>(i % 7));
+        }
+        VellMain::LoadPoints(x, y, std::nullopt);
     }
     double y = 0;
     for (auto _ : state) {
@@ -58,7 +61,16 @@ void BM_KeystrokePath(benchmark::State& state) {
     }
 }
 
+// The plot of 10^6 points as a PDF and as SVG: the bytes written, and the time.
+void BM_VectorPicture(benchmark::State& state) {
+    auto v = viewWithPoints(1000000);
+    QByteArray bytes;
+    for (auto _ : state) bytes = state.range(0) == 0 ? Pictures::Pdf(*v, "bench") : Pictures::Svg(*v);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 }  // namespace
 
-BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeystrokePath)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokePath)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VectorPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -16,6 +16,8 @@ namespace {
 
 // Positions are 32-bit; the list keeps one position above the last point for its head.
 constexpr std::size_t kMostPoints = std::numeric_limits<std::int32_t>::max() - 1;
+// Progress is told about every so many lines: a few hundred times for a million points.
+constexpr std::size_t kLinesBetweenProgress = 4096;
 // A field longer than this is shortened in messages.
 constexpr std::size_t kShownField = 40;
 
@@ -176,7 +178,8 @@ std::string shown(std::string_view field) {
 
 class Reader {
 public:
-    Reader(std::string_view text, std::string_view name) : text_(text), name_(name) {}
+    Reader(std::string_view text, std::string_view name, const Progress& progress)
+        : text_(text), name_(name), progress_(progress) {}
 
     Result Run() {
         ChooseSeparator();
@@ -184,6 +187,11 @@ public:
         bool firstDataLine = true;
         ForEachLine([&](std::string_view line) {
             ++lineNumber;
+            if (progress_ && lineNumber % kLinesBetweenProgress == 0 &&
+                !progress_(static_cast<double>(line.data() - text_.data()) / static_cast<double>(text_.size()))) {
+                result_.cancelled = true;
+                return false;
+            }
             const std::string_view content = trim(line);
             if (content.empty()) return true;
             if (content.front() == '#') {
@@ -201,7 +209,9 @@ public:
             Point(f, lineNumber);
             return result_.sheet.x.size() <= kMostPoints;
         });
-        if (result_.sheet.x.size() > kMostPoints) Error(std::string(name_) + ": more than " + std::to_string(kMostPoints) + " points");
+        if (result_.cancelled) {
+            // Nothing to say: the reader of the progress asked to stop.
+        } else if (result_.sheet.x.size() > kMostPoints) Error(std::string(name_) + ": more than " + std::to_string(kMostPoints) + " points");
         else if (result_.errorCount == 0 && result_.sheet.x.empty()) NoPoints();
         if (!result_.ok()) result_.sheet = Sheet{};
         return std::move(result_);
@@ -320,6 +330,7 @@ private:
 
     std::string_view text_;
     std::string_view name_;
+    const Progress& progress_;
     char separator_ = ' ';
     bool decimalComma_ = false;
     std::size_t headerLine_ = 0;
@@ -389,7 +400,7 @@ bool ReadNumber(std::string_view text, double& value) {
     return true;
 }
 
-Result Read(std::string_view text, std::string_view name) {
+Result Read(std::string_view text, std::string_view name, const Progress& progress) {
     // Spreadsheets save "Unicode text" as UTF-16 with a byte order mark.
     std::string converted;
     if (Utf16::HasByteOrderMark(text)) {
@@ -397,7 +408,7 @@ Result Read(std::string_view text, std::string_view name) {
         text = converted;
     }
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    return Reader(text, name).Run();
+    return Reader(text, name, progress).Run();
 }
 
 }  // namespace PointsText

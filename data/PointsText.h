@@ -21,6 +21,7 @@
 // gives no points at all.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,15 +45,19 @@ struct Result {
     Sheet sheet;                      // empty unless ok()
     std::vector<std::string> errors;  // the first kMaxListed, each "name:line: why"
     std::size_t errorCount = 0;       // all of them
-    bool ok() const { return errorCount == 0; }
+    bool cancelled = false;           // the progress said stop: no points, no errors
+    bool ok() const { return errorCount == 0 && !cancelled; }
     // The listed errors, one a line, and how many more there are.
     std::string Message() const;
 };
 
 constexpr std::size_t kMaxListed = 10;
 
+// Told the share of the text read so far, now and then; returns false to stop reading.
+using Progress = std::function<bool(double done)>;
+
 // Reads text; `name` stands for it in the messages ("points.csv", "clipboard").
-Result Read(std::string_view text, std::string_view name);
+Result Read(std::string_view text, std::string_view name, const Progress& progress = {});
 
 // One number by the reader's grammar, with a point or a comma for the decimal mark; false
 // (and value untouched) when it is not a finite double.

@@ -60,19 +60,24 @@ void View::DrawDense(Views::Frame& f) {
     std::vector<double> fromAbove(static_cast<std::size_t>(cellColumns), -std::numeric_limits<double>::infinity());
     std::vector<double> fromBelow(static_cast<std::size_t>(cellColumns), std::numeric_limits<double>::infinity());
     const double halfBar = std::min(std::fabs(s0 * ym), 1e15);  // half a bar's height, in units
-    const double bottom = static_cast<double>(kChartBottom - yf);
+    // The hot loop of a large list: positions in cells straight from the values, a product
+    // instead of a division, and truncation for floor where the value is known not negative.
+    const double perCell = 1 / cell;
+    const double toCellX = (xf - kHalfMarker - origin) * perCell, toCellY = (kChartBottom - yf - kHalfMarker - origin) * perCell;
+    const double cellsPerX = xm * perCell, cellsPerY = ym * perCell;
+    const double lastColumn = static_cast<double>(cellColumns), lastRow = static_cast<double>(cellRows);
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        const double x = xf + std::floor((q->x - xmin) * xm), y = bottom - std::floor((q->y - ymin) * ym);
-        const double cx = std::floor((x - kHalfMarker - origin) / cell), cy = std::floor((y - kHalfMarker - origin) / cell);
-        if (!(cx >= 0 && cx < static_cast<double>(cellColumns))) continue;  // NaN too
-        const auto column = static_cast<std::size_t>(cx);
-        if (cy >= 0 && cy < static_cast<double>(cellRows)) {
-            const auto bit = static_cast<std::int64_t>(column) * columnWords * 64 + static_cast<std::int64_t>(cy);
-            marked[static_cast<std::size_t>(bit / 64)] |= std::uint64_t{1} << (bit % 64);
-        } else if (cy < 0) {
-            fromAbove[column] = std::max(fromAbove[column], y + halfBar);
-        } else if (cy >= 0) {
-            fromBelow[column] = std::min(fromBelow[column], y - halfBar);
+        const double cx = toCellX + (q->x - xmin) * cellsPerX, cy = toCellY - (q->y - ymin) * cellsPerY;
+        if (!(cx >= 0 && cx < lastColumn)) continue;  // NaN too
+        const auto column = static_cast<std::int64_t>(cx);
+        if (cy >= 0 && cy < lastRow) {
+            const std::int64_t bit = column * columnWords * 64 + static_cast<std::int64_t>(cy);
+            marked[static_cast<std::size_t>(bit >> 6)] |= std::uint64_t{1} << (bit & 63);
+        } else if (cy < 0 || cy >= lastRow) {
+            // Off the view up or down: only its bar can reach in.
+            const double y = origin + cy * cell + kHalfMarker;
+            auto& reach = cy < 0 ? fromAbove[static_cast<std::size_t>(column)] : fromBelow[static_cast<std::size_t>(column)];
+            reach = cy < 0 ? std::max(reach, y + halfBar) : std::min(reach, y - halfBar);
         }
     }
 

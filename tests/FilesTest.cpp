@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,6 +145,37 @@ private slots:
         QVERIFY(!Files::OpenPath(at("missing.tsv")));
         QVERIFY(shown.startsWith(QStringLiteral("Could not open")));
         QCOMPARE(bitsOfPoints(), before);
+    }
+
+    void cancellingALongReadChangesNothing() {
+        typeThreePoints();
+        QByteArray text("x\ty\n");
+        for (int i = 0; i < 100000; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(i % 13) + '\n';
+        write(at("long.tsv"), text);
+        const auto before = bitsOfPoints();
+        // The dialog shows at once here; Cancel is pressed as soon as it does.
+        Files::progressAfterMs = 0;
+        bool cancelled = false;
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+                dialog->cancel();
+                cancelled = true;
+            }
+        });
+        press.start(0);
+        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(!Files::OpenPath(at("long.tsv")));
+        press.stop();
+        Files::progressAfterMs = 500;
+        QVERIFY(cancelled);
+        QCOMPARE(bitsOfPoints(), before);
+        QCOMPARE(VellMain::out.s0, 0.1);
+        QVERIFY(Files::Modified());
+        // Left alone, the same file opens whole.
+        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(at("long.tsv")));
+        QCOMPARE(VellMain::out.mn, 100000);
     }
 
     void aFailedSaveKeepsTheUnsavedMark() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -145,6 +147,28 @@ TEST(PointsText, WrittenTextsReadBackBitForBit) {
     EXPECT_EQ(r.sheet.title, "U(t) line two");
     EXPECT_EQ(r.sheet.xTitle, "t, s");
     EXPECT_EQ(r.sheet.yTitle, "U, В");
+}
+
+TEST(PointsText, ProgressIsToldAndCanStopTheReading) {
+    std::string text = "x\ty\n";
+    for (int i = 0; i < 20000; ++i) text += std::to_string(i) + "\t" + std::to_string(2 * i) + "\n";
+    std::vector<double> told;
+    const auto whole = PointsText::Read(text, "big.tsv", [&](double done) {
+        told.push_back(done);
+        return true;
+    });
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.sheet.x.size(), 20000u);
+    ASSERT_GE(told.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_GT(told.front(), 0.0);
+    EXPECT_LT(told.back(), 1.0);
+
+    const auto stopped = PointsText::Read(text, "big.tsv", [](double done) { return done < 0.5; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_FALSE(stopped.ok());
+    EXPECT_TRUE(stopped.sheet.x.empty());
+    EXPECT_EQ(stopped.errorCount, 0u);
 }
 
 TEST(PointsText, RowsForASpreadsheet) {
