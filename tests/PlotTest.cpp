@@ -357,8 +357,10 @@ TEST(PlotPaint, RandomViewsPaintWithinBounds) {
     };
     const auto extremes = {0.0, 1e308, -1e308, 1e-308, 5e-324, 1e17, 1.0, -1.0};
     const auto spacings = {0.0, -1.0, 1e-300, 1e300, kInf, -kInf, kNaN, 1.0, 0.5};
-    for (int round = 0; round < 3000; ++round) {
-        std::vector<std::pair<double, double>> points(1 + rng() % 6);
+    // Small lists, painted point by point, and now and then a large one, painted by coverage.
+    for (int round = 0; round < 3030; ++round) {
+        const bool large = round >= 3000;
+        std::vector<std::pair<double, double>> points(large ? VellPlot::denseAbove + 1 + rng() % 8000 : 1 + rng() % 6);
         for (auto& p : points) p = {pick(extremes), pick(extremes)};
         const std::int32_t cursor = 1 + static_cast<std::int32_t>(rng() % points.size());
         auto v = viewOf(points, cursor);

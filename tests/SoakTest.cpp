@@ -4,7 +4,9 @@
 // and redo. After every step the list, the dialog record, the view, the table and the fit must
 // agree with a plain model of what the user did.
 //
-// VELL_SOAK_SECONDS (default 20) bounds the session; VELL_SOAK_SEED replays one.
+// A second session starts from a file of several thousand points, which the plot paints by
+// coverage. VELL_SOAK_SECONDS (default 20) bounds the first session and half of it the second;
+// VELL_SOAK_SEED replays them.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,8 +16,10 @@
 #include <random>
 
 #include <QTableView>
+#include <QTemporaryDir>
 #include <map>
 
+#include "app/Files.h"
 #include "app/PointTable.h"
 #include "app/PointsClipboard.h"
 #include "app/Recovery.h"
@@ -27,6 +31,8 @@
 #include "framework/Host.h"
 #include "framework/Pictures.h"
 #include "framework/Strings.h"
+#include "plot/VellPlot.h"
+#include "tests/Answer.h"
 #include "tests/RecordingFrame.h"
 
 namespace {
@@ -249,22 +255,69 @@ private slots:
         history[0] = {model, 0};
     }
 
-    void randomSession() {
-        const auto seed = qEnvironmentVariableIsSet("VELL_SOAK_SEED") ? qEnvironmentVariable("VELL_SOAK_SEED").toULongLong()
-                                                                     : std::random_device{}();
-        const double seconds = qEnvironmentVariableIsSet("VELL_SOAK_SECONDS") ? qEnvironmentVariable("VELL_SOAK_SECONDS").toDouble() : 20;
-        qInfo("seed %llu, %g seconds", static_cast<unsigned long long>(seed), seconds);
-        rng.seed(seed);
+    // Random steps for `seconds`, each checked against the model; or until the list has no more
+    // than `fewest` points.
+    void session(double seconds, std::size_t fewest = 0) {
         QElapsedTimer clock;
         clock.start();
         long steps = 0;
-        while (clock.elapsed() < seconds * 1000) {
+        while (clock.elapsed() < seconds * 1000 && model.size() > fewest) {
             step();
             check(steps);
             if (QTest::currentTestFailed()) return;
             ++steps;
         }
         qInfo("%ld steps, %zu points at the end", steps, model.size());
+    }
+
+    static double soakSeconds() {
+        return qEnvironmentVariableIsSet("VELL_SOAK_SECONDS") ? qEnvironmentVariable("VELL_SOAK_SECONDS").toDouble() : 20;
+    }
+
+    void randomSession() {
+        const auto seed = qEnvironmentVariableIsSet("VELL_SOAK_SEED") ? qEnvironmentVariable("VELL_SOAK_SEED").toULongLong()
+                                                                     : std::random_device{}();
+        qInfo("seed %llu, %g seconds", static_cast<unsigned long long>(seed), soakSeconds());
+        rng.seed(seed);
+        session(soakSeconds());
+    }
+
+    // Opens a file of n points as a logger writes them: the history starts afresh.
+    void openLargeFile(std::size_t n) {
+        PointsText::Sheet sheet;
+        std::normal_distribution<double> noise(0, 0.3);
+        for (std::size_t i = 0; i < n; ++i) {
+            sheet.x.push_back(static_cast<double>(i) * 0.01);
+            sheet.y.push_back(0.7 * sheet.x.back() - 2 + noise(rng));
+        }
+        sheet.s0 = 0.3;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("logger.tsv"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromStdString(PointsText::Write(sheet)));
+        out.close();
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(file));
+        model.clear();
+        for (std::size_t i = 0; i < n; ++i) model.push_back({sheet.x[i], sheet.y[i]});
+        cursor = VellMain::view->data->n;
+        history.clear();
+        history[Undo::Stack().index()] = {model, VellMain::out.s0};
+        check(-1);
+    }
+
+    void largeSession() {
+        // A table delete can take most points at once: a file opens again when too few are left.
+        QElapsedTimer clock;
+        clock.start();
+        const double seconds = soakSeconds() / 2;
+        while (clock.elapsed() < seconds * 1000 && !QTest::currentTestFailed()) {
+            const auto large = static_cast<std::size_t>(VellPlot::denseAbove);
+            openLargeFile(large + 1 + rng() % 10000);
+            qInfo("%zu points from a file", model.size());
+            session(seconds - static_cast<double>(clock.elapsed()) / 1000, large);
+        }
     }
 };
 
