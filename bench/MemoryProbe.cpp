@@ -1,12 +1,15 @@
-// Peak resident memory of the program after start-up and after 10 000 points entered through
-// its commands, each followed by the repaint it asks for.
+// Peak resident memory of the program after start-up, after 10 000 points entered through its
+// commands (each followed by the repaint it asks for), and with 10^6 points opened from a file,
+// shown in the plot and the table. The last line is the figure bench/run checks.
 
 #include <QApplication>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "app/Files.h"
 #include "app/Startup.h"
+#include "app/Undo.h"
 #include "app/VellMain.h"
 #include "framework/Dialog.h"
 
@@ -35,5 +38,11 @@ int main(int argc, char** argv) {
     }
     QApplication::processEvents();
     std::printf("peak resident memory with %d points: %.1f MB\n", VellMain::out.mn, peakKiB() / 1024.0);
+    if (argc > 1) {
+        Undo::Stack().setClean();  // the typed points go unasked: no question waits for an answer
+        if (!Files::OpenPath(QString::fromLocal8Bit(argv[1]))) return 1;
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        std::printf("peak resident memory with %d points opened: %.1f MB\n", VellMain::out.mn, peakKiB() / 1024.0);
+    }
     return 0;
 }

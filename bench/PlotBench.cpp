@@ -3,11 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <vector>
 
 #include "app/Config.h"
+#include "app/PointsFile.h"
 #include "app/VellMain.h"
 #include "data/VellVell.h"
 #include "framework/Dialog.h"
@@ -61,6 +65,35 @@ void BM_KeystrokePath(benchmark::State& state) {
     }
 }
 
+// A file of 10^6 points opened to a painted plot: read, loaded into the list, fitted and
+// painted on a 96-dpi image, as Open does before the window repaints.
+void BM_OpenToPaintedPlot(benchmark::State& state) {
+    static bool started = false;
+    if (!started) {
+        Config::Setup();
+        started = true;
+    }
+    const QString file = QDir::temp().filePath(QStringLiteral("vell-bench-open.tsv"));
+    {
+        PointsText::Sheet sheet;
+        for (std::int64_t i = 0; i < state.range(0); ++i) {
+            sheet.x.push_back(static_cast<double>(i) * 0.001);
+            sheet.y.push_back(2.5 * sheet.x.back() + 1 + 0.05 * std::sin(static_cast<double>(i)));
+        }
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly)) state.SkipWithError("cannot write the file");
+        out.write(QByteArray::fromStdString(PointsText::Write(sheet)));
+    }
+    for (auto _ : state) {
+        QString error;
+        const auto read = PointsFile::Read(file, "bench", error);
+        if (!read || !read->ok()) state.SkipWithError("not read");
+        VellMain::LoadPoints(read->sheet.x, read->sheet.y, read->sheet.s0);
+        benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
+    }
+    QFile::remove(file);
+}
+
 // The plot of 10^6 points as a PDF and as SVG: the bytes written, and the time.
 void BM_VectorPicture(benchmark::State& state) {
     auto v = viewWithPoints(1000000);
@@ -73,4 +106,5 @@ void BM_VectorPicture(benchmark::State& state) {
 
 BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokePath)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenToPaintedPlot)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VectorPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

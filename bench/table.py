@@ -55,8 +55,21 @@ for n in (10, 1000, 100000):
     t = ns(f"BM_PaintOffscreen96dpi/{n}")
     row(f"paint into a 96-dpi image, {n} points", f"{t / 1e6:.2f} ms", "< 150 ms" if n == 100000 else "(reported)",
         n != 100000 or t < 150e6)
+t = ns("BM_PaintOffscreen96dpi/1000000")
+row("paint into a 96-dpi image, 10^6 points", f"{t / 1e6:.2f} ms", "(reported)", True)
 t = ns("BM_KeystrokePath/1000")
-row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms", t < 4e6)
+row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms (1.56 ms before painting by coverage)", t < 4e6)
+t, floor = ns("BM_KeystrokePath/1000000"), ns("BM_TwoStreamingPasses/1000000")
+row("keystroke path, 10^6 points", f"{t / 1e6:.2f} ms", "<= 16 ms", t <= 16e6)
+row("keystroke path, 10^6 points / two streaming passes", f"{t / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {t / floor:.1f}",
+    "<= 12", t <= 12 * floor)
+t = ns("BM_OpenToPaintedPlot/1000000/iterations:3")
+row("open a 10^6-point file to a painted plot", f"{t / 1e6:.0f} ms", "<= 1000 ms", t <= 1e9)
+for arg, kind in ((0, "PDF"), (1, "SVG")):
+    b = runs[f"BM_VectorPicture/{arg}/iterations:2"]
+    t, size = ns(f"BM_VectorPicture/{arg}/iterations:2"), b["bytes"]
+    row(f"{kind} of 10^6 points: size", f"{size / 1e6:.2f} MB", "<= 5 MB", size <= 5e6)
+    row(f"{kind} of 10^6 points: time", f"{t / 1e6:.0f} ms", "<= 2000 ms", t <= 2e9)
 
 t = ns("BM_TableKeystroke/1000000")
 row("point table, 10^6 points: refresh and repaint per keystroke", f"{t / 1e6:.2f} ms", "< 2 ms", t < 2e6)
@@ -72,6 +85,9 @@ if len(sys.argv) > 3:
         fit <= awk)
     peak = int(open(sys.argv[3]).read().split()[-1]) / 1024
     row("vell --fit, 10^6 points, peak memory", f"{peak:.0f} MB", "<= 100 MB", peak <= 100)
+if len(sys.argv) > 4:
+    opened = float(open(sys.argv[4]).read().strip().split()[-2])
+    row("vell with 10^6 points open (plot, table), peak memory", f"{opened:.0f} MB", "<= 100 MB", opened <= 100)
 
 widths = [max(len(r[i]) for r in rows) for i in range(4)]
 header = ("benchmark", "figure", "target", "")

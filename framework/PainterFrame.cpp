@@ -34,7 +34,9 @@ void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
 }
 
 std::int32_t PainterFrame::Unit() const {
-    return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(1 / pixelsPerUnitX_)));
+    // A high-density screen has more device pixels than logical ones.
+    const double devicePerUnit = pixelsPerUnitX_ * painter_.device()->devicePixelRatioF();
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(1 / devicePerUnit)));
 }
 
 void PainterFrame::Smooth(bool on) {
