@@ -42,9 +42,17 @@ bool Coverage::AllCovered(std::int64_t l, std::int64_t t, std::int64_t r, std::i
     t = std::max<std::int64_t>(t, 0);
     r = std::min(r, width_);
     b = std::min(b, height_);
-    for (std::int64_t y = t; y < b; ++y)
-        for (std::int64_t x = l; x < r; ++x)
-            if (!Covered(x, y)) return false;
+    if (l >= r || t >= b) return true;
+    const std::int64_t first = l / 64, last = (r - 1) / 64;
+    const std::uint64_t head = ~std::uint64_t{0} << (l % 64);
+    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - (r - 1) % 64);
+    for (std::int64_t y = t; y < b; ++y) {
+        const std::uint64_t* row = bits_.data() + y * words_;
+        for (std::int64_t w = first; w <= last; ++w) {
+            const std::uint64_t mask = (w == first ? head : ~std::uint64_t{0}) & (w == last ? tail : ~std::uint64_t{0});
+            if ((row[w] & mask) != mask) return false;
+        }
+    }
     return true;
 }
 

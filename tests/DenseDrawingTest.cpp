@@ -61,6 +61,14 @@ TEST(Coverage, RectanglesCoverExactlyTheCoveredPixelsOnce) {
             for (std::int64_t xx = 0; xx < cover.Width(); ++xx)
                 ASSERT_EQ(painted[static_cast<std::size_t>(yy * cover.Width() + xx)], cover.Covered(xx, yy) ? 1 : 0)
                     << "trial " << trial << " at " << xx << ", " << yy;
+        // AllCovered against pixel by pixel, on rectangles that straddle words and edges.
+        for (int i = 0; i < 200; ++i) {
+            const int l = x(random), t = y(random), r = l + size(random) * 2, b = t + size(random) / 8;
+            bool all = true;
+            for (int yy = std::max(t, 0); yy < std::min<std::int64_t>(b, cover.Height()); ++yy)
+                for (int xx = std::max(l, 0); xx < std::min<std::int64_t>(r, cover.Width()); ++xx) all = all && cover.Covered(xx, yy);
+            ASSERT_EQ(cover.AllCovered(l, t, r, b), all) << "trial " << trial << ": " << l << ", " << t << ", " << r << ", " << b;
+        }
     }
 }
 
