@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include "app/Files.h"
@@ -33,23 +35,42 @@ QString fileOf(int slot) { return Folder() + QStringLiteral("/recovery-%1.tsv").
 QString lockOf(int slot) { return Folder() + QStringLiteral("/recovery-%1.lock").arg(slot); }
 
 // The recovery text: the points file's own text after a line naming the file they came from.
-QByteArray recoveryText() {
+QByteArray recoveryText(const QString& origin, const PointsText::Sheet& sheet) {
     QByteArray text = "# vell recovery\n";
-    text += kFileKey.toUtf8() + Files::Path().toUtf8().replace('\n', ' ') + "\n";
-    return text + QByteArray::fromStdString(PointsText::Write(Files::CurrentSheet()));
+    text += kFileKey.toUtf8() + origin.toUtf8().replace('\n', ' ') + "\n";
+    return text + QByteArray::fromStdString(PointsText::Write(sheet));
 }
+
+// The write in flight. A million points take a tenth of a second to write: the points are
+// copied on the user's thread, and the text is made and written on one of its own.
+std::future<void> writing;
+
+bool stillWriting() { return writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready; }
+
+void finishWriting() {
+    if (writing.valid()) writing.wait();
+}
+
+void schedule();
 
 void writeNow() {
     if (ownFile.isEmpty()) return;
+    if (stillWriting()) {  // one write at a time; this one comes a little later
+        schedule();
+        return;
+    }
     if (!Files::Modified()) {
+        finishWriting();
         QFile::remove(ownFile);
         return;
     }
-    QSaveFile out(ownFile);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(recoveryText());
-        out.commit();
-    }
+    writing = std::async(std::launch::async, [file = ownFile, origin = Files::Path(), sheet = Files::CurrentSheet()] {
+        QSaveFile out(file);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(recoveryText(origin, sheet));
+            out.commit();
+        }
+    });
 }
 
 void schedule() {
@@ -104,6 +125,7 @@ void Start() {
     QObject::connect(&Undo::Stack(), &QUndoStack::indexChanged, writer, schedule);
     Files::OnStateChanged(schedule);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        finishWriting();
         if (!ownFile.isEmpty()) QFile::remove(ownFile);
         ownLock.reset();
     });
