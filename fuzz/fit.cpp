@@ -1,0 +1,38 @@
+// Any points, as doubles of every kind: the exact fit ends without a fault, its results are
+// in range, and the order of the points changes no bit of them (but the sign of a horizontal
+// line's zero height, which is the first point's).
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "data/VellVell.h"
+
+namespace {
+
+bool same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<double> x, y;
+    for (std::size_t at = 0; at + 16 <= size; at += 16) {
+        double v[2];
+        std::memcpy(v, data + at, sizeof v);
+        x.push_back(v[0]);
+        y.push_back(v[1]);
+    }
+    const VellVell::Fit fit = VellVell::FitOfArrays(x, y, 0.5);
+    const bool none = std::isinf(fit.a);
+    if (none != (std::isinf(fit.b) && std::isinf(fit.sa) && std::isinf(fit.sb) && std::isinf(fit.k))) std::abort();
+    if (!none && (!std::isfinite(fit.a) || !std::isfinite(fit.b) || fit.ssr < 0 || std::isnan(fit.ssr))) std::abort();
+    if (!none && !std::isinf(fit.k) && !(std::fabs(fit.k) <= 1)) std::abort();
+    const VellVell::Fit reversed = VellVell::FitOfArrays({x.rbegin(), x.rend()}, {y.rbegin(), y.rend()}, 0.5);
+    if (!same(fit.a, reversed.a) || fit.b != reversed.b || !same(fit.sa, reversed.sa) || !same(fit.sb, reversed.sb) ||
+        !same(fit.k, reversed.k) || !same(fit.ssr, reversed.ssr))
+        std::abort();
+    return 0;
+}
