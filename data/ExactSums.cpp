@@ -40,9 +40,7 @@ void Cells::FoldInto(Integer& sum, std::int64_t unit) {
         }
         while (carry != 0) carry = ++into[at++] == 0 ? 1 : 0;
     }
-    Integer folded = Integer::Of(std::move(plus), false);
-    if (!minus.empty()) folded = folded - Integer::Of(std::move(minus), false);
-    sum = sum.IsZero() ? std::move(folded) : sum + folded;
+    sum = sum + Integer::Of(std::move(plus), false) - Integer::Of(std::move(minus), false);
 }
 
 void AllCells::Take(std::int64_t points, std::int64_t kx, std::int64_t ky, std::uint64_t sx, std::uint64_t sy, UInt128 sxx,
