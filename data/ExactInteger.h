@@ -30,7 +30,6 @@ public:
     friend Integer operator+(const Integer& a, const Integer& b);
     friend Integer operator-(const Integer& a, const Integer& b);
     friend Integer operator*(const Integer& a, const Integer& b);
-    friend bool operator==(const Integer& a, const Integer& b) = default;
 
     // The magnitude times 2^shift.
     Integer Shifted(std::int64_t shift) const;

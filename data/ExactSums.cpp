@@ -48,13 +48,14 @@ void AllCells::Take(std::int64_t points, std::int64_t kx, std::int64_t ky, std::
     if (points == 0) return;
     const std::int64_t px = (kx & 0x7ff) - 1075, py = (ky & 0x7ff) - 1075;
     const bool negativeX = (kx >> 11) != 0, negativeY = (ky >> 11) != 0;
-    const auto signed64 = [](std::uint64_t v, bool negative) { return negative ? -static_cast<Int128>(v) : static_cast<Int128>(v); };
-    const auto signed128 = [](UInt128 v, bool negative) { return negative ? -static_cast<Int128>(v) : static_cast<Int128>(v); };
-    x.Add(px, signed64(sx, negativeX));
-    y.Add(py, signed64(sy, negativeY));
-    xx.Add(2 * px, signed128(sxx, false));
-    xy.Add(px + py, signed128(sxy, negativeX != negativeY));
-    yy.Add(2 * py, signed128(syy, false));
+    const auto signedOf = [](auto magnitude, bool negative) {
+        return negative ? -static_cast<Int128>(magnitude) : static_cast<Int128>(magnitude);
+    };
+    x.Add(px, signedOf(sx, negativeX));
+    y.Add(py, signedOf(sy, negativeY));
+    xx.Add(2 * px, static_cast<Int128>(sxx));
+    xy.Add(px + py, signedOf(sxy, negativeX != negativeY));
+    yy.Add(2 * py, static_cast<Int128>(syy));
     added += points;
     // A cell holds less than 2^20 products of 2^106 below 2^127; fold before the next run.
     if (added > (std::int64_t{1} << 20) - kRunLength) Fold(kLowestPower, kLowestPower);

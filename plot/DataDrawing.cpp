@@ -8,8 +8,6 @@
 namespace VellPlot {
 
 namespace {
-constexpr std::int32_t kHalfMarker = 18000;  // 0.5 mm
-constexpr std::int32_t kBarThickness = 18000;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 }  // namespace
 

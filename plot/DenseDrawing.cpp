@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "plot/Coverage.h"
+#include "plot/FramePosition.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {
@@ -23,9 +24,7 @@ std::int32_t denseAbove = 4096;
 
 namespace {
 
-constexpr double kHalfMarker = 18000;  // 0.5 mm, as a single point's
-constexpr double kHalfBar = 9000;      // half the 0.5 mm of a bar and a cap
-constexpr std::int32_t kBarThickness = 18000;
+constexpr double kHalfBar = View::kBarThickness / 2.0;  // of a bar across, of a cap up and down
 constexpr std::int64_t kMostCells = std::int64_t{1} << 26;  // coarser cells beyond this
 
 }  // namespace
@@ -50,7 +49,6 @@ void View::DrawDense(Views::Frame& f) {
     // Pixels that a line's thickness touches at all.
     auto touchedFrom = [&](double v) { return static_cast<std::int64_t>(std::floor((v - origin) / u)); };
     auto touchedTo = [&](double v) { return static_cast<std::int64_t>(std::ceil((v - origin) / u)); };
-    auto frame = [](double v) { return static_cast<std::int32_t>(std::clamp(v, -2e9, 2e9)); };
 
     // The marked cells: one bit each, column by column, each column in whole words.
     const std::int64_t columnWords = (cellRows + 63) / 64;
@@ -102,11 +100,10 @@ void View::DrawDense(Views::Frame& f) {
 
     // A bar or cap from (x0, y) to (x1, y1), unless markers cover every pixel it touches.
     auto line = [&](double x0, double y0, double x1, double y1) {
-        const double half = kBarThickness / 2.0;
-        if (markers.AllCovered(touchedFrom(std::min(x0, x1) - half), touchedFrom(std::min(y0, y1) - half),
-                               touchedTo(std::max(x0, x1) + half), touchedTo(std::max(y0, y1) + half)))
+        if (markers.AllCovered(touchedFrom(std::min(x0, x1) - kHalfBar), touchedFrom(std::min(y0, y1) - kHalfBar),
+                               touchedTo(std::max(x0, x1) + kHalfBar), touchedTo(std::max(y0, y1) + kHalfBar)))
             return;
-        f.DrawLine(frame(x0), frame(y0), frame(x1), frame(y1), kBarThickness, Ports::black);
+        f.DrawLine(clampToFrame(x0), clampToFrame(y0), clampToFrame(x1), clampToFrame(y1), kBarThickness, Ports::black);
     };
     for (std::int64_t cx = 0; cx < cellColumns; ++cx) {
         const double x = middle(cx);

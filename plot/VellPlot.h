@@ -29,6 +29,10 @@ public:
     static constexpr std::int32_t kChartBottom = 3600000;  // 100 mm
     static constexpr std::int32_t kPlotRight = 5328000;    // 148 mm
     static constexpr std::int32_t kPlotTop = 72000;        // 2 mm
+    // A point's marker is 1 mm square; its error bar and the bar's caps are 0.5 mm thick, the
+    // caps as wide as the marker.
+    static constexpr std::int32_t kHalfMarker = 18000;
+    static constexpr std::int32_t kBarThickness = 18000;
 
     std::shared_ptr<VellData::Data> data;  // shared with the program, or the copy's own
     std::int32_t xf = 0;   // left edge of the plot area (private to painting)

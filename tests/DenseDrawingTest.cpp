@@ -15,6 +15,7 @@
 #include "framework/Pictures.h"
 #include "plot/Coverage.h"
 #include "plot/VellPlot.h"
+#include "tests/Lists.h"
 #include "tests/RecordingFrame.h"
 
 namespace {
@@ -29,12 +30,7 @@ struct DenseAbove {
 };
 
 std::shared_ptr<View> viewOn(const std::vector<std::pair<double, double>>& points, double s0) {
-    auto d = VellData::NewData();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) d->AddPoint();
-        d->p->x = points[i].first;
-        d->p->y = points[i].second;
-    }
+    auto d = listOf(points);
     auto v = std::make_shared<View>();
     v->data = d;
     v->au = v->velldraw = true;
