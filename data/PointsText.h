@@ -1,31 +1,31 @@
 #pragma once
-// Points as text: the one writer and the one reader behind files, the clipboard and the
-// command line.
+// Points as text: the one writer, and the reader behind files, the clipboard and the command
+// line.
 //
 // Written:   # vell points
 //            # s0 = 0.1
 //            x<TAB>y
 //            1<TAB>2.5            one point per line, positions 1..N in order
 // Numbers are the shortest text that reads back to the same double, so a written text reads
-// back bit for bit. The reader also takes what spreadsheets, loggers and people write:
-//  - one separator per text: tab if any data line has one, otherwise semicolon, otherwise
-//    comma, otherwise runs of blanks; a header line does not take part in the choice;
-//  - with tab or semicolon separators a decimal comma ("2,5") as well as a point;
-//  - exponents with e, E, D or d, a leading "+", blanks around fields, double-quoted fields,
-//    a UTF-8 byte order mark, "\r\n" line ends, no line end after the last line;
-//  - empty lines and "#" comment lines are skipped; "# s0 = value" sets S0, and
-//    "# title = ...", "# x = ...", "# y = ..." name the plot and its axes;
-//  - a first line whose x or y field is not a number is a header and is skipped;
-//  - with more than two fields, the first two are x and y and the rest is not read.
-// Anything else is an error naming the text, the line and the field; a text with any error
-// gives no points at all.
+// back bit for bit. The reader takes that and what instruments, loggers, spreadsheets and
+// people write: the sniffer (TableSniffer.h) finds the table and the reader (TableReader.h)
+// takes x and y from it; with no choice made, the first two columns of numbers.
+//  - "#" lines are comments wherever they stand; "# s0 = value" sets S0 (never below 0), and
+//    "# title = ...", "# x = ...", "# y = ..." name the plot and its axes (at most
+//    kLongestTitle characters each, the rest cut with a note);
+//  - a line of the data block whose x or y is not a number is an error naming the text, the
+//    line and the field; a text with any error gives no points at all, unless the bad lines
+//    are asked to be skipped.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/TextTable.h"
 
 namespace PointsText {
 
@@ -35,6 +35,9 @@ struct Sheet {
     std::string title, xTitle, yTitle;  // empty when not given
 };
 
+// Titles longer than this many characters are cut: nobody reads more, and painting them costs.
+constexpr std::size_t kLongestTitle = 1000;
+
 // The whole text: the "# vell points" line, S0, the titles that are not empty, the header
 // and the points, their two fields separated by `separator` (a tab or a comma).
 std::string Write(const Sheet& sheet, char separator = '\t');
@@ -42,10 +45,23 @@ std::string Write(const Sheet& sheet, char separator = '\t');
 std::string WriteRows(const std::vector<double>& x, const std::vector<double>& y);
 
 struct Result {
-    Sheet sheet;                      // empty unless ok()
+    Sheet sheet;                      // empty unless ok(), or the bad lines were skipped
     std::vector<std::string> errors;  // the first kMaxListed, each "name:line: why"
     std::size_t errorCount = 0;       // all of them
     bool cancelled = false;           // the progress said stop: no points, no errors
+
+    // Where the points came from.
+    TextTable::Format format;
+    TextTable::Choice choice;
+    std::size_t lastLine = 0;                // the data block's last line (0: no block)
+    std::size_t linesBefore = 0;             // lines before the block that are neither empty nor comments
+    std::size_t linesAfter = 0;              // the same after it
+    std::size_t foreignComments = 0;         // comment lines that are not vell's own keys
+    std::vector<std::size_t> badLines;       // lines with an error in x or y, in order
+    bool incompleteLastLine = false;         // the text ends inside a line, which was left out
+    std::vector<std::size_t> columnNumbers;  // when counted: rows with a number, column by column
+    std::vector<std::string> notes;          // what was changed on the way ("the title was cut ...")
+
     bool ok() const { return errorCount == 0 && !cancelled; }
     // The listed errors, one a line, and how many more there are.
     std::string Message() const;
@@ -56,7 +72,8 @@ constexpr std::size_t kMaxListed = 10;
 // Told the share of the text read so far, now and then; returns false to stop reading.
 using Progress = std::function<bool(double done)>;
 
-// Reads text; `name` stands for it in the messages ("points.csv", "clipboard").
+// Reads text with the columns the sniffer suggests; `name` stands for it in the messages
+// ("points.csv", "clipboard").
 Result Read(std::string_view text, std::string_view name, const Progress& progress = {});
 
 // One number by the reader's grammar, with a point or a comma for the decimal mark; false

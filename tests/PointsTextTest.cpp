@@ -50,6 +50,8 @@ TEST(PointsText, AcceptedTexts) {
         {"point and fraction forms", "5.\t.5\n", {5}, {0.5}, none},
         {"below the smallest double", "1e-400\t-1e-400\n", {0}, {-0.0}, none},
         {"a header is decided by the lines below it", "time, s\tvoltage\n1\t2\n", {1}, {2}, none},
+        {"decimal commas between blanks", "1 2\n1,5 2,5\n", {1, 1.5}, {2, 2.5}, none},
+        {"an empty cell between x and y", "1;;2\n", {1}, {2}, none},
     };
     for (const auto& c : cases) {
         const auto r = Read(c.text, "t");
@@ -77,10 +79,9 @@ TEST(PointsText, RefusedTextsAndTheirMessages) {
         {"infinity", "1\t2\n3\tinf\n", "points.csv:2: field 2 \"inf\" is not a finite number"},
         {"not a number at all", "1\t2\nNaN\t1\n", "points.csv:2: field 1 \"NaN\" is not a finite number"},
         {"beyond the range", "1\t2\n1E999\t1\n", "points.csv:2: field 1 \"1E999\" is beyond the range of a double"},
-        {"decimal comma with blank separators", "1 2\n1,5 2,5\n", "points.csv:2: field 2 \"5 2\" is not a number"},
         {"empty", "", "points.csv: no points"},
         {"only a header and comments", "# s0 = 1\nx\ty\n", "points.csv: no points (line 2 was read as a header)"},
-        {"one bad line is a header", "1;;2\n", "points.csv: no points (line 1 was read as a header)"},
+        {"one line of words is a header", "1st;2nd\n", "points.csv: no points (line 1 was read as a header)"},
         {"unclosed quote", "1\t2\n\"3\t4\n", "points.csv:2: a quoted field has no closing quote"},
         {"bad s0", "# s0 = abc\n1\t2\n", "points.csv:1: s0 \"abc\" is not a number"},
         {"empty field", "0;1\n1;;2\n", "points.csv:2: field 2 \"\" is not a number"},
@@ -96,12 +97,12 @@ TEST(PointsText, RefusedTextsAndTheirMessages) {
 
 TEST(PointsText, ListsTheFirstTenErrorsAndCountsTheRest) {
     std::string text = "1\t2\n";
-    for (int i = 0; i < 13; ++i) text += "a\tb\n";
+    for (int i = 0; i < 13; ++i) text += "1.2.3\t4e\n";
     const auto r = Read(text, "f");
     EXPECT_EQ(r.errorCount, 26u);
     ASSERT_EQ(r.errors.size(), 10u);
-    EXPECT_EQ(r.errors[0], "f:2: field 1 \"a\" is not a number");
-    EXPECT_EQ(r.errors[9], "f:6: field 2 \"b\" is not a number");
+    EXPECT_EQ(r.errors[0], "f:2: field 1 \"1.2.3\" is not a number");
+    EXPECT_EQ(r.errors[9], "f:6: field 2 \"4e\" is not a number");
     EXPECT_NE(r.Message().find("\n... and 16 more errors"), std::string::npos) << r.Message();
 }
 

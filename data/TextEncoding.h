@@ -1,0 +1,46 @@
+#pragma once
+// Which encoding a text file is in, and its text as UTF-8.
+//
+// A byte order mark decides: UTF-8, or UTF-16 little or big endian (Windows Notepad's
+// "Unicode"). Without one, a text that is valid UTF-8 is UTF-8; any other is an 8-bit code page
+// of Windows: 1251 where its letters above ASCII come in runs, as Cyrillic words do, else 1252
+// with its single accented letters. Numbers are ASCII in all of them, so only names and titles
+// need converting; a UTF-16 text is converted whole.
+
+#include <string>
+#include <string_view>
+
+namespace TextEncoding {
+
+enum class Encoding { utf8, utf8WithMark, utf16le, utf16be, windows1251, windows1252 };
+
+// "UTF-8", "UTF-16 LE", "Windows-1251", ...
+const char* Name(Encoding encoding);
+// False for the encodings that were guessed: the code pages.
+bool Marked(Encoding encoding);
+
+// A text ready to read: its encoding, and its bytes without the byte order mark (UTF-16 turned
+// into UTF-8). Only a bounded prefix is looked at to tell UTF-8 from a code page.
+class Decoded {
+public:
+    explicit Decoded(std::string_view raw);
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+
+    Encoding encoding() const { return encoding_; }
+    std::string_view text() const { return converted_ ? std::string_view(storage_) : view_; }
+    // A piece of text() (a name, a title) as UTF-8.
+    std::string Utf8(std::string_view piece) const;
+
+private:
+    Encoding encoding_ = Encoding::utf8;
+    std::string_view view_;
+    std::string storage_;
+    bool converted_ = false;
+};
+
+// The UTF-8 of a UTF-16 text that starts with its byte order mark; a unit that is not part
+// of a character (a lone surrogate, an odd last byte) becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view text);
+
+}  // namespace TextEncoding

@@ -1,0 +1,43 @@
+// Any text: sniffing ends without a fault, whatever columns are then chosen the reader ends
+// without one too, and every table it accepts writes and reads back to the same points, bit for
+// bit.
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
+
+namespace {
+
+bool same(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const TextEncoding::Decoded decoded(std::string_view(reinterpret_cast<const char*>(data), size));
+    const TextTable::Format format = TableSniffer::Sniff(decoded);
+    if (format.Found() && (format.columns.empty() || format.core == 0)) std::abort();
+    const auto columns = static_cast<std::int32_t>(format.columns.size());
+    for (std::int32_t x = TextTable::kRowNumber; x <= std::min(columns, 3); ++x) {
+        for (std::int32_t y = 1; y <= std::min(columns + 1, 3); ++y) {
+            TableReader::Options options;
+            options.skipBadLines = (x + y) % 2 == 0;
+            options.countColumns = true;
+            const PointsText::Result r = TableReader::Read(decoded, format, {x, y}, "fuzz", options);
+            if (r.sheet.x.size() != r.sheet.y.size()) std::abort();
+            if (!r.ok() && (r.errors.empty() || (!options.skipBadLines && !r.sheet.x.empty()))) std::abort();
+            if (r.sheet.x.empty()) continue;
+            const PointsText::Result again = PointsText::Read(PointsText::Write(r.sheet), "again");
+            if (!again.ok() || !same(r.sheet.x, again.sheet.x) || !same(r.sheet.y, again.sheet.y)) std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,191 @@
+// Finding the table in a text: one small sample of each kind of file instruments, loggers,
+// spreadsheets and people write, with what the sniffer finds and what the reader then takes.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
+
+namespace {
+
+std::string separatorName(char c) { return c == '\t' ? "tab" : c == ' ' ? "blanks" : std::string(1, c); }
+
+// What was found and read, in one line: "tab . UTF-8 | block 3 header 1 units 2 | x=1 "t (s)" y=2 "U (V)" | N 2 (1, 2.5) | before 2 after 1".
+std::string found(const std::string& text) {
+    const TextEncoding::Decoded decoded(text);
+    const TextTable::Format f = TableSniffer::Sniff(decoded);
+    const TextTable::Choice c = TextTable::Automatic(f);
+    const PointsText::Result r = TableReader::Read(decoded, f, c, "t");
+    std::ostringstream out;
+    out << separatorName(f.dialect.separator) << ' ' << (f.dialect.decimalComma ? ',' : '.') << ' ' << TextEncoding::Name(f.encoding);
+    out << " | block " << f.firstLine;
+    if (f.headerLine) out << " header " << f.headerLine;
+    if (f.unitsLine) out << " units " << f.unitsLine;
+    auto name = [&](std::int32_t column) {
+        return column == TextTable::kRowNumber ? std::string("row") : std::to_string(column) + " \"" + f.columns[static_cast<std::size_t>(column - 1)].name + "\"";
+    };
+    if (f.Found()) out << " | x=" << name(c.x) << " y=" << name(c.y);
+    out << " | N " << r.sheet.x.size();
+    if (!r.sheet.x.empty()) out << " (" << r.sheet.x.front() << ", " << r.sheet.y.front() << ")";
+    if (r.linesBefore) out << " | before " << r.linesBefore;
+    if (r.linesAfter) out << " | after " << r.linesAfter;
+    for (const std::string& e : r.errors) out << " | " << e;
+    for (const std::string& n : r.notes) out << " | " << n;
+    return out.str();
+}
+
+std::string utf16(const std::u16string& text, bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t u : text) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        out += little ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return out;
+}
+
+TEST(TableSniffer, FindsTheTableInEachKindOfFile) {
+    struct Case {
+        const char* kind;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Encodings.
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" "U, В\tI, мА\n1\t2\n3\t4\n",
+         "tab . UTF-8 with byte order mark | block 2 header 1 | x=1 \"U, В\" y=2 \"I, мА\" | N 2 (1, 2) | before 1"},
+        {"UTF-16 LE from Notepad", utf16(u"t\tU\n1,5\t2\n2\t3\n", true), "tab , UTF-16 LE | block 2 header 1 | x=1 \"t\" y=2 \"U\" | N 2 (1.5, 2) | before 1"},
+        {"UTF-16 BE", utf16(u"1\t2\n", false), "tab . UTF-16 BE | block 1 | x=1 \"\" y=2 \"\" | N 1 (1, 2)"},
+        {"Windows-1251 header", "2\xC0\xE2\xF5,\xEC\xC2\t2\xC0\xE2\xFB\xF5,\xC2\n410\t5.6\n356\t5.08\n",
+         "tab . Windows-1251 | block 2 header 1 | x=1 \"2Авх,мВ\" y=2 \"2Авых,В\" | N 2 (410, 5.6) | before 1"},
+        {"Windows-1252 header", "Zeit [s];L\xE4nge [mm]\n0;1,5\n1;2\n",
+         "; , Windows-1252 | block 2 header 1 | x=1 \"Zeit [s]\" y=2 \"Länge [mm]\" | N 2 (0, 1.5) | before 1"},
+        // Line ends.
+        {"CR LF", "1,2\r\n3,4\r\n", ", . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 2 (1, 2)"},
+        {"CR CR LF", "1,2\r\r\n3,4\r\r\n", ", . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 2 (1, 2)"},
+        {"lone CR", "x\ty\r1\t2\r3\t4", "tab . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 2 (1, 2) | before 1"},
+        {"mixed line ends", "x\ty\r\n1\t2\n3\t4\r5\t6\r\r\n", "tab . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 3 (1, 2) | before 1"},
+        {"cut-off last line", "1\t2\n3\t4\n5\t6.2e", "tab . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 2 (1, 2) | t:3: the last line is incomplete and was left out"},
+        {"last line without an end", "50  18.1    19.6\n100 21.8    24.4\n300 43.0",
+         "blanks . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 3 (50, 18.1)"},
+        // Dialects.
+        {"semicolons and decimal commas", "Time (s);Gyro (rad/s)\n0,00E+00;1,81E-02\n1,00E-02;-3,46E-02\n",
+         "; , UTF-8 | block 2 header 1 | x=1 \"Time (s)\" y=2 \"Gyro (rad/s)\" | N 2 (0, 0.0181) | before 1"},
+        {"decimal commas between blanks", "110,686163 500,144991 23,162459 \n111,697750 500,141386 23,165029 \n",
+         "blanks , UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 2 (110.686, 500.145)"},
+        {"quoted fields and trailing separators", "\"Time (s)\",\"Voltage (V)\",\n\"0\",\"1.72\",\n\"2E-9\",\"-4.52\",\n",
+         ", . UTF-8 | block 2 header 1 | x=1 \"Time (s)\" y=2 \"Voltage (V)\" | N 2 (0, 1.72) | before 1"},
+        {"blank padding", "  -0.000028000000,  -9.80000\n-00.000027800000, -10.00000\n",
+         ", . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 2 (-2.8e-05, -9.8)"},
+        {"engineering numbers", "x-axis,1\nsecond,Volt\n-1.00000E-06,+12.50E-06\n-999.00E-09,-0.0E+00\n.11019,6E-010\n",
+         ", . UTF-8 | block 3 header 1 units 2 | x=1 \"x-axis (second)\" y=2 \"1 (Volt)\" | N 3 (-1e-06, 1.25e-05) | before 2"},
+        // Where the block stands.
+        {"a preamble with numbers in it", "Dataset Name: Norris\n   36 Observations\n\nB0  -0.26  0.23\n\nData:       y          x\n"
+                                          "           0.1        0.2\n         338.8      337.4\n         449.2      448.9\n",
+         "blanks . UTF-8 | block 7 header 6 | x=1 \"y\" y=2 \"x\" | N 3 (0.1, 0.2) | before 4"},
+        {"settings beside the data", "Record Length,2.5e+03,,  -0.0000280,  -9.8,\nSource,CH1,,  -0.0000278,  -9.6,\n,,,-00.0000276, -9.8,\n",
+         ", . UTF-8 | block 1 | x=4 \"\" y=5 \"\" | N 3 (-2.8e-05, -9.8)"},
+        {"a settings block, a header and an empty record after", "\"Points =\",3,\n\"Scale =\",1E-7,\n\"Inverted = \",\"NO\",\"NO\"\n"
+                                                                 "\"Time (s)\",\"CH1 (V)\",\"CH2 (V)\"\n0,1.72,9.92\n2E-9,-4.52,9.92\n4E-9,-4.6,9.92\n,,\n",
+         ", . UTF-8 | block 5 header 4 | x=1 \"Time (s)\" y=2 \"CH1 (V)\" | N 3 (0, 1.72) | before 4 | after 1"},
+        {"names and units over an empty line", "Kanal A\tKanal B\r\n(mV)\t(mV)\r\n\r\n714\t555\r\n952\t1190\r\n",
+         "tab . UTF-8 | block 4 header 1 units 2 | x=1 \"Kanal A (mV)\" y=2 \"Kanal B (mV)\" | N 2 (714, 555) | before 2"},
+        {"a # line names the columns", "#f/kHz\tU_0/V\tU_C/V\n33.07\t1.5\t5.92\n31.56\t1.52\t5.56\n",
+         "tab . UTF-8 | block 2 header 1 | x=1 \"f/kHz\" y=2 \"U_0/V\" | N 2 (33.07, 1.5)"},
+        {"empty and comment lines inside, two blocks as one", "1\t2\n\n# second run\n3\t4\n\n\n5\t6\n",
+         "tab . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 3 (1, 2)"},
+        {"a serial log with one number a line", "=~= PuTTY log 2019.01.09 10:08:34 =~=\nMy reading is, 0.609091\nMy reading is, 0.60748\nM",
+         ", . UTF-8 | block 2 | x=row y=2 \"\" | N 2 (1, 0.609091) | before 1 | after 1"},
+        {"more names than columns", "  Hz\t Vrms\tdBV\tdeg\r\n100.0\t0.002\t-55.546\r\n10020\t0.003\t-50.1\r\n",
+         "tab . UTF-8 | block 2 header 1 | x=1 \"Hz\" y=2 \"Vrms\" | N 2 (100, 0.002) | before 1"},
+        // Clock times: seconds since the first.
+        {"a logger's date and time", "2026-08-01;18:47:54;1,289\n2026-08-01;18:48:05;1,192\n",
+         "; , UTF-8 | block 1 | x=2 \"\" y=3 \"\" | N 2 (0, 1.289)"},
+        {"ISO date-times", "time,T\n2026-08-01T23:59:59Z,1\n2026-08-02T00:00:09Z,2\n",
+         ", . UTF-8 | block 2 header 1 | x=1 \"time\" y=2 \"T\" | N 2 (0, 1) | before 1"},
+        // Mistyped numbers are errors wherever they stand, never a header or an end.
+        {"a mistyped first line", "1\t2.3.4\n2\t4\n3\t6\n", "tab . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 0 | t:1: field 2 \"2.3.4\" is not a number"},
+        {"a word in the middle", "x;y\n1;2\n3;abc\n5;6\n", "; . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 0 | before 1 | t:3: field 2 \"abc\" is not a number"},
+        {"a mistyped last line", "1 2\n3 4\n5 6e\n", "blanks . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 0 | t:3: field 2 \"6e\" is not a number"},
+        {"no numbers at all", "just words\nand more\n", "tab . UTF-8 | block 0 | N 0 | before 2 | t: no points"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(found(c.text), c.expected) << c.kind;
+}
+
+TEST(TableReader, TheChosenColumnsAndTheRowNumber) {
+    const std::string text = "t;U;I\n1;10;100\n2;20;200\n";
+    const TextEncoding::Decoded decoded(text);
+    const TextTable::Format f = TableSniffer::Sniff(decoded);
+    struct Case {
+        TextTable::Choice choice;
+        std::vector<double> x, y;
+    };
+    const Case cases[] = {{{3, 1}, {100, 200}, {1, 2}}, {{TextTable::kRowNumber, 2}, {1, 2}, {10, 20}}, {{2, 2}, {10, 20}, {10, 20}}};
+    for (const Case& c : cases) {
+        const PointsText::Result r = TableReader::Read(decoded, f, c.choice, "t");
+        ASSERT_TRUE(r.ok()) << r.Message();
+        EXPECT_EQ(r.sheet.x, c.x) << c.choice.x << "," << c.choice.y;
+        EXPECT_EQ(r.sheet.y, c.y) << c.choice.x << "," << c.choice.y;
+    }
+    const PointsText::Result beyond = TableReader::Read(decoded, f, {1, 4}, "t");
+    EXPECT_EQ(beyond.errors.front(), "t:2: field 4 is missing");
+}
+
+TEST(TableReader, SkipsBadLinesWhenAskedAndCountsEveryColumn) {
+    const std::string text = "a\tb\tc\n1\t2\t\n2\tx2\t7\n3\t4\t8\n4\t1.2.3\t9\n";
+    const TextEncoding::Decoded decoded(text);
+    const TextTable::Format f = TableSniffer::Sniff(decoded);
+    TableReader::Options options;
+    options.skipBadLines = true;
+    options.countColumns = true;
+    const PointsText::Result r = TableReader::Read(decoded, f, {1, 2}, "t", options);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.sheet.x, (std::vector<double>{1, 3}));
+    EXPECT_EQ(r.badLines, (std::vector<std::size_t>{3, 5}));
+    EXPECT_EQ(r.columnNumbers, (std::vector<std::size_t>{4, 3, 3}));
+    EXPECT_EQ(r.Message(), "t:3: field 2 \"x2\" is not a number\nt:5: field 2 \"1.2.3\" is not a number");
+}
+
+TEST(TableReader, ClockTimesCountOnPastMidnight) {
+    const std::string text = "23:59:58.5\t1\n23:59:59\t2\n00:00:01\t3\n12:00:00\t4\n";
+    const PointsText::Result r = PointsText::Read(text, "t");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    EXPECT_EQ(r.sheet.x, (std::vector<double>{0, 0.5, 2.5, 43201.5}));
+}
+
+TEST(TableReader, CommentsTheirLimitsAndTheirFaults) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;  // the errors, then the notes
+    };
+    const std::string longTitle(1500, 'T');
+    const Case cases[] = {
+        {"a negative s0", "# s0 = -0.1\n1\t2\n", "t:1: s0 \"-0.1\" is negative; an error is never below 0"},
+        {"a title cut", "# title = " + longTitle + "\n1\t2\n", "t:1: the title was cut to its first 1000 characters"},
+        {"a NUL in a field", std::string("1\t2\n3\t4\0x\n", 11), "t:2: field 2 \"4\\0x\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        const PointsText::Result r = PointsText::Read(c.text, "t");
+        std::string said = r.Message();
+        for (const std::string& n : r.notes) said += n;
+        EXPECT_EQ(said, c.message) << c.name;
+    }
+    EXPECT_EQ(PointsText::Read("# title = " + longTitle + "\n1\t2\n", "t").sheet.title, longTitle.substr(0, 1000));
+}
+
+TEST(TableReader, AccountsForWhatItPassedOver) {
+    const std::string text = "# vell points\n# s0 = 0.5\n# measured by hand\nRun 3\nU\tI\n1\t2\n3\t4\nend\n# done\n";
+    const PointsText::Result r = PointsText::Read(text, "t");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    EXPECT_EQ(r.format.firstLine, 6u);
+    EXPECT_EQ(r.lastLine, 7u);
+    EXPECT_EQ(r.linesBefore, 2u);
+    EXPECT_EQ(r.linesAfter, 1u);
+    EXPECT_EQ(r.foreignComments, 2u);
+    EXPECT_EQ(*r.sheet.s0, 0.5);
+}
+
+}  // namespace
