@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/PointsFile.h"
-#include "data/PointsText.h"
+#include "app/TableFindings.h"
 #include "data/FitQuality.h"
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
 #include "data/VellVell.h"
 #include "framework/Strings.h"
 
@@ -25,6 +27,8 @@ struct Options {
     QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Print the fit of the points in <file> and exit."), QStringLiteral("file")};
     QCommandLineOption s0{QStringLiteral("s0"), QStringLiteral("The y error of every point (else the file's, else 0)."), QStringLiteral("S")};
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --fit: print one JSON object.")};
+    QCommandLineOption x{QStringLiteral("x"), QStringLiteral("With --fit: the column of x, from 1; 0 for the row number."), QStringLiteral("C")};
+    QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1."), QStringLiteral("C")};
 };
 
 void setUp(QCommandLineParser& parser, const Options& o) {
@@ -34,6 +38,8 @@ void setUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.fit);
     parser.addOption(o.s0);
     parser.addOption(o.json);
+    parser.addOption(o.x);
+    parser.addOption(o.y);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
 }
 
@@ -48,15 +54,48 @@ std::string jsonNumber(const std::optional<double>& v) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, *v).ptr);
 }
 
-int printFit(const QString& file, const std::optional<double>& s0Option, bool json) {
+// The column an option names, or nullopt with the failure printed; `least` is 0 where the row
+// number may stand.
+std::optional<std::int32_t> column(const QCommandLineParser& parser, const QCommandLineOption& option, std::int32_t least,
+                                   const TextTable::Format& format) {
+    const QString name = option.names().front();
+    bool number = false;
+    const int c = parser.value(option).toInt(&number);
+    const auto columns = static_cast<int>(format.columns.size());
+    if (number && c >= least && c <= columns) return c;
+    fail(QStringLiteral("--%1 %2: the file has %3 column%4; give a number from %5 to %3")
+             .arg(name, parser.value(option))
+             .arg(columns)
+             .arg(columns == 1 ? QString() : QStringLiteral("s"))
+             .arg(least));
+    return std::nullopt;
+}
+
+int printFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
     QString openError;
-    std::optional<PointsText::Result> read = PointsFile::Read(file, file.toStdString(), openError);
-    if (!read) return fail(QStringLiteral("cannot open %1: %2").arg(file, openError));
-    PointsText::Result& result = *read;
+    const std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
+    if (!bytes) return fail(QStringLiteral("cannot open %1: %2").arg(file, openError));
+    const TextEncoding::Decoded decoded(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const TextTable::Format format = TableSniffer::Sniff(decoded);
+    TextTable::Choice choice = TextTable::Automatic(format);
+    if (format.Found()) {
+        for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}}) {
+            if (!parser.isSet(*option)) continue;
+            const std::optional<std::int32_t> c = column(parser, *option, least, format);
+            if (!c) return 1;
+            *field = *c;
+        }
+    }
+    const PointsText::Result result = TableReader::Read(decoded, format, choice, file.toStdString());
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", result.Message().c_str());
         return 1;
     }
+    // What was guessed goes to the error stream, so that the printed fit stays as it is.
+    const QStringList guesses = TableFindings::Guesses(result, parser.isSet(o.x) && parser.isSet(o.y));
+    if (!guesses.isEmpty()) std::fprintf(stderr, "vell: %s\n", qPrintable(guesses.join(QStringLiteral("; "))));
+    for (const std::string& note : result.notes) std::fprintf(stderr, "%s\n", note.c_str());
+    const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
     const VellVell::Fit fit = VellVell::FitOfArrays(result.sheet.x, result.sheet.y, s0);
     const FitQuality::Quality quality = FitQuality::Of(fit, s0);
@@ -87,9 +126,13 @@ int printFit(const QString& file, const std::optional<double>& s0Option, bool js
 }  // namespace
 
 bool WantsConsole(int argc, char** argv) {
+    // The options that only go with --fit, too: without it they are a mistake to report, not a
+    // window to open.
     for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--fit", "--help", "-h", "--help-all", "--version", "-v", "-?"})
-            if (std::strcmp(argv[i], option) == 0 || std::strncmp(argv[i], "--fit=", 6) == 0) return true;
+        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--help", "-h", "--help-all", "--version", "-v", "-?"}) {
+            const std::size_t length = std::strlen(option);
+            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) return true;
+        }
     return false;
 }
 
@@ -106,16 +149,17 @@ int Run(const QStringList& arguments) {
         std::printf("vell %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
-    if (!parser.isSet(o.fit)) return fail(QStringLiteral("--s0 and --json go with --fit FILE"));
+    if (!parser.isSet(o.fit)) return fail(QStringLiteral("--s0, --x, --y and --json go with --fit FILE"));
     if (!parser.positionalArguments().isEmpty()) return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
     std::optional<double> s0;
     if (parser.isSet(o.s0)) {
         double value = 0;
         if (!PointsText::ReadNumber(parser.value(o.s0).toStdString(), value))
             return fail(QStringLiteral("--s0 \"%1\" is not a number").arg(parser.value(o.s0)));
+        if (value < 0) return fail(QStringLiteral("--s0 \"%1\" is negative; an error is never below 0").arg(parser.value(o.s0)));
         s0 = value;
     }
-    return printFit(parser.value(o.fit), s0, parser.isSet(o.json));
+    return printFit(parser.value(o.fit), parser, o, s0);
 }
 
 QStringList Files(const QStringList& arguments) {

@@ -1,6 +1,8 @@
 #pragma once
-// The command line: "vell FILE" opens FILE; "vell --fit FILE [--s0 S] [--json]" prints the fit
-// of FILE's points without opening a window or needing a display.
+// The command line: "vell FILE" opens FILE; "vell --fit FILE [--x C] [--y C] [--s0 S] [--json]"
+// prints the fit of FILE's points without opening a window or needing a display. The columns
+// are the ones given (C from 1; --x 0 for the row number), else those the sniffer suggests;
+// whatever was guessed is said in one line on the error stream.
 
 #include <QStringList>
 

@@ -12,16 +12,21 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
 #include <vector>
 
+#include "app/ImportPreview.h"
+#include "app/PointTable.h"
 #include "app/PointsFile.h"
+#include "app/TableFindings.h"
 #include "app/Undo.h"
 #include "app/VellMain.h"
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 #include "framework/Pictures.h"
+#include "framework/SafeFile.h"
 #include "framework/ViewWindow.h"
 
 namespace Files {
@@ -33,8 +38,9 @@ namespace {
 constexpr int kProgressSteps = 1000;
 const QString kPointsFilter = QStringLiteral("Points (*.tsv *.csv *.txt *.dat);;All files (*)");
 
-QString path;      // the file the points came from or were saved to; empty before the first save
-QString untitled;  // the plot window's name until then
+QString path;        // the file the points came from or were saved to; empty before the first save
+QStringList losses;  // what writing over `path` would lose; empty when vell's writer keeps it whole
+QString untitled;    // the plot window's name until then
 QString lastFolder;
 std::vector<std::function<void()>> stateListeners;
 
@@ -46,15 +52,14 @@ void stateChanged() {
     for (const auto& listener : stateListeners) listener();
 }
 
-// The points now stand for `file`; saved unless `unsaved`. The undo history starts afresh
-// unless the points were only saved.
-void setState(const QString& file, bool unsaved, bool keepHistory = false) {
-    path = file;
+void setPath(const QString& file, QStringList lost = {}) {
+    path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    losses = std::move(lost);
     if (!file.isEmpty()) lastFolder = QFileInfo(file).absolutePath();
-    if (keepHistory) Undo::Stack().setClean();
-    else Undo::Clear(unsaved);
-    stateChanged();
 }
+
+// What vell writes between fields in a file of this name: commas in a .csv, tabs elsewhere.
+char separatorFor(const QString& file) { return QFileInfo(file).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0 ? ',' : '\t'; }
 
 QString folder() { return lastFolder.isEmpty() ? QDir::homePath() : lastFolder; }
 
@@ -64,40 +69,61 @@ void report(const QString& title, const QString& text, const QString& details = 
     box.exec();
 }
 
-// The file's points, or an empty optional with the errors shown. A file that takes more than
-// half a second shows its progress, and Cancel leaves everything as it was.
-std::optional<PointsText::Sheet> readFile(const QString& file) {
+// A file's text with the table found in it and read with the suggested columns.
+struct Reading {
+    QByteArray bytes;
+    std::unique_ptr<TextEncoding::Decoded> text;
+    TextTable::Format format;
+    PointsText::Result result;
+};
+
+// The file read, or nullptr when it could not be opened (the reason shown) or its reading was
+// cancelled. A file that takes more than half a second shows its progress.
+std::unique_ptr<Reading> readFile(const QString& file) {
+    auto reading = std::make_unique<Reading>();
     QString openError;
+    std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
+    if (!bytes) {
+        report(QStringLiteral("Open"), QStringLiteral("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
+        return nullptr;
+    }
+    reading->bytes = std::move(*bytes);
+    reading->text = std::make_unique<TextEncoding::Decoded>(std::string_view(reading->bytes.constData(), static_cast<std::size_t>(reading->bytes.size())));
+    reading->format = TableSniffer::Sniff(*reading->text);
     QProgressDialog progress(QStringLiteral("Reading %1…").arg(QFileInfo(file).fileName()), QStringLiteral("Cancel"), 0, kProgressSteps,
                              dialogParent());
     progress.setWindowTitle(QStringLiteral("Open"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressAfterMs);
     progress.setValue(0);
-    std::optional<PointsText::Result> read =
-        PointsFile::Read(file, QFileInfo(file).fileName().toStdString(), openError, [&progress](double done) {
-            progress.setValue(static_cast<int>(done * kProgressSteps));
-            return !progress.wasCanceled();
-        });
+    TableReader::Options options;
+    options.progress = [&progress](double done) {
+        progress.setValue(static_cast<int>(done * kProgressSteps));
+        return !progress.wasCanceled();
+    };
+    reading->result = TableReader::Read(*reading->text, reading->format, TextTable::Automatic(reading->format),
+                                        QFileInfo(file).fileName().toStdString(), options);
     progress.reset();
-    if (read && read->cancelled) return std::nullopt;
-    if (!read) {
-        report(QStringLiteral("Open"), QStringLiteral("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
-        return std::nullopt;
-    }
-    PointsText::Result& result = *read;
-    if (!result.ok()) {
-        report(QStringLiteral("Open"), QStringLiteral("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
-               QString::fromStdString(result.Message()));
-        return std::nullopt;
-    }
-    return std::move(result.sheet);
+    if (reading->result.cancelled) return nullptr;
+    return reading;
+}
+
+// What was changed on the way in ("the title was cut ..."), said once the points are in.
+void tellNotes(const PointsText::Result& result) {
+    if (result.notes.empty()) return;
+    QStringList notes;
+    for (const std::string& note : result.notes) notes << QString::fromStdString(note);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Open"), QStringLiteral("The points were read with changes."), QMessageBox::Ok,
+                    dialogParent());
+    box.setInformativeText(notes.join(QLatin1Char('\n')));
+    box.exec();
 }
 
 bool writeFile(const QString& file, const QByteArray& bytes, const QString& what) {
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return true;
-    report(what, QStringLiteral("Could not write %1.").arg(QDir::toNativeSeparators(file)), out.errorString());
+    QString error;
+    if (SafeFile::Write(file, bytes, error)) return true;
+    report(what, QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(file), error),
+           QStringLiteral("The file was left as it was."));
     return false;
 }
 
@@ -145,6 +171,7 @@ private:
 void RegisterCommands() {
     HostMenus::AddCommand("Files.New", New);
     HostMenus::AddCommand("Files.Open", Open);
+    HostMenus::AddCommand("Files.Import", Import);
     HostMenus::AddCommand("Files.Save", [] { Save(); });
     HostMenus::AddCommand("Files.SaveAs", [] { SaveAs(); });
     HostMenus::AddCommand("Files.ExportPlot", ExportPlot);
@@ -163,6 +190,7 @@ void Install() {
 }
 
 bool MaySetAside() {
+    if (!PointTable::CommitEdit()) return false;
     if (!Modified()) return true;
     QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), QStringLiteral("Save changes to the points?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
@@ -176,73 +204,147 @@ bool MaySetAside() {
 
 namespace {
 
-// The sheet's points, S0 and titles become the program's.
-void load(const PointsText::Sheet& sheet) {
-    VellMain::view->title = sheet.title;
-    VellMain::view->xTitle = sheet.xTitle;
-    VellMain::view->yTitle = sheet.yTitle;
-    VellMain::LoadPoints(sheet.x, sheet.y, sheet.s0);
+// A new document with one point (0, 0), S0 0 and no titles.
+void startNew() {
+    VellMain::ApplySheet({{0}, {0}, 0.0, "", "", ""});
+    Undo::Clear();
+}
+
+// The file's points as a new document: at once when it is plain (and no preview is asked
+// for), else through the import preview.
+bool openFile(const QString& file, bool preview) {
+    const std::unique_ptr<Reading> reading = readFile(file);
+    if (reading == nullptr) return false;
+    const PointsText::Result& result = reading->result;
+    if (!preview && TableFindings::Plain(result)) {
+        if (!result.ok()) {
+            report(QStringLiteral("Open"), QStringLiteral("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
+                   QString::fromStdString(result.Message()));
+            return false;
+        }
+        VellMain::ApplySheet(result.sheet);
+        Undo::Clear();
+        setPath(file, TableFindings::Losses(result, separatorFor(file)));
+        stateChanged();
+        tellNotes(result);
+        return true;
+    }
+    std::optional<PointsText::Result> taken = ImportPreview::Ask(file, *reading->text, reading->format, dialogParent());
+    if (!taken) return false;
+    PointsText::Sheet sheet = std::move(taken->sheet);
+    // The columns' names title the axes that have no title of their own.
+    auto name = [&](std::int32_t column) {
+        return column >= 1 && static_cast<std::size_t>(column) <= reading->format.columns.size()
+                   ? reading->format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
+                   : std::string();
+    };
+    if (sheet.xTitle.empty()) sheet.xTitle = name(taken->choice.x);
+    if (sheet.yTitle.empty()) sheet.yTitle = name(taken->choice.y);
+    if (!sheet.s0) sheet.s0 = 0.0;
+    startNew();
+    Undo::ReplaceAll(QStringLiteral("Import %1").arg(QFileInfo(file).fileName()), std::move(sheet));
+    setPath(file, TableFindings::Losses(*taken, separatorFor(file)));
+    stateChanged();
+    return true;
+}
+
+QString chooseFile(const QString& title) {
+    return QFileDialog::getOpenFileName(dialogParent(), title, folder(), kPointsFilter);
+}
+
+// "feder.csv" is saved as "feder.vell.tsv" beside it.
+QString besideOriginal() {
+    const QFileInfo original(path);
+    return original.absolutePath() + QLatin1Char('/') + original.completeBaseName() + QStringLiteral(".vell.tsv");
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a), second(b);
+    return first.exists() && second.exists() ? first.canonicalFilePath() == second.canonicalFilePath() : first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+// Asks before a file is written over; for the document's own file, says what would be lost.
+bool mayReplace(const QString& file) {
+    if (!QFileInfo::exists(file)) return true;
+    QString question = QStringLiteral("Replace %1?").arg(QFileInfo(file).fileName());
+    QString details;
+    if (sameFile(file, path) && !losses.isEmpty()) {
+        details = TableFindings::Joined(losses) + QStringLiteral(" will be lost.");
+        details[0] = details[0].toUpper();
+    } else if (!sameFile(file, path)) {
+        details = QStringLiteral("It exists already.");
+    } else {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Points"), question + QLatin1Char(' ') + details, QMessageBox::Save | QMessageBox::Cancel,
+                    dialogParent());
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
+bool saveAs(const QString& proposed) {
+    QFileDialog dialog(dialogParent(), QStringLiteral("Save Points"), folder(), kPointsFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tsv"));
+    // The question comes from mayReplace, which knows what the document's own file would lose.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString file = dialog.selectedFiles().front();
+    return mayReplace(file) && SaveTo(file);
 }
 
 }  // namespace
 
 void New() {
     if (!MaySetAside()) return;
-    load({{0}, {0}, 0.0, "", "", ""});
+    startNew();
     untitled = Host::NextUntitled();
-    setState({}, false);
+    setPath({});
+    stateChanged();
 }
 
 void Open() {
     if (!MaySetAside()) return;
-    const QString file = QFileDialog::getOpenFileName(dialogParent(), QStringLiteral("Open Points"), folder(), kPointsFilter);
-    if (file.isEmpty()) return;
-    if (auto sheet = readFile(file)) {
-        load(*sheet);
-        setState(file, false);
-    }
+    const QString file = chooseFile(QStringLiteral("Open Points"));
+    if (!file.isEmpty()) openFile(file, false);
 }
 
-bool OpenPath(const QString& file) {
-    if (!MaySetAside()) return false;
-    auto sheet = readFile(file);
-    if (!sheet) return false;
-    load(*sheet);
-    setState(QFileInfo(file).absoluteFilePath(), false);
-    return true;
+void Import() {
+    if (!MaySetAside()) return;
+    const QString file = chooseFile(QStringLiteral("Import Points"));
+    if (!file.isEmpty()) openFile(file, true);
 }
 
-bool Save() { return path.isEmpty() ? SaveAs() : SaveTo(path); }
+bool OpenPath(const QString& file) { return MaySetAside() && openFile(file, false); }
+
+bool ImportPath(const QString& file) { return MaySetAside() && openFile(file, true); }
+
+bool Save() {
+    if (!PointTable::CommitEdit()) return false;
+    if (path.isEmpty()) return SaveAs();
+    // A file vell's writer cannot write back whole keeps what it holds: the points go beside it.
+    if (!losses.isEmpty()) return saveAs(besideOriginal());
+    return SaveTo(path);
+}
 
 bool SaveAs() {
-    QFileDialog dialog(dialogParent(), QStringLiteral("Save Points"), folder(), kPointsFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("tsv"));
-    dialog.selectFile(path.isEmpty() ? untitled + QStringLiteral(".tsv") : QFileInfo(path).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return SaveTo(dialog.selectedFiles().front());
-}
-
-PointsText::Sheet CurrentSheet() {
-    PointsText::Sheet sheet;
-    VellMain::CurrentPoints(sheet.x, sheet.y);
-    sheet.s0 = VellMain::out.s0;
-    sheet.title = VellMain::view->title;
-    sheet.xTitle = VellMain::view->xTitle;
-    sheet.yTitle = VellMain::view->yTitle;
-    return sheet;
+    if (!PointTable::CommitEdit()) return false;
+    return saveAs(path.isEmpty() ? folder() + QLatin1Char('/') + untitled + QStringLiteral(".tsv") : path);
 }
 
 bool SaveTo(const QString& file) {
     // A .csv file gets commas, which spreadsheets split on; every other file tabs.
-    const char separator = QFileInfo(file).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0 ? ',' : '\t';
-    const std::string text = PointsText::Write(CurrentSheet(), separator);
+    const std::string text = PointsText::Write(VellMain::CurrentSheet(), separatorFor(file));
     if (!writeFile(file, QByteArray::fromStdString(text), QStringLiteral("Save"))) return false;
-    setState(QFileInfo(file).absoluteFilePath(), false, true);
+    setPath(file);
+    Undo::Stack().setClean();
+    stateChanged();
     return true;
 }
 
 void ExportPlot() {
+    if (!PointTable::CommitEdit()) return;
     const QString base = path.isEmpty() ? untitled : QFileInfo(path).completeBaseName();
     QString filter = QStringLiteral("PNG image, 300 dpi (*.png)");
     const QString file = QFileDialog::getSaveFileName(dialogParent(), QStringLiteral("Export Plot"), folder() + QLatin1Char('/') + base + QStringLiteral(".png"),
@@ -268,13 +370,25 @@ bool ExportTo(const QString& file) {
 }
 
 void Restore(const PointsText::Sheet& sheet, const QString& origin) {
-    load(sheet);
-    setState(origin, true);
+    VellMain::ApplySheet(sheet);
+    Undo::Clear(true);
+    // What the file there holds now decides whether saving may write over it.
+    QStringList lost;
+    if (!origin.isEmpty() && QFileInfo::exists(origin)) {
+        QString error;
+        const std::optional<PointsText::Result> read = PointsFile::Read(origin, QFileInfo(origin).fileName().toStdString(), error);
+        lost = !read ? QStringList{QStringLiteral("what it holds now")} : TableFindings::Losses(*read, separatorFor(origin));
+        if (read && !read->ok()) lost << QStringLiteral("what it holds now");
+    }
+    setPath(origin, lost);
+    stateChanged();
 }
 
 bool Modified() { return !Undo::Stack().isClean(); }
 
 QString Path() { return path; }
+
+QStringList Losses() { return losses; }
 
 void OnStateChanged(std::function<void()> listener) { stateListeners.push_back(std::move(listener)); }
 

@@ -1,9 +1,16 @@
 #pragma once
-// The points as a document: New, Open, Save, Save As, Export Plot, the plot window's title
-// with its mark of unsaved changes, the question before unsaved points are set aside, and
-// points files dropped on any window.
+// The points as a document: New, Open, Import, Save, Save As, Export Plot, the plot window's
+// title with its mark of unsaved changes, the question before unsaved points are set aside,
+// and points files dropped on any window.
+//
+// vell's own files and plain tables of two columns open at once. Any other file (more columns,
+// lines passed over, a guessed decimal mark or code page) opens through the import preview,
+// and its points come in as one step that can be undone, unsaved. A file vell's writer cannot
+// write back whole (other columns, a header, comments, another separator) is never written over
+// silently: Save offers a new name beside it, and choosing the old name asks first.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "data/PointsText.h"
@@ -17,6 +24,8 @@ void Install();
 
 void New();
 void Open();
+// Opens a file through the import preview, whatever it holds.
+void Import();
 // False when nothing was saved (the user cancelled, or writing failed and was reported).
 bool Save();
 bool SaveAs();
@@ -28,18 +37,21 @@ extern int progressAfterMs;
 // Opens the points file at path, after asking about unsaved changes; false when it did not
 // open (the user cancelled, or the file could not be read and the errors were shown).
 bool OpenPath(const QString& path);
+// The same through the import preview.
+bool ImportPath(const QString& path);
 // Saves to path; false, with the failure reported, when it could not be written.
 bool SaveTo(const QString& path);
 // Writes the plot as a PNG at 300 dpi, an SVG or a PDF, by the name's ending.
 bool ExportTo(const QString& path);
 
-// The points and S0 as they are now.
-PointsText::Sheet CurrentSheet();
 // Brings back points as unsaved changes to the file they came from (empty: none).
 void Restore(const PointsText::Sheet& sheet, const QString& origin);
 
 bool Modified();
 QString Path();
+// What writing the points over Path() would lose ("its other 17 columns", "its header");
+// empty when vell's writer keeps that file whole.
+QStringList Losses();
 // Called whenever the file or the mark of unsaved changes changes.
 void OnStateChanged(std::function<void()> listener);
 

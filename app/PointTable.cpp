@@ -122,7 +122,31 @@ public:
         auto* editor = new QLineEdit(parent);
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         editor->setFrame(false);
+        editor_ = editor;
         return editor;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == editor_) editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // Commits the open editor's number and closes it; false, with the editor marked and
+    // focused, when its text is not a number.
+    bool Commit() {
+        if (editor_ == nullptr) return true;
+        double v = 0;
+        if (!Strings::StringToReal(editor_->text().toStdString(), v)) {
+            Dialog::Beep();
+            editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+            editor_->setToolTip(QStringLiteral("not a number (write 3.9, exponent as 2.5E3)"));
+            editor_->setFocus();
+            return false;
+        }
+        QLineEdit* editor = editor_;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
     }
 
 protected:
@@ -131,18 +155,11 @@ protected:
         if (editor != nullptr && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                double v = 0;
-                if (!Strings::StringToReal(editor->text().toStdString(), v)) {
-                    Dialog::Beep();
-                    editor->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
-                    editor->setToolTip(QStringLiteral("not a number (write 3.9, exponent as 2.5E3)"));
-                    return true;
-                }
                 const QModelIndex at = table_->currentIndex();
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                const QModelIndex below = at.siblingAtRow(at.row() + 1);
-                if (below.isValid()) table_->setCurrentIndex(below);
+                if (Commit()) {
+                    const QModelIndex below = at.siblingAtRow(at.row() + 1);
+                    if (below.isValid()) table_->setCurrentIndex(below);
+                }
                 return true;
             }
         }
@@ -151,6 +168,7 @@ protected:
 
 private:
     QTableView* table_;
+    mutable QPointer<QLineEdit> editor_;  // the editor open now, if any: set when made, cleared when closed
 };
 
 // Delete removes the selected rows, Insert adds a point after the current one.
@@ -178,6 +196,7 @@ protected:
 QPointer<QWidget> window;
 QPointer<Table> table;
 QPointer<PointModel> model;
+QPointer<CellEditor> cellEditor;
 bool following = false;  // the table is being brought in step; its own signals are echoes
 
 // The list changed or the current point moved: the table follows.
@@ -201,7 +220,8 @@ void build() {
     table = new Table(window);
     table->setObjectName(QStringLiteral("PointTable"));
     table->setModel(model);
-    table->setItemDelegate(new CellEditor(table));
+    cellEditor = new CellEditor(table);
+    table->setItemDelegate(cellEditor);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -242,6 +262,8 @@ void Open() {
 QWidget* Window() { return window; }
 
 QTableView* Table() { return table; }
+
+bool CommitEdit() { return cellEditor == nullptr || cellEditor->Commit(); }
 
 std::vector<std::int32_t> SelectedPositions() {
     std::vector<std::int32_t> positions;

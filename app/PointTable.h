@@ -21,6 +21,9 @@ void Open();
 // The window and its table (nullptr before Open).
 QWidget* Window();
 QTableView* Table();
+// Commits a cell being edited, as Enter would; false, with the beep and the editor marked,
+// when its text is not a number. Called before anything reads the points as a whole.
+bool CommitEdit();
 // The positions of the selected rows, ascending; the current point's when none is selected.
 std::vector<std::int32_t> SelectedPositions();
 

@@ -119,6 +119,16 @@ private:
     std::int32_t current_ = 1;
 };
 
+class ReplaceStep : public QUndoCommand {
+public:
+    ReplaceStep(const QString& text, PointsText::Sheet before, PointsText::Sheet after) : sheets_{std::move(before), std::move(after)} { setText(text); }
+    void redo() override { VellMain::ApplySheet(sheets_[1]); }
+    void undo() override { VellMain::ApplySheet(sheets_[0]); }
+
+private:
+    PointsText::Sheet sheets_[2];  // before, after
+};
+
 void push(QUndoCommand* step, bool merging) {
     Stack().push(step);
     if (!merging) endVisit();
@@ -178,6 +188,10 @@ void RemovePoints(std::vector<std::int32_t> positions) {
     if (static_cast<std::int32_t>(positions.size()) >= count) positions.erase(positions.begin());
     if (positions.empty()) return;
     push(new RemoveStep(std::move(positions)), false);
+}
+
+void ReplaceAll(const QString& text, PointsText::Sheet sheet) {
+    push(new ReplaceStep(text, VellMain::CurrentSheet(), std::move(sheet)), false);
 }
 
 void Clear(bool unsaved) {

@@ -32,6 +32,9 @@ void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::v
 // every point is named, the first stays. The point after the first removed becomes current.
 void RemovePoints(std::vector<std::int32_t> positions);
 
+// Replaces the points, S0 and titles by the sheet's in one step named `text` ("Import feder.csv").
+void ReplaceAll(const QString& text, PointsText::Sheet sheet);
+
 // Forgets every step; the points as they are count as saved unless `unsaved`.
 void Clear(bool unsaved = false);
 

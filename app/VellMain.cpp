@@ -124,6 +124,23 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
     Update();
 }
 
+void ApplySheet(const PointsText::Sheet& sheet) {
+    view->title = sheet.title;
+    view->xTitle = sheet.xTitle;
+    view->yTitle = sheet.yTitle;
+    LoadPoints(sheet.x, sheet.y, sheet.s0);
+}
+
+PointsText::Sheet CurrentSheet() {
+    PointsText::Sheet sheet;
+    d->Values(sheet.x, sheet.y);
+    sheet.s0 = out.s0;
+    sheet.title = view->title;
+    sheet.xTitle = view->xTitle;
+    sheet.yTitle = view->yTitle;
+    return sheet;
+}
+
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
 
 void PointsAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) {

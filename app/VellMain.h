@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PointsText.h"
 #include "data/VellData.h"
 #include "data/VellVell.h"
 #include "plot/VellPlot.h"
@@ -54,6 +55,10 @@ void Print();
 // Replaces every point by (x[i], y[i]) at position i + 1, point 1 current; takes s0 when given;
 // switches automatic scaling on, refits and refreshes.
 void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0);
+// The sheet's points, S0 (when it has one) and titles become the program's, as LoadPoints does.
+void ApplySheet(const PointsText::Sheet& sheet);
+// The points, S0 and titles as they are now.
+PointsText::Sheet CurrentSheet();
 // The points by position: x[i], y[i] are those of point i + 1.
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
 // The points at the given positions (ascending).

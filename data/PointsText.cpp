@@ -1,6 +1,10 @@
 #include "data/PointsText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "data/NumberText.h"
 #include "data/TableReader.h"
@@ -10,24 +14,29 @@ namespace PointsText {
 
 namespace {
 
+// Rows are made into text this many at a time: about a megabyte.
+constexpr std::size_t kRowsPerPiece = 1 << 15;
+
 void appendNumber(std::string& out, double v) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
     out.append(buffer, end);
 }
 
-void appendRows(std::string& out, const std::vector<double>& x, const std::vector<double>& y, char separator) {
-    out += 'x';
-    out += separator;
-    out += "y\n";
-    out.reserve(out.size() + x.size() * 26);
-    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        appendNumber(out, x[i]);
-        out += separator;
-        appendNumber(out, y[i]);
-        out += '\n';
+// Rows begin to end - 1, each "x<separator>y\n".
+void appendRows(std::string& out, const std::vector<double>& x, const std::vector<double>& y, std::size_t begin, std::size_t end, char separator) {
+    out.reserve(out.size() + (end - begin) * 26);
+    for (std::size_t i = begin; i < end; ++i) {
+        char row[64];
+        char* at = std::to_chars(row, row + 30, x[i]).ptr;
+        *at++ = separator;
+        at = std::to_chars(at, at + 30, y[i]).ptr;
+        *at++ = '\n';
+        out.append(row, at);
     }
 }
+
+std::string header(char separator) { return std::string("x") + separator + "y\n"; }
 
 // A title stays on its comment line.
 void appendComment(std::string& out, std::string_view key, std::string_view value) {
@@ -39,22 +48,108 @@ void appendComment(std::string& out, std::string_view key, std::string_view valu
     out += '\n';
 }
 
+// Pieces of rows made by several threads and handed to the sink in order. At most `window`
+// pieces are made ahead of the one the sink has, so memory stays bounded however many rows.
+class PieceMaker {
+public:
+    PieceMaker(const Sheet& sheet, char separator, std::size_t rows, unsigned threads)
+        : sheet_(sheet), separator_(separator), rows_(rows), pieces_((rows + kRowsPerPiece - 1) / kRowsPerPiece),
+          window_(2 * threads), ring_(window_), ready_(window_, false) {
+        for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+    }
+
+    ~PieceMaker() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& w : workers_) w.join();
+    }
+
+    bool HandTo(const Sink& sink) {
+        for (std::size_t k = 0; k < pieces_; ++k) {
+            std::string piece;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] { return ready_[k % window_]; });
+                piece = std::move(ring_[k % window_]);
+                ready_[k % window_] = false;
+                handed_ = k + 1;
+            }
+            changed_.notify_all();
+            if (!sink(piece)) return false;
+        }
+        return true;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::size_t k = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || next_ >= pieces_ || next_ < handed_ + window_; });
+                if (stop_ || next_ >= pieces_) return;
+                k = next_++;
+            }
+            std::string piece;
+            appendRows(piece, sheet_.x, sheet_.y, k * kRowsPerPiece, std::min(rows_, (k + 1) * kRowsPerPiece), separator_);
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                ring_[k % window_] = std::move(piece);
+                ready_[k % window_] = true;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const Sheet& sheet_;
+    char separator_;
+    std::size_t rows_, pieces_, window_;
+    std::vector<std::string> ring_;
+    std::vector<bool> ready_;
+    std::size_t next_ = 0, handed_ = 0;
+    bool stop_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::thread> workers_;
+};
+
 }  // namespace
 
+bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads) {
+    std::string head = "# vell points\n# s0 = ";
+    appendNumber(head, sheet.s0.value_or(0));
+    head += '\n';
+    appendComment(head, "title", sheet.title);
+    appendComment(head, "x", sheet.xTitle);
+    appendComment(head, "y", sheet.yTitle);
+    head += header(separator);
+    if (!sink(head)) return false;
+    const std::size_t rows = std::min(sheet.x.size(), sheet.y.size());
+    if (threads > 1 && rows > kRowsPerPiece) return PieceMaker(sheet, separator, rows, threads).HandTo(sink);
+    for (std::size_t begin = 0; begin < rows; begin += kRowsPerPiece) {
+        std::string piece;
+        appendRows(piece, sheet.x, sheet.y, begin, std::min(rows, begin + kRowsPerPiece), separator);
+        if (!sink(piece)) return false;
+    }
+    return true;
+}
+
 std::string Write(const Sheet& sheet, char separator) {
-    std::string out = "# vell points\n# s0 = ";
-    appendNumber(out, sheet.s0.value_or(0));
-    out += '\n';
-    appendComment(out, "title", sheet.title);
-    appendComment(out, "x", sheet.xTitle);
-    appendComment(out, "y", sheet.yTitle);
-    appendRows(out, sheet.x, sheet.y, separator);
+    std::string out;
+    out.reserve(sheet.x.size() * 26 + 256);
+    WriteTo(sheet, separator, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
     return out;
 }
 
 std::string WriteRows(const std::vector<double>& x, const std::vector<double>& y) {
-    std::string out;
-    appendRows(out, x, y, '\t');
+    std::string out = header('\t');
+    appendRows(out, x, y, 0, std::min(x.size(), y.size()), '\t');
     return out;
 }
 

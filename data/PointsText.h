@@ -41,6 +41,11 @@ constexpr std::size_t kLongestTitle = 1000;
 // The whole text: the "# vell points" line, S0, the titles that are not empty, the header
 // and the points, their two fields separated by `separator` (a tab or a comma).
 std::string Write(const Sheet& sheet, char separator = '\t');
+// Receives a text piece by piece, in order; returns false to stop the writing.
+using Sink = std::function<bool(std::string_view piece)>;
+// The same text as Write, in pieces of about a megabyte, never whole in memory; the rows are
+// made into text by `threads` threads at once. False when the sink stopped it.
+bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads = 1);
 // Only the header "x<TAB>y" and the points: rows for a spreadsheet.
 std::string WriteRows(const std::vector<double>& x, const std::vector<double>& y);
 

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 #include <map>
 
@@ -164,6 +165,10 @@ void SetDocumentTitle(QWidget* content, const QString& title, bool modified) {
         mainWindow->setWindowTitle(title + QStringLiteral(" \u2014 vell"));
         mainWindow->setWindowModified(modified);
     }
+}
+
+void ShowStatus(const QString& text, int milliseconds) {
+    if (mainWindow != nullptr) mainWindow->statusBar()->showMessage(text, milliseconds);
 }
 
 void SetCloseGuard(std::function<bool()> mayClose) { closeGuard = std::move(mayClose); }

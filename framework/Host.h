@@ -36,6 +36,9 @@ QString NextUntitled();
 // unsaved changes shows while `modified` is set. Windows are found by their titles without it.
 void SetDocumentTitle(QWidget* content, const QString& title, bool modified);
 
+// Shows a message in the main window's status bar, for `milliseconds` or until the next one.
+void ShowStatus(const QString& text, int milliseconds = 0);
+
 // Asked before the main window closes or the application quits; false keeps both open (the
 // program may ask the user first).
 void SetCloseGuard(std::function<bool()> mayClose);

@@ -1,23 +1,32 @@
 // "vell --fit" as a user runs it from a shell: the certified Norris fit, JSON, S0 from the
 // option or the file, and the errors that end with status 1.
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
+#include "data/VellVell.h"
+#include "tests/RealFiles.h"
 
 namespace {
 
-const QString kNorris = QStringLiteral(VELL_SOURCE_DIR "/../shared/data/norris.tsv");
+const QString kNorris = QStringLiteral(VELL_SOURCE_DIR "/tests/data/norris.tsv");
 
 struct Run {
-    int status = -1;
+    int status = -1;  // -1: ended by a signal, or not within the time
     QString out, err;
 };
 
-Run vell(const QStringList& arguments) {
+Run vell(const QStringList& arguments, int milliseconds = 60000) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Printing needs no display: none is offered.
@@ -25,9 +34,18 @@ Run vell(const QStringList& arguments) {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VELL_PROGRAM), arguments);
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(milliseconds)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+QJsonObject fitJson(const QStringList& arguments) {
+    const Run r = vell(QStringList{QStringLiteral("--json")} + arguments);
+    return r.status == 0 ? QJsonDocument::fromJson(r.out.toUtf8()).object() : QJsonObject();
 }
 
 void write(const QString& file, const QByteArray& text) {
@@ -101,6 +119,96 @@ private slots:
         QCOMPARE(vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("abc")}).status, 1);
         QCOMPARE(vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--bogus")}).status, 1);
         QCOMPARE(vell({QStringLiteral("--fit")}).status, 1);
+    }
+
+    void columnsChosenOrGuessed() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("feder.csv"));
+        write(file, "Bildnummer;Zeit [s];Y Position [mm];\n0;0;-12,14;\n1;0,5;-8,29;\n2;1;-3,5;\n");
+        const Run guessed = vell({QStringLiteral("--fit"), file});
+        QCOMPARE(guessed.status, 0);
+        QCOMPARE(guessed.err, QStringLiteral("vell: x = column 1 \"Bildnummer\", y = column 2 \"Zeit [s]\"; 1 line before the data; decimal commas\n"));
+        QVERIFY(guessed.out.startsWith(QStringLiteral("N\t3\nA\t0.5\n")));
+
+        const Run chosen = vell({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("2"), QStringLiteral("--y"), QStringLiteral("3")});
+        QCOMPARE(chosen.status, 0);
+        QCOMPARE(chosen.err, QStringLiteral("vell: 1 line before the data; decimal commas\n"));
+        QCOMPARE(fitJson({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("0"), QStringLiteral("--y"), QStringLiteral("3")})
+                     .value(QStringLiteral("A")).toDouble(), (-3.5 + 12.14) / 2);
+
+        const Run beyond = vell({QStringLiteral("--fit"), file, QStringLiteral("--y"), QStringLiteral("9")});
+        QCOMPARE(beyond.status, 1);
+        QCOMPARE(beyond.err, QStringLiteral("vell: --y 9: the file has 3 columns; give a number from 1 to 3\n"));
+        QVERIFY(beyond.out.isEmpty());
+        QCOMPARE(vell({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("two")}).status, 1);
+    }
+
+    void optionsWithoutAFitAreAMistake() {
+        for (const char* option : {"--json", "--s0=1", "--x=2"}) {
+            const Run r = vell({QLatin1String(option)}, 20000);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y and --json go with --fit FILE\n"));
+        }
+        const Run negative = vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("-0.5")});
+        QCOMPARE(negative.status, 1);
+        QCOMPARE(negative.err, QStringLiteral("vell: --s0 \"-0.5\" is negative; an error is never below 0\n"));
+    }
+
+    // A device that never ends, a pipe nobody writes to, a folder: refused at once.
+    void onlyRegularFilesAreRead() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& file : {QStringLiteral("/dev/zero"), fifo, dir.path()}) {
+            QElapsedTimer took;
+            took.start();
+            const Run r = vell({QStringLiteral("--fit"), file}, 20000);
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.startsWith(QStringLiteral("vell: cannot open ") + file + QStringLiteral(": It is ")), qPrintable(r.err));
+            QVERIFY(took.elapsed() < 20000);
+        }
+    }
+
+    // The file is cut short while it is read: the program reads the old text, or says the file
+    // changed; it never dies of a signal.
+    void aFileCutShortWhileReadEndsWithoutAFault() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("big.tsv"));
+        QByteArray text;
+        for (int i = 0; i < 1500000; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(i % 97) + '\n';
+        for (const int delay : {5, 30, 120, 400}) {
+            write(file, text);
+            QProcess p;
+            p.start(QStringLiteral(VELL_PROGRAM), {QStringLiteral("--fit"), file});
+            QVERIFY(p.waitForStarted());
+            QTest::qSleep(delay);
+            QVERIFY(QFile::resize(file, 4096));
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(p.exitCode() == 0 || p.exitCode() == 1, qPrintable(QString::number(p.exitCode())));
+        }
+    }
+
+    // Each real file with the columns its manifest names: N, A and B as a fit of the numbers
+    // the reader takes from those columns; with no columns given, the right N.
+    void realFilesFitWithTheirColumns() {
+        if (!QDir(QString::fromUtf8(kRealFilesFolder)).exists()) QSKIP("no real files beside the project");
+        for (const RealFile& real : kRealFiles) {
+            const QString file = QString::fromUtf8(kRealFilesFolder) + QLatin1Char('/') + QString::fromUtf8(real.name);
+            std::ifstream in(file.toStdString(), std::ios::binary);
+            const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const TextEncoding::Decoded decoded(raw);
+            const PointsText::Result read = TableReader::Read(decoded, TableSniffer::Sniff(decoded), {real.x, real.y}, real.name);
+            const VellVell::Fit expected = VellVell::FitOfArrays(read.sheet.x, read.sheet.y, 0);
+            const QJsonObject got = fitJson({QStringLiteral("--fit"), file, QStringLiteral("--x"), QString::number(real.x),
+                                             QStringLiteral("--y"), QString::number(real.y)});
+            QCOMPARE(got.value(QStringLiteral("N")).toInt(), static_cast<int>(real.rows));
+            if (std::isfinite(expected.a)) {
+                QCOMPARE(got.value(QStringLiteral("A")).toDouble(), expected.a);
+                QCOMPARE(got.value(QStringLiteral("B")).toDouble(), expected.b);
+            }
+            QCOMPARE(fitJson({QStringLiteral("--fit"), file}).value(QStringLiteral("N")).toInt(), static_cast<int>(real.rows));
+        }
     }
 
     void helpAndVersion() {

@@ -14,7 +14,7 @@ using HostMenus::Command;
 
 TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
-    for (const char* name : {"Files.New", "Files.Open", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
+    for (const char* name : {"Files.New", "Files.Open", "Files.Import", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
                              "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults"})
         HostMenus::AddCommand(name, [] {});
     QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
@@ -34,8 +34,8 @@ TEST(Menus, TheProgramsMenuDocument) {
         EXPECT_EQ(doc.menus[1].items[i].label, edit[i].first);
         EXPECT_EQ(doc.menus[1].items[i].shortcut, edit[i].second);
     }
-    ASSERT_EQ(doc.menus[0].items.size(), 6u);
-    const std::pair<const char*, const char*> file_[] = {{"&New", "Files.New"}, {"&Open...", "Files.Open"},
+    ASSERT_EQ(doc.menus[0].items.size(), 7u);
+    const std::pair<const char*, const char*> file_[] = {{"&New", "Files.New"}, {"&Open...", "Files.Open"}, {"&Import...", "Files.Import"},
                                                         {"&Save", "Files.Save"}, {"Save &As...", "Files.SaveAs"},
                                                         {"&Export Plot...", "Files.ExportPlot"}};
     for (std::size_t i = 0; i < std::size(file_); ++i) {
@@ -43,9 +43,9 @@ TEST(Menus, TheProgramsMenuDocument) {
         EXPECT_EQ(doc.menus[0].items[i].command, Command::Program);
         EXPECT_EQ(doc.menus[0].items[i].program, file_[i].second);
     }
-    EXPECT_EQ(doc.menus[0].items[5].label, "E&xit");
-    EXPECT_EQ(doc.menus[0].items[5].shortcut, "Quit");
-    EXPECT_EQ(doc.menus[0].items[5].command, Command::Exit);
+    EXPECT_EQ(doc.menus[0].items[6].label, "E&xit");
+    EXPECT_EQ(doc.menus[0].items[6].shortcut, "Quit");
+    EXPECT_EQ(doc.menus[0].items[6].command, Command::Exit);
     const auto& windows = doc.menus[2].items;
     ASSERT_EQ(windows.size(), 4u);
     EXPECT_EQ(windows[0].label, "P&lot");

@@ -172,6 +172,27 @@ TEST(PointsText, ProgressIsToldAndCanStopTheReading) {
     EXPECT_EQ(stopped.errorCount, 0u);
 }
 
+TEST(PointsText, WrittenInPiecesByTwoThreadsAsWhole) {
+    PointsText::Sheet sheet;
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 200000; ++i) sheet.x.push_back(i * 0.001), sheet.y.push_back(std::bit_cast<double>(rng() >> 2));
+    sheet.s0 = 0.25;
+    sheet.title = "t";
+    std::string pieces;
+    std::size_t count = 0;
+    ASSERT_TRUE(PointsText::WriteTo(sheet, '\t', [&](std::string_view piece) {
+        pieces += piece;
+        ++count;
+        return true;
+    }, 2));
+    EXPECT_EQ(pieces, PointsText::Write(sheet));
+    EXPECT_GT(count, 5u);
+    // A sink that says stop is asked no more.
+    std::size_t asked = 0;
+    EXPECT_FALSE(PointsText::WriteTo(sheet, '\t', [&](std::string_view) { return ++asked < 3; }, 2));
+    EXPECT_EQ(asked, 3u);
+}
+
 TEST(PointsText, RowsForASpreadsheet) {
     EXPECT_EQ(PointsText::WriteRows({1, 2.5}, {-0.0, 1e-7}), "x\ty\n1\t-0\n2.5\t1e-07\n");
     EXPECT_EQ(PointsText::Write({{1}, {2}, {}, "", "", ""}), "# vell points\n# s0 = 0\nx\ty\n1\t2\n");

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "data/TableReader.h"
 #include "data/TableSniffer.h"
+#include "tests/RealFiles.h"
 
 namespace {
 
@@ -186,6 +189,26 @@ TEST(TableReader, AccountsForWhatItPassedOver) {
     EXPECT_EQ(r.linesAfter, 1u);
     EXPECT_EQ(r.foreignComments, 2u);
     EXPECT_EQ(*r.sheet.s0, 0.5);
+}
+
+// Every real file: the right number of rows with the columns it would be read with, and the
+// columns its manifest names give the first point as written.
+TEST(TableSniffer, RealFilesOpenRight) {
+    if (!std::filesystem::exists(kRealFilesFolder)) GTEST_SKIP() << "no real files beside the project";
+    for (const RealFile& file : kRealFiles) {
+        std::ifstream in(std::filesystem::path(kRealFilesFolder) / file.name, std::ios::binary);
+        ASSERT_TRUE(in) << file.name;
+        const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const TextEncoding::Decoded decoded(raw);
+        const TextTable::Format format = TableSniffer::Sniff(decoded);
+        const PointsText::Result automatic = TableReader::Read(decoded, format, TextTable::Automatic(format), file.name);
+        EXPECT_TRUE(automatic.ok()) << file.name << ": " << automatic.Message();
+        EXPECT_EQ(automatic.sheet.x.size(), file.rows) << file.name;
+        const PointsText::Result chosen = TableReader::Read(decoded, format, {file.x, file.y}, file.name);
+        ASSERT_EQ(chosen.sheet.x.size(), file.rows) << file.name << ": " << chosen.Message();
+        EXPECT_EQ(chosen.sheet.x.front(), file.firstX) << file.name;
+        EXPECT_EQ(chosen.sheet.y.front(), file.firstY) << file.name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,276 @@
+#include "app/ImportPreview.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "app/TableFindings.h"
+#include "data/TableReader.h"
+#include "data/TextLines.h"
+
+namespace ImportPreview {
+
+namespace {
+
+// Lines shown: the block's first lines and everything above them, within reason.
+constexpr std::size_t kLinesAfterStart = 40;
+constexpr std::size_t kMostLinesShown = 300;
+constexpr int kMostColumnsShown = 256;
+
+QString separatorName(char separator) {
+    switch (separator) {
+        case '\t': return QStringLiteral("tab");
+        case ';': return QStringLiteral("semicolon");
+        case ',': return QStringLiteral("comma");
+        default: return QStringLiteral("blanks");
+    }
+}
+
+QString columnLabel(const TextTable::Format& format, std::size_t c) {
+    const std::string& name = c < format.columns.size() ? format.columns[c].name : std::string();
+    return name.empty() ? QString::number(c + 1) : QStringLiteral("%1  %2").arg(c + 1).arg(QString::fromStdString(name));
+}
+
+struct ShownLine {
+    std::size_t number;
+    std::string_view text;
+};
+
+class PreviewDialog : public QDialog {
+public:
+    PreviewDialog(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, QWidget* parent)
+        : QDialog(parent), name_(QFileInfo(file).fileName().toStdString()), text_(text), format_(format) {
+        setObjectName(QStringLiteral("ImportPreview"));
+        setWindowTitle(QStringLiteral("Import %1").arg(QFileInfo(file).fileName()));
+        auto* layout = new QVBoxLayout(this);
+        detected_ = new QLabel(this);
+        detected_->setObjectName(QStringLiteral("detected"));
+        detected_->setWordWrap(true);
+        detected_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(detected_);
+
+        table_ = new QTableWidget(this);
+        table_->setObjectName(QStringLiteral("lines"));
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setSelectionMode(QAbstractItemView::NoSelection);
+        table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+        layout->addWidget(table_, 1);
+
+        auto* choosers = new QGridLayout;
+        xBox_ = new QComboBox(this);
+        xBox_->setObjectName(QStringLiteral("x"));
+        yBox_ = new QComboBox(this);
+        yBox_->setObjectName(QStringLiteral("y"));
+        auto* xLabel = new QLabel(QStringLiteral("&X:"), this);
+        auto* yLabel = new QLabel(QStringLiteral("&Y:"), this);
+        xLabel->setBuddy(xBox_);
+        yLabel->setBuddy(yBox_);
+        choosers->addWidget(xLabel, 0, 0);
+        choosers->addWidget(xBox_, 0, 1);
+        choosers->addWidget(yLabel, 1, 0);
+        choosers->addWidget(yBox_, 1, 1);
+        choosers->setColumnStretch(1, 1);
+        layout->addLayout(choosers);
+
+        count_ = new QLabel(this);
+        count_->setObjectName(QStringLiteral("count"));
+        count_->setWordWrap(true);
+        layout->addWidget(count_);
+        errors_ = new QPlainTextEdit(this);
+        errors_->setObjectName(QStringLiteral("errors"));
+        errors_->setReadOnly(true);
+        errors_->setMaximumHeight(errors_->fontMetrics().height() * 6);
+        layout->addWidget(errors_);
+
+        buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons_);
+        connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        ShowLines();
+        // The first reading counts the numbers of every column for the choosers.
+        const TextTable::Choice suggested = TextTable::Automatic(format_);
+        Reread(suggested, true);
+        FillChoosers(suggested);
+        connect(xBox_, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
+        connect(yBox_, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
+        setTabOrder(xBox_, yBox_);
+        setTabOrder(yBox_, table_);
+        xBox_->setFocus();
+
+        const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        resize(std::min(900, screen.width() * 9 / 10), std::min(640, screen.height() * 9 / 10));
+    }
+
+    PointsText::Result Taken() const { return result_; }
+
+private:
+    TextTable::Choice Chosen() const { return {xBox_->currentData().toInt(), yBox_->currentData().toInt()}; }
+
+    void FillChoosers(TextTable::Choice suggested) {
+        xBox_->addItem(QStringLiteral("row number (1, 2, 3, ...)"), TextTable::kRowNumber);
+        for (std::size_t c = 0; c < format_.columns.size(); ++c) {
+            const std::size_t numbers = c < counted_.size() ? counted_[c] : 0;
+            const QString label = QStringLiteral("%1  (%2 numbers)").arg(columnLabel(format_, c)).arg(numbers);
+            xBox_->addItem(label, static_cast<int>(c + 1));
+            yBox_->addItem(label, static_cast<int>(c + 1));
+        }
+        xBox_->setCurrentIndex(xBox_->findData(suggested.x));
+        yBox_->setCurrentIndex(yBox_->findData(suggested.y));
+    }
+
+    void ShowLines() {
+        TextLines::Cursor cursor(text_.text());
+        std::string_view line;
+        const std::size_t last = std::min(format_.firstLine + kLinesAfterStart, kMostLinesShown);
+        while (cursor.Number() < last && cursor.Next(line)) lines_.push_back({cursor.Number(), line});
+        std::vector<std::string_view> fields;
+        int columns = static_cast<int>(format_.columns.size());
+        for (const ShownLine& l : lines_) {
+            TextTable::Split(l.text, format_.dialect, fields, kMostColumnsShown);
+            columns = std::max(columns, static_cast<int>(fields.size()));
+        }
+        table_->setRowCount(static_cast<int>(lines_.size()));
+        table_->setColumnCount(std::max(columns, 1));
+        QStringList rows;
+        for (int r = 0; r < static_cast<int>(lines_.size()); ++r) {
+            const ShownLine& l = lines_[static_cast<std::size_t>(r)];
+            rows << QString::number(l.number);
+            const std::string_view content = TextTable::Trim(l.text);
+            if (!content.empty() && content.front() == '#') {
+                auto* item = new QTableWidgetItem(QString::fromStdString(text_.Utf8(content)));
+                QFont italic = item->font();
+                italic.setItalic(true);
+                item->setFont(italic);
+                table_->setItem(r, 0, item);
+                continue;
+            }
+            TextTable::Split(l.text, format_.dialect, fields, kMostColumnsShown);
+            for (std::size_t c = 0; c < fields.size(); ++c)
+                table_->setItem(r, static_cast<int>(c), new QTableWidgetItem(QString::fromStdString(text_.Utf8(fields[c]))));
+        }
+        table_->setVerticalHeaderLabels(rows);
+    }
+
+    void Reread(TextTable::Choice choice, bool count) {
+        TableReader::Options options;
+        options.skipBadLines = true;
+        options.countColumns = count;
+        result_ = TableReader::Read(text_, format_, choice, name_, options);
+        if (count) counted_ = result_.columnNumbers;
+        ShowChoice();
+    }
+
+    // The errors listed, by the line they name ("name:line: why").
+    std::map<std::size_t, QString> errorsByLine() const {
+        std::map<std::size_t, QString> byLine;
+        for (const std::string& e : result_.errors) {
+            const std::size_t at = e.find(':', name_.size() + 1);
+            if (e.compare(0, name_.size() + 1, name_ + ":") != 0 || at == std::string::npos) continue;
+            const auto line = static_cast<std::size_t>(std::strtoull(e.c_str() + name_.size() + 1, nullptr, 10));
+            QString& text = byLine[line];
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(e.substr(at + 2));
+        }
+        return byLine;
+    }
+
+    void ShowChoice() {
+        const TextTable::Choice choice = result_.choice;
+        const QPalette palette = table_->palette();
+        const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+        QColor chosen = palette.color(QPalette::Highlight);
+        chosen.setAlpha(40);
+        const QColor bad(255, 200, 200);
+        const std::map<std::size_t, QString> errors = errorsByLine();
+        const std::size_t last = result_.lastLine > 0 ? result_.lastLine : format_.firstLine;
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            QString label = columnLabel(format_, static_cast<std::size_t>(c));
+            if (c + 1 == choice.x) label = QStringLiteral("X: ") + label;
+            if (c + 1 == choice.y) label = QStringLiteral("Y: ") + label;
+            table_->setHorizontalHeaderItem(c, new QTableWidgetItem(label));
+        }
+        for (int r = 0; r < table_->rowCount(); ++r) {
+            const std::size_t number = lines_[static_cast<std::size_t>(r)].number;
+            const bool inBlock = format_.Found() && number >= format_.firstLine && number <= last;
+            const auto error = errors.find(number);
+            for (int c = 0; c < table_->columnCount(); ++c) {
+                QTableWidgetItem* item = table_->item(r, c);
+                if (item == nullptr) table_->setItem(r, c, item = new QTableWidgetItem);
+                item->setForeground(inBlock ? palette.color(QPalette::Text) : grey);
+                const bool taken = inBlock && (c + 1 == choice.x || c + 1 == choice.y);
+                item->setBackground(error != errors.end() ? QBrush(bad) : taken ? QBrush(chosen) : QBrush());
+                item->setToolTip(error != errors.end() ? error->second : QString());
+            }
+        }
+        ShowDetected();
+        ShowCount();
+    }
+
+    void ShowDetected() {
+        QString text = QStringLiteral("Encoding: %1 · Separator: %2 · Decimal mark: %3")
+                           .arg(QLatin1String(TextEncoding::Name(format_.encoding)), separatorName(format_.dialect.separator),
+                                format_.dialect.decimalComma ? QStringLiteral("comma") : QStringLiteral("point"));
+        if (format_.Found()) {
+            text += QStringLiteral("\nData: lines %1 to %2").arg(format_.firstLine).arg(result_.lastLine);
+            const QStringList passed = TableFindings::Guesses(result_, true).filter(QStringLiteral("line"));
+            if (!passed.isEmpty()) text += QStringLiteral(" (") + passed.join(QStringLiteral(", ")) + QStringLiteral(" passed over)");
+        } else {
+            text += QStringLiteral("\nNo table of numbers was found.");
+        }
+        detected_->setText(text);
+    }
+
+    void ShowCount() {
+        const std::size_t points = result_.sheet.x.size(), bad = result_.badLines.size();
+        QString text = points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
+        text += QStringLiteral(": x = %1, y = %2.").arg(TableFindings::ColumnText(format_, result_.choice.x), TableFindings::ColumnText(format_, result_.choice.y));
+        if (bad > 0) text += bad == 1 ? QStringLiteral(" 1 line has an error:") : QStringLiteral(" %1 lines have errors:").arg(bad);
+        count_->setText(text);
+        QStringList shown;
+        if (bad > 0) shown << QString::fromStdString(result_.Message());
+        for (const std::string& note : result_.notes) shown << QString::fromStdString(note);
+        errors_->setPlainText(shown.join(QLatin1Char('\n')));
+        errors_->setVisible(!shown.isEmpty());
+        QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+        ok->setText(bad == 0 ? QStringLiteral("OK") : bad == 1 ? QStringLiteral("&Skip 1 bad line") : QStringLiteral("&Skip %1 bad lines").arg(bad));
+        ok->setEnabled(points > 0 && !result_.cancelled);
+        ok->setDefault(true);
+    }
+
+    std::string name_;
+    const TextEncoding::Decoded& text_;
+    const TextTable::Format& format_;
+    std::vector<ShownLine> lines_;
+    std::vector<std::size_t> counted_;
+    PointsText::Result result_;
+    QLabel* detected_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QComboBox* xBox_ = nullptr;
+    QComboBox* yBox_ = nullptr;
+    QLabel* count_ = nullptr;
+    QPlainTextEdit* errors_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<PointsText::Result> Ask(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, QWidget* parent) {
+    PreviewDialog dialog(file, text, format, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Taken();
+}
+
+}  // namespace ImportPreview

@@ -1,0 +1,86 @@
+#include "app/TableFindings.h"
+
+#include <algorithm>
+
+namespace TableFindings {
+
+namespace {
+
+QString lines(std::size_t count, const char* where) {
+    return count == 1 ? QStringLiteral("1 line %1").arg(QLatin1String(where)) : QStringLiteral("%1 lines %2").arg(count).arg(QLatin1String(where));
+}
+
+// Columns that hold anything: those the block has, beyond x and y.
+std::size_t otherColumns(const PointsText::Result& r) {
+    std::size_t taken = r.choice.y >= 1 ? 1 : 0;
+    if (r.choice.x >= 1 && r.choice.x != r.choice.y) ++taken;
+    return r.format.columns.size() > taken ? r.format.columns.size() - taken : 0;
+}
+
+bool isClock(const TextTable::Format& format, std::int32_t column) {
+    return column >= 1 && static_cast<std::size_t>(column) <= format.columns.size() && format.columns[static_cast<std::size_t>(column - 1)].clock;
+}
+
+// The header vell writes itself.
+bool ownHeader(const TextTable::Format& format) {
+    return format.unitsLine == 0 && format.columns.size() == 2 && format.columns[0].name == "x" && format.columns[1].name == "y";
+}
+
+std::size_t numericColumns(const TextTable::Format& format) {
+    return static_cast<std::size_t>(std::count_if(format.columns.begin(), format.columns.end(), [](const TextTable::Column& c) { return c.numbers > 0; }));
+}
+
+}  // namespace
+
+QString ColumnText(const TextTable::Format& format, std::int32_t column) {
+    if (column == TextTable::kRowNumber) return QStringLiteral("the row number");
+    const std::string name = column >= 1 && static_cast<std::size_t>(column) <= format.columns.size() ? format.columns[static_cast<std::size_t>(column - 1)].name : std::string();
+    if (name.empty()) return QStringLiteral("column %1").arg(column);
+    return QStringLiteral("column %1 \"%2\"").arg(column).arg(QString::fromStdString(name));
+}
+
+QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
+    QStringList said;
+    const TextTable::Format& f = r.format;
+    if (!columnsGiven && (f.columns.size() > 2 || r.choice != TextTable::Choice{1, 2}))
+        said << QStringLiteral("x = %1, y = %2").arg(ColumnText(f, r.choice.x), ColumnText(f, r.choice.y));
+    if (r.linesBefore > 0) said << lines(r.linesBefore, "before the data");
+    if (r.linesAfter > 0) said << lines(r.linesAfter, "after the data");
+    if (f.dialect.decimalComma) said << QStringLiteral("decimal commas");
+    if (!TextEncoding::Marked(f.encoding)) said << QStringLiteral("read as %1").arg(QLatin1String(TextEncoding::Name(f.encoding)));
+    return said;
+}
+
+bool Plain(const PointsText::Result& r) {
+    const TextTable::Format& f = r.format;
+    const std::size_t header = f.headerLine > 0 && f.unitsLine == 0 ? 1 : 0;
+    return TextEncoding::Marked(f.encoding) && !f.dialect.decimalComma && numericColumns(f) <= 2 && r.choice == TextTable::Choice{1, 2} &&
+           f.unitsLine == 0 && r.linesBefore <= header && r.linesAfter == 0 && !r.incompleteLastLine;
+}
+
+QStringList Losses(const PointsText::Result& r, char separator) {
+    QStringList lost;
+    const TextTable::Format& f = r.format;
+    if (const std::size_t others = otherColumns(r); others > 0)
+        lost << (others == 1 ? QStringLiteral("its other column") : QStringLiteral("its other %1 columns").arg(others));
+    if (f.headerLine > 0 && !ownHeader(f)) lost << QStringLiteral("its header");
+    const std::size_t header = (f.headerLine > 0 ? 1 : 0) + (f.unitsLine > 0 ? 1 : 0);
+    if (r.linesBefore > header) lost << QStringLiteral("its ") + lines(r.linesBefore - header, "before the data");
+    if (r.linesAfter > 0) lost << QStringLiteral("its ") + lines(r.linesAfter, "after the data");
+    if (r.foreignComments > 0) lost << QStringLiteral("its comments");
+    if (!r.badLines.empty()) lost << (r.badLines.size() == 1 ? QStringLiteral("its bad line") : QStringLiteral("its %1 bad lines").arg(r.badLines.size()));
+    if (r.incompleteLastLine) lost << QStringLiteral("its incomplete last line");
+    if (isClock(f, r.choice.x) || isClock(f, r.choice.y)) lost << QStringLiteral("its clock times");
+    if (r.choice.x >= 1 && r.choice.x > r.choice.y) lost << QStringLiteral("the order of its columns");
+    if (f.dialect.separator != separator || f.dialect.decimalComma) lost << QStringLiteral("its separators and decimal marks");
+    if (f.encoding == TextEncoding::Encoding::utf16le || f.encoding == TextEncoding::Encoding::utf16be || !TextEncoding::Marked(f.encoding))
+        lost << QStringLiteral("its encoding (%1)").arg(QLatin1String(TextEncoding::Name(f.encoding)));
+    return lost;
+}
+
+QString Joined(const QStringList& phrases) {
+    if (phrases.size() <= 1) return phrases.value(0);
+    return QStringList(phrases.mid(0, phrases.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + phrases.back();
+}
+
+}  // namespace TableFindings

@@ -1,0 +1,91 @@
+#include "framework/SafeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SafeFile {
+
+namespace {
+
+constexpr int kNameAttempts = 16;
+
+}  // namespace
+
+QString ErrorText(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return QStringLiteral("the disk is full");
+        case EROFS: return QStringLiteral("the disk is read-only");
+        case EACCES:
+        case EPERM: return QStringLiteral("this program may not write there");
+        case ENOENT: return QStringLiteral("the folder does not exist");
+        case ENOTDIR: return QStringLiteral("a part of the path is not a folder");
+        case EIO: return QStringLiteral("the disk reported an input/output error");
+        default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+Writer::Writer(const QString& path) : path_(path) {
+    const QFileInfo target(path);
+    // Beside the old file, so that the rename stays on one disk; mode 0666 less the umask, as
+    // any new file gets, or the old file's own mode.
+    struct stat old {};
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+        temporary_ = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                       QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
+        Fail(errno);
+        return;
+    }
+    if (exists) ::fchmod(fd_, old.st_mode & 07777);
+}
+
+Writer::~Writer() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_ && !temporary_.isEmpty()) ::unlink(temporary_.constData());
+}
+
+void Writer::Fail(int error) {
+    if (error_.isEmpty()) error_ = ErrorText(error);
+}
+
+bool Writer::Append(const char* data, std::size_t size) {
+    while (size > 0 && !Failed()) {
+        const ssize_t written = ::write(fd_, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) Fail(errno);
+        else if (written == 0) Fail(ENOSPC);  // a write that takes nothing has no room
+        else data += written, size -= static_cast<std::size_t>(written);
+    }
+    return !Failed();
+}
+
+bool Writer::Commit() {
+    if (Failed()) return false;
+    if (::fsync(fd_) != 0) Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(errno);
+    if (!Failed() && ::rename(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) Fail(errno);
+    committed_ = !Failed();
+    return committed_;
+}
+
+bool Write(const QString& path, const QByteArray& bytes, QString& error) {
+    Writer writer(path);
+    if (writer.Append(bytes) && writer.Commit()) return true;
+    error = writer.Error();
+    return false;
+}
+
+}  // namespace SafeFile
