@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -247,7 +248,7 @@ bool Write(const QString& file, const QString& origin, const PointsText::Sheet& 
 void Start() {
     // A folder that cannot be written keeps nothing: said once, and recovery stays off.
     QString why;
-    if (!QDir().mkpath(Folder())) why = QStringLiteral("the folder cannot be made");
+    if (!QDir().mkpath(Folder())) why = QStringLiteral("the folder cannot be made: ") + SafeFile::ErrorText(errno);
     else if (SafeFile::Writer probe(Folder() + QStringLiteral("/write-test")); probe.Failed()) why = probe.Error();
     if (!why.isEmpty()) {
         tell(QStringLiteral("Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.")
@@ -276,6 +277,9 @@ void Start() {
     QObject::connect(&Undo::Stack(), &QUndoStack::indexChanged, writer, schedule);
     Files::OnStateChanged(schedule);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        // The history is cleared as the program ends: that is no change to keep.
+        QObject::disconnect(&Undo::Stack(), nullptr, writer, nullptr);
+        writer->stop();
         finishWriting();
         // The user has saved or set aside the points: nothing is left to recover.
         if (!ownFile.isEmpty()) QFile::remove(ownFile);

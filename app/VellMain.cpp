@@ -244,7 +244,8 @@ void RegisterNames(Meta::Registry& names) {
     for (auto [name, field] : {std::pair{"title", &VellPlot::View::title}, {"xTitle", &VellPlot::View::xTitle},
                                {"yTitle", &VellPlot::View::yTitle}})
         names.Add(std::string("VellMain.view.") + name,
-                  Meta::Text([field]() -> std::string* { return view ? &(view.get()->*field) : nullptr; }));
+                  Meta::Text([field]() -> std::string* { return view ? &(view.get()->*field) : nullptr; },
+                             static_cast<int>(PointsText::kLongestTitle)));
     names.Add("VellMain.drawVell", Meta::Bool([] { return &drawVell; }));
 
     names.Add("VellMain.Notifn", Meta::Notifier(Notifn));

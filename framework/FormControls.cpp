@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <QScopedValueRollback>
 #include <utility>
 
@@ -160,11 +161,44 @@ void FieldControl::Edited(const QString& text) {
 
 TextFieldControl::TextFieldControl(const Meta::Item& variable, Notify notify, QWidget* parent)
     : QLineEdit(parent), address_(static_cast<std::string*>(variable.address())), notify_(std::move(notify)) {
+    if (variable.longest > 0) setMaxLength(variable.longest);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         *address_ = text.toStdString();
         if (notify_) notify_(Dialog::changed, 0, 0);
     });
     Refresh();
+}
+
+void TextFieldControl::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFromClipboard();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextFieldControl::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, &TextFieldControl::PasteFromClipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextFieldControl::PasteFromClipboard() {
+    // One line: a text field holds no line breaks.
+    QString text = QApplication::clipboard()->text();
+    for (QChar& c : text)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
+    text = text.trimmed();
+    const qsizetype room = maxLength() - (this->text().size() - selectedText().size());
+    const bool cut = text.size() > room;
+    if (cut) text.truncate(std::max<qsizetype>(room, 0));
+    insert(text);
+    if (cut) QToolTip::showText(mapToGlobal(QPoint(0, height())), QStringLiteral("The text was cut to %1 characters.").arg(maxLength()), this);
 }
 
 void TextFieldControl::Refresh() {

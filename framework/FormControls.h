@@ -60,7 +60,8 @@ private:
 };
 
 // A one-line field showing a free text (UTF-8), left-aligned; every change of the text is
-// stored and the notifier called.
+// stored and the notifier called. A text with a bound takes no more characters; a paste
+// beyond it is cut, and a tooltip at the field says so.
 class TextFieldControl : public QLineEdit, public Dialog::BoundControl {
     Q_OBJECT
 public:
@@ -69,7 +70,13 @@ public:
     const void* BoundAddress() const override { return address_; }
     void Refresh() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    void PasteFromClipboard();
+
     std::string* address_;
     Notify notify_;
 };

@@ -31,7 +31,11 @@ Item variable(Kind kind, std::function<T*()> where, bool readOnly) {
 Item Real(std::function<double*()> where, bool readOnly) { return variable(Kind::Real, std::move(where), readOnly); }
 Item Int(std::function<std::int32_t*()> where, bool readOnly) { return variable(Kind::Int, std::move(where), readOnly); }
 Item Bool(std::function<bool*()> where) { return variable(Kind::Bool, std::move(where), false); }
-Item Text(std::function<std::string*()> where) { return variable(Kind::Text, std::move(where), false); }
+Item Text(std::function<std::string*()> where, int longest) {
+    Item item = variable(Kind::Text, std::move(where), false);
+    item.longest = longest;
+    return item;
+}
 
 Item Command(std::function<void()> command) {
     Item item;

@@ -19,6 +19,7 @@ struct Item {
     // For variables: where the variable lives now (nullptr while it does not exist).
     std::function<void*()> address;
     bool readOnly = false;
+    int longest = 0;  // texts: at most this many characters; 0 for no bound
     std::function<void()> command;
     std::function<void(std::int32_t)> intCommand;
     std::function<void(std::int32_t op, std::int32_t from, std::int32_t to)> notifier;
@@ -27,8 +28,8 @@ struct Item {
 Item Real(std::function<double*()> where, bool readOnly = false);
 Item Int(std::function<std::int32_t*()> where, bool readOnly = false);
 Item Bool(std::function<bool*()> where);
-// A UTF-8 text (std::string).
-Item Text(std::function<std::string*()> where);
+// A UTF-8 text (std::string) of at most `longest` characters (0: no bound).
+Item Text(std::function<std::string*()> where, int longest = 0);
 Item Command(std::function<void()> command);
 Item IntCommand(std::function<void(std::int32_t)> command);
 Item Notifier(std::function<void(std::int32_t, std::int32_t, std::int32_t)> notifier);

@@ -59,12 +59,14 @@ void View::DrawGrid(Views::Frame& f) {
 }
 
 // The text cut to `room` with an ellipsis where it is longer, at a character's boundary: the
-// longest prefix that fits, found by halving.
+// longest prefix that fits, found by halving. No character is narrower than an eighth of the
+// font's size, so only as many as could fit are measured, however long the text.
 std::string View::Fitted(const std::string& text, std::int32_t room) {
-    if (font->StringWidth(text) <= room) return text;
-    std::vector<std::size_t> ends;  // where each character of the UTF-8 text ends
-    for (std::size_t i = 1; i <= text.size(); ++i)
+    const std::size_t most = 8 * static_cast<std::size_t>(std::max(room, 0)) / static_cast<std::size_t>(std::max(font->size, 1)) + 1;
+    std::vector<std::size_t> ends;  // where each character of the UTF-8 text ends, up to one past `most`
+    for (std::size_t i = 1; i <= text.size() && ends.size() <= most; ++i)
         if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+    if (ends.size() <= most && font->StringWidth(text) <= room) return text;
     std::size_t fits = 0, tooLong = ends.size();
     while (tooLong - fits > 1) {
         const std::size_t mid = (fits + tooLong) / 2;

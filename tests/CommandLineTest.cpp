@@ -113,6 +113,12 @@ private slots:
         QCOMPARE(r.err, bad + QStringLiteral(":3: field 2 \"1.2.3\" is not a number\n"));
         QVERIFY(r.out.isEmpty());
 
+        // A mistyped first line is an error, never a header.
+        write(bad, "1\t2.3.4\n2\t4\n3\t6\n");
+        const Run first = vell({QStringLiteral("--fit"), bad});
+        QCOMPARE(first.status, 1);
+        QCOMPARE(first.err, bad + QStringLiteral(":1: field 2 \"2.3.4\" is not a number\n"));
+
         const Run missing = vell({QStringLiteral("--fit"), dir.filePath(QStringLiteral("none.tsv"))});
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.err.startsWith(QStringLiteral("vell: cannot open ")));
