@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <deque>
+#include <functional>
 
 namespace answers {
 
@@ -61,4 +62,22 @@ inline void poll() {
 inline void answerNextBox(const QString& button, QString* seen = nullptr) {
     answers::queue().push_back({button, seen});
     answers::poll();
+}
+
+// Acts on the next modal dialog of the class or object name `kind` ("QFileDialog",
+// "ImportPreview") once it shows, as a user would; gives up after `milliseconds`.
+inline void actOnNextDialog(const char* kind, std::function<void(QWidget*)> act, int milliseconds = 10000) {
+    auto* timer = new QTimer(qApp);
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        const bool found = w != nullptr && w->isVisible() && (w->inherits(kind) || w->objectName() == QLatin1String(kind));
+        if (!found && waited->elapsed() < milliseconds) return;
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        if (found) act(w);
+    });
+    timer->start(20);
 }

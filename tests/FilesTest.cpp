@@ -2,9 +2,16 @@
 // unsaved changes and its three answers, the window title's mark, export, and failures that
 // change nothing.
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -14,14 +21,23 @@
 #include <QtTest>
 #include <bit>
 #include <cstdint>
+#include <fstream>
+#include <sys/stat.h>
 
 #include "app/Files.h"
+#include "app/PointTable.h"
 #include "app/Recovery.h"
+#include "app/Undo.h"
 #include "app/Startup.h"
 #include "app/VellMain.h"
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
+#include "data/VellVell.h"
 #include "framework/Host.h"
+#include "framework/Pictures.h"
 #include "framework/ViewWindow.h"
 #include "tests/Answer.h"
+#include "tests/RealFiles.h"
 
 namespace {
 
@@ -50,6 +66,55 @@ void write(const QString& path, const QByteArray& text) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(text);
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The import preview's parts, as a user sees them.
+struct Preview {
+    QWidget* dialog;
+    QComboBox* x() const { return dialog->findChild<QComboBox*>(QStringLiteral("x")); }
+    QComboBox* y() const { return dialog->findChild<QComboBox*>(QStringLiteral("y")); }
+    QString detected() const { return dialog->findChild<QLabel*>(QStringLiteral("detected"))->text(); }
+    QString count() const { return dialog->findChild<QLabel*>(QStringLiteral("count"))->text(); }
+    QPushButton* ok() const { return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
+    void choose(int xColumn, int yColumn) const {
+        x()->setCurrentIndex(x()->findData(xColumn));
+        y()->setCurrentIndex(y()->findData(yColumn));
+    }
+};
+
+// Acts on the import preview when it shows; `seen` tells whether it did.
+void onPreview(std::function<void(const Preview&)> act, bool* seen = nullptr) {
+    if (seen) *seen = false;
+    actOnNextDialog("ImportPreview", [act, seen](QWidget* w) {
+        if (seen) *seen = true;
+        act(Preview{w});
+    });
+}
+
+// Answers the next file dialog with `file`; `proposed` receives the name it proposed.
+void saveDialogAnswer(const QString& file, QString* proposed) {
+    actOnNextDialog("QFileDialog", [file, proposed](QWidget* w) {
+        auto* dialog = static_cast<QFileDialog*>(w);
+        if (proposed) *proposed = dialog->selectedFiles().value(0);
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+// The cell editor open in the table now (an editor closed before may linger until deleted).
+QLineEdit* openEditor(QTableView* table) {
+    for (QLineEdit* e : table->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
 }
 
 std::vector<std::uint64_t> bitsOfPoints() {
@@ -274,6 +339,205 @@ private slots:
         answerNextBox(QStringLiteral("OK"));
         QVERIFY(!Files::ExportTo(at("plot.bmp")));
         QVERIFY(!QFile::exists(at("plot.bmp")));
+    }
+    // A spreadsheet export of four columns: the preview shows what was found, the columns
+    // chosen come in as one step that can be undone, unsaved, named after their columns.
+    void anExportOpensThroughThePreviewWithTheChosenColumns() {
+        typeThreePoints();
+        write(at("feder.csv"), "Bildnummer;Zeit [s];X [mm];Y Position [mm];\n0;0;1;-12,14;\n1;0,5;2;-8,29;\n2;1;3;-3,5;\n");
+        QString detected, count;
+        bool shown = false;
+        onPreview([&](const Preview& p) {
+            detected = p.detected();
+            QCOMPARE(p.x()->currentData().toInt(), 1);
+            p.choose(2, 4);
+            count = p.count();
+            p.ok()->click();
+        }, &shown);
+        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(at("feder.csv")));
+        QVERIFY(shown);
+        QCOMPARE(detected, QStringLiteral("Encoding: UTF-8 · Separator: semicolon · Decimal mark: comma\nData: lines 2 to 4 (1 line before the data passed over)"));
+        QCOMPARE(count, QStringLiteral("3 points: x = column 2 \"Zeit [s]\", y = column 4 \"Y Position [mm]\"."));
+        std::vector<double> x, y;
+        VellMain::CurrentPoints(x, y);
+        QCOMPARE(x, (std::vector<double>{0, 0.5, 1}));
+        QCOMPARE(y, (std::vector<double>{-12.14, -8.29, -3.5}));
+        QCOMPARE(VellMain::view->xTitle, std::string("Zeit [s]"));
+        QCOMPARE(VellMain::view->yTitle, std::string("Y Position [mm]"));
+        QCOMPARE(VellMain::out.s0, 0.0);  // a new document: the file has no S0
+        QVERIFY(Files::Modified());
+        QCOMPARE(plotTitle(), QStringLiteral("feder.csv[*]"));
+        Undo::Stack().undo();
+        QCOMPARE(VellMain::out.mn, 1);
+        Undo::Stack().redo();
+        QCOMPARE(VellMain::out.mn, 3);
+    }
+
+    void cancellingThePreviewChangesNothing() {
+        typeThreePoints();
+        write(at("three.csv"), "a;b;c\n1;2;3\n4;5;6\n");
+        const auto before = bitsOfPoints();
+        onPreview([](const Preview& p) { p.dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); });
+        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(!Files::OpenPath(at("three.csv")));
+        QCOMPARE(bitsOfPoints(), before);
+        QVERIFY(Files::Modified());
+    }
+
+    // Bad lines inside the block: the preview lists them and offers only to skip them.
+    void thePreviewOffersToSkipBadLines() {
+        write(at("bad.csv"), "t;U;I\n1;2;3\n2;2.5.1;4\n3;4;5\n4;x7;6\n");
+        QString button, errors;
+        onPreview([&](const Preview& p) {
+            p.choose(1, 2);
+            button = p.ok()->text();
+            errors = p.dialog->findChild<QPlainTextEdit*>(QStringLiteral("errors"))->toPlainText();
+            p.ok()->click();
+        });
+        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(at("bad.csv")));
+        QCOMPARE(button, QStringLiteral("&Skip 2 bad lines"));
+        QCOMPARE(errors, QStringLiteral("bad.csv:3: field 2 \"2.5.1\" is not a number\nbad.csv:5: field 2 \"x7\" is not a number"));
+        std::vector<double> x, y;
+        VellMain::CurrentPoints(x, y);
+        QCOMPARE(x, (std::vector<double>{1, 3}));
+    }
+
+    // Save never writes silently over a file whose columns and header it would lose: it offers
+    // a name beside it, and the old name only after saying what goes.
+    void saveKeepsAFileItCannotWriteBackWhole() {
+        write(at("wide.csv"), "t;U;I;P\n1;2;3;4\n2;3;4;5\n");
+        const QByteArray original = contents(at("wide.csv"));
+        onPreview([](const Preview& p) { p.ok()->click(); });
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::ImportPath(at("wide.csv")));
+        QCOMPARE(Files::Losses(), (QStringList{QStringLiteral("its other 2 columns"), QStringLiteral("its header"),
+                                               QStringLiteral("its separators and decimal marks")}));
+
+        QString proposed;
+        saveDialogAnswer(at("wide.csv"), &proposed);
+        QString asked;
+        answerNextBox(QStringLiteral("Cancel"), &asked);
+        QVERIFY(!Files::Save());
+        QCOMPARE(proposed, at("wide.vell.tsv"));
+        QCOMPARE(asked, QStringLiteral("Replace wide.csv? Its other 2 columns, its header and its separators and decimal marks will be lost."));
+        QCOMPARE(contents(at("wide.csv")), original);
+
+        saveDialogAnswer(at("wide.vell.tsv"), nullptr);
+        QVERIFY(Files::Save());
+        QCOMPARE(contents(at("wide.csv")), original);
+        QVERIFY(contents(at("wide.vell.tsv")).startsWith("# vell points\n"));
+        QCOMPARE(Files::Path(), at("wide.vell.tsv"));
+        // Its own file now: saved in place, no question.
+        type(pointsField("VellMain.out.y"), "9");
+        QVERIFY(Files::Save());
+        QVERIFY(contents(at("wide.vell.tsv")).contains("\t9\n"));
+    }
+
+    // A cell being edited is part of what is saved, and of the question before quitting.
+    void aCellBeingEditedIsSavedAndAskedAbout() {
+        typeThreePoints();
+        QVERIFY(Files::SaveTo(at("edited.tsv")));
+        PointTable::Open();
+        QTableView* table = PointTable::Table();
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(1, 2));
+        QTest::keyClick(table, Qt::Key_F2);
+        QLineEdit* editor = openEditor(table);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("777"));
+        QVERIFY(Files::Save());
+        QVERIFY(contents(at("edited.tsv")).contains("2\t777\n"));
+
+        table->setCurrentIndex(table->model()->index(0, 2));
+        QTest::keyClick(table, Qt::Key_F2);
+        editor = openEditor(table);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("555"));
+        QString asked;
+        answerNextBox(QStringLiteral("Cancel"), &asked);
+        QVERIFY(!Files::MaySetAside());
+        QCOMPARE(asked, QStringLiteral("Save changes to the points?"));
+        std::vector<double> x, y;
+        VellMain::CurrentPoints(x, y);
+        QCOMPARE(y.front(), 555.0);
+    }
+
+    // A pipe or a device opens as nothing, at once, with the reason.
+    void onlyRegularFilesOpen() {
+        const QString fifo = at("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& file : {fifo, QStringLiteral("/dev/zero")}) {
+            QString shown;
+            if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+            answerNextBox(QStringLiteral("OK"), &shown);
+            QElapsedTimer took;
+            took.start();
+            QVERIFY(!Files::OpenPath(file));
+            QVERIFY(took.elapsed() < 10000);
+            QCOMPARE(shown, QStringLiteral("Could not open %1.").arg(file));
+        }
+    }
+
+    // A title of ten million characters is cut on the way in, with a note, and paints at once.
+    void aHugeTitleIsCutWithANote() {
+        QByteArray text = "# title = " + QByteArray(10'000'000, 'T') + "\n1\t2\n3\t4\n";
+        write(at("titled-long.tsv"), text);
+        QString told;
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        answerNextBox(QStringLiteral("OK"), &told);
+        QVERIFY(Files::OpenPath(at("titled-long.tsv")));
+        QCOMPARE(told, QStringLiteral("The points were read with changes."));
+        QCOMPARE(VellMain::view->title.size(), static_cast<std::size_t>(PointsText::kLongestTitle));
+        QVERIFY(!Pictures::Image(*VellMain::view, 96).isNull());
+    }
+
+    // Saving to a full disk says so and leaves the file there as it was.
+    void aFullDiskSaveSaysSo() {
+        const QString folder = at("small-disk");
+        QDir().mkpath(folder);
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=16k"),
+                                                        QStringLiteral("tmpfs"), folder}) != 0)
+            QSKIP("a small disk needs mounting, which this test may not do");
+        typeThreePoints();
+        QVERIFY(Files::SaveTo(folder + QStringLiteral("/p.tsv")));
+        const QByteArray before = contents(folder + QStringLiteral("/p.tsv"));
+        std::vector<double> x(3000), y(3000, 1.0 / 3);
+        for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<double>(i) / 7;
+        VellMain::LoadPoints(x, y, std::nullopt);
+        QString shown;
+        answerNextBox(QStringLiteral("OK"), &shown);
+        const bool saved = Files::SaveTo(folder + QStringLiteral("/p.tsv"));
+        QProcess::execute(QStringLiteral("umount"), {folder});
+        QVERIFY(!saved);
+        QCOMPARE(shown, QStringLiteral("Could not write %1: the disk is full.").arg(QDir::toNativeSeparators(folder + QStringLiteral("/p.tsv"))));
+    }
+
+    // Each real file through the preview with the columns its manifest names: the points a
+    // fit of the same numbers is made of.
+    void realFilesThroughThePreview() {
+        if (!QDir(QString::fromUtf8(kRealFilesFolder)).exists()) QSKIP("no real files beside the project");
+        for (const RealFile& real : kRealFiles) {
+            const QString file = QString::fromUtf8(kRealFilesFolder) + QLatin1Char('/') + QString::fromUtf8(real.name);
+            std::ifstream in(file.toStdString(), std::ios::binary);
+            const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const TextEncoding::Decoded decoded(raw);
+            const PointsText::Result expected = TableReader::Read(decoded, TableSniffer::Sniff(decoded), {real.x, real.y}, real.name);
+            onPreview([&](const Preview& p) {
+                p.choose(real.x, real.y);
+                p.ok()->click();
+            });
+            if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+            QVERIFY2(Files::ImportPath(file), real.name);
+            std::vector<double> x, y;
+            VellMain::CurrentPoints(x, y);
+            QVERIFY2(x == expected.sheet.x && y == expected.sheet.y, real.name);
+            QCOMPARE(VellMain::out.mn, static_cast<int>(real.rows));
+            QCOMPARE(VellMain::out.a, VellVell::FitOfArrays(x, y, 0).a);
+        }
     }
 };
 
