@@ -217,6 +217,9 @@ bool openFile(const QString& file, bool preview) {
     if (reading == nullptr) return false;
     const PointsText::Result& result = reading->result;
     if (!preview && TableFindings::Plain(result)) {
+        // The text is read: its memory goes before the list takes as much again for the points.
+        reading->text.reset();
+        reading->bytes = QByteArray();
         if (!result.ok()) {
             report(QStringLiteral("Open"), QStringLiteral("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
                    QString::fromStdString(result.Message()));

@@ -157,6 +157,9 @@ void letGoOfRestored() {
 // The write in flight. The points are copied on the user's thread; the text is made and
 // written on threads of their own, and the outcome comes back to the user's thread.
 std::future<void> writing;
+// The copy each write is made from, kept from one write to the next: fresh memory for ten
+// million points costs the user's thread a stall of almost half a second in page faults alone.
+std::shared_ptr<PointsText::Sheet> spare = std::make_shared<PointsText::Sheet>();
 
 bool stillWriting() { return writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready; }
 
@@ -189,12 +192,22 @@ void writeNow() {
         finishWriting();
         QFile::remove(ownFile);
         letGoOfRestored();  // saved or set aside by the user
+        if (spare) spare = std::make_shared<PointsText::Sheet>();  // nothing to copy for a while
         return;
     }
-    writing = std::async(std::launch::async, [file = ownFile, origin = Files::Path(), sheet = VellMain::CurrentSheet()] {
+    if (!spare) {  // its outcome is on its way
+        schedule();
+        return;
+    }
+    std::shared_ptr<PointsText::Sheet> sheet = std::move(spare);
+    VellMain::CopySheet(*sheet);
+    writing = std::async(std::launch::async, [file = ownFile, origin = Files::Path(), sheet] {
         QString error;
-        const bool ok = Write(file, origin, sheet, error);
-        QMetaObject::invokeMethod(qApp, [ok, error] { written(ok, error); }, Qt::QueuedConnection);
+        const bool ok = Write(file, origin, *sheet, error);
+        QMetaObject::invokeMethod(qApp, [ok, error, sheet] {
+            spare = sheet;
+            written(ok, error);
+        }, Qt::QueuedConnection);
     });
 }
 

@@ -26,6 +26,12 @@ bool ownHeader(const TextTable::Format& format) {
     return format.unitsLine == 0 && format.columns.size() == 2 && format.columns[0].name == "x" && format.columns[1].name == "y";
 }
 
+// Lines before the block other than the column names and units, which the block keeps.
+std::size_t passedOver(const PointsText::Result& r) {
+    const std::size_t named = (r.format.headerLine > 0 ? 1 : 0) + (r.format.unitsLine > 0 ? 1 : 0);
+    return r.linesBefore > named ? r.linesBefore - named : 0;
+}
+
 std::size_t numericColumns(const TextTable::Format& format) {
     return static_cast<std::size_t>(std::count_if(format.columns.begin(), format.columns.end(), [](const TextTable::Column& c) { return c.numbers > 0; }));
 }
@@ -44,7 +50,7 @@ QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
     const TextTable::Format& f = r.format;
     if (!columnsGiven && (f.columns.size() > 2 || r.choice != TextTable::Choice{1, 2}))
         said << QStringLiteral("x = %1, y = %2").arg(ColumnText(f, r.choice.x), ColumnText(f, r.choice.y));
-    if (r.linesBefore > 0) said << lines(r.linesBefore, "before the data");
+    if (const std::size_t before = passedOver(r); before > 0) said << lines(before, "before the data");
     if (r.linesAfter > 0) said << lines(r.linesAfter, "after the data");
     if (f.dialect.decimalComma) said << QStringLiteral("decimal commas");
     if (!TextEncoding::Marked(f.encoding)) said << QStringLiteral("read as %1").arg(QLatin1String(TextEncoding::Name(f.encoding)));
@@ -53,9 +59,8 @@ QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
 
 bool Plain(const PointsText::Result& r) {
     const TextTable::Format& f = r.format;
-    const std::size_t header = f.headerLine > 0 && f.unitsLine == 0 ? 1 : 0;
     return TextEncoding::Marked(f.encoding) && !f.dialect.decimalComma && numericColumns(f) <= 2 && r.choice == TextTable::Choice{1, 2} &&
-           f.unitsLine == 0 && r.linesBefore <= header && r.linesAfter == 0 && !r.incompleteLastLine;
+           f.unitsLine == 0 && passedOver(r) == 0 && r.linesAfter == 0 && !r.incompleteLastLine;
 }
 
 QStringList Losses(const PointsText::Result& r, char separator) {
@@ -64,8 +69,7 @@ QStringList Losses(const PointsText::Result& r, char separator) {
     if (const std::size_t others = otherColumns(r); others > 0)
         lost << (others == 1 ? QStringLiteral("its other column") : QStringLiteral("its other %1 columns").arg(others));
     if (f.headerLine > 0 && !ownHeader(f)) lost << QStringLiteral("its header");
-    const std::size_t header = (f.headerLine > 0 ? 1 : 0) + (f.unitsLine > 0 ? 1 : 0);
-    if (r.linesBefore > header) lost << QStringLiteral("its ") + lines(r.linesBefore - header, "before the data");
+    if (const std::size_t before = passedOver(r); before > 0) lost << QStringLiteral("its ") + lines(before, "before the data");
     if (r.linesAfter > 0) lost << QStringLiteral("its ") + lines(r.linesAfter, "after the data");
     if (r.foreignComments > 0) lost << QStringLiteral("its comments");
     if (!r.badLines.empty()) lost << (r.badLines.size() == 1 ? QStringLiteral("its bad line") : QStringLiteral("its %1 bad lines").arg(r.badLines.size()));

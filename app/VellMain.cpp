@@ -133,12 +133,16 @@ void ApplySheet(const PointsText::Sheet& sheet) {
 
 PointsText::Sheet CurrentSheet() {
     PointsText::Sheet sheet;
-    d->Values(sheet.x, sheet.y);
-    sheet.s0 = out.s0;
-    sheet.title = view->title;
-    sheet.xTitle = view->xTitle;
-    sheet.yTitle = view->yTitle;
+    CopySheet(sheet);
     return sheet;
+}
+
+void CopySheet(PointsText::Sheet& into) {
+    d->Values(into.x, into.y);
+    into.s0 = out.s0;
+    into.title = view->title;
+    into.xTitle = view->xTitle;
+    into.yTitle = view->yTitle;
 }
 
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }

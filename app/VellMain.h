@@ -59,6 +59,8 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
 void ApplySheet(const PointsText::Sheet& sheet);
 // The points, S0 and titles as they are now.
 PointsText::Sheet CurrentSheet();
+// The same into `into`, whose vectors are reused where they have room.
+void CopySheet(PointsText::Sheet& into);
 // The points by position: x[i], y[i] are those of point i + 1.
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
 // The points at the given positions (ascending).

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads Google Benchmark JSON and prints one table: benchmark, figure, target, met or not."""
 import json
+import re
 import sys
 
 runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
@@ -88,6 +89,17 @@ if len(sys.argv) > 3:
 if len(sys.argv) > 4:
     opened = float(open(sys.argv[4]).read().strip().split()[-2])
     row("vell with 10^6 points open (plot, table), peak memory", f"{opened:.0f} MB", "<= 100 MB", opened <= 100)
+
+read, scope = ns("BM_ReadPointsText/1000000"), ns("BM_ReadScopeExport/1000000")
+row("open a 10^6-row scope export (sniff and read) / read vell's own file", f"{scope / 1e6:.0f} ms / {read / 1e6:.0f} ms = {scope / read:.2f}",
+    "<= 2.0", scope <= 2 * read)
+small, large = ns("BM_Sniff/10000"), ns("BM_Sniff/1000000")
+row("sniff a scope export, 10^6 rows / 10^4 rows", f"{large / 1e6:.2f} ms / {small / 1e6:.2f} ms = {large / small:.2f}",
+    "<= 1.5 (a bounded prefix)", large <= 1.5 * small)
+if len(sys.argv) > 5:
+    copy, whole, extra, own = map(float, re.findall(r"(\d+(?:\.\d+)?) (?:s|MB)\b", open(sys.argv[5]).read()))
+    row("recovery write, 10^7 points: whole", f"{whole:.2f} s (the copy on the user's thread {copy * 1e3:.0f} ms)", "<= 1 s", whole <= 1)
+    row("recovery write, 10^7 points: extra peak memory", f"{extra:.0f} MB / the list's points {own:.0f} MB", "<= 1.0", extra <= own)
 
 widths = [max(len(r[i]) for r in rows) for i in range(4)]
 header = ("benchmark", "figure", "target", "")

@@ -1,6 +1,7 @@
 #include "data/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,14 @@ namespace NumberText {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What numbers and times are written with, as a table: a set of characters searched per
+// character would cost a search of the set for each one, on every field of every line.
+constexpr std::array<bool, 256> kNumberCharacters = [] {
+    std::array<bool, 256> in{};
+    for (const char c : std::string_view("0123456789.,eEdD+-:TZ ")) in[static_cast<unsigned char>(c)] = true;
+    return in;
+}();
 
 bool equalsIgnoringCase(std::string_view s, std::string_view lower) {
     return s.size() == lower.size() &&
@@ -194,7 +203,7 @@ bool LooksNumeric(std::string_view s) {
     const bool start = (i < s.size() && isDigit(s[i])) || (i + 1 < s.size() && (s[i] == '.' || s[i] == ',') && isDigit(s[i + 1]));
     if (!start) return isInfinityOrNaN(s.substr(i));
     // Only what numbers and times are written with: "2Aвх" or "1st" is a word.
-    return s.find_first_not_of("0123456789.,eEdD+-:TZ ", i) == std::string_view::npos;
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), [](char c) { return kNumberCharacters[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace NumberText

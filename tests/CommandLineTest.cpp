@@ -133,12 +133,12 @@ private slots:
         write(file, "Bildnummer;Zeit [s];Y Position [mm];\n0;0;-12,14;\n1;0,5;-8,29;\n2;1;-3,5;\n");
         const Run guessed = vell({QStringLiteral("--fit"), file});
         QCOMPARE(guessed.status, 0);
-        QCOMPARE(guessed.err, QStringLiteral("vell: x = column 1 \"Bildnummer\", y = column 2 \"Zeit [s]\"; 1 line before the data; decimal commas\n"));
+        QCOMPARE(guessed.err, QStringLiteral("vell: x = column 1 \"Bildnummer\", y = column 2 \"Zeit [s]\"; decimal commas\n"));
         QVERIFY(guessed.out.startsWith(QStringLiteral("N\t3\nA\t0.5\n")));
 
         const Run chosen = vell({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("2"), QStringLiteral("--y"), QStringLiteral("3")});
         QCOMPARE(chosen.status, 0);
-        QCOMPARE(chosen.err, QStringLiteral("vell: 1 line before the data; decimal commas\n"));
+        QCOMPARE(chosen.err, QStringLiteral("vell: decimal commas\n"));
         QCOMPARE(fitJson({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("0"), QStringLiteral("--y"), QStringLiteral("3")})
                      .value(QStringLiteral("A")).toDouble(), (-3.5 + 12.14) / 2);
 

@@ -357,7 +357,7 @@ private slots:
         answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::OpenPath(at("feder.csv")));
         QVERIFY(shown);
-        QCOMPARE(detected, QStringLiteral("Encoding: UTF-8 · Separator: semicolon · Decimal mark: comma\nData: lines 2 to 4 (1 line before the data passed over)"));
+        QCOMPARE(detected, QStringLiteral("Encoding: UTF-8 · Separator: semicolon · Decimal mark: comma\nData: lines 2 to 4"));
         QCOMPARE(count, QStringLiteral("3 points: x = column 2 \"Zeit [s]\", y = column 4 \"Y Position [mm]\"."));
         std::vector<double> x, y;
         VellMain::CurrentPoints(x, y);
