@@ -28,6 +28,8 @@ namespace {
 constexpr std::size_t kLinesAfterStart = 40;
 constexpr std::size_t kMostLinesShown = 300;
 constexpr int kMostColumnsShown = 256;
+// A column is as wide as its texts up to this many digits; a longer text (a comment, a banner) elides.
+constexpr int kWidestColumnDigits = 24;
 
 QString separatorName(char separator) {
     switch (separator) {
@@ -105,6 +107,7 @@ public:
         const TextTable::Choice suggested = TextTable::Automatic(format_);
         Reread(suggested, true);
         FillChoosers(suggested);
+        FitColumns();
         connect(xBox_, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
         connect(yBox_, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
         setTabOrder(xBox_, yBox_);
@@ -163,6 +166,14 @@ private:
                 table_->setItem(r, static_cast<int>(c), new QTableWidgetItem(QString::fromStdString(text_.Utf8(fields[c]))));
         }
         table_->setVerticalHeaderLabels(rows);
+    }
+
+    // Numbers shown whole, names too, as far as the room allows.
+    void FitColumns() {
+        table_->resizeColumnsToContents();
+        const int widest = table_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kWidestColumnDigits;
+        for (int c = 0; c < table_->columnCount(); ++c)
+            if (table_->columnWidth(c) > widest) table_->setColumnWidth(c, widest);
     }
 
     void Reread(TextTable::Choice choice, bool count) {

@@ -23,7 +23,9 @@ bool Marked(Encoding encoding);
 // into UTF-8). Only a bounded prefix is looked at to tell UTF-8 from a code page.
 class Decoded {
 public:
+    // The text may be a view of `raw`, which must outlive it: a temporary string is refused.
     explicit Decoded(std::string_view raw);
+    explicit Decoded(std::string&&) = delete;
     Decoded(const Decoded&) = delete;
     Decoded& operator=(const Decoded&) = delete;
 

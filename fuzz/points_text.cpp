@@ -1,23 +1,12 @@
 // Any text: the reader ends without a fault, and every text it accepts writes and reads back to
 // the same points, bit for bit.
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "data/PointsText.h"
-
-namespace {
-
-bool same(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) return false;
-    return true;
-}
-
-}  // namespace
+#include "fuzz/SameBits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -27,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const PointsText::Result again = PointsText::Read(PointsText::Write(first.sheet), "again");
-    if (!again.ok() || !same(first.sheet.x, again.sheet.x) || !same(first.sheet.y, again.sheet.y)) std::abort();
+    if (!again.ok() || !SameBits(first.sheet.x, again.sheet.x) || !SameBits(first.sheet.y, again.sheet.y)) std::abort();
     if (first.sheet.s0.has_value() && std::bit_cast<std::uint64_t>(*first.sheet.s0) != std::bit_cast<std::uint64_t>(*again.sheet.s0))
         std::abort();
     return 0;

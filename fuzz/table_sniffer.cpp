@@ -2,24 +2,13 @@
 // without one too, and every table it accepts writes and reads back to the same points, bit for
 // bit.
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "data/TableReader.h"
 #include "data/TableSniffer.h"
-
-namespace {
-
-bool same(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) return false;
-    return true;
-}
-
-}  // namespace
+#include "fuzz/SameBits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const TextEncoding::Decoded decoded(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -36,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!r.ok() && (r.errors.empty() || (!options.skipBadLines && !r.sheet.x.empty()))) std::abort();
             if (r.sheet.x.empty()) continue;
             const PointsText::Result again = PointsText::Read(PointsText::Write(r.sheet), "again");
-            if (!again.ok() || !same(r.sheet.x, again.sheet.x) || !same(r.sheet.y, again.sheet.y)) std::abort();
+            if (!again.ok() || !SameBits(r.sheet.x, again.sheet.x) || !SameBits(r.sheet.y, again.sheet.y)) std::abort();
         }
     }
     return 0;

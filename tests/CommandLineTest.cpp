@@ -9,11 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
-#include <fstream>
 #include <sys/stat.h>
 
-#include "data/TableReader.h"
-#include "data/TableSniffer.h"
 #include "data/VellVell.h"
 #include "tests/RealFiles.h"
 
@@ -200,11 +197,8 @@ private slots:
     void realFilesFitWithTheirColumns() {
         if (!QDir(QString::fromUtf8(kRealFilesFolder)).exists()) QSKIP("no real files beside the project");
         for (const RealFile& real : kRealFiles) {
-            const QString file = QString::fromUtf8(kRealFilesFolder) + QLatin1Char('/') + QString::fromUtf8(real.name);
-            std::ifstream in(file.toStdString(), std::ios::binary);
-            const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const TextEncoding::Decoded decoded(raw);
-            const PointsText::Result read = TableReader::Read(decoded, TableSniffer::Sniff(decoded), {real.x, real.y}, real.name);
+            const QString file = QString::fromStdString(RealFilePath(real));
+            const PointsText::Result read = ReadNamedColumns(real);
             const VellVell::Fit expected = VellVell::FitOfArrays(read.sheet.x, read.sheet.y, 0);
             const QJsonObject got = fitJson({QStringLiteral("--fit"), file, QStringLiteral("--x"), QString::number(real.x),
                                              QStringLiteral("--y"), QString::number(real.y)});

@@ -21,7 +21,6 @@
 #include <QtTest>
 #include <bit>
 #include <cstdint>
-#include <fstream>
 #include <sys/stat.h>
 
 #include "app/Files.h"
@@ -30,8 +29,6 @@
 #include "app/Undo.h"
 #include "app/Startup.h"
 #include "app/VellMain.h"
-#include "data/TableReader.h"
-#include "data/TableSniffer.h"
 #include "data/VellVell.h"
 #include "framework/Host.h"
 #include "framework/Pictures.h"
@@ -521,11 +518,8 @@ private slots:
     void realFilesThroughThePreview() {
         if (!QDir(QString::fromUtf8(kRealFilesFolder)).exists()) QSKIP("no real files beside the project");
         for (const RealFile& real : kRealFiles) {
-            const QString file = QString::fromUtf8(kRealFilesFolder) + QLatin1Char('/') + QString::fromUtf8(real.name);
-            std::ifstream in(file.toStdString(), std::ios::binary);
-            const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const TextEncoding::Decoded decoded(raw);
-            const PointsText::Result expected = TableReader::Read(decoded, TableSniffer::Sniff(decoded), {real.x, real.y}, real.name);
+            const QString file = QString::fromStdString(RealFilePath(real));
+            const PointsText::Result expected = ReadNamedColumns(real);
             onPreview([&](const Preview& p) {
                 p.choose(real.x, real.y);
                 p.ok()->click();

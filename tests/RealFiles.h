@@ -5,6 +5,12 @@
 // manifest names them, its number of data rows, and its first x and y as written.
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
 
 struct RealFile {
     const char* name;
@@ -42,3 +48,18 @@ inline constexpr RealFile kRealFiles[] = {
     {"diode_a1_2.dat", 1, 2, 21, -0.05, 6E-010},
     {"MessungGummi.txt", 1, 2, 6, 50, 18.1},
 };
+
+inline std::string RealFilePath(const RealFile& real) { return std::string(kRealFilesFolder) + "/" + real.name; }
+
+// The file's bytes; empty when it cannot be read.
+inline std::string RealFileBytes(const RealFile& real) {
+    std::ifstream in(RealFilePath(real), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The points the reader takes from the columns the manifest names.
+inline PointsText::Result ReadNamedColumns(const RealFile& real) {
+    const std::string bytes = RealFileBytes(real);  // the decoded text may be a view of them
+    const TextEncoding::Decoded decoded(bytes);
+    return TableReader::Read(decoded, TableSniffer::Sniff(decoded), {real.x, real.y}, real.name);
+}

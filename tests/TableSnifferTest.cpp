@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -196,9 +195,8 @@ TEST(TableReader, AccountsForWhatItPassedOver) {
 TEST(TableSniffer, RealFilesOpenRight) {
     if (!std::filesystem::exists(kRealFilesFolder)) GTEST_SKIP() << "no real files beside the project";
     for (const RealFile& file : kRealFiles) {
-        std::ifstream in(std::filesystem::path(kRealFilesFolder) / file.name, std::ios::binary);
-        ASSERT_TRUE(in) << file.name;
-        const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string raw = RealFileBytes(file);
+        ASSERT_FALSE(raw.empty()) << file.name;
         const TextEncoding::Decoded decoded(raw);
         const TextTable::Format format = TableSniffer::Sniff(decoded);
         const PointsText::Result automatic = TableReader::Read(decoded, format, TextTable::Automatic(format), file.name);
