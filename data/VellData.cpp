@@ -5,8 +5,12 @@
 namespace VellData {
 
 namespace {
+
 constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kLargestBlock = std::size_t{1} << 16;
+
+double errorAt(const std::vector<double>& column, std::size_t i) { return i < column.size() ? column[i] : kNoError; }
+
 }  // namespace
 
 Data::Data() {
@@ -32,7 +36,13 @@ Point* Data::Allocate() {
     return &blocks_.back()[usedInLastBlock_++];
 }
 
+void Data::Count(const Point& q, std::int32_t sign) {
+    if (Given(q.sy)) withSy_ += sign;
+    if (Given(q.sx)) withSx_ += sign;
+}
+
 void Data::Release(Point* q) {
+    Count(*q, -1);
     q->next = freeList_;
     freeList_ = q;
 }
@@ -72,11 +82,20 @@ void Data::DelPoint() {
     if (n > mn) SetPos(mn);
 }
 
+void Data::SetErrors(double sy, double sx) {
+    if (!CursorOnPoint()) return;
+    Count(*p, -1);
+    p->sy = sy;
+    p->sx = sx;
+    Count(*p, +1);
+}
+
 void Data::Copy(const Data& s) {
     if (!CursorOnPoint()) return;
     auto take = [this](const Point& q) {
         p->x = q.x;
         p->y = q.y;
+        SetErrors(q.sy, q.sx);
         AddPoint();
     };
     if (&s == this) {
@@ -90,9 +109,10 @@ void Data::Copy(const Data& s) {
     DelPoint();
 }
 
-void Data::Replace(const std::vector<double>& x, const std::vector<double>& y) {
+void Data::Replace(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy, const std::vector<double>& sx) {
     const std::size_t count = std::max<std::size_t>(std::min(x.size(), y.size()), 1);
     ++shape_;
+    withSy_ = withSx_ = 0;
     blocks_.clear();
     freeList_ = nullptr;
     // One block for the head and every point, so that walking the chain reads memory in order.
@@ -106,6 +126,9 @@ void Data::Replace(const std::vector<double>& x, const std::vector<double>& y) {
         const std::size_t at = count - 1 - i;
         q.x = at < x.size() && at < y.size() ? x[at] : 0;
         q.y = at < x.size() && at < y.size() ? y[at] : 0;
+        q.sy = errorAt(sy, at);
+        q.sx = errorAt(sx, at);
+        Count(q, +1);
         q.next = i + 1 < count ? &block[i + 2] : nullptr;
     }
     fp->next = &block[1];
@@ -125,6 +148,32 @@ void Data::Values(std::vector<double>& x, std::vector<double>& y) const {
     }
 }
 
+void Data::Errors(std::vector<double>& sy, std::vector<double>& sx) const {
+    sy.assign(withSy_ > 0 ? static_cast<std::size_t>(mn) : 0, kNoError);
+    sx.assign(withSx_ > 0 ? static_cast<std::size_t>(mn) : 0, kNoError);
+    if (!AnyErrors()) return;
+    std::size_t i = static_cast<std::size_t>(mn);
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next) {
+        --i;
+        if (!sy.empty()) sy[i] = q->sy;
+        if (!sx.empty()) sx[i] = q->sx;
+    }
+}
+
+void Data::ErrorsAt(const std::vector<std::int32_t>& positions, std::vector<double>& sy, std::vector<double>& sx) const {
+    sy.assign(positions.size(), kNoError);
+    sx.assign(positions.size(), kNoError);
+    if (!AnyErrors()) return;
+    std::size_t i = positions.size();
+    std::int32_t pos = mn;
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos) {
+        if (positions[i - 1] != pos) continue;
+        --i;
+        sy[i] = q->sy;
+        sx[i] = q->sx;
+    }
+}
+
 void Data::ValuesAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) const {
     x.assign(positions.size(), 0);
     y.assign(positions.size(), 0);
@@ -139,16 +188,18 @@ void Data::ValuesAt(const std::vector<std::int32_t>& positions, std::vector<doub
     }
 }
 
-void Data::InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
+void Data::InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy,
+                       const std::vector<double>& sx) {
     const std::size_t count = std::min(x.size(), y.size());
     if (count == 0 || after < 0 || after > mn) return;
     std::vector<std::int32_t> positions(count);
     for (std::size_t i = 0; i < count; ++i) positions[i] = after + 1 + static_cast<std::int32_t>(i);
-    InsertAt(positions, x, y);
+    InsertAt(positions, x, y, sy, sx);
     SetPos(after + static_cast<std::int32_t>(count));
 }
 
-void Data::InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y) {
+void Data::InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y,
+                    const std::vector<double>& sy, const std::vector<double>& sx) {
     const std::size_t count = std::min({positions.size(), x.size(), y.size()});
     if (count == 0) return;
     ++shape_;
@@ -163,6 +214,9 @@ void Data::InsertAt(const std::vector<std::int32_t>& positions, const std::vecto
             Point* t = Allocate();
             t->x = x[i];
             t->y = y[i];
+            t->sy = errorAt(sy, i);
+            t->sx = errorAt(sx, i);
+            Count(*t, +1);
             t->next = front->next;
             front->next = t;
             front = t;

@@ -4,17 +4,27 @@
 // Positions count from the far end of the chain: the last record (next == nullptr) has
 // position 1, the record right after the head has position mn. The head itself counts as
 // position mn + 1 and "beyond the last record" (p == nullptr) as position 0.
+//
+// A point may carry its own y and x errors, sy and sx (finite, >= 0); kNoError where none was
+// given. They are set through the list, which counts the points that have them.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace VellData {
 
+inline constexpr double kNoError = std::numeric_limits<double>::quiet_NaN();
+inline bool Given(double error) { return !std::isnan(error); }
+
 class Point {
 public:
     double x = 0;
     double y = 0;
+    double sy = kNoError;
+    double sx = kNoError;
     Point* next = nullptr;
 };
 
@@ -34,6 +44,13 @@ public:
     // Inserts a point (0, 0) right after the cursor's position and puts the cursor on it.
     // Does nothing unless the cursor is on a point.
     void AddPoint();
+    // Sets the errors of the point at the cursor (kNoError: none).
+    void SetErrors(double sy, double sx);
+    // How many points have a y error, and an x error, of their own.
+    std::int32_t WithSy() const { return withSy_; }
+    std::int32_t WithSx() const { return withSx_; }
+    bool AnyErrors() const { return withSy_ > 0 || withSx_ > 0; }
+
     // Appends the points of s after the cursor, overwriting the cursor's point first;
     // on a fresh list the result holds s in reverse position order.
     void Copy(const Data& s);
@@ -42,21 +59,31 @@ public:
     // Moves the cursor towards position target; see the class comment for where it can end.
     void SetPos(std::int32_t target);
 
-    // Replaces every point: position i + 1 takes (x[i], y[i]); the cursor goes to position 1.
-    // At least one point is kept: empty vectors leave one point (0, 0). The chain is laid out
-    // in memory in the order it is walked.
-    void Replace(const std::vector<double>& x, const std::vector<double>& y);
+    // In what follows, errors come as two more columns beside x and y: sy[i] and sx[i] belong
+    // to the point of x[i], and an empty column means that no point has that error.
+
+    // Replaces every point: position i + 1 takes (x[i], y[i]) and its errors; the cursor goes
+    // to position 1. At least one point is kept: empty vectors leave one point (0, 0). The
+    // chain is laid out in memory in the order it is walked.
+    void Replace(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy = {},
+                 const std::vector<double>& sx = {});
     // The points by position: x[i], y[i] are those of position i + 1.
     void Values(std::vector<double>& x, std::vector<double>& y) const;
+    // Their errors in the same order; a column is empty when no point has that error.
+    void Errors(std::vector<double>& sy, std::vector<double>& sx) const;
     // The points at the given positions (ascending, each from 1 to mn): x[i], y[i] are those of
     // positions[i]. One walk along the chain, however few are asked for.
     void ValuesAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) const;
+    // Their errors, both columns as long as the positions.
+    void ErrorsAt(const std::vector<std::int32_t>& positions, std::vector<double>& sy, std::vector<double>& sx) const;
     // Inserts the points (x[i], y[i]) at positions after + 1, after + 2, ... (0 <= after <= mn)
     // and puts the cursor on the last of them; one walk along the chain.
-    void InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
+    void InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy = {},
+                     const std::vector<double>& sx = {});
     // Inserts (x[i], y[i]) so that it ends at position positions[i] (ascending, as the points
     // will stand after the insertion: the inverse of RemoveAt); the cursor goes to the first.
-    void InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y);
+    void InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y,
+                  const std::vector<double>& sy = {}, const std::vector<double>& sx = {});
     // Removes the points at the given positions (ascending, each from 1 to mn), unless that
     // would leave no point; the cursor goes to position min(cursor, mn). One walk along the chain.
     void RemoveAt(const std::vector<std::int32_t>& positions);
@@ -67,6 +94,7 @@ private:
     bool CursorOnPoint() const { return n >= 1 && n <= mn; }
     Point* Allocate();
     void Release(Point* q);
+    void Count(const Point& q, std::int32_t sign);
 
     // Points live in blocks owned by the list, so a long chain is freed without recursion
     // and walked with good locality; released points are reused before a new block is taken.
@@ -75,6 +103,7 @@ private:
     std::size_t lastBlockSize_ = 0;
     Point* freeList_ = nullptr;
     std::uint64_t shape_ = 0;
+    std::int32_t withSy_ = 0, withSx_ = 0;
 };
 
 // A list with one point (0, 0) at position 1, the cursor on it.

@@ -71,7 +71,7 @@ Fit fit(const ExactSums::Sums& s, double firstY, double s0) {
 
 }  // namespace
 
-Fit FitOf(VellData::Data& d, double s0) {
+Fit FitOf(const VellData::Data& d, double s0) {
     // Both passes walk the chain from the head with a pointer of their own: the cursor never
     // moves, so it is where it was without walking back to it.
     const VellData::Point* const first = d.fp->next;

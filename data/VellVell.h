@@ -28,7 +28,7 @@ struct Fit {
 };
 
 // VellCalc with the sums kept.
-Fit FitOf(VellData::Data& d, double s0);
+Fit FitOf(const VellData::Data& d, double s0);
 
 // FitOf over points given as arrays, bit for bit.
 Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0);

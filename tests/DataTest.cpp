@@ -219,3 +219,46 @@ TEST(Data, BehavesLikeAVectorWithACursor) {
 }
 
 }  // namespace
+
+// Errors travel with their points through every change of the list, and the list counts the
+// points that have them.
+TEST(Data, ErrorsStayWithTheirPoints) {
+    using VellData::kNoError;
+    Data d;
+    d.Replace({1, 2, 3, 4}, {10, 20, 30, 40}, {0.1, kNoError, 0.3, kNoError}, {});
+    EXPECT_EQ(d.WithSy(), 2);
+    EXPECT_EQ(d.WithSx(), 0);
+    std::vector<double> sy, sx;
+    d.Errors(sy, sx);
+    EXPECT_EQ(sy.size(), 4u);
+    EXPECT_TRUE(sx.empty());
+    EXPECT_EQ(sy[2], 0.3);
+    EXPECT_FALSE(VellData::Given(sy[1]));
+
+    d.InsertAt({2, 6}, {1.5, 5}, {15, 50}, {kNoError, 0.6}, {0.05, kNoError});  // 1 1.5 2 3 4 5
+    EXPECT_EQ(d.WithSy(), 3);
+    EXPECT_EQ(d.WithSx(), 1);
+    d.ErrorsAt({2, 4, 6}, sy, sx);
+    EXPECT_EQ(sx[0], 0.05);
+    EXPECT_EQ(sy[1], 0.3);
+    EXPECT_EQ(sy[2], 0.6);
+
+    d.RemoveAt({2, 4});  // 1 2 4 5
+    EXPECT_EQ(d.WithSy(), 2);
+    EXPECT_EQ(d.WithSx(), 0);
+    d.SetPos(2);
+    d.SetErrors(0.2, 0.02);
+    EXPECT_EQ(d.WithSy(), 3);
+    EXPECT_EQ(d.WithSx(), 1);
+    d.DelPoint();
+    EXPECT_EQ(d.WithSy(), 2);
+    EXPECT_EQ(d.WithSx(), 0);
+    d.AddPoint();  // a new point has no errors
+    EXPECT_FALSE(VellData::Given(d.p->sy) || VellData::Given(d.p->sx));
+
+    Data copy;
+    copy.Copy(d);
+    EXPECT_EQ(copy.WithSy(), 2);
+    d.Replace({1}, {2});
+    EXPECT_FALSE(d.AnyErrors());
+}

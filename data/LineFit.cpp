@@ -1,0 +1,23 @@
+#include "data/LineFit.h"
+
+#include <cmath>
+
+#include "data/FitQuality.h"
+#include "data/WeightedFit.h"
+#include "data/YorkFit.h"
+
+namespace LineFit {
+
+Result OfErrors(const VellData::Data& d, double s0) { return d.WithSx() > 0 ? YorkFit::Of(d, s0) : WeightedFit::Of(d, s0); }
+
+void AddQuality(Result& r) {
+    r.nu = r.n - 2;
+    if (r.nu <= 0) return;
+    const double nu = static_cast<double>(r.nu);
+    r.chi2nu = r.chi2 / nu;
+    r.q = FitQuality::Probability(nu, r.chi2);
+    r.saScaled = r.sa * std::sqrt(*r.chi2nu);
+    r.sbScaled = r.sb * std::sqrt(*r.chi2nu);
+}
+
+}  // namespace LineFit

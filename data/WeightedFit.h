@@ -1,0 +1,22 @@
+#pragma once
+// Weighted least squares for points with y errors: point i weighs wᵢ = 1/σyᵢ², with S0 for
+// σy where a point has none.
+//
+//   A  = Σw(x − x̄)(y − ȳ) / Σw(x − x̄)²,  B = ȳ − A·x̄   (x̄, ȳ the weighted means)
+//   SA = 1/√Σw(x − x̄)²,  SB = √(1/Σw + x̄²/Σw(x − x̄)²),  cov(A, B) = −x̄ · SA²
+//   χ² = Σw(y − A·x − B)²
+//
+// Two passes over the list: the weighted means, then the sums about them, so that an offset
+// such as x = 10⁶ + steps of 0.01 costs no digits. χ² comes from the same second pass: the
+// residuals about a first slope taken from sums about the first point, less the part the
+// slope's correction explains, which stays small beside them. Points that all have the same
+// error take the common fit, which is exact: weights that are all equal change nothing.
+
+#include "data/LineFit.h"
+#include "data/VellData.h"
+
+namespace WeightedFit {
+
+LineFit::Result Of(const VellData::Data& d, double s0);
+
+}  // namespace WeightedFit

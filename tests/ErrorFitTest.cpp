@@ -1,0 +1,310 @@
+// The fits of points with errors of their own, against references computed here: GMP's exact
+// rationals for the weighted fit, York's iteration in 512-bit floating point for the fit with
+// errors in both variables. And the fits' promises: the common fit again when every σy is S0,
+// errors that scale with the σ's, and no result, with the reason, where none can be had.
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/LineFit.h"
+#include "data/VellData.h"
+#include "data/VellVell.h"
+#include "data/WeightedFit.h"
+#include "data/YorkFit.h"
+
+namespace {
+
+using VellData::kNoError;
+
+struct Points {
+    std::vector<double> x, y, sy, sx;
+};
+
+// A list holding the points, position i + 1 being point i.
+std::unique_ptr<VellData::Data> listOf(const Points& p) {
+    auto d = std::make_unique<VellData::Data>();
+    d->Replace(p.x, p.y, p.sy, p.sx);
+    return d;
+}
+
+// Pearson's data with York's weights (York et al. 2004, table I): ω(X) = 1/σx², ω(Y) = 1/σy².
+Points pearsonYork() {
+    const double x[] = {0.0, 0.9, 1.8, 2.6, 3.3, 4.4, 5.2, 6.1, 6.5, 7.4};
+    const double y[] = {5.9, 5.4, 4.4, 4.6, 3.5, 3.7, 2.8, 2.8, 2.4, 1.5};
+    const double wx[] = {1000, 1000, 500, 800, 200, 80, 60, 20, 1.8, 1};
+    const double wy[] = {1, 1.8, 4, 8, 20, 20, 70, 70, 100, 500};
+    Points p;
+    for (int i = 0; i < 10; ++i) {
+        p.x.push_back(x[i]);
+        p.y.push_back(y[i]);
+        p.sx.push_back(1 / std::sqrt(wx[i]));
+        p.sy.push_back(1 / std::sqrt(wy[i]));
+    }
+    return p;
+}
+
+// The errors a fit gives point i: its own, S0 for a missing σy, none for a missing σx.
+double sy(const Points& p, std::size_t i, double s0) { return i < p.sy.size() && VellData::Given(p.sy[i]) ? p.sy[i] : s0; }
+double sx(const Points& p, std::size_t i) { return i < p.sx.size() && VellData::Given(p.sx[i]) ? p.sx[i] : 0; }
+
+struct Reference {
+    double a, b, sa, sb, chi2;
+};
+
+// The weighted fit of the doubles given, exactly; only the square roots are taken in doubles.
+Reference exactWeighted(const Points& p, double s0) {
+    mpq_class s, sx_, sy_, sxx, sxy;
+    for (std::size_t i = 0; i < p.x.size(); ++i) {
+        const mpq_class e(sy(p, i, s0)), w = 1 / (e * e), X(p.x[i]), Y(p.y[i]);
+        s += w;
+        sx_ += w * X;
+        sy_ += w * Y;
+        sxx += w * X * X;
+        sxy += w * X * Y;
+    }
+    const mpq_class delta = s * sxx - sx_ * sx_;
+    const mpq_class a = (s * sxy - sx_ * sy_) / delta, b = (sxx * sy_ - sx_ * sxy) / delta;
+    mpq_class chi2;
+    for (std::size_t i = 0; i < p.x.size(); ++i) {
+        const mpq_class e(sy(p, i, s0)), r = mpq_class(p.y[i]) - a * mpq_class(p.x[i]) - b;
+        chi2 += r * r / (e * e);
+    }
+    return {a.get_d(), b.get_d(), std::sqrt(mpq_class(s / delta).get_d()), std::sqrt(mpq_class(sxx / delta).get_d()), chi2.get_d()};
+}
+
+// York's iteration as the paper gives it, in 512-bit floating point, to a change of 10⁻¹²⁰.
+Reference preciseYork(const Points& p, double s0) {
+    constexpr int kBits = 512;
+    const std::size_t n = p.x.size();
+    std::vector<mpf_class> X, Y, vy, vx;
+    for (std::size_t i = 0; i < n; ++i) {
+        X.emplace_back(p.x[i], kBits);
+        Y.emplace_back(p.y[i], kBits);
+        vy.emplace_back(mpf_class(sy(p, i, s0), kBits) * sy(p, i, s0));
+        vx.emplace_back(mpf_class(sx(p, i), kBits) * sx(p, i));
+    }
+    mpf_class b(exactWeighted(p, s0).a, kBits), xm(0, kBits), ym(0, kBits), sw(0, kBits);
+    std::vector<mpf_class> W(n, mpf_class(0, kBits)), beta(n, mpf_class(0, kBits));
+    auto means = [&] {
+        sw = 0, xm = 0, ym = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            W[i] = 1 / (vy[i] + b * b * vx[i]);
+            sw += W[i];
+            xm += W[i] * X[i];
+            ym += W[i] * Y[i];
+        }
+        xm /= sw;
+        ym /= sw;
+        for (std::size_t i = 0; i < n; ++i) beta[i] = W[i] * ((X[i] - xm) * vy[i] + b * (Y[i] - ym) * vx[i]);
+    };
+    for (int k = 0; k < 100000; ++k) {
+        means();
+        mpf_class top(0, kBits), bottom(0, kBits);
+        for (std::size_t i = 0; i < n; ++i) {
+            top += W[i] * beta[i] * (Y[i] - ym);
+            bottom += W[i] * beta[i] * (X[i] - xm);
+        }
+        const mpf_class next = top / bottom;
+        const mpf_class change = abs(next - b);
+        b = next;
+        if (change < mpf_class("1e-120", kBits) * abs(b)) break;
+    }
+    means();
+    const mpf_class a = ym - b * xm;
+    mpf_class swb(0, kBits), S(0, kBits);
+    for (std::size_t i = 0; i < n; ++i) {
+        swb += W[i] * beta[i];
+        const mpf_class r = Y[i] - b * X[i] - a;
+        S += W[i] * r * r;
+    }
+    const mpf_class xAdjusted = xm + swb / sw;
+    mpf_class swuu(0, kBits);
+    for (std::size_t i = 0; i < n; ++i) {
+        const mpf_class u = beta[i] - swb / sw;
+        swuu += W[i] * u * u;
+    }
+    const mpf_class sb2 = 1 / swuu;
+    const mpf_class sa2 = 1 / sw + xAdjusted * xAdjusted * sb2;
+    return {b.get_d(), a.get_d(), mpf_class(sqrt(sb2), kBits).get_d(), mpf_class(sqrt(sa2), kBits).get_d(), S.get_d()};
+}
+
+// Agreement to `digits` significant digits.
+void expectDigits(double got, double want, int digits, const std::string& what) {
+    EXPECT_LE(std::abs(got - want), std::pow(10.0, -digits) * std::abs(want)) << what << ": got " << got << ", want " << want;
+}
+
+void expectAgrees(const LineFit::Result& r, const Reference& want, int digits, const std::string& name) {
+    ASSERT_TRUE(r.ok()) << name;
+    expectDigits(r.a, want.a, digits, name + " A");
+    expectDigits(r.b, want.b, digits, name + " B");
+    expectDigits(r.sa, want.sa, digits, name + " SA");
+    expectDigits(r.sb, want.sb, digits, name + " SB");
+    expectDigits(r.chi2, want.chi2, digits, name + " chi2");
+}
+
+// x = 10⁶ + steps of 0.01, y on a line with noise, σy from 0.5 to 2 times a base; σx when asked.
+Points offsetPoints(bool withSx) {
+    std::mt19937_64 random(11);
+    std::normal_distribution<double> noise(0, 1);
+    std::uniform_real_distribution<double> factor(0.5, 2);
+    Points p;
+    for (int i = 0; i < 200; ++i) {
+        const double x = 1e6 + 0.01 * i, e = 0.003 * factor(random);
+        p.x.push_back(x);
+        p.y.push_back(2.5 * (x - 1e6) + 7 + e * noise(random));
+        p.sy.push_back(e);
+        if (withSx) p.sx.push_back(0.001 * factor(random));
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST(WeightedFit, AgreesWithExactRationals) {
+    Points pearson = pearsonYork();
+    pearson.sx.clear();
+    Points some = pearson;  // half the points with S0 for their error
+    for (std::size_t i = 0; i < some.sy.size(); i += 2) some.sy[i] = kNoError;
+    const struct {
+        const char* name;
+        Points points;
+        double s0;
+    } cases[] = {{"Pearson, York's y weights", pearson, 0}, {"half of them with S0", some, 0.3}, {"x = 10^6 + steps of 0.01", offsetPoints(false), 0}};
+    for (const auto& c : cases) {
+        const auto d = listOf(c.points);
+        const LineFit::Result r = WeightedFit::Of(*d, c.s0);
+        EXPECT_EQ(r.kind, LineFit::Kind::weighted);
+        expectAgrees(r, exactWeighted(c.points, c.s0), 13, c.name);
+        EXPECT_EQ(r.n, static_cast<std::int64_t>(c.points.x.size()));
+        EXPECT_EQ(r.nu, r.n - 2);
+        ASSERT_TRUE(r.chi2nu && r.saScaled && r.sbScaled);
+        expectDigits(*r.saScaled, r.sa * std::sqrt(r.chi2 / static_cast<double>(r.nu)), 15, c.name);
+    }
+}
+
+TEST(YorkFit, PearsonWithYorksWeights) {
+    const Points pearson = pearsonYork();
+    const auto d = listOf(pearson);
+    const LineFit::Result r = YorkFit::Of(*d, 0);
+    EXPECT_EQ(r.kind, LineFit::Kind::york);
+    const Reference precise = preciseYork(pearson, 0);
+    expectAgrees(r, precise, 12, "Pearson/York");
+    // The figures York et al. print, to the digits they print.
+    EXPECT_NEAR(precise.a, -0.4805334, 5e-8);
+    EXPECT_NEAR(precise.b, 5.4799102, 5e-8);
+    EXPECT_NEAR(precise.sa, 0.05799, 5e-6);
+    EXPECT_NEAR(precise.sb, 0.29497, 5e-6);
+    EXPECT_NEAR(precise.chi2 / 8, 1.48329, 5e-6);
+    EXPECT_GT(r.iterations, 1);
+    EXPECT_LE(r.iterations, YorkFit::kMostIterations);
+}
+
+TEST(YorkFit, AgreesWithThePreciseIterationAtAnOffset) {
+    const Points p = offsetPoints(true);
+    const auto d = listOf(p);
+    expectAgrees(YorkFit::Of(*d, 0), preciseYork(p, 0), 12, "x = 10^6 + steps of 0.01, with σx");
+}
+
+TEST(YorkFit, WithoutXErrorsIsTheWeightedFit) {
+    Points p = pearsonYork();
+    std::fill(p.sx.begin(), p.sx.end(), 0.0);
+    const auto d = listOf(p);
+    const LineFit::Result york = YorkFit::Of(*d, 0);
+    EXPECT_EQ(york.kind, LineFit::Kind::york);
+    expectAgrees(york, exactWeighted(p, 0), 13, "every σx 0");
+    // Vanishing σx tend to it too.
+    for (double& e : p.sx) e = 1e-9;
+    const auto tiny = listOf(p);
+    expectAgrees(YorkFit::Of(*tiny, 0), exactWeighted(p, 0), 9, "every σx 1e-9");
+}
+
+// With every σy equal to S0 and no σx, the weighted fit is the common one.
+TEST(WeightedFit, EqualErrorsGiveTheCommonFit) {
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> step(0.1, 1), noise(-0.2, 0.2);
+    for (int round = 0; round < 50; ++round) {
+        Points p;
+        double x = round * 100.0;
+        const double s0 = 0.01 * (round + 1);
+        for (int i = 0; i < 3 + round * 7; ++i) {
+            x += step(random);
+            p.x.push_back(x);
+            p.y.push_back(0.7 * x - 3 + noise(random));
+            p.sy.push_back(s0);
+        }
+        const auto d = listOf(p);
+        const LineFit::Result w = WeightedFit::Of(*d, s0);
+        const VellVell::Fit common = VellVell::FitOfArrays(p.x, p.y, s0);
+        ASSERT_TRUE(w.ok());
+        EXPECT_LE(std::abs(w.a - common.a), std::abs(std::nextafter(common.a, INFINITY) - common.a)) << round;
+        EXPECT_LE(std::abs(w.b - common.b), 2 * std::abs(std::nextafter(common.b, INFINITY) - common.b)) << round;
+        expectDigits(w.sa, common.sa, 14, "SA");
+        expectDigits(w.sb, common.sb, 14, "SB");
+        expectDigits(w.chi2, common.ssr / (s0 * s0), 12, "chi2");
+    }
+}
+
+// Scaling every σ by c scales SA and SB by c and χ² by 1/c²; A and B stay.
+TEST(LineFit, ErrorsScaleWithTheSigmas) {
+    for (const bool york : {false, true}) {
+        Points p = pearsonYork();
+        if (!york) p.sx.clear();
+        const auto d = listOf(p);
+        const LineFit::Result one = LineFit::OfErrors(*d, 0);
+        for (const double c : {1e-3, 0.5, 4.0, 1e5}) {
+            Points scaled = p;
+            for (double& e : scaled.sy) e *= c;
+            for (double& e : scaled.sx) e *= c;
+            const auto ds = listOf(scaled);
+            const LineFit::Result r = LineFit::OfErrors(*ds, 0);
+            ASSERT_EQ(r.kind, york ? LineFit::Kind::york : LineFit::Kind::weighted);
+            expectDigits(r.a, one.a, 13, "A");
+            expectDigits(r.b, one.b, 13, "B");
+            expectDigits(r.sa, c * one.sa, 13, "SA");
+            expectDigits(r.sb, c * one.sb, 13, "SB");
+            expectDigits(r.chi2, one.chi2 / (c * c), 12, "chi2");
+        }
+    }
+}
+
+TEST(LineFit, NoResultSaysWhy) {
+    const struct {
+        const char* name;
+        Points points;
+        double s0;
+        LineFit::Why why;
+        std::int32_t zeroAt;
+    } cases[] = {
+        {"a σy of 0", {{1, 2, 3}, {1, 2, 4}, {0.1, 0, 0.1}, {}}, 0, LineFit::Why::zeroError, 2},
+        {"S0 of 0 for a point without σy", {{1, 2, 3}, {1, 2, 4}, {0.1, 0.1, kNoError}, {}}, 0, LineFit::Why::zeroError, 3},
+        {"all x equal", {{2, 2, 2}, {1, 2, 4}, {0.1, 0.1, 0.1}, {}}, 0, LineFit::Why::noSpread, 0},
+        {"all x equal, with σx", {{2, 2, 2}, {1, 2, 4}, {0.1, 0.1, 0.1}, {0.1, 0.1, 0.1}}, 0, LineFit::Why::noSpread, 0},
+        {"one point", {{2}, {1}, {0.1}, {}}, 0, LineFit::Why::fewPoints, 0},
+        {"one point with σx", {{2}, {1}, {0.1}, {0.2}}, 0, LineFit::Why::fewPoints, 0},
+        {"a σy of 0 with σx", {{1, 2, 3}, {1, 2, 4}, {0, 0.1, 0.1}, {0.1, 0.1, 0.1}}, 0, LineFit::Why::zeroError, 1},
+    };
+    for (const auto& c : cases) {
+        const auto d = listOf(c.points);
+        const LineFit::Result r = LineFit::OfErrors(*d, c.s0);
+        EXPECT_EQ(r.why, c.why) << c.name;
+        EXPECT_EQ(r.zeroAt, c.zeroAt) << c.name;
+        EXPECT_TRUE(std::isinf(r.a) && std::isinf(r.b) && std::isinf(r.sa) && std::isinf(r.sb)) << c.name;
+        EXPECT_FALSE(r.chi2nu || r.q || r.saScaled) << c.name;
+    }
+}
+
+// Two points: a line through both, no degrees of freedom, no quality figures.
+TEST(LineFit, TwoPointsHaveNoQuality) {
+    const auto d = listOf({{0, 1}, {1, 3}, {0.1, 0.2}, {0.1, 0.1}});
+    const LineFit::Result r = LineFit::OfErrors(*d, 0);
+    ASSERT_TRUE(r.ok());
+    EXPECT_DOUBLE_EQ(r.a, 2);
+    EXPECT_DOUBLE_EQ(r.b, 1);
+    EXPECT_EQ(r.nu, 0);
+    EXPECT_FALSE(r.chi2nu || r.q || r.saScaled || r.sbScaled);
+}
