@@ -9,6 +9,7 @@
 #include "data/NumberText.h"
 #include "data/TableReader.h"
 #include "data/TableSniffer.h"
+#include "data/VellData.h"
 
 namespace PointsText {
 
@@ -23,20 +24,37 @@ void appendNumber(std::string& out, double v) {
     out.append(buffer, end);
 }
 
-// Rows begin to end - 1, each "x<separator>y\n".
-void appendRows(std::string& out, const std::vector<double>& x, const std::vector<double>& y, std::size_t begin, std::size_t end, char separator) {
-    out.reserve(out.size() + (end - begin) * 26);
+bool hasErrors(const Sheet& sheet) { return !sheet.sy.empty() || !sheet.sx.empty(); }
+
+// An error's field: empty when the point has none.
+char* appendError(char* at, const std::vector<double>& errors, std::size_t i) {
+    return i < errors.size() && VellData::Given(errors[i]) ? std::to_chars(at, at + 30, errors[i]).ptr : at;
+}
+
+// Rows begin to end - 1, each "x<separator>y\n", or with the errors "x<separator>y<separator>sy<separator>sx\n".
+void appendRows(std::string& out, const Sheet& sheet, std::size_t begin, std::size_t end, char separator) {
+    const bool errors = hasErrors(sheet);
+    out.reserve(out.size() + (end - begin) * (errors ? 48 : 26));
     for (std::size_t i = begin; i < end; ++i) {
-        char row[64];
-        char* at = std::to_chars(row, row + 30, x[i]).ptr;
+        char row[128];
+        char* at = std::to_chars(row, row + 30, sheet.x[i]).ptr;
         *at++ = separator;
-        at = std::to_chars(at, at + 30, y[i]).ptr;
+        at = std::to_chars(at, at + 30, sheet.y[i]).ptr;
+        if (errors) {
+            *at++ = separator;
+            at = appendError(at, sheet.sy, i);
+            *at++ = separator;
+            at = appendError(at, sheet.sx, i);
+        }
         *at++ = '\n';
         out.append(row, at);
     }
 }
 
-std::string header(char separator) { return std::string("x") + separator + "y\n"; }
+std::string header(const Sheet& sheet, char separator) {
+    const std::string s(1, separator);
+    return hasErrors(sheet) ? "x" + s + "y" + s + "sy" + s + "sx\n" : "x" + s + "y\n";
+}
 
 // A title stays on its comment line.
 void appendComment(std::string& out, std::string_view key, std::string_view value) {
@@ -94,7 +112,7 @@ private:
                 k = next_++;
             }
             std::string piece;
-            appendRows(piece, sheet_.x, sheet_.y, k * kRowsPerPiece, std::min(rows_, (k + 1) * kRowsPerPiece), separator_);
+            appendRows(piece, sheet_, k * kRowsPerPiece, std::min(rows_, (k + 1) * kRowsPerPiece), separator_);
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
                 ring_[k % window_] = std::move(piece);
@@ -125,13 +143,13 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
     appendComment(head, "title", sheet.title);
     appendComment(head, "x", sheet.xTitle);
     appendComment(head, "y", sheet.yTitle);
-    head += header(separator);
+    head += header(sheet, separator);
     if (!sink(head)) return false;
     const std::size_t rows = std::min(sheet.x.size(), sheet.y.size());
     if (threads > 1 && rows > kRowsPerPiece) return PieceMaker(sheet, separator, rows, threads).HandTo(sink);
     for (std::size_t begin = 0; begin < rows; begin += kRowsPerPiece) {
         std::string piece;
-        appendRows(piece, sheet.x, sheet.y, begin, std::min(rows, begin + kRowsPerPiece), separator);
+        appendRows(piece, sheet, begin, std::min(rows, begin + kRowsPerPiece), separator);
         if (!sink(piece)) return false;
     }
     return true;
@@ -147,9 +165,9 @@ std::string Write(const Sheet& sheet, char separator) {
     return out;
 }
 
-std::string WriteRows(const std::vector<double>& x, const std::vector<double>& y) {
-    std::string out = header('\t');
-    appendRows(out, x, y, 0, std::min(x.size(), y.size()), '\t');
+std::string WriteRows(const Sheet& rows) {
+    std::string out = header(rows, '\t');
+    appendRows(out, rows, 0, std::min(rows.x.size(), rows.y.size()), '\t');
     return out;
 }
 

@@ -6,6 +6,9 @@
 //            # s0 = 0.1
 //            x<TAB>y
 //            1<TAB>2.5            one point per line, positions 1..N in order
+// When some point has errors of its own, two more columns hold them, empty where none is given:
+//            x<TAB>y<TAB>sy<TAB>sx
+//            1<TAB>2.5<TAB>0.1<TAB>
 // Numbers are the shortest text that reads back to the same double, so a written text reads
 // back bit for bit. The reader takes that and what instruments, loggers, spreadsheets and
 // people write: the sniffer (TableSniffer.h) finds the table and the reader (TableReader.h)
@@ -31,6 +34,8 @@ namespace PointsText {
 
 struct Sheet {
     std::vector<double> x, y;  // point i + 1 is (x[i], y[i])
+    // The points' own errors, VellData::kNoError where a point has none; empty when none has.
+    std::vector<double> sy, sx;
     std::optional<double> s0;
     std::string title, xTitle, yTitle;  // empty when not given
 };
@@ -46,8 +51,8 @@ using Sink = std::function<bool(std::string_view piece)>;
 // The same text as Write, in pieces of about a megabyte, never whole in memory; the rows are
 // made into text by `threads` threads at once. False when the sink stopped it.
 bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads = 1);
-// Only the header "x<TAB>y" and the points: rows for a spreadsheet.
-std::string WriteRows(const std::vector<double>& x, const std::vector<double>& y);
+// Only the header and the points (their errors too, when they have any): rows for a spreadsheet.
+std::string WriteRows(const Sheet& rows);
 
 struct Result {
     Sheet sheet;                      // empty unless ok(), or the bad lines were skipped

@@ -6,6 +6,7 @@
 
 #include "data/NumberText.h"
 #include "data/TextLines.h"
+#include "data/VellData.h"
 
 namespace TableReader {
 
@@ -79,7 +80,7 @@ public:
         : decoded_(decoded), text_(decoded.text()), format_(format), choice_(choice), name_(name), options_(options) {
         result_.format = format;
         result_.choice = choice;
-        needed_ = static_cast<std::size_t>(std::max(choice.x, choice.y));
+        needed_ = static_cast<std::size_t>(std::max({choice.x, choice.y, choice.sy, choice.sx}));
         for (std::size_t c = 0; c < static_cast<std::size_t>(TextTable::kMaskedColumns); ++c)
             if (format.core >> c & 1) needed_ = std::max(needed_, c + 1);
         // One field more than the columns, to tell a line with too many.
@@ -134,6 +135,8 @@ private:
         const std::size_t lines = std::min<std::size_t>(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1, kMostPoints + 1);
         result_.sheet.x.reserve(lines);
         result_.sheet.y.reserve(lines);
+        if (choice_.sy != TextTable::kNoColumn) result_.sheet.sy.reserve(lines);
+        if (choice_.sx != TextTable::kNoColumn) result_.sheet.sx.reserve(lines);
     }
 
     std::string Where(std::size_t line) const { return std::string(name_) + ":" + std::to_string(line) + ": "; }
@@ -159,22 +162,45 @@ private:
                                                          : "is not a number");
     }
 
+    // The error in column `column` (kNoColumn: none chosen): none where the field is empty or
+    // missing, else a number never below 0; the reason it is not, or empty.
+    std::string Error(std::int32_t column, double& error) const {
+        error = VellData::kNoError;
+        const auto c = static_cast<std::size_t>(column);
+        if (column == TextTable::kNoColumn || c > fields_.size() || fields_[c - 1].empty()) return {};
+        const std::string_view f = fields_[c - 1];
+        const NumberText::Parse parse = NumberText::Read(f, format_.dialect.decimalComma, error);
+        const std::string why = parse == NumberText::Parse::notFinite    ? "is not a finite number"
+                                : parse == NumberText::Parse::outOfRange ? "is beyond the range of a double"
+                                : parse != NumberText::Parse::ok         ? "is not a number"
+                                : error < 0                              ? "is negative; an error is never below 0"
+                                                                         : "";
+        if (why.empty()) return {};
+        error = VellData::kNoError;
+        return "field " + std::to_string(c) + " \"" + shown(f) + "\" " + why;
+    }
+
     void Row(std::size_t line, bool closed, bool ended) {
         ++rows_;
         result_.lastLine = line;
         if (options_.countColumns)
             for (std::size_t c = 0; c < result_.columnNumbers.size() && c < fields_.size(); ++c)
                 if (NumberText::LooksNumeric(fields_[c])) ++result_.columnNumbers[c];
-        double x = static_cast<double>(rows_), y = 0;
-        std::string whyX, whyY;
+        double x = static_cast<double>(rows_), y = 0, sy = VellData::kNoError, sx = VellData::kNoError;
+        std::string whyX, whyY, whySy, whySx;
         if (closed) {
             if (choice_.x != TextTable::kRowNumber) whyX = Value(choice_.x, xClock_, x);
             whyY = Value(choice_.y, yClock_, y);
+            whySy = Error(choice_.sy, sy);
+            whySx = Error(choice_.sx, sx);
         }
-        if (closed && whyX.empty() && whyY.empty()) {
+        if (closed && whyX.empty() && whyY.empty() && whySy.empty() && whySx.empty()) {
             if (result_.errorCount == 0 || options_.skipBadLines) {
-                result_.sheet.x.push_back(x);
-                result_.sheet.y.push_back(y);
+                PointsText::Sheet& sheet = result_.sheet;
+                sheet.x.push_back(x);
+                sheet.y.push_back(y);
+                if (choice_.sy != TextTable::kNoColumn) sheet.sy.push_back(sy);
+                if (choice_.sx != TextTable::kNoColumn) sheet.sx.push_back(sx);
             }
             return;
         }
@@ -186,7 +212,8 @@ private:
         result_.badLines.push_back(line);
         if (!closed) Error(Where(line) + "a quoted field has no closing quote");
         if (!whyX.empty()) Error(Where(line) + whyX);
-        if (!whyY.empty()) Error(Where(line) + whyY);
+        for (const std::string* why : {&whyY, &whySy, &whySx})
+            if (!why->empty()) Error(Where(line) + *why);
     }
 
     // "# key = value" for the keys s0, title, x and y; any other comment says nothing.
@@ -231,13 +258,16 @@ private:
             Error(std::move(message));
         }
         if (result_.cancelled || (!result_.ok() && !options_.skipBadLines)) result_.sheet = PointsText::Sheet{};
+        // A column of errors that gives none is no column.
+        for (std::vector<double>* errors : {&result_.sheet.sy, &result_.sheet.sx})
+            if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();
     }
 
     void Error(std::string message) {
         if (result_.errors.size() < PointsText::kMaxListed) result_.errors.push_back(std::move(message));
         ++result_.errorCount;
         // No point is kept once one line is bad; dropping them now saves the memory.
-        if (result_.errorCount == 1 && !options_.skipBadLines) result_.sheet.x = result_.sheet.y = {};
+        if (result_.errorCount == 1 && !options_.skipBadLines) result_.sheet.x = result_.sheet.y = result_.sheet.sy = result_.sheet.sx = {};
     }
 
     const TextEncoding::Decoded& decoded_;

@@ -89,7 +89,7 @@ Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core) {
         }
         if (!current.found) current = Run{0, i, i, core, true};
         current.last = i;
-        current.score += std::popcount(shapes[i].numbers & core) - shapes[i].mistyped;
+        current.score += std::popcount(shapes[i].numbers) - shapes[i].mistyped;
     }
     close();
     return best;
@@ -245,7 +245,7 @@ private:
     }
 
     void NameColumns(TextTable::Format& format, std::size_t blockStart) {
-        const std::size_t width = format.columns.size();
+        std::size_t width = format.columns.size();
         const std::optional<std::size_t> nearest = above(blockStart);
         if (!nearest) return;
         std::vector<std::string_view> names = fieldsOf(*nearest, format.dialect);
@@ -274,6 +274,11 @@ private:
         if (names.size() > width && !names.front().empty() && names.front().back() == ':') names.erase(names.begin());
         format.headerLine = lines_[namesLine].number;
         format.unitsLine = unitsLine;
+        // The errors vell writes are columns of their own even where no row gives one.
+        while (width < names.size() && (names[width] == "sy" || names[width] == "sx")) {
+            format.columns.push_back({});
+            format.columns.back().number = static_cast<std::int32_t>(++width);
+        }
         for (std::size_t c = 0; c < width; ++c) {
             const std::string name = c < names.size() ? nameOf(names[c], text_) : std::string();
             const std::string unit = c < units.size() ? nameOf(units[c], text_) : std::string();

@@ -77,13 +77,39 @@ bool KeepsShape(const std::vector<std::string_view>& fields, const Format& forma
            NumberText::ReadClock(fields[first], value, dated);
 }
 
-Choice Automatic(const Format& format) {
+namespace {
+
+std::vector<std::int32_t> numericColumns(const Format& format) {
     std::vector<std::int32_t> numeric;
     for (const Column& c : format.columns)
         if (c.numbers > 0 && 2 * c.numbers >= format.rows) numeric.push_back(c.number);
-    if (numeric.size() >= 2) return {numeric[0], numeric[1]};
-    if (numeric.size() == 1) return {kRowNumber, numeric[0]};
-    return {1, 2};
+    return numeric;
+}
+
+}  // namespace
+
+Choice Automatic(const Format& format) {
+    const std::vector<std::int32_t> numeric = numericColumns(format);
+    Choice choice;
+    if (numeric.size() >= 2) choice = {numeric[0], numeric[1]};
+    else if (numeric.size() == 1) choice = {kRowNumber, numeric[0]};
+    for (const Column& c : format.columns) {
+        if (c.number == choice.x || c.number == choice.y) continue;
+        if (c.name == "sy") choice.sy = c.number;
+        if (c.name == "sx") choice.sx = c.number;
+    }
+    return choice;
+}
+
+Choice Offered(const Format& format) {
+    Choice choice = Automatic(format);
+    const std::vector<std::int32_t> numeric = numericColumns(format);
+    if (choice.sy == kNoColumn && choice.sx == kNoColumn && (numeric.size() == 3 || numeric.size() == 4) &&
+        numeric.size() == format.columns.size()) {
+        choice.sy = numeric[2];
+        if (numeric.size() == 4) choice.sx = numeric[3];
+    }
+    return choice;
 }
 
 }  // namespace TextTable

@@ -61,14 +61,22 @@ bool KeepsShape(const std::vector<std::string_view>& fields, const Format& forma
 // Column numbers from 1; for x, kRowNumber stands for the row's number in the block (1, 2, ...).
 constexpr std::int32_t kRowNumber = 0;
 
+// The columns taken: x (or the row number), y, and the points' own errors, when chosen.
+constexpr std::int32_t kNoColumn = -1;
 struct Choice {
     std::int32_t x = 1;
     std::int32_t y = 2;
+    std::int32_t sy = kNoColumn;
+    std::int32_t sx = kNoColumn;
     bool operator==(const Choice&) const = default;
 };
 
 // The columns a user would take without looking: the first two that hold a number in at least
-// half of the rows; with only one such column, x is the row number.
+// half of the rows; with only one such column, x is the row number. Columns named "sy" and
+// "sx", as vell writes them, are the errors.
 Choice Automatic(const Format& format);
+// The same, and with exactly three or four columns of numbers, the third and fourth as σy and
+// σx: what a preview offers.
+Choice Offered(const Format& format);
 
 }  // namespace TextTable

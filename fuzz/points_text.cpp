@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const PointsText::Result again = PointsText::Read(PointsText::Write(first.sheet), "again");
-    if (!again.ok() || !SameBits(first.sheet.x, again.sheet.x) || !SameBits(first.sheet.y, again.sheet.y)) std::abort();
+    if (!again.ok() || !SameBits(first.sheet.x, again.sheet.x) || !SameBits(first.sheet.y, again.sheet.y) ||
+        !SameBits(first.sheet.sy, again.sheet.sy) || !SameBits(first.sheet.sx, again.sheet.sx))
+        std::abort();
     if (first.sheet.s0.has_value() && std::bit_cast<std::uint64_t>(*first.sheet.s0) != std::bit_cast<std::uint64_t>(*again.sheet.s0))
         std::abort();
     return 0;

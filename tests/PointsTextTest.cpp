@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/PointsText.h"
+#include "data/VellData.h"
 
 namespace {
 
@@ -194,8 +195,49 @@ TEST(PointsText, WrittenInPiecesByTwoThreadsAsWhole) {
 }
 
 TEST(PointsText, RowsForASpreadsheet) {
-    EXPECT_EQ(PointsText::WriteRows({1, 2.5}, {-0.0, 1e-7}), "x\ty\n1\t-0\n2.5\t1e-07\n");
-    EXPECT_EQ(PointsText::Write({{1}, {2}, {}, "", "", ""}), "# vell points\n# s0 = 0\nx\ty\n1\t2\n");
+    PointsText::Sheet rows;
+    rows.x = {1, 2.5};
+    rows.y = {-0.0, 1e-7};
+    EXPECT_EQ(PointsText::WriteRows(rows), "x\ty\n1\t-0\n2.5\t1e-07\n");
+    rows.sx = {VellData::kNoError, 0.5};
+    EXPECT_EQ(PointsText::WriteRows(rows), "x\ty\tsy\tsx\n1\t-0\t\t\n2.5\t1e-07\t\t0.5\n");
+    PointsText::Sheet one;
+    one.x = {1};
+    one.y = {2};
+    EXPECT_EQ(PointsText::Write(one), "# vell points\n# s0 = 0\nx\ty\n1\t2\n");
+}
+
+// Points with errors of their own write two more columns, empty where a point has none, and
+// read back bit for bit; a column with no error at all is no column; a bad error is an error.
+TEST(PointsText, ErrorsOfThePointsReadBackBitForBit) {
+    using VellData::kNoError;
+    PointsText::Sheet sheet;
+    sheet.x = {1, 2, 3, 4};
+    sheet.y = {0.5, 1.5, 2.25, 3};
+    sheet.sy = {0.1, kNoError, 5e-324, 0};
+    sheet.sx = {kNoError, 0.02, kNoError, 1e300};
+    sheet.s0 = 0.3;
+    for (const char separator : {'\t', ','}) {
+        const std::string text = PointsText::Write(sheet, separator);
+        const auto r = Read(text, "e");
+        ASSERT_TRUE(r.ok()) << r.Message() << "\n" << text;
+        EXPECT_EQ(r.choice, (TextTable::Choice{1, 2, 3, 4}));
+        ASSERT_EQ(r.sheet.sy.size(), 4u);
+        ASSERT_EQ(r.sheet.sx.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(bits(r.sheet.x[i]), bits(sheet.x[i]));
+            EXPECT_EQ(bits(r.sheet.sy[i]), bits(sheet.sy[i])) << i;
+            EXPECT_EQ(bits(r.sheet.sx[i]), bits(sheet.sx[i])) << i;
+        }
+    }
+    const auto onlySy = Read("x\ty\tsy\tsx\n1\t2\t0.1\t\n2\t3\t\t\n", "o");
+    ASSERT_TRUE(onlySy.ok()) << onlySy.Message();
+    EXPECT_EQ(onlySy.sheet.sy.size(), 2u);
+    EXPECT_TRUE(onlySy.sheet.sx.empty());
+    const auto negative = Read("x\ty\tsy\tsx\n1\t2\t0.1\t\n2\t3\t-0.5\t\n", "n");
+    EXPECT_EQ(negative.Message(), "n:3: field 3 \"-0.5\" is negative; an error is never below 0");
+    const auto word = Read("x\ty\tsy\tsx\n1\t2\t0.1\t\n2\t3\t0.1\tabc\n", "w");
+    EXPECT_EQ(word.Message(), "w:3: field 4 \"abc\" is not a number");
 }
 
 }  // namespace
