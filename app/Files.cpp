@@ -206,7 +206,10 @@ namespace {
 
 // A new document with one point (0, 0), S0 0 and no titles.
 void startNew() {
-    VellMain::ApplySheet({{0}, {0}, 0.0, "", "", ""});
+    PointsText::Sheet fresh;
+    fresh.x = fresh.y = {0};
+    fresh.s0 = 0.0;
+    VellMain::ApplySheet(fresh);
     Undo::Clear();
 }
 

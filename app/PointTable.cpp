@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "app/FitQualityPanel.h"
@@ -26,10 +27,34 @@ namespace PointTable {
 
 namespace {
 
-enum Column { kNumber, kX, kY, kLine, kResidual, kScaled, kColumns };
-constexpr double kOutlier = 3;  // residuals beyond this many S0 are marked
+enum Column { kNumber, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
+constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 QString numberText(double v) { return QString::fromStdString(Strings::RealToStringForm(v, 16, 0, 0, ' ')); }
+
+bool isError(int column) { return column == kSy || column == kSx; }
+
+// A cell's text as its value: a number for x and y; for an error a number never below 0, or
+// nothing for none. False when the text is neither.
+bool valueOf(int column, const QString& text, double& v) {
+    if (isError(column) && text.trimmed().isEmpty()) {
+        v = VellData::kNoError;
+        return true;
+    }
+    return Strings::StringToReal(text.toStdString(), v) && (!isError(column) || (std::isfinite(v) && v >= 0));
+}
+
+// The error a residual is measured in: the point's own σy (S0 standing in), and with errors
+// in x as well the error York's fit gives the point, √(σy² + A²·σx²).
+double residualError(const VellData::Point& q) {
+    const VellMain::Out& out = VellMain::out;
+    const double sy = VellData::Given(q.sy) ? q.sy : out.s0;
+    const std::optional<LineFit::Result>& fit = VellMain::ErrorFit();
+    if (!VellData::Given(q.sx) || !fit || fit->kind != LineFit::Kind::york) return sy;
+    return std::sqrt(sy * sy + out.a * out.a * q.sx * q.sx);
+}
 
 // The points as rows. The list is read through `index_`, rebuilt when its shape changes, so a
 // cell costs one array look-up however long the list is.
@@ -41,14 +66,15 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColumns; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const names[] = {"№", "X", "Y", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
+        static const char* const names[] = {"№", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+        if (section == kScaled && VellMain::List().AnyErrors()) return QStringLiteral("(Y − (A·X+B))/σ");
         return QString::fromUtf8(names[section]);
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (index.column() == kX || index.column() == kY) f |= Qt::ItemIsEditable;
+        if (index.column() == kX || index.column() == kY || isError(index.column())) f |= Qt::ItemIsEditable;
         return f;
     }
 
@@ -61,18 +87,23 @@ public:
         const bool fitted = std::isfinite(out.a) && std::isfinite(out.b);
         const double line = out.a * q.x + out.b;
         const double residual = q.y - line;
-        const bool outlier = fitted && out.s0 > 0 && std::fabs(residual) > kOutlier * out.s0;
+        const double sigma = residualError(q);
+        const bool outlier = fitted && sigma > 0 && std::fabs(residual) > kOutlier * sigma;
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
         if (role == Qt::ToolTipRole && outlier && column >= kResidual)
-            return QStringLiteral("More than 3·S0 (%1) from the line: a likely outlier").arg(numberText(kOutlier * out.s0));
+            return VellMain::List().AnyErrors()
+                       ? QStringLiteral("More than 3·σ (%1) from the line: a likely outlier").arg(numberText(kOutlier * sigma))
+                       : QStringLiteral("More than 3·S0 (%1) from the line: a likely outlier").arg(numberText(kOutlier * sigma));
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
             case kX: return numberText(q.x);
             case kY: return numberText(q.y);
+            case kSy: return VellData::Given(q.sy) ? numberText(q.sy) : QString();
+            case kSx: return VellData::Given(q.sx) ? numberText(q.sx) : QString();
             case kLine: return fitted ? numberText(line) : QString();
             case kResidual: return fitted ? numberText(residual) : QString();
-            case kScaled: return fitted && out.s0 != 0 ? numberText(residual / out.s0) : QString();
+            case kScaled: return fitted && sigma != 0 ? numberText(residual / sigma) : QString();
         }
         return {};
     }
@@ -80,11 +111,16 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
         double v = 0;
-        if (!Strings::StringToReal(value.toString().toStdString(), v)) {
+        if (!valueOf(index.column(), value.toString(), v)) {
             Dialog::Beep();
             return false;
         }
         const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
+        if (isError(index.column())) {
+            const double sy = index.column() == kSy ? v : q.sy, sx = index.column() == kSx ? v : q.sx;
+            if (!sameBits(sy, q.sy) || !sameBits(sx, q.sx)) Undo::SetErrors(index.row() + 1, sy, sx);
+            return true;
+        }
         const double x = index.column() == kX ? v : q.x, y = index.column() == kY ? v : q.y;
         // As in the dialog's fields, a value equal to the present one changes nothing.
         if (x == q.x && y == q.y) return true;
@@ -105,11 +141,16 @@ public:
         } else if (!index_.empty()) {
             emit dataChanged(index(0, 0), index(static_cast<int>(index_.size()) - 1, kColumns - 1));
         }
+        if (const bool errors = d.AnyErrors(); errors != errors_) {
+            errors_ = errors;
+            emit headerDataChanged(Qt::Horizontal, kScaled, kScaled);
+        }
     }
 
 private:
     std::vector<const VellData::Point*> index_;
     std::uint64_t shape_ = std::numeric_limits<std::uint64_t>::max();
+    bool errors_ = false;  // some point has an error of its own: residuals are in σ
 };
 
 // Editing a cell: Enter commits and moves down a row, Escape cancels; a text that is not a
@@ -136,10 +177,12 @@ public:
     bool Commit() {
         if (editor_ == nullptr) return true;
         double v = 0;
-        if (!Strings::StringToReal(editor_->text().toStdString(), v)) {
+        const int column = table_->currentIndex().column();
+        if (!valueOf(column, editor_->text(), v)) {
             Dialog::Beep();
             editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
-            editor_->setToolTip(QStringLiteral("not a number (write 3.9, exponent as 2.5E3)"));
+            editor_->setToolTip(isError(column) ? QStringLiteral("an error is a number from 0 up, or empty for none")
+                                                : QStringLiteral("not a number (write 3.9, exponent as 2.5E3)"));
             editor_->setFocus();
             return false;
         }
@@ -171,7 +214,8 @@ private:
     mutable QPointer<QLineEdit> editor_;  // the editor open now, if any: set when made, cleared when closed
 };
 
-// Delete removes the selected rows, Insert adds a point after the current one.
+// Delete removes the selected rows, or on an error's cell empties it; Insert adds a point
+// after the current one.
 class Table : public QTableView {
 public:
     using QTableView::QTableView;
@@ -179,6 +223,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (state() != QAbstractItemView::EditingState) {
+            if (event->key() == Qt::Key_Delete && isError(currentIndex().column())) {
+                model()->setData(currentIndex(), QString(), Qt::EditRole);
+                return;
+            }
             if (event->key() == Qt::Key_Delete) {
                 Undo::RemovePoints(SelectedPositions());
                 return;

@@ -37,9 +37,9 @@ void RegisterCommands() {
 }
 
 void Copy() {
-    std::vector<double> rowsX, rowsY;
-    VellMain::PointsAt(PointTable::SelectedPositions(), rowsX, rowsY);
-    QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rowsX, rowsY)));
+    PointsText::Sheet rows;
+    VellMain::PointsAt(PointTable::SelectedPositions(), rows);
+    QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rows)));
 }
 
 void Paste() { PasteText(QApplication::clipboard()->text()); }
@@ -55,7 +55,7 @@ bool PasteText(const QString& text) {
         box.exec();
         return false;
     }
-    Undo::InsertPoints(VellMain::out.n, result.sheet.x, result.sheet.y);
+    Undo::InsertPoints(VellMain::out.n, result.sheet);
     return true;
 }
 

@@ -12,18 +12,26 @@ QString lines(std::size_t count, const char* where) {
 
 // Columns that hold anything: those the block has, beyond x and y.
 std::size_t otherColumns(const PointsText::Result& r) {
-    std::size_t taken = r.choice.y >= 1 ? 1 : 0;
-    if (r.choice.x >= 1 && r.choice.x != r.choice.y) ++taken;
-    return r.format.columns.size() > taken ? r.format.columns.size() - taken : 0;
+    std::vector<std::int32_t> taken;
+    for (const std::int32_t c : {r.choice.x, r.choice.y, r.choice.sy, r.choice.sx})
+        if (c >= 1 && std::find(taken.begin(), taken.end(), c) == taken.end()) taken.push_back(c);
+    return r.format.columns.size() > taken.size() ? r.format.columns.size() - taken.size() : 0;
 }
 
 bool isClock(const TextTable::Format& format, std::int32_t column) {
     return column >= 1 && static_cast<std::size_t>(column) <= format.columns.size() && format.columns[static_cast<std::size_t>(column - 1)].clock;
 }
 
-// The header vell writes itself.
+// The header vell writes itself: "x y", or "x y sy sx" when the points have errors.
 bool ownHeader(const TextTable::Format& format) {
-    return format.unitsLine == 0 && format.columns.size() == 2 && format.columns[0].name == "x" && format.columns[1].name == "y";
+    const std::vector<TextTable::Column>& c = format.columns;
+    return format.unitsLine == 0 && (c.size() == 2 || (c.size() == 4 && c[2].name == "sy" && c[3].name == "sx")) && c[0].name == "x" &&
+           c[1].name == "y";
+}
+
+// The columns as vell writes them: x and y, and the errors in the next two when named so.
+bool ownChoice(const PointsText::Result& r) {
+    return r.choice == TextTable::Choice{1, 2} || (ownHeader(r.format) && r.choice == TextTable::Choice{1, 2, 3, 4});
 }
 
 // Lines before the block other than the column names and units, which the block keeps.
@@ -48,7 +56,7 @@ QString ColumnText(const TextTable::Format& format, std::int32_t column) {
 QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
     QStringList said;
     const TextTable::Format& f = r.format;
-    if (!columnsGiven && (f.columns.size() > 2 || r.choice != TextTable::Choice{1, 2}))
+    if (!columnsGiven && !(ownChoice(r) && (f.columns.size() <= 2 || ownHeader(f))))
         said << QStringLiteral("x = %1, y = %2").arg(ColumnText(f, r.choice.x), ColumnText(f, r.choice.y));
     if (const std::size_t before = passedOver(r); before > 0) said << lines(before, "before the data");
     if (r.linesAfter > 0) said << lines(r.linesAfter, "after the data");
@@ -59,7 +67,7 @@ QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
 
 bool Plain(const PointsText::Result& r) {
     const TextTable::Format& f = r.format;
-    return TextEncoding::Marked(f.encoding) && !f.dialect.decimalComma && numericColumns(f) <= 2 && r.choice == TextTable::Choice{1, 2} &&
+    return TextEncoding::Marked(f.encoding) && !f.dialect.decimalComma && (numericColumns(f) <= 2 || ownHeader(f)) && ownChoice(r) &&
            f.unitsLine == 0 && passedOver(r) == 0 && r.linesAfter == 0 && !r.incompleteLastLine;
 }
 

@@ -13,7 +13,7 @@ namespace Undo {
 
 namespace {
 
-enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3 };
+enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4 };
 
 // A visit to a field lasts while the keyboard focus stays where it is and nothing else is done.
 int visit = 0;
@@ -44,6 +44,20 @@ private:
     std::int32_t at_;
     double x_[2], y_[2];  // before, after
     int visit_;
+};
+
+class ErrorsStep : public QUndoCommand {
+public:
+    ErrorsStep(std::int32_t at, double sy, double sx) : at_(at), sy_{VellMain::List().p->sy, sy}, sx_{VellMain::List().p->sx, sx} {
+        setText(QStringLiteral("Edit Errors of Point %1").arg(at));
+    }
+    int id() const override { return kErrorsId; }
+    void redo() override { VellMain::ApplyErrors(at_, sy_[1], sx_[1]); }
+    void undo() override { VellMain::ApplyErrors(at_, sy_[0], sx_[0]); }
+
+private:
+    std::int32_t at_;
+    double sy_[2], sx_[2];  // before, after
 };
 
 class S0Step : public QUndoCommand {
@@ -88,34 +102,34 @@ private:
 
 class InsertStep : public QUndoCommand {
 public:
-    InsertStep(std::int32_t after, std::vector<double> x, std::vector<double> y) : after_(after), x_(std::move(x)), y_(std::move(y)) {
-        setText(x_.size() == 1 ? QStringLiteral("Add Point") : QStringLiteral("Insert %1 Points").arg(x_.size()));
+    InsertStep(std::int32_t after, PointsText::Sheet rows) : after_(after), rows_(std::move(rows)) {
+        setText(rows_.x.size() == 1 ? QStringLiteral("Add Point") : QStringLiteral("Insert %1 Points").arg(rows_.x.size()));
     }
-    void redo() override { VellMain::ApplyInsert(after_, x_, y_); }
+    void redo() override { VellMain::ApplyInsert(after_, rows_); }
     void undo() override {
-        std::vector<std::int32_t> positions(x_.size());
+        std::vector<std::int32_t> positions(rows_.x.size());
         for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = after_ + 1 + static_cast<std::int32_t>(i);
         VellMain::ApplyRemove(positions, std::max(after_, 1));
     }
 
 private:
     std::int32_t after_;
-    std::vector<double> x_, y_;
+    PointsText::Sheet rows_;
 };
 
 class RemoveStep : public QUndoCommand {
 public:
     explicit RemoveStep(std::vector<std::int32_t> positions) : positions_(std::move(positions)) {
-        VellMain::PointsAt(positions_, x_, y_);
+        VellMain::PointsAt(positions_, rows_);
         current_ = std::min<std::int32_t>(positions_.front(), VellMain::List().mn - static_cast<std::int32_t>(positions_.size()));
         setText(positions_.size() == 1 ? QStringLiteral("Remove Point") : QStringLiteral("Remove %1 Points").arg(positions_.size()));
     }
     void redo() override { VellMain::ApplyRemove(positions_, current_); }
-    void undo() override { VellMain::ApplyInsertAt(positions_, x_, y_); }
+    void undo() override { VellMain::ApplyInsertAt(positions_, rows_); }
 
 private:
     std::vector<std::int32_t> positions_;
-    std::vector<double> x_, y_;
+    PointsText::Sheet rows_;
     std::int32_t current_ = 1;
 };
 
@@ -173,9 +187,14 @@ void SetS0Once(double s0) { push(new S0Step(s0, false), false); }
 
 void SetTitles(const VellMain::Titles& before, const VellMain::Titles& after) { push(new TitlesStep(before, after), true); }
 
-void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
-    if (x.empty() || x.size() != y.size()) return;
-    push(new InsertStep(after, x, y), false);
+void SetErrors(std::int32_t at, double sy, double sx) {
+    VellMain::GoTo(at);
+    push(new ErrorsStep(at, sy, sx), false);
+}
+
+void InsertPoints(std::int32_t after, PointsText::Sheet rows) {
+    if (rows.x.empty() || rows.x.size() != rows.y.size()) return;
+    push(new InsertStep(after, std::move(rows)), false);
 }
 
 void RemovePoints(std::vector<std::int32_t> positions) {

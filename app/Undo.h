@@ -26,8 +26,11 @@ void SetS0(double s0);
 void SetS0Once(double s0);
 // Sets the plot's titles, from `before` to `after` (typed into a field: merges within one visit).
 void SetTitles(const VellMain::Titles& before, const VellMain::Titles& after);
-// Inserts points after position `after`; the last inserted becomes current.
-void InsertPoints(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
+// Sets the errors of one point as a step of its own (a committed table cell); kNoError: none.
+void SetErrors(std::int32_t at, double sy, double sx);
+// Inserts the rows' points, with their errors, after position `after`; the last inserted
+// becomes current.
+void InsertPoints(std::int32_t after, PointsText::Sheet rows);
 // Removes the points at the given positions (ascending), keeping at least one point: when
 // every point is named, the first stays. The point after the first removed becomes current.
 void RemovePoints(std::vector<std::int32_t> positions);

@@ -1,5 +1,6 @@
 #include "app/VellMain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -23,6 +24,7 @@ std::vector<std::function<void()>> updateListeners;
 // S0 as of the last refit, to tell a change of S0 from a repaint of the plot options.
 double fittedS0 = 0;
 VellVell::Fit lastFit;
+std::optional<LineFit::Result> errorFit;
 std::uint64_t fits = 0;
 // The titles as last applied, to tell a title typed in Plot Options from a repaint.
 Titles appliedTitles;
@@ -31,7 +33,8 @@ Titles viewTitles() { return {view->title, view->xTitle, view->yTitle}; }
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// VellCalc, with the sums kept for the fit's quality.
+// VellCalc, with the sums kept for the fit's quality; the fit of the points' own errors
+// when they have any.
 void Fit() {
     lastFit = VellVell::FitOf(*d, out.s0);
     ++fits;
@@ -40,6 +43,14 @@ void Fit() {
     out.sa = lastFit.sa;
     out.sb = lastFit.sb;
     out.k = lastFit.k;
+    errorFit.reset();
+    if (d->AnyErrors()) {
+        errorFit = LineFit::OfErrors(*d, out.s0);
+        out.a = errorFit->a;
+        out.b = errorFit->b;
+        out.sa = errorFit->sa;
+        out.sb = errorFit->sb;
+    }
     fittedS0 = out.s0;
 }
 
@@ -104,7 +115,11 @@ void Goto(std::int32_t n) {
     Update();
 }
 
-void AddPoint() { Undo::InsertPoints(d->n, {0}, {0}); }
+void AddPoint() {
+    PointsText::Sheet origin;
+    origin.x = origin.y = {0};
+    Undo::InsertPoints(d->n, std::move(origin));
+}
 
 void DelPoint() {
     if (d->mn > 1) {
@@ -115,8 +130,9 @@ void DelPoint() {
     Update();
 }
 
-void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0) {
-    d->Replace(x, y);
+void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0, const std::vector<double>& sy,
+                const std::vector<double>& sx) {
+    d->Replace(x, y, sy, sx);
     if (s0) out.s0 = *s0;
     appliedTitles = viewTitles();
     view->au = true;
@@ -128,7 +144,7 @@ void ApplySheet(const PointsText::Sheet& sheet) {
     view->title = sheet.title;
     view->xTitle = sheet.xTitle;
     view->yTitle = sheet.yTitle;
-    LoadPoints(sheet.x, sheet.y, sheet.s0);
+    LoadPoints(sheet.x, sheet.y, sheet.s0, sheet.sy, sheet.sx);
 }
 
 PointsText::Sheet CurrentSheet() {
@@ -139,6 +155,7 @@ PointsText::Sheet CurrentSheet() {
 
 void CopySheet(PointsText::Sheet& into) {
     d->Values(into.x, into.y);
+    d->Errors(into.sy, into.sx);
     into.s0 = out.s0;
     into.title = view->title;
     into.xTitle = view->xTitle;
@@ -147,13 +164,18 @@ void CopySheet(PointsText::Sheet& into) {
 
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
 
-void PointsAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) {
-    d->ValuesAt(positions, x, y);
+void PointsAt(const std::vector<std::int32_t>& positions, PointsText::Sheet& rows) {
+    d->ValuesAt(positions, rows.x, rows.y);
+    d->ErrorsAt(positions, rows.sy, rows.sx);
+    for (std::vector<double>* errors : {&rows.sy, &rows.sx})
+        if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();
 }
 
 const VellData::Data& List() { return *d; }
 
 const VellVell::Fit& LastFit() { return lastFit; }
+
+const std::optional<LineFit::Result>& ErrorFit() { return errorFit; }
 
 std::uint64_t FitCount() { return fits; }
 
@@ -166,6 +188,13 @@ void ApplyPoint(std::int32_t at, double x, double y) {
     d->SetPos(at);
     d->p->x = x;
     d->p->y = y;
+    Fit();
+    Update();
+}
+
+void ApplyErrors(std::int32_t at, double sy, double sx) {
+    d->SetPos(at);
+    d->SetErrors(sy, sx);
     Fit();
     Update();
 }
@@ -184,19 +213,21 @@ void ApplyS0(double s0) {
     Update();
 }
 
-void ApplyInsert(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y) {
-    // One new point after the current one is the list's own AddPoint.
-    if (x.size() == 1 && after == d->n && x[0] == 0 && y[0] == 0 && !std::signbit(x[0]) && !std::signbit(y[0])) {
+void ApplyInsert(std::int32_t after, const PointsText::Sheet& rows) {
+    const std::vector<double>&x = rows.x, &y = rows.y;
+    // One new point (0, 0) after the current one is the list's own AddPoint.
+    if (x.size() == 1 && after == d->n && x[0] == 0 && y[0] == 0 && !std::signbit(x[0]) && !std::signbit(y[0]) && rows.sy.empty() &&
+        rows.sx.empty()) {
         d->AddPoint();
     } else {
-        d->InsertAfter(after, x, y);
+        d->InsertAfter(after, x, y, rows.sy, rows.sx);
     }
     Fit();
     Update();
 }
 
-void ApplyInsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y) {
-    d->InsertAt(positions, x, y);
+void ApplyInsertAt(const std::vector<std::int32_t>& positions, const PointsText::Sheet& rows) {
+    d->InsertAt(positions, rows.x, rows.y, rows.sy, rows.sx);
     Fit();
     Update();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LineFit.h"
 #include "data/PointsText.h"
 #include "data/VellData.h"
 #include "data/VellVell.h"
@@ -52,9 +53,11 @@ void Print();
 
 // Beyond the dialogs: the whole list at once, and who hears of what happened.
 
-// Replaces every point by (x[i], y[i]) at position i + 1, point 1 current; takes s0 when given;
-// switches automatic scaling on, refits and refreshes.
-void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0);
+// Replaces every point by (x[i], y[i]) at position i + 1, with the errors sy[i], sx[i] when
+// those are given, point 1 current; takes s0 when given; switches automatic scaling on, refits
+// and refreshes.
+void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0, const std::vector<double>& sy = {},
+                const std::vector<double>& sx = {});
 // The sheet's points, S0 (when it has one) and titles become the program's, as LoadPoints does.
 void ApplySheet(const PointsText::Sheet& sheet);
 // The points, S0 and titles as they are now.
@@ -63,14 +66,17 @@ PointsText::Sheet CurrentSheet();
 void CopySheet(PointsText::Sheet& into);
 // The points by position: x[i], y[i] are those of point i + 1.
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
-// The points at the given positions (ascending).
-void PointsAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y);
+// The points at the given positions (ascending), with their errors when any of them has one.
+void PointsAt(const std::vector<std::int32_t>& positions, PointsText::Sheet& rows);
 // The list, to be read (the point table indexes it).
 const VellData::Data& List();
 // The last fit with the sums it came from, and a count of fits so far: what follows the fit
 // need not be worked out again while the count stays.
 const VellVell::Fit& LastFit();
 std::uint64_t FitCount();
+// The fit the points' own errors call for, when some point has one; its A, B, SA and SB are
+// then the results shown, K staying that of the common fit.
+const std::optional<LineFit::Result>& ErrorFit();
 // Makes the point at `at` current (1 <= at <= mn), as the point-number field does.
 void GoTo(std::int32_t at);
 // Called at the end of every refresh.
@@ -79,8 +85,9 @@ void OnUpdate(std::function<void()> listener);
 // The changes behind the undoable steps; each refits and refreshes.
 void ApplyPoint(std::int32_t at, double x, double y);  // and makes it current
 void ApplyS0(double s0);
-void ApplyInsert(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y);
-void ApplyInsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y);
+void ApplyErrors(std::int32_t at, double sy, double sx);  // and makes the point current
+void ApplyInsert(std::int32_t after, const PointsText::Sheet& rows);
+void ApplyInsertAt(const std::vector<std::int32_t>& positions, const PointsText::Sheet& rows);
 void ApplyRemove(const std::vector<std::int32_t>& positions, std::int32_t current);
 
 // The plot's title and axis titles, which the points file keeps with the points.

@@ -24,6 +24,7 @@
 #include "app/VellMain.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
+#include "framework/Strings.h"
 #include "tests/Answer.h"
 
 namespace {
@@ -58,6 +59,13 @@ bool sameBits(const Points& a, const Points& b) {
 }
 
 QTableView* table() { return PointTable::Table(); }
+
+PointsText::Sheet rowsOf(std::vector<double> x, std::vector<double> y) {
+    PointsText::Sheet rows;
+    rows.x = std::move(x);
+    rows.y = std::move(y);
+    return rows;
+}
 QString cell(int row, int column) { return table()->model()->index(row, column).data().toString(); }
 
 // A click on a row's cell, as a user selects a point.
@@ -106,7 +114,7 @@ private slots:
         QVERIFY(Host::FindWindow(QStringLiteral("Point Table")));
         QStringList columns;
         for (int c = 0; c < table()->model()->columnCount(); ++c) columns << table()->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(columns, (QStringList{"№", "X", "Y", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
+        QCOMPARE(columns, (QStringList{"№", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
     }
 
     void theTableAndTheDialogMoveTogether() {
@@ -126,8 +134,8 @@ private slots:
         // A typed value shows in its row at once, with the fit's columns.
         type(field("VellMain.out.y"), "1.5");
         QCOMPARE(cell(0, 2), QStringLiteral("1.5"));
-        QVERIFY(!cell(0, 3).isEmpty());
-        QVERIFY(cell(0, 5).isEmpty());  // S0 is 0
+        QVERIFY(!cell(0, 5).isEmpty());
+        QVERIFY(cell(0, 7).isEmpty());  // S0 is 0
     }
 
     void editingACellRefitsAndMovesDown() {
@@ -158,6 +166,54 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("100"));
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(points()[1].second, 3.0);
+    }
+
+    // σy and σx are typed into their cells like x and y: empty is none, below 0 is refused;
+    // Delete on such a cell empties it; each edit is a step of its own. With σy the fit is
+    // the weighted one and residuals are measured in each point's own σ.
+    void errorsAreTypedIntoTheirCells() {
+        start({{0, 1}, {1, 3}, {2, 5.5}, {3, 7}}, 0.5);
+        const double commonA = VellMain::out.a;
+        auto typeInto = [](int row, int column, const QString& text) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last editor goes
+            table()->setFocus();
+            table()->setCurrentIndex(table()->model()->index(row, column));
+            QTest::keyClick(table(), Qt::Key_F2);
+            auto* editor = table()->findChild<QLineEdit*>();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        typeInto(0, 3, QStringLiteral("0.1"));
+        QCOMPARE(VellMain::List().WithSy(), 1);
+        QVERIFY(VellMain::ErrorFit() && VellMain::ErrorFit()->kind == LineFit::Kind::weighted);
+        QVERIFY(VellMain::out.a != commonA);
+        QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
+        const double residual = 1 - VellMain::out.b;
+        QCOMPARE(cell(0, 7), QString::fromStdString(Strings::RealToStringForm(residual / 0.1, 16, 0, 0, ' ')));
+        QCOMPARE(cell(0, 3), QStringLiteral("0.1"));
+
+        const auto beeps = Dialog::BeepCount();
+        typeInto(1, 4, QStringLiteral("-0.2"));
+        QCOMPARE(Dialog::BeepCount(), beeps + 1);
+        QCOMPARE(VellMain::List().WithSx(), 0);
+        QTest::keyClick(table()->findChild<QLineEdit*>(), Qt::Key_Escape);
+        typeInto(1, 4, QStringLiteral("0.2"));
+        QVERIFY(VellMain::ErrorFit()->kind == LineFit::Kind::york);
+
+        table()->setCurrentIndex(table()->model()->index(0, 3));
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(VellMain::out.mn, 4);  // the point stays
+        QCOMPARE(VellMain::List().WithSy(), 0);
+        QVERIFY(cell(0, 3).isEmpty());
+        keys(table(), QKeySequence::Undo);
+        QCOMPARE(VellMain::List().WithSy(), 1);
+        keys(table(), QKeySequence::Undo);
+        keys(table(), QKeySequence::Undo);
+        QVERIFY(!VellMain::List().AnyErrors());
+        QVERIFY(!VellMain::ErrorFit());
+        QCOMPARE(VellMain::out.a, commonA);
+        QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/S0"));
     }
 
     void deleteRemovesTheSelectedRowsButNeverTheLastPoint() {
@@ -259,17 +315,17 @@ private slots:
         start({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 12}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}, 1);
         int marked = 0;
         for (int row = 0; row < table()->model()->rowCount(); ++row) {
-            const QVariant colour = table()->model()->index(row, 4).data(Qt::ForegroundRole);
+            const QVariant colour = table()->model()->index(row, 6).data(Qt::ForegroundRole);
             if (!colour.isValid()) continue;
             ++marked;
             QCOMPARE(row, 4);
             QCOMPARE(colour.value<QBrush>().color(), QColor(Qt::red));
-            QVERIFY(table()->model()->index(row, 5).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
+            QVERIFY(table()->model()->index(row, 7).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
         }
         QCOMPARE(marked, 1);
         type(field("VellMain.out.s0"), "0");
-        QVERIFY(!table()->model()->index(4, 4).data(Qt::ForegroundRole).isValid());
-        QVERIFY(cell(4, 5).isEmpty());
+        QVERIFY(!table()->model()->index(4, 6).data(Qt::ForegroundRole).isValid());
+        QVERIFY(cell(4, 7).isEmpty());
     }
 
     void theFitsQualityAndUseSAsS0() {
@@ -314,7 +370,7 @@ private slots:
             const double v = std::ldexp(static_cast<double>(rng() % 100000) - 50000, static_cast<int>(rng() % 40) - 20);
             switch (rng() % 5) {
                 case 0: Undo::SetPointOnce(1 + static_cast<std::int32_t>(rng() % VellMain::out.mn), v, -v); break;
-                case 1: Undo::InsertPoints(static_cast<std::int32_t>(rng() % (VellMain::out.mn + 1)), {v, v / 3}, {1, 2}); break;
+                case 1: Undo::InsertPoints(static_cast<std::int32_t>(rng() % (VellMain::out.mn + 1)), rowsOf({v, v / 3}, {1, 2})); break;
                 case 2: Undo::RemovePoints({1 + static_cast<std::int32_t>(rng() % VellMain::out.mn)}); break;
                 case 3: Undo::SetS0(v); break;
                 case 4: VellMain::AddPoint(); break;

@@ -98,19 +98,34 @@ void edit(unsigned seed) {
     std::uniform_real_distribution<double> value(-1e3, 1e3);
     const std::int32_t count = VellMain::out.mn;
     const auto at = static_cast<std::int32_t>(rng() % static_cast<std::uint64_t>(count)) + 1;
-    switch (rng() % 4) {
+    // An error of a point, or none.
+    auto error = [&] { return rng() % 3 == 0 ? VellData::kNoError : std::abs(value(rng)); };
+    switch (rng() % 5) {
         case 0: Undo::SetPointOnce(at, value(rng), value(rng)); break;
         case 1: Undo::SetS0Once(std::abs(value(rng))); break;
-        case 2: Undo::InsertPoints(at, {value(rng)}, {value(rng)}); break;
+        case 2: {
+            PointsText::Sheet rows;
+            rows.x = {value(rng)};
+            rows.y = {value(rng)};
+            rows.sy = {error()};
+            Undo::InsertPoints(at, std::move(rows));
+            break;
+        }
+        case 3: Undo::SetErrors(at, error(), error()); break;
         default: Undo::RemovePoints({at}); break;
     }
 }
 
 void dump() {
-    std::vector<double> x, y;
-    VellMain::CurrentPoints(x, y);
-    say(QStringLiteral("points %1").arg(x.size()));
-    for (std::size_t i = 0; i < x.size(); ++i) say(hex(x[i]) + QLatin1Char(' ') + hex(y[i]));
+    const PointsText::Sheet sheet = VellMain::CurrentSheet();
+    const bool errors = !sheet.sy.empty() || !sheet.sx.empty();
+    auto errorAt = [](const std::vector<double>& column, std::size_t i) { return i < column.size() ? column[i] : VellData::kNoError; };
+    say(QStringLiteral("points %1").arg(sheet.x.size()));
+    for (std::size_t i = 0; i < sheet.x.size(); ++i) {
+        QString line = hex(sheet.x[i]) + QLatin1Char(' ') + hex(sheet.y[i]);
+        if (errors) line += QLatin1Char(' ') + hex(errorAt(sheet.sy, i)) + QLatin1Char(' ') + hex(errorAt(sheet.sx, i));
+        say(line);
+    }
     say(QStringLiteral("s0 ") + hex(VellMain::out.s0));
     say(QStringLiteral("modified %1").arg(Files::Modified() ? 1 : 0));
     say(QStringLiteral("path ") + QString::fromLatin1(Files::Path().toUtf8().toHex()));
