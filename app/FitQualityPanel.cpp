@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <cmath>
 #include <optional>
 
 #include "app/Undo.h"
@@ -22,6 +23,9 @@ namespace FitQualityPanel {
 namespace {
 
 using FitQuality::Missing;
+
+const QString kChi2WithS0 = QStringLiteral("χ² = Σ((y − A·x − B)/S0)²");
+const QString kScatter = QStringLiteral("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line");
 
 QString numberText(double v) { return QString::fromStdString(Strings::RealToStringForm(v, 16, 0, 0, ' ')); }
 
@@ -59,6 +63,12 @@ public:
         value_->setToolTip(count > 0 ? formula_ : reason(why));
     }
     void Label(const QString& text) { label_->setText(text); }
+    // A label with the formula it stands for.
+    void Label(const QString& text, const QString& formula) {
+        label_->setText(text);
+        label_->setToolTip(formula);
+        formula_ = formula;
+    }
     // Room for the longest label it will have, so that a new label never widens the window.
     void ReserveLabel(const QString& longest) { label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(longest)); }
 
@@ -68,6 +78,22 @@ private:
     QString formula_;
 };
 
+// The fit in use, in words.
+QString fitName(const std::optional<LineFit::Result>& fit) { return QString::fromUtf8(LineFit::Name(fit ? fit->kind : LineFit::Kind::common)); }
+
+// Why a fit of the points' errors has no result.
+QString noResult(const LineFit::Result& r) {
+    switch (r.why) {
+        case LineFit::Why::zeroError: return QStringLiteral("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
+        case LineFit::Why::fewPoints: return QStringLiteral("No result: one point; a line needs two.");
+        case LineFit::Why::noSpread: return QStringLiteral("No result: all x are equal, so no line can be fitted.");
+        case LineFit::Why::noConvergence:
+            return QStringLiteral("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
+        case LineFit::Why::nothing: break;
+    }
+    return {};
+}
+
 QString rounded(const char* name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name, value, error)); }
 
 // The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
@@ -75,6 +101,15 @@ QString rounded(const char* name, double value, double error) { return QString::
 QStringList resultLines() {
     const VellMain::Out& out = VellMain::out;
     QStringList lines{rounded("A", out.a, out.sa), rounded("B", out.b, out.sb)};
+    if (const std::optional<LineFit::Result>& e = VellMain::ErrorFit()) {
+        lines << QStringLiteral("fit = %1").arg(fitName(e)) << QStringLiteral("N = %1").arg(e->n);
+        if (e->kind == LineFit::Kind::york) lines << QStringLiteral("iterations = %1").arg(e->iterations);
+        if (e->saScaled) {
+            lines << rounded("A (errors scaled by √(χ²/ν))", out.a, *e->saScaled) << rounded("B (errors scaled by √(χ²/ν))", out.b, *e->sbScaled)
+                  << QStringLiteral("χ²/ν = %1").arg(numberText(*e->chi2nu)) << QStringLiteral("Q = %1").arg(numberText(*e->q));
+        }
+        return lines;
+    }
     const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), out.s0);
     lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(numberText(out.s0));
     if (f.s) {
@@ -94,16 +129,17 @@ public:
           n_(grid_, 0, 0, QStringLiteral("Points N"), QStringLiteral("The number of points")),
           nu_(grid_, 1, 0, QStringLiteral("Degrees of freedom ν"), QStringLiteral("ν = N − 2")),
           r2_(grid_, 2, 0, QStringLiteral("R² = K²"), QStringLiteral("The square of the correlation coefficient K")),
-          chi2_(grid_, 3, 0, QStringLiteral("χ² with S0"), QStringLiteral("χ² = Σ((y − A·x − B)/S0)²")),
+          chi2_(grid_, 3, 0, QStringLiteral("χ² with S0"), kChi2WithS0),
           chi2nu_(grid_, 4, 0, QStringLiteral("χ²/ν"), QStringLiteral("χ²/ν: near 1 when S0 agrees with the scatter of the points")),
           q_(grid_, 5, 0, QStringLiteral("Q = P(so large a χ²)"),
              QStringLiteral("Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. "
                             "Q near 0: S0 is too small, or a line does not fit; Q near 1: S0 is too large.")),
-          s_(grid_, 0, 2, QStringLiteral("Scatter s"), QStringLiteral("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line")),
+          s_(grid_, 0, 2, QStringLiteral("Scatter s"), kScatter),
           sa_(grid_, 1, 2, QStringLiteral("SA from the scatter"),
               QStringLiteral("SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog's SA follows from S0.")),
           sb_(grid_, 2, 2, QStringLiteral("SB from the scatter"),
               QStringLiteral("SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog's SB follows from S0.")),
+          fit_(new QLabel(this)),
           results_(new QLabel(this)),
           use_(new QPushButton(QStringLiteral("Use s as S0"), this)),
           copy_(new QPushButton(QStringLiteral("Copy Results"), this)) {
@@ -113,6 +149,10 @@ public:
         results_->setToolTip(QStringLiteral("A and B rounded to their errors: the error keeps two significant digits when its "
                                             "first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000."));
         grid_->addWidget(results_, 6, 0, 1, 4);
+        fit_->setObjectName(QStringLiteral("FitKind"));
+        fit_->setToolTip(QStringLiteral("common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing "
+                                        "for a σy not given. Errors in x and y: York et al., Am. J. Phys. 72 (2004) 367."));
+        grid_->addWidget(fit_, 5, 2, 1, 2);
         copy_->setObjectName(QStringLiteral("CopyResults"));
         grid_->addWidget(copy_, 4, 3, Qt::AlignRight);
         connect(copy_, &QPushButton::clicked, this, &CopyResults);
@@ -132,6 +172,14 @@ public:
     void Refresh() {
         if (VellMain::FitCount() == shownFit_) return;
         shownFit_ = VellMain::FitCount();
+        const std::optional<LineFit::Result>& errors = VellMain::ErrorFit();
+        fit_->setText(QStringLiteral("Fit: ") + fitName(errors) +
+                      (errors && errors->kind == LineFit::Kind::york && errors->ok() ? QStringLiteral(", %1 passes").arg(errors->iterations) : QString()));
+        if (errors) {
+            ShowErrorFit(*errors);
+            return;
+        }
+        chi2_.Label(QStringLiteral("χ² with S0"), kChi2WithS0);
         const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
         n_.ShowCount(f.n, Missing::nothing);
         nu_.ShowCount(f.nu, Missing::fewPoints);
@@ -141,6 +189,7 @@ public:
         q_.Show(f.q, f.whyNoChi2);
         s_.Show(f.s, f.whyNoScatter);
         const QString from = f.s ? QStringLiteral(" (s = %1)").arg(QString::fromStdString(Strings::RealToStringForm(*f.s, 4, 0, 0, ' '))) : QString();
+        s_.Label(QStringLiteral("Scatter s"), kScatter);
         sa_.Label(QStringLiteral("SA from the scatter") + from);
         sb_.Label(QStringLiteral("SB from the scatter") + from);
         sa_.Show(f.saScatter, f.whyNoScatter);
@@ -152,8 +201,34 @@ public:
     }
 
 private:
+    // The figures of a fit of the points' own errors; the scatter column shows the errors
+    // scaled to the scatter.
+    void ShowErrorFit(const LineFit::Result& e) {
+        const Missing why = !e.ok() ? Missing::noFit : e.nu <= 0 ? Missing::fewPoints : Missing::nothing;
+        n_.ShowCount(e.n, Missing::nothing);
+        nu_.ShowCount(e.nu, Missing::fewPoints);
+        const FitQuality::Quality common = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
+        r2_.Show(common.r2, common.whyNoR2);
+        chi2_.Label(e.kind == LineFit::Kind::york ? QStringLiteral("χ² (York's S)") : QStringLiteral("χ² with σy"),
+                    e.kind == LineFit::Kind::york ? QStringLiteral("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : QStringLiteral("χ² = Σ((y − A·x − B)/σy)²"));
+        chi2_.Show(e.ok() && e.nu > 0 ? std::optional<double>(e.chi2) : std::nullopt, why);
+        chi2nu_.Show(e.chi2nu, why);
+        q_.Show(e.q, why);
+        s_.Label(QStringLiteral("√(χ²/ν)"), QStringLiteral("How many times the stated errors the scatter of the points is"));
+        s_.Show(e.chi2nu ? std::optional<double>(std::sqrt(*e.chi2nu)) : std::nullopt, why);
+        sa_.Label(QStringLiteral("SA scaled by √(χ²/ν)"));
+        sb_.Label(QStringLiteral("SB scaled by √(χ²/ν)"));
+        sa_.Show(e.saScaled, why);
+        sb_.Show(e.sbScaled, why);
+        results_->setText(e.ok() ? rounded("A", VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') + rounded("B", VellMain::out.b, VellMain::out.sb)
+                                 : noResult(e));
+        scatter_.reset();
+        use_->setEnabled(false);
+    }
+
     QGridLayout* grid_;
     Figure n_, nu_, r2_, chi2_, chi2nu_, q_, s_, sa_, sb_;
+    QLabel* fit_;
     QLabel* results_;
     QPushButton* use_;
     QPushButton* copy_;

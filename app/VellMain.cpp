@@ -68,6 +68,7 @@ void Update() {
     view->sb = out.sb;
     view->k = out.k;
     view->velldraw = drawVell;
+    view->fit = errorFit ? LineFit::Name(errorFit->kind) : "";
     Views::Update(*view, Views::keepFrames);
     for (const auto& listener : updateListeners) listener();
 }

@@ -47,6 +47,9 @@ struct Result {
 // (A list without errors of its own takes the common fit, VellVell's.)
 Result OfErrors(const VellData::Data& d, double s0);
 
+// The fit in words, as the program shows it: "common S0", "weighted by σy", "errors in x and y (York)".
+const char* Name(Kind kind);
+
 // χ²/ν, Q and the scaled errors of a result whose A, B, SA, SB, χ² and n are set.
 void AddQuality(Result& r);
 

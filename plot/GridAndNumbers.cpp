@@ -136,7 +136,7 @@ void View::DrawNums(Views::Frame& f) {
     DrawTitles(f);
 
     if (!velldraw) return;
-    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, "VELL results :", *font);
+    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, fit.empty() ? "VELL results :" : "VELL results (" + fit + ") :", *font);
     zeroIfTiny(a);
     zeroIfTiny(sa);
     f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(a) + " error = " + resultText(sa), *font);

@@ -36,6 +36,7 @@ void View::CopyFromSimpleView(const Views::View& source) {
     a = src->a;
     b = src->b;
     s0 = src->s0;
+    fit = src->fit;
     xmin = src->xmin;
     xmax = src->xmax;
     ymin = src->ymin;

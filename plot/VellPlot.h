@@ -46,7 +46,7 @@ public:
     double yd = 0;
     double a = 0;    // +infinity when there is no fit
     double b = 0;
-    double s0 = 0;   // half height of every error bar
+    double s0 = 0;   // half height of the error bar of every point without a y error of its own
     double xmin = 0;
     double xmax = 0;
     double ymin = 0;
@@ -58,6 +58,8 @@ public:
     std::int32_t yDigits = 4;  // significant digits of the y numbers (private to painting)
     // Titles of the plot and its axes (UTF-8); an empty one takes no room.
     std::string title, xTitle, yTitle;
+    // The fit the legend names when it is not the common one ("weighted by σy"); empty for it.
+    std::string fit;
     std::int32_t plotTop = kPlotTop;  // top edge of the plot area, lower with a title (private to painting)
 
     void CopyFromSimpleView(const Views::View& source) override;
@@ -69,10 +71,13 @@ public:
     void DrawData(Views::Frame& f);
     // The points' markers, bars and caps as the device pixels they cover (many points).
     void DrawDense(Views::Frame& f);
+    // The same for points with errors of their own, whose bars differ from point to point.
+    void DrawDenseErrors(Views::Frame& f);
     void DrawGrid(Views::Frame& f);
     void DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s);
     void DrawNums(Views::Frame& f);
-    void DrawPoint(Views::Frame& f, double x, double y, Ports::Color col);
+    // A point's marker, its y bar (its own σy, else S0) and its x bar where it has a σx.
+    void DrawPoint(Views::Frame& f, const VellData::Point& q, Ports::Color col);
     void Print();
     void SetMaxMin();
 

@@ -109,6 +109,43 @@ TEST(DenseDrawing, LooksLikeThePointByPointPaint) {
     }
 }
 
+// Points with errors of their own, x bars among them: the coverage paints what point by point
+// paints, in a few hundred rectangles.
+TEST(DenseDrawing, OwnErrorsLookLikeThePointByPointPaint) {
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int trial = 0; trial < 6; ++trial) {
+        const int n = static_cast<int>(std::pow(10.0, 3 + 1.5 * unit(random)));
+        std::vector<double> x, y, sy, sx;
+        for (int i = 0; i < n; ++i) {
+            x.push_back(i * 100.0 / n);
+            y.push_back(0.5 * x.back() + (unit(random) - 0.5) * 4);
+            sy.push_back(unit(random) < 0.3 ? VellData::kNoError : unit(random) * 3);
+            sx.push_back(trial % 2 == 0 || unit(random) < 0.5 ? VellData::kNoError : unit(random) * 2);
+        }
+        auto v = viewOn({{0, 0}}, 0.5);
+        v->data->Replace(x, y, sy, sx);
+        QImage full, dense;
+        {
+            DenseAbove never(INT_MAX);
+            full = Pictures::Image(*v, 96);
+        }
+        {
+            DenseAbove always(0);
+            dense = Pictures::Image(*v, 96);
+        }
+        const double share = differing(full, dense, *v);
+        EXPECT_LE(share, 0.01) << "trial " << trial << ", " << n << " points";
+        RecordProperty("errors" + std::to_string(trial), std::to_string(share));
+        RecordingFrame f;
+        {
+            DenseAbove always(0);
+            v->Restore(f, 0, 0, View::kWidth, View::kChartBottom);
+        }
+        EXPECT_LT(f.calls.size(), 20000u) << "trial " << trial;
+    }
+}
+
 TEST(DenseDrawing, AFewHundredCallsForAHundredThousandPoints) {
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i < 100000; ++i) points.push_back({i * 1e-3, 2.5 * i * 1e-3 + 1 + std::sin(i) * 0.05});

@@ -294,6 +294,42 @@ TEST(PlotData, PointsFittedLineAndCurrentPoint) {
     }
 }
 
+// A point with its own σy has its own bar; one with σx a bar across with caps up and down;
+// the others keep S0's bar and no bar across. On the screen and on paper alike.
+TEST(PlotData, EachPointItsOwnBars) {
+    auto v = viewOf({{0, 1}, {1, 3}, {2, 5}}, 1);
+    v->s0 = 0.5;
+    v->data->Replace({0, 1, 2}, {1, 3, 5}, {VellData::kNoError, 0.25, VellData::kNoError}, {VellData::kNoError, VellData::kNoError, 0.1});
+    v->data->SetPos(1);
+    v->fit = "errors in x and y (York)";
+    for (bool printer : {false, true}) {
+        const auto calls = paint(*v, printer);
+        auto count = [&](double x0, double y0, double x1, double y1) {
+            const Call line{Call::Line, mapX(*v, x0), mapY(*v, y0), mapX(*v, x1), mapY(*v, y1), 18000, Ports::black, {}};
+            return std::count(calls.begin(), calls.end(), line);
+        };
+        EXPECT_EQ(count(1, 2.75, 1, 3.25), 1) << "σy of point 2";
+        EXPECT_EQ(count(2, 4.5, 2, 5.5), 1) << "S0 for point 3";
+        EXPECT_EQ(count(1.9, 5, 2.1, 5), 1) << "σx of point 3";
+        const double halfCapUp = 18000 / v->ym;
+        EXPECT_EQ(count(1.9, 5 - halfCapUp, 1.9, 5 + halfCapUp), 1) << "its left cap";
+        EXPECT_EQ(count(2.1, 5 - halfCapUp, 2.1, 5 + halfCapUp), 1) << "its right cap";
+        const long across = std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
+            return c.op == Call::Line && c.s == 18000 && c.y0 == c.y1 && c.x1 - c.x0 > 36000 && c.x0 != v->xf;
+        });
+        EXPECT_EQ(across, 1) << "one bar across, printer " << printer;
+        EXPECT_EQ(strings(calls, 3600000 + fontSize()), std::vector<std::string>{"VELL results (errors in x and y (York)) :"});
+    }
+    // Without errors of their own, the same view paints as before, call for call.
+    auto plain = viewOf({{0, 1}, {1, 3}, {2, 5}}, 1);
+    plain->s0 = 0.5;
+    auto withNone = viewOf({{0, 1}, {1, 3}, {2, 5}}, 1);
+    withNone->s0 = 0.5;
+    withNone->data->Replace({0, 1, 2}, {1, 3, 5}, {}, {});
+    withNone->data->SetPos(1);
+    EXPECT_EQ(paint(*plain), paint(*withNone));
+}
+
 // Grid (with its zero lines), data, white bands, outlines, numbers, legend.
 TEST(PlotPaint, PaintingOrder) {
     auto v = viewOf({{0, 1}, {1, 3}, {2, 5}});

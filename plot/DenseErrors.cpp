@@ -1,0 +1,108 @@
+// Many points with errors of their own: each point's bars have their own length, so the bars
+// no longer go by cell as the common S0's do. Instead every pixel the markers, bars and caps
+// cover is found once, and the whole goes to the frame as a few rectangles.
+//
+// Markers and caps are small and are laid onto the coverage point by point. Bars may be long:
+// each only adds one at its top and takes one away below its bottom, in a count per pixel
+// column (for the y bars) or per pixel row (for the x bars); the pixels whose running count is
+// above 0 are covered. A large list thus costs a few operations a point whatever its bars'
+// lengths, and a fixed few megabytes.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plot/Coverage.h"
+#include "plot/FramePosition.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+// The counts have one entry a pixel: at most this many, a coarser grid beyond (printers).
+constexpr std::int64_t kMostPixels = std::int64_t{1} << 22;
+constexpr double kHalfBar = View::kBarThickness / 2.0;
+
+// Per line of pixels (a column, or a row), counts that rise where a bar begins and fall where
+// it ends.
+class Spans {
+public:
+    Spans(std::int64_t lines, std::int64_t length) : lines_(lines), length_(length), counts_(static_cast<std::size_t>(lines * (length + 1)), 0) {}
+
+    // A bar over pixels [from, to) of lines [first, last), as far as they lie inside.
+    void Add(std::int64_t first, std::int64_t last, std::int64_t from, std::int64_t to) {
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min(last, lines_);
+        from = std::max<std::int64_t>(from, 0);
+        to = std::min(to, length_);
+        if (first >= last || from >= to) return;
+        for (std::int64_t line = first; line < last; ++line) {
+            ++counts_[static_cast<std::size_t>(line * (length_ + 1) + from)];
+            --counts_[static_cast<std::size_t>(line * (length_ + 1) + to)];
+        }
+    }
+
+    // Calls covered(line, from, to) for each run of pixels under some bar.
+    template <class Covered>
+    void Runs(Covered covered) const {
+        for (std::int64_t line = 0; line < lines_; ++line) {
+            const int* count = counts_.data() + line * (length_ + 1);
+            std::int64_t depth = 0, start = 0;
+            for (std::int64_t i = 0; i <= length_; ++i) {
+                const std::int64_t before = depth;
+                depth += count[i];
+                if (before == 0 && depth > 0) start = i;
+                if (before > 0 && depth == 0) covered(line, start, i);
+            }
+        }
+    }
+
+private:
+    std::int64_t lines_, length_;
+    std::vector<int> counts_;
+};
+
+}  // namespace
+
+void View::DrawDenseErrors(Views::Frame& f) {
+    const std::int64_t height = kChartBottom + 4 * font->size;
+    std::int64_t unit = std::max<std::int32_t>(f.Unit(), 1);
+    auto margin = [&] { return static_cast<std::int64_t>(kHalfMarker) / unit + 2; };
+    auto columns = [&] { return kWidth / unit + 2 * margin() + 1; };
+    auto rows = [&] { return height / unit + 2 * margin() + 1; };
+    while (columns() * rows() > kMostPixels) unit *= 2;
+    const std::int64_t edge = margin(), width = columns(), tall = rows();
+    const double u = static_cast<double>(unit), origin = -static_cast<double>(edge) * u;
+    // The pixel whose centre lies at or beyond v units, as devices fill rectangles; far values
+    // land far outside and are cut off by the grid.
+    auto pixelAt = [&](double v) { return floorToInt64(std::clamp((v - origin) / u + 0.5, -1e15, 1e15)); };
+
+    Coverage ink(width, tall);
+    Spans yBars(width, tall), xBars(tall, width);
+    const double halfCapAcross = kHalfMarker, halfCapUp = kHalfMarker;
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
+        const double x = xf + (q->x - xmin) * xm, y = kChartBottom - yf - (q->y - ymin) * ym;
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        // A point off the view leaves its marker out; its bars may still reach in.
+        ink.Fill(pixelAt(x - kHalfMarker), pixelAt(y - kHalfMarker), pixelAt(x + kHalfMarker), pixelAt(y + kHalfMarker));
+        const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * ym);
+        const std::int64_t barLeft = pixelAt(x - kHalfBar), barRight = pixelAt(x + kHalfBar);
+        yBars.Add(barLeft, barRight, pixelAt(y - sy - kHalfBar), pixelAt(y + sy + kHalfBar));
+        for (const double capY : {y - sy, y + sy})
+            ink.Fill(pixelAt(x - halfCapAcross), pixelAt(capY - kHalfBar), pixelAt(x + halfCapAcross), pixelAt(capY + kHalfBar));
+        if (!VellData::Given(q->sx) || !(q->sx > 0)) continue;
+        const double sx = std::fabs(q->sx * xm);
+        xBars.Add(pixelAt(y - kHalfBar), pixelAt(y + kHalfBar), pixelAt(x - sx - kHalfBar), pixelAt(x + sx + kHalfBar));
+        for (const double capX : {x - sx, x + sx})
+            ink.Fill(pixelAt(capX - kHalfBar), pixelAt(y - halfCapUp), pixelAt(capX + kHalfBar), pixelAt(y + halfCapUp));
+    }
+    yBars.Runs([&](std::int64_t column, std::int64_t from, std::int64_t to) { ink.Fill(column, from, column + 1, to); });
+    xBars.Runs([&](std::int64_t row, std::int64_t from, std::int64_t to) { ink.Fill(from, row, to, row + 1); });
+    ink.Rectangles([&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+        auto units = [&](std::int64_t pixel) { return static_cast<std::int32_t>((pixel - edge) * unit); };
+        f.DrawRect(units(l), units(t), units(r), units(b), Ports::fill, Ports::black);
+    });
+}
+
+}  // namespace VellPlot
