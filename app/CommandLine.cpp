@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/FitQualityPanel.h"
 #include "app/PointsFile.h"
 #include "app/TableFindings.h"
 #include "data/FitQuality.h"
+#include "data/LineFit.h"
 #include "data/TableReader.h"
 #include "data/TableSniffer.h"
 #include "data/VellVell.h"
@@ -29,6 +31,8 @@ struct Options {
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --fit: print one JSON object.")};
     QCommandLineOption x{QStringLiteral("x"), QStringLiteral("With --fit: the column of x, from 1; 0 for the row number."), QStringLiteral("C")};
     QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1."), QStringLiteral("C")};
+    QCommandLineOption sy{QStringLiteral("sy"), QStringLiteral("With --fit: the column of each point's y error σy, from 1."), QStringLiteral("C")};
+    QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1."), QStringLiteral("C")};
 };
 
 void setUp(QCommandLineParser& parser, const Options& o) {
@@ -40,6 +44,8 @@ void setUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.json);
     parser.addOption(o.x);
     parser.addOption(o.y);
+    parser.addOption(o.sy);
+    parser.addOption(o.sx);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
 }
 
@@ -79,7 +85,7 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     const TextTable::Format format = TableSniffer::Sniff(decoded);
     TextTable::Choice choice = TextTable::Automatic(format);
     if (format.Found()) {
-        for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}}) {
+        for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
             if (!parser.isSet(*option)) continue;
             const std::optional<std::int32_t> c = column(parser, *option, least, format);
             if (!c) return 1;
@@ -97,27 +103,49 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     for (const std::string& note : result.notes) std::fprintf(stderr, "%s\n", note.c_str());
     const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
-    const VellVell::Fit fit = VellVell::FitOfArrays(result.sheet.x, result.sheet.y, s0);
+    const PointsText::Sheet& sheet = result.sheet;
+    const VellVell::Fit fit = VellVell::FitOfArrays(sheet.x, sheet.y, s0);
     const FitQuality::Quality quality = FitQuality::Of(fit, s0);
-    const std::size_t n = result.sheet.x.size();
+    const std::size_t n = sheet.x.size();
     auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
     // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
     // figure that is not defined prints nothing after its tab (null in JSON).
-    const std::vector<std::pair<const char*, double>> results = {{"A", fit.a}, {"SA", fit.sa}, {"B", fit.b}, {"SB", fit.sb}, {"K", fit.k}};
-    const std::vector<std::pair<const char*, std::optional<double>>> figures = {
+    std::vector<std::pair<const char*, double>> results = {{"A", fit.a}, {"SA", fit.sa}, {"B", fit.b}, {"SB", fit.sb}, {"K", fit.k}};
+    std::vector<std::pair<const char*, std::optional<double>>> figures = {
         {"R2", quality.r2},  {"s", quality.s},           {"SA_s", quality.saScatter}, {"SB_s", quality.sbScatter},
         {"chi2", quality.chi2}, {"chi2_nu", quality.chi2nu}, {"Q", quality.q}};
+    const char* kind = "common";
+    std::optional<std::int32_t> iterations;
+    if (!sheet.sy.empty() || !sheet.sx.empty()) {
+        // The points' own errors: their fit's A, B, SA, SB and χ²; the scatter figures of the
+        // common fit do not apply, the scaled errors stand for them.
+        VellData::Data list;
+        list.Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
+        const LineFit::Result e = LineFit::OfErrors(list, s0);
+        kind = e.kind == LineFit::Kind::york ? "york" : "weighted";
+        if (e.kind == LineFit::Kind::york) iterations = e.iterations;
+        results = {{"A", e.a}, {"SA", e.sa}, {"B", e.b}, {"SB", e.sb}, {"K", fit.k}};
+        const std::optional<double> chi2 = e.ok() && e.nu > 0 ? std::optional<double>(e.chi2) : std::nullopt;
+        figures = {{"R2", quality.r2}, {"s", std::nullopt},    {"SA_s", std::nullopt}, {"SB_s", std::nullopt},
+                   {"chi2", chi2},     {"chi2_nu", e.chi2nu}, {"Q", e.q},             {"SA_scaled", e.saScaled},
+                   {"SB_scaled", e.sbScaled}};
+        if (!e.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(FitQualityPanel::WhyNoResult(e)));
+    }
     std::string out;
     if (json) {
         out = "{\"N\": " + std::to_string(n);
         for (const auto& [name, value] : results) out += std::string(", \"") + name + "\": " + jsonNumber(finite(value));
         for (const auto& [name, value] : figures) out += std::string(", \"") + name + "\": " + jsonNumber(value);
+        out += std::string(", \"fit\": \"") + kind + "\"";
+        if (iterations) out += ", \"iterations\": " + std::to_string(*iterations);
         out += "}\n";
     } else {
         out = "N\t" + std::to_string(n) + "\n";
         for (const auto& [name, value] : results) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
         for (const auto& [name, value] : figures)
             out += std::string(name) + "\t" + (value ? Strings::RealToStringForm(*value, 16, 0, 0, ' ') : std::string()) + "\n";
+        out += std::string("fit\t") + kind + "\n";
+        if (iterations) out += "iterations\t" + std::to_string(*iterations) + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return 0;
@@ -129,7 +157,7 @@ bool WantsConsole(int argc, char** argv) {
     // The options that only go with --fit, too: without it they are a mistake to report, not a
     // window to open.
     for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--help", "-h", "--help-all", "--version", "-v", "-?"}) {
+        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--sy", "--sx", "--help", "-h", "--help-all", "--version", "-v", "-?"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) return true;
         }
@@ -149,7 +177,7 @@ int Run(const QStringList& arguments) {
         std::printf("vell %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
-    if (!parser.isSet(o.fit)) return fail(QStringLiteral("--s0, --x, --y and --json go with --fit FILE"));
+    if (!parser.isSet(o.fit)) return fail(QStringLiteral("--s0, --x, --y, --sy, --sx and --json go with --fit FILE"));
     if (!parser.positionalArguments().isEmpty()) return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
     std::optional<double> s0;
     if (parser.isSet(o.s0)) {

@@ -81,19 +81,6 @@ private:
 // The fit in use, in words.
 QString fitName(const std::optional<LineFit::Result>& fit) { return QString::fromUtf8(LineFit::Name(fit ? fit->kind : LineFit::Kind::common)); }
 
-// Why a fit of the points' errors has no result.
-QString noResult(const LineFit::Result& r) {
-    switch (r.why) {
-        case LineFit::Why::zeroError: return QStringLiteral("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
-        case LineFit::Why::fewPoints: return QStringLiteral("No result: one point; a line needs two.");
-        case LineFit::Why::noSpread: return QStringLiteral("No result: all x are equal, so no line can be fitted.");
-        case LineFit::Why::noConvergence:
-            return QStringLiteral("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
-        case LineFit::Why::nothing: break;
-    }
-    return {};
-}
-
 QString rounded(const char* name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name, value, error)); }
 
 // The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
@@ -221,7 +208,7 @@ private:
         sa_.Show(e.saScaled, why);
         sb_.Show(e.sbScaled, why);
         results_->setText(e.ok() ? rounded("A", VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') + rounded("B", VellMain::out.b, VellMain::out.sb)
-                                 : noResult(e));
+                                 : WhyNoResult(e));
         scatter_.reset();
         use_->setEnabled(false);
     }
@@ -237,6 +224,18 @@ private:
 };
 
 }  // namespace
+
+QString WhyNoResult(const LineFit::Result& r) {
+    switch (r.why) {
+        case LineFit::Why::zeroError: return QStringLiteral("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
+        case LineFit::Why::fewPoints: return QStringLiteral("No result: one point; a line needs two.");
+        case LineFit::Why::noSpread: return QStringLiteral("No result: all x are equal, so no line can be fitted.");
+        case LineFit::Why::noConvergence:
+            return QStringLiteral("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
+        case LineFit::Why::nothing: break;
+    }
+    return {};
+}
 
 void RegisterCommands() { HostMenus::AddCommand("Edit.CopyResults", CopyResults); }
 

@@ -4,6 +4,10 @@
 // SA and SB from the scatter beside the Points dialog's SA and SB from S0; "Use s as S0"; and A
 // and B rounded to their errors, as a lab report writes them, with "Copy Results".
 
+#include <QString>
+
+#include "data/LineFit.h"
+
 class QWidget;
 
 namespace FitQualityPanel {
@@ -15,5 +19,7 @@ QWidget* Create(QWidget* parent);
 // Puts the rounded results, N, S0 and the scatter figures on the clipboard, as text and as a
 // small HTML table.
 void CopyResults();
+// Why a fit of the points' own errors has no result, in a sentence.
+QString WhyNoResult(const LineFit::Result& r);
 
 }  // namespace FitQualityPanel

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -76,15 +77,19 @@ public:
         xBox_->setObjectName(QStringLiteral("x"));
         yBox_ = new QComboBox(this);
         yBox_->setObjectName(QStringLiteral("y"));
-        auto* xLabel = new QLabel(QStringLiteral("&X:"), this);
-        auto* yLabel = new QLabel(QStringLiteral("&Y:"), this);
-        xLabel->setBuddy(xBox_);
-        yLabel->setBuddy(yBox_);
-        choosers->addWidget(xLabel, 0, 0);
-        choosers->addWidget(xBox_, 0, 1);
-        choosers->addWidget(yLabel, 1, 0);
-        choosers->addWidget(yBox_, 1, 1);
+        syBox_ = new QComboBox(this);
+        syBox_->setObjectName(QStringLiteral("sy"));
+        sxBox_ = new QComboBox(this);
+        sxBox_->setObjectName(QStringLiteral("sx"));
+        const std::pair<const char*, QComboBox*> boxes[] = {{"&X:", xBox_}, {"&Y:", yBox_}, {"σ&y:", syBox_}, {"σ&x:", sxBox_}};
+        for (int i = 0; i < 4; ++i) {
+            auto* label = new QLabel(QString::fromUtf8(boxes[i].first), this);
+            label->setBuddy(boxes[i].second);
+            choosers->addWidget(label, i % 2, i / 2 * 2);
+            choosers->addWidget(boxes[i].second, i % 2, i / 2 * 2 + 1);
+        }
         choosers->setColumnStretch(1, 1);
+        choosers->setColumnStretch(3, 1);
         layout->addLayout(choosers);
 
         count_ = new QLabel(this);
@@ -104,14 +109,16 @@ public:
 
         ShowLines();
         // The first reading counts the numbers of every column for the choosers.
-        const TextTable::Choice suggested = TextTable::Automatic(format_);
+        const TextTable::Choice suggested = TextTable::Offered(format_);
         Reread(suggested, true);
         FillChoosers(suggested);
         FitColumns();
-        connect(xBox_, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
-        connect(yBox_, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
+        for (QComboBox* box : {xBox_, yBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Untangle(); });
+        for (QComboBox* box : {syBox_, sxBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
         setTabOrder(xBox_, yBox_);
-        setTabOrder(yBox_, table_);
+        setTabOrder(yBox_, syBox_);
+        setTabOrder(syBox_, sxBox_);
+        setTabOrder(sxBox_, table_);
         xBox_->setFocus();
 
         const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
@@ -121,18 +128,34 @@ public:
     PointsText::Result Taken() const { return result_; }
 
 private:
-    TextTable::Choice Chosen() const { return {xBox_->currentData().toInt(), yBox_->currentData().toInt()}; }
+    TextTable::Choice Chosen() const {
+        return {xBox_->currentData().toInt(), yBox_->currentData().toInt(), syBox_->currentData().toInt(), sxBox_->currentData().toInt()};
+    }
+
+    // A column taken for x or y holds no errors: its σ chooser goes back to none.
+    void Untangle() {
+        for (QComboBox* box : {syBox_, sxBox_}) {
+            const int column = box->currentData().toInt();
+            if (column != TextTable::kNoColumn && (column == xBox_->currentData().toInt() || column == yBox_->currentData().toInt())) {
+                const QSignalBlocker quiet(box);
+                box->setCurrentIndex(0);
+            }
+        }
+        Reread(Chosen(), false);
+    }
 
     void FillChoosers(TextTable::Choice suggested) {
         xBox_->addItem(QStringLiteral("row number (1, 2, 3, ...)"), TextTable::kRowNumber);
         for (std::size_t c = 0; c < format_.columns.size(); ++c) {
             const std::size_t numbers = c < counted_.size() ? counted_[c] : 0;
             const QString label = QStringLiteral("%1  (%2 numbers)").arg(columnLabel(format_, c)).arg(numbers);
-            xBox_->addItem(label, static_cast<int>(c + 1));
-            yBox_->addItem(label, static_cast<int>(c + 1));
+            for (QComboBox* box : {xBox_, yBox_, syBox_, sxBox_}) box->addItem(label, static_cast<int>(c + 1));
         }
+        for (QComboBox* box : {syBox_, sxBox_}) box->insertItem(0, QStringLiteral("none"), TextTable::kNoColumn);
         xBox_->setCurrentIndex(xBox_->findData(suggested.x));
         yBox_->setCurrentIndex(yBox_->findData(suggested.y));
+        syBox_->setCurrentIndex(syBox_->findData(suggested.sy));
+        sxBox_->setCurrentIndex(sxBox_->findData(suggested.sx));
     }
 
     void ShowLines() {
@@ -211,6 +234,8 @@ private:
             QString label = columnLabel(format_, static_cast<std::size_t>(c));
             if (c + 1 == choice.x) label = QStringLiteral("X: ") + label;
             if (c + 1 == choice.y) label = QStringLiteral("Y: ") + label;
+            if (c + 1 == choice.sy) label = QStringLiteral("σy: ") + label;
+            if (c + 1 == choice.sx) label = QStringLiteral("σx: ") + label;
             table_->setHorizontalHeaderItem(c, new QTableWidgetItem(label));
         }
         for (int r = 0; r < table_->rowCount(); ++r) {
@@ -221,7 +246,7 @@ private:
                 QTableWidgetItem* item = table_->item(r, c);
                 if (item == nullptr) table_->setItem(r, c, item = new QTableWidgetItem);
                 item->setForeground(inBlock ? palette.color(QPalette::Text) : grey);
-                const bool taken = inBlock && (c + 1 == choice.x || c + 1 == choice.y);
+                const bool taken = inBlock && (c + 1 == choice.x || c + 1 == choice.y || c + 1 == choice.sy || c + 1 == choice.sx);
                 item->setBackground(error != errors.end() ? QBrush(bad) : taken ? QBrush(chosen) : QBrush());
                 item->setToolTip(error != errors.end() ? error->second : QString());
             }
@@ -247,7 +272,11 @@ private:
     void ShowCount() {
         const std::size_t points = result_.sheet.x.size(), bad = result_.badLines.size();
         QString text = points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
-        text += QStringLiteral(": x = %1, y = %2.").arg(TableFindings::ColumnText(format_, result_.choice.x), TableFindings::ColumnText(format_, result_.choice.y));
+        const TextTable::Choice& c = result_.choice;
+        text += QStringLiteral(": x = %1, y = %2").arg(TableFindings::ColumnText(format_, c.x), TableFindings::ColumnText(format_, c.y));
+        if (c.sy != TextTable::kNoColumn) text += QStringLiteral(", σy = ") + TableFindings::ColumnText(format_, c.sy);
+        if (c.sx != TextTable::kNoColumn) text += QStringLiteral(", σx = ") + TableFindings::ColumnText(format_, c.sx);
+        text += QLatin1Char('.');
         if (bad > 0) text += bad == 1 ? QStringLiteral(" 1 line has an error:") : QStringLiteral(" %1 lines have errors:").arg(bad);
         count_->setText(text);
         QStringList shown;
@@ -270,6 +299,8 @@ private:
     QLabel* detected_ = nullptr;
     QTableWidget* table_ = nullptr;
     QComboBox* xBox_ = nullptr;
+    QComboBox* syBox_ = nullptr;
+    QComboBox* sxBox_ = nullptr;
     QComboBox* yBox_ = nullptr;
     QLabel* count_ = nullptr;
     QPlainTextEdit* errors_ = nullptr;

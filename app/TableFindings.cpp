@@ -56,8 +56,12 @@ QString ColumnText(const TextTable::Format& format, std::int32_t column) {
 QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
     QStringList said;
     const TextTable::Format& f = r.format;
-    if (!columnsGiven && !(ownChoice(r) && (f.columns.size() <= 2 || ownHeader(f))))
-        said << QStringLiteral("x = %1, y = %2").arg(ColumnText(f, r.choice.x), ColumnText(f, r.choice.y));
+    if (!columnsGiven && !(ownChoice(r) && (f.columns.size() <= 2 || ownHeader(f)))) {
+        QString columns = QStringLiteral("x = %1, y = %2").arg(ColumnText(f, r.choice.x), ColumnText(f, r.choice.y));
+        if (r.choice.sy != TextTable::kNoColumn) columns += QStringLiteral(", σy = ") + ColumnText(f, r.choice.sy);
+        if (r.choice.sx != TextTable::kNoColumn) columns += QStringLiteral(", σx = ") + ColumnText(f, r.choice.sx);
+        said << columns;
+    }
     if (const std::size_t before = passedOver(r); before > 0) said << lines(before, "before the data");
     if (r.linesAfter > 0) said << lines(r.linesAfter, "after the data");
     if (f.dialect.decimalComma) said << QStringLiteral("decimal commas");

@@ -211,6 +211,7 @@ private:
                 bool dated = false;
                 if (NumberText::Read(fields_[c], format.dialect.decimalComma, value) == NumberText::Parse::ok) {
                     ++columns[c].numbers;
+                    columns[c].negative = columns[c].negative || value < 0;
                 } else if (NumberText::ReadClock(fields_[c], value, dated)) {
                     ++columns[c].numbers;
                     columns[c].clock = true;

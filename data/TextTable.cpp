@@ -104,11 +104,12 @@ Choice Automatic(const Format& format) {
 Choice Offered(const Format& format) {
     Choice choice = Automatic(format);
     const std::vector<std::int32_t> numeric = numericColumns(format);
-    if (choice.sy == kNoColumn && choice.sx == kNoColumn && (numeric.size() == 3 || numeric.size() == 4) &&
-        numeric.size() == format.columns.size()) {
-        choice.sy = numeric[2];
-        if (numeric.size() == 4) choice.sx = numeric[3];
-    }
+    if (choice.sy != kNoColumn || choice.sx != kNoColumn || (numeric.size() != 3 && numeric.size() != 4) ||
+        numeric.size() != format.columns.size())
+        return choice;
+    auto errors = [&](std::int32_t column) { return column != choice.x && column != choice.y && !format.columns[static_cast<std::size_t>(column - 1)].negative; };
+    if (errors(numeric[2])) choice.sy = numeric[2];
+    if (numeric.size() == 4 && errors(numeric[3])) choice.sx = numeric[3];
     return choice;
 }
 

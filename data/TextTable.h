@@ -33,6 +33,7 @@ struct Column {
     std::string name;         // UTF-8, units included ("Kanal A (mV)"); empty when the text names none
     std::size_t numbers = 0;  // rows of the block, as far as sniffed, with a number in this column
     bool clock = false;       // its numbers are clock times or dates
+    bool negative = false;    // some of its numbers are below 0: it holds no errors
 };
 
 // Columns a line's fields may fall in; a line's columns beyond these never make it data.
@@ -76,7 +77,7 @@ struct Choice {
 // "sx", as vell writes them, are the errors.
 Choice Automatic(const Format& format);
 // The same, and with exactly three or four columns of numbers, the third and fourth as σy and
-// σx: what a preview offers.
+// σx where they hold no number below 0: what a preview offers.
 Choice Offered(const Format& format);
 
 }  // namespace TextTable

@@ -97,7 +97,7 @@ private slots:
         // One point: no fit, so every figure is infinite: "inf" as text, null in JSON.
         write(file, "1\t2\n");
         QCOMPARE(vell({QStringLiteral("--fit"), file}).out,
-                 QStringLiteral("N\t1\nA\tinf\nSA\tinf\nB\tinf\nSB\tinf\nK\tinf\nR2\t\ns\t\nSA_s\t\nSB_s\t\nchi2\t\nchi2_nu\t\nQ\t\n"));
+                 QStringLiteral("N\t1\nA\tinf\nSA\tinf\nB\tinf\nSB\tinf\nK\tinf\nR2\t\ns\t\nSA_s\t\nSB_s\t\nchi2\t\nchi2_nu\t\nQ\t\nfit\tcommon\n"));
         QVERIFY(vell({QStringLiteral("--fit"), file, QStringLiteral("--json")}).out.contains(QStringLiteral("\"A\": null")));
     }
 
@@ -122,6 +122,46 @@ private slots:
         QCOMPARE(vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("abc")}).status, 1);
         QCOMPARE(vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--bogus")}).status, 1);
         QCOMPARE(vell({QStringLiteral("--fit")}).status, 1);
+    }
+
+    // Errors of the points from their columns: vell's own "sy" and "sx" at once, others with
+    // --sy and --sx; the fit they call for, named, with its scaled errors.
+    void errorColumnsChooseTheFit() {
+        QTemporaryDir dir;
+        const QString own = dir.filePath(QStringLiteral("own.tsv"));
+        write(own, "# vell points\n# s0 = 0.1\nx\ty\tsy\tsx\n0\t1\t0.1\t\n1\t3.1\t0.2\t\n2\t4.9\t\t\n3\t7.2\t0.3\t\n");
+        const Run weighted = vell({QStringLiteral("--fit"), own});
+        QCOMPARE(weighted.status, 0);
+        QCOMPARE(weighted.err, QString());
+        QVERIFY(weighted.out.contains(QStringLiteral("\nfit\tweighted\n")));
+        QVERIFY(weighted.out.contains(QStringLiteral("\nSA_scaled\t")));
+        QVERIFY(!weighted.out.contains(QStringLiteral("iterations")));
+
+        const QString four = dir.filePath(QStringLiteral("diode.dat"));
+        write(four, "-0.05\t6E-010\t0.06\t3.4E-008\n-0.27\t-5.16E-008\t0.06\t3.4E-008\n-0.5\t-1.04E-007\t0.06\t3.4E-008\n"
+                    "-0.76\t-1.521E-007\t0.06\t3.4E-008\n");
+        const QJsonObject common = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--s0"), QStringLiteral("3.4E-8")});
+        QCOMPARE(common.value(QStringLiteral("fit")).toString(), QStringLiteral("common"));
+        const QJsonObject york = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--sy"), QStringLiteral("4"), QStringLiteral("--sx"),
+                                          QStringLiteral("3")});
+        QCOMPARE(york.value(QStringLiteral("fit")).toString(), QStringLiteral("york"));
+        QVERIFY(york.value(QStringLiteral("iterations")).toInt() >= 1);
+        QVERIFY(std::isfinite(york.value(QStringLiteral("A")).toDouble()));
+        QCOMPARE(york.value(QStringLiteral("K")).toDouble(), common.value(QStringLiteral("K")).toDouble());
+        const QJsonObject onlyY = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--sy"), QStringLiteral("4")});
+        QCOMPARE(onlyY.value(QStringLiteral("fit")).toString(), QStringLiteral("weighted"));
+        // Every σy the same: the weighted fit is the common one.
+        QCOMPARE(onlyY.value(QStringLiteral("A")).toDouble(), common.value(QStringLiteral("A")).toDouble());
+
+        const Run beyond = vell({QStringLiteral("--fit"), four, QStringLiteral("--sx"), QStringLiteral("5")});
+        QCOMPARE(beyond.status, 1);
+        QCOMPARE(beyond.err, QStringLiteral("vell: --sx 5: the file has 4 columns; give a number from 1 to 4\n"));
+        const QString zero = dir.filePath(QStringLiteral("zero.tsv"));
+        write(zero, "x\ty\tsy\tsx\n0\t1\t0.1\t\n1\t2\t0\t\n2\t3.5\t0.1\t\n");
+        const Run none = vell({QStringLiteral("--fit"), zero});
+        QCOMPARE(none.status, 0);
+        QVERIFY(none.out.startsWith(QStringLiteral("N\t3\nA\tinf\n")));
+        QVERIFY(none.err.contains(QStringLiteral("point 2 has a y error of 0")));
     }
 
     void columnsChosenOrGuessed() {
@@ -150,7 +190,7 @@ private slots:
         for (const char* option : {"--json", "--s0=1", "--x=2"}) {
             const Run r = vell({QLatin1String(option)}, 20000);
             QCOMPARE(r.status, 1);
-            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y and --json go with --fit FILE\n"));
+            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y, --sy, --sx and --json go with --fit FILE\n"));
         }
         const Run negative = vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("-0.5")});
         QCOMPARE(negative.status, 1);

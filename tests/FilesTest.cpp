@@ -78,9 +78,13 @@ struct Preview {
     QString detected() const { return dialog->findChild<QLabel*>(QStringLiteral("detected"))->text(); }
     QString count() const { return dialog->findChild<QLabel*>(QStringLiteral("count"))->text(); }
     QPushButton* ok() const { return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
-    void choose(int xColumn, int yColumn) const {
+    QComboBox* sy() const { return dialog->findChild<QComboBox*>(QStringLiteral("sy")); }
+    QComboBox* sx() const { return dialog->findChild<QComboBox*>(QStringLiteral("sx")); }
+    void choose(int xColumn, int yColumn, int syColumn = TextTable::kNoColumn, int sxColumn = TextTable::kNoColumn) const {
         x()->setCurrentIndex(x()->findData(xColumn));
         y()->setCurrentIndex(y()->findData(yColumn));
+        sy()->setCurrentIndex(sy()->findData(syColumn));
+        sx()->setCurrentIndex(sx()->findData(sxColumn));
     }
 };
 
@@ -382,6 +386,38 @@ private slots:
         QVERIFY(Files::Modified());
     }
 
+    // Three or four columns of numbers offer the third and fourth as σy and σx, unless they
+    // hold a number below 0; a column taken for y gives up its σ; the errors come in with the
+    // points and save as vell's own columns.
+    void thePreviewOffersErrorColumns() {
+        write(at("diode.dat"), "-0.05\t6E-010\t0.06\t3.4E-008\n-0.27\t-5.16E-008\t0.06\t3.4E-008\n-0.5\t-1.04E-007\t0.05\t3.4E-008\n");
+        QString offered, count;
+        onPreview([&](const Preview& p) {
+            offered = p.sy()->currentText() + QLatin1Char('|') + p.sx()->currentText();
+            count = p.count();
+            p.ok()->click();
+        });
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::ImportPath(at("diode.dat")));
+        QCOMPARE(offered, QStringLiteral("3  (3 numbers)|4  (3 numbers)"));
+        QCOMPARE(count, QStringLiteral("3 points: x = column 1, y = column 2, σy = column 3, σx = column 4."));
+        QCOMPARE(VellMain::List().WithSy(), 3);
+        QCOMPARE(VellMain::List().WithSx(), 3);
+        QVERIFY(VellMain::ErrorFit() && VellMain::ErrorFit()->kind == LineFit::Kind::york);
+        QVERIFY(Files::Save());  // nothing of the file is lost: it is written over
+        QVERIFY(contents(at("diode.dat")).contains("x\ty\tsy\tsx\n-0.05\t6e-10\t0.06\t3.4e-08\n"));
+
+        write(at("channels.csv"), "t,CH1,CH2\n0,1,-2\n1,2,3\n2,3,4\n");
+        onPreview([&](const Preview& p) {
+            offered = p.sy()->currentText();
+            p.y()->setCurrentIndex(p.y()->findData(3));
+            offered += QLatin1Char('|') + p.sy()->currentText();
+            p.dialog->close();
+        });
+        QVERIFY(!Files::ImportPath(at("channels.csv")));
+        QCOMPARE(offered, QStringLiteral("none|none"));
+    }
+
     // Bad lines inside the block: the preview lists them and offers only to skip them.
     void thePreviewOffersToSkipBadLines() {
         write(at("bad.csv"), "t;U;I\n1;2;3\n2;2.5.1;4\n3;4;5\n4;x7;6\n");
@@ -392,7 +428,7 @@ private slots:
             errors = p.dialog->findChild<QPlainTextEdit*>(QStringLiteral("errors"))->toPlainText();
             p.ok()->click();
         });
-        answerNextBox(QStringLiteral("Discard"));
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::OpenPath(at("bad.csv")));
         QCOMPARE(button, QStringLiteral("&Skip 2 bad lines"));
         QCOMPARE(errors, QStringLiteral("bad.csv:3: field 2 \"2.5.1\" is not a number\nbad.csv:5: field 2 \"x7\" is not a number"));
@@ -406,7 +442,10 @@ private slots:
     void saveKeepsAFileItCannotWriteBackWhole() {
         write(at("wide.csv"), "t;U;I;P\n1;2;3;4\n2;3;4;5\n");
         const QByteArray original = contents(at("wide.csv"));
-        onPreview([](const Preview& p) { p.ok()->click(); });
+        onPreview([](const Preview& p) {
+            p.choose(1, 2);
+            p.ok()->click();
+        });
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::ImportPath(at("wide.csv")));
         QCOMPARE(Files::Losses(), (QStringList{QStringLiteral("its other 2 columns"), QStringLiteral("its header"),
