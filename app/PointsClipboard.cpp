@@ -9,6 +9,8 @@
 #include "app/Undo.h"
 #include "app/VellMain.h"
 #include "data/PointsText.h"
+#include "data/TableReader.h"
+#include "data/TableSniffer.h"
 #include "framework/FormControls.h"
 #include "framework/HostMenus.h"
 
@@ -46,7 +48,10 @@ void Paste() { PasteText(QApplication::clipboard()->text()); }
 
 bool PasteText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    const PointsText::Result result = PointsText::Read(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), "clipboard");
+    // Three or four columns of numbers bring their errors along, as a preview would offer them.
+    const TextEncoding::Decoded decoded(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const TextTable::Format format = TableSniffer::Sniff(decoded);
+    const PointsText::Result result = TableReader::Read(decoded, format, TextTable::Offered(format), "clipboard");
     if (!result.ok()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Paste Points"),
                         QStringLiteral("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 
 #include "app/Undo.h"
 #include "data/VellVell.h"
@@ -36,16 +37,22 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // VellCalc, with the sums kept for the fit's quality; the fit of the points' own errors
 // when they have any.
 void Fit() {
-    lastFit = VellVell::FitOf(*d, out.s0);
+    errorFit.reset();
+    if (d->AnyErrors()) {
+        // The common fit gives K; it runs beside the fit of the errors, on the other core.
+        std::future<VellVell::Fit> common = std::async(std::launch::async, [s0 = out.s0] { return VellVell::FitOf(*d, s0); });
+        errorFit = LineFit::OfErrors(*d, out.s0);
+        lastFit = common.get();
+    } else {
+        lastFit = VellVell::FitOf(*d, out.s0);
+    }
     ++fits;
     out.a = lastFit.a;
     out.b = lastFit.b;
     out.sa = lastFit.sa;
     out.sb = lastFit.sb;
     out.k = lastFit.k;
-    errorFit.reset();
-    if (d->AnyErrors()) {
-        errorFit = LineFit::OfErrors(*d, out.s0);
+    if (errorFit) {
         out.a = errorFit->a;
         out.b = errorFit->b;
         out.sa = errorFit->sa;

@@ -12,6 +12,8 @@
 
 #include "data/FitQuality.h"
 #include "data/VellVell.h"
+#include "data/WeightedFit.h"
+#include "data/YorkFit.h"
 
 namespace {
 
@@ -123,6 +125,46 @@ void BM_GslFitLinear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A list of 10^6 points whose errors vary from point to point: σy on every point, σx on every
+// point when asked.
+const VellData::Data& listWithErrors(bool withSx) {
+    static std::unique_ptr<VellData::Data> lists[2];
+    std::unique_ptr<VellData::Data>& list = lists[withSx ? 1 : 0];
+    if (!list) {
+        std::mt19937_64 random(23);
+        std::uniform_real_distribution<double> factor(0.5, 2);
+        std::normal_distribution<double> noise(0, 1);
+        std::vector<double> x, y, sy, sx;
+        for (int i = 0; i < 1000000; ++i) {
+            x.push_back(i * 1e-3);
+            sy.push_back(0.05 * factor(random));
+            y.push_back(2.5 * x.back() + 1 + sy.back() * noise(random));
+            if (withSx) sx.push_back(1e-3 * factor(random));
+        }
+        list = std::make_unique<VellData::Data>();
+        list->Replace(x, y, sy, sx);
+    }
+    return *list;
+}
+
+void BM_WeightedFit(benchmark::State& state) {
+    const VellData::Data& d = listWithErrors(false);
+    for (auto _ : state) benchmark::DoNotOptimize(WeightedFit::Of(d, 0).a);
+    state.SetItemsProcessed(state.iterations() * d.mn);
+}
+
+void BM_YorkFit(benchmark::State& state) {
+    const VellData::Data& d = listWithErrors(true);
+    std::int32_t iterations = 0;
+    for (auto _ : state) {
+        const LineFit::Result r = YorkFit::Of(d, 0);
+        iterations = r.iterations;
+        benchmark::DoNotOptimize(r.a);
+    }
+    state.counters["iterations"] = iterations;
+    state.SetItemsProcessed(state.iterations() * d.mn);
+}
+
 void BM_TwoStreamingPasses(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const Points& p = pointsOf(n);
@@ -144,4 +186,6 @@ BENCHMARK(BM_VellCalc)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(BM_FitAndQuality)->Arg(1000000);
 BENCHMARK(BM_RoundedTwoPassFit)->Arg(1000)->Arg(1000000);
 BENCHMARK(BM_GslFitLinear)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_WeightedFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YorkFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoStreamingPasses)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);

@@ -42,20 +42,23 @@ void BM_PaintOffscreen96dpi(benchmark::State& state) {
 }
 
 // Typing one character into Y: Notif, the fit, Update, and the repaint that Update asks for.
-// The points are loaded at once, as a file brings them.
+// The points are loaded at once, as a file brings them; with the second argument 1, each with
+// a σy and a σx of its own, so that the fit is York's.
 void BM_KeystrokePath(benchmark::State& state) {
     static bool started = false;
     if (!started) {
         Config::Setup();
         started = true;
     }
-    if (VellMain::out.mn != state.range(0)) {
-        std::vector<double> x, y;
+    const bool errors = state.range(1) != 0;
+    if (VellMain::out.mn != state.range(0) || VellMain::List().AnyErrors() != errors) {
+        std::vector<double> x, y, sy, sx;
         for (std::int64_t i = 1; i <= state.range(0); ++i) {
             x.push_back(static_cast<double>(i));
             y.push_back(0.5 * static_cast<double>(i) + static_cast<double>(i % 7));
+            if (errors) sy.push_back(1 + static_cast<double>(i % 3)), sx.push_back(0.5 + static_cast<double>(i % 5) / 4);
         }
-        VellMain::LoadPoints(x, y, std::nullopt);
+        VellMain::LoadPoints(x, y, std::nullopt, sy, sx);
     }
     double y = 0;
     for (auto _ : state) {
@@ -105,6 +108,6 @@ void BM_VectorPicture(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeystrokePath)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokePath)->Args({1000, 0})->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToPaintedPlot)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VectorPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -58,12 +58,19 @@ for n in (10, 1000, 100000):
         n != 100000 or t < 150e6)
 t = ns("BM_PaintOffscreen96dpi/1000000")
 row("paint into a 96-dpi image, 10^6 points", f"{t / 1e6:.2f} ms", "(reported)", True)
-t = ns("BM_KeystrokePath/1000")
+t = ns("BM_KeystrokePath/1000/0")
 row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms (1.56 ms before painting by coverage)", t < 4e6)
-t, floor = ns("BM_KeystrokePath/1000000"), ns("BM_TwoStreamingPasses/1000000")
+t, floor = ns("BM_KeystrokePath/1000000/0"), ns("BM_TwoStreamingPasses/1000000")
 row("keystroke path, 10^6 points", f"{t / 1e6:.2f} ms", "<= 16 ms", t <= 16e6)
 row("keystroke path, 10^6 points / two streaming passes", f"{t / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {t / floor:.1f}",
     "<= 12", t <= 12 * floor)
+t = ns("BM_KeystrokePath/1000000/1")
+row("keystroke path, 10^6 points, each with its own σy and σx (York)", f"{t / 1e6:.2f} ms", "<= 33 ms", t <= 33e6)
+weighted, york = ns("BM_WeightedFit"), ns("BM_YorkFit")
+row("weighted fit, 10^6 points / two streaming passes", f"{weighted / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {weighted / floor:.1f}",
+    "<= 3", weighted <= 3 * floor)
+row("York fit, 10^6 points / two streaming passes", f"{york / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {york / floor:.1f} "
+    f"({runs['BM_YorkFit']['iterations']:.0f} passes)", "<= 25", york <= 25 * floor)
 t = ns("BM_OpenToPaintedPlot/1000000/iterations:3")
 row("open a 10^6-point file to a painted plot", f"{t / 1e6:.0f} ms", "<= 1000 ms", t <= 1e9)
 for arg, kind in ((0, "PDF"), (1, "SVG")):
@@ -100,6 +107,10 @@ if len(sys.argv) > 5:
     copy, whole, extra, own = map(float, re.findall(r"(\d+(?:\.\d+)?) (?:s|MB)\b", open(sys.argv[5]).read()))
     row("recovery write, 10^7 points: whole", f"{whole:.2f} s (the copy on the user's thread {copy * 1e3:.0f} ms)", "<= 1 s", whole <= 1)
     row("recovery write, 10^7 points: extra peak memory", f"{extra:.0f} MB / the list's points {own:.0f} MB", "<= 1.0", extra <= own)
+
+if len(sys.argv) > 6:
+    opened = float(open(sys.argv[6]).read().strip().split()[-2])
+    row("vell with 10^6 points open, each with σy and σx (plot, table), peak memory", f"{opened:.0f} MB", "<= 120 MB", opened <= 120)
 
 widths = [max(len(r[i]) for r in rows) for i in range(4)]
 header = ("benchmark", "figure", "target", "")

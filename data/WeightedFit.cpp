@@ -10,16 +10,20 @@ namespace WeightedFit {
 
 namespace {
 
-// Points that all have the same y error σ: the common fit is the weighted one, and exact.
-LineFit::Result common(const VellData::Data& d, double sigma, double xMean) {
-    const VellVell::Fit f = VellVell::FitOf(d, sigma);
+LineFit::Result none(const VellData::Data& d, LineFit::Why why, std::int32_t zeroAt = 0) {
     LineFit::Result r;
     r.kind = LineFit::Kind::weighted;
     r.n = d.mn;
-    if (!std::isfinite(f.a)) {
-        r.why = LineFit::Why::noSpread;
-        return r;
-    }
+    r.why = why;
+    r.zeroAt = zeroAt;
+    return r;
+}
+
+// Points that all have the same y error σ: the common fit is the weighted one, and exact.
+LineFit::Result common(const VellData::Data& d, double sigma, double xMean) {
+    const VellVell::Fit f = VellVell::FitOf(d, sigma);
+    if (!std::isfinite(f.a)) return none(d, LineFit::Why::noSpread);
+    LineFit::Result r = none(d, LineFit::Why::nothing);
     r.a = f.a;
     r.b = f.b;
     r.sa = f.sa;
@@ -32,48 +36,58 @@ LineFit::Result common(const VellData::Data& d, double sigma, double xMean) {
 
 }  // namespace
 
-LineFit::Result Of(const VellData::Data& d, double s0) {
-    LineFit::Result r;
-    r.kind = LineFit::Kind::weighted;
-    r.n = d.mn;
+Start FirstPass(const VellData::Data& d, double s0) {
+    Start start;
     if (d.mn < 2) {
-        r.why = LineFit::Why::fewPoints;
-        return r;
-    }
-    if (const std::int32_t zero = PointErrors::FirstZeroSy(d, s0); zero > 0) {
-        r.why = LineFit::Why::zeroError;
-        r.zeroAt = zero;
-        return r;
+        start.why = LineFit::Why::fewPoints;
+        return start;
     }
     const VellData::Point* first = d.fp->next;
-    // Pass 1, about the first point: the means and a first slope.
     const double x0 = first->x, y0 = first->y;
-    const double sigma = PointErrors::Sy(*first, s0);
-    bool sameSigma = true;
+    start.sigma = PointErrors::Sy(*first, s0);
+    bool zero = false;
     BlockSums<5> one;
     for (const VellData::Point* q = first; q != nullptr; q = q->next) {
-        const double w = 1 / PointErrors::Sy2(*q, s0), u = q->x - x0, v = q->y - y0;
-        sameSigma = sameSigma && PointErrors::Sy(*q, s0) == sigma;
+        const double sy2 = PointErrors::Sy2(*q, s0), w = 1 / sy2, u = q->x - x0, v = q->y - y0;
+        start.sameSigma = start.sameSigma && PointErrors::Sy(*q, s0) == start.sigma;
+        zero = zero || sy2 == 0;
         one.Add(w, w * u, w * v, w * u * u, w * u * v);
     }
-    const auto [s, su0, sv0, suu0, suv0] = one.Totals();
-    const double xm = x0 + su0 / s, ym = y0 + sv0 / s;
-    if (sameSigma) return common(d, sigma, xm);
-    const double spread0 = suu0 - su0 * su0 / s;
-    const double a0 = spread0 > 0 ? (suv0 - su0 * sv0 / s) / spread0 : 0;
+    if (zero) {
+        start.why = LineFit::Why::zeroError;
+        start.zeroAt = PointErrors::FirstZeroSy(d, s0);
+        return start;
+    }
+    const auto [s, su, sv, suu, suv] = one.Totals();
+    start.weight = s;
+    start.xm = x0 + su / s;
+    start.ym = y0 + sv / s;
+    const double spread = suu - su * su / s;
+    if (!(spread > 0) || !std::isfinite(spread) || !std::isfinite(s)) {
+        start.why = LineFit::Why::noSpread;
+        return start;
+    }
+    start.a = (suv - su * sv / s) / spread;
+    start.sa = std::sqrt(1 / spread);
+    return start;
+}
+
+LineFit::Result Of(const VellData::Data& d, double s0) {
+    const Start start = FirstPass(d, s0);
+    if (start.why != LineFit::Why::nothing) return none(d, start.why, start.zeroAt);
+    if (start.sameSigma) return common(d, start.sigma, start.xm);
     // Pass 2, about the means; what is left of the sums of u and v corrects for the means'
     // own rounding.
+    const double s = start.weight, xm = start.xm, ym = start.ym, a0 = start.a;
     BlockSums<5> two;
-    for (const VellData::Point* q = first; q != nullptr; q = q->next) {
+    for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
         const double w = 1 / PointErrors::Sy2(*q, s0), u = q->x - xm, v = q->y - ym, e = v - a0 * u;
         two.Add(w * u, w * v, w * u * u, w * u * v, w * e * e);
     }
     const auto [su, sv, suu, suv, see] = two.Totals();
     const double spread = suu - su * su / s;
-    if (!(spread > 0) || !std::isfinite(spread) || !std::isfinite(s)) {
-        r.why = LineFit::Why::noSpread;
-        return r;
-    }
+    if (!(spread > 0) || !std::isfinite(spread)) return none(d, LineFit::Why::noSpread);
+    LineFit::Result r = none(d, LineFit::Why::nothing);
     const double a = (suv - su * sv / s) / spread;
     const double xc = xm + su / s, yc = ym + sv / s;
     r.a = a;

@@ -19,4 +19,18 @@ namespace WeightedFit {
 
 LineFit::Result Of(const VellData::Data& d, double s0);
 
+// The first of the two passes: the weighted means and a slope from sums about the first point,
+// a few digits short of the fit's own but the same fit; where an iteration may start. `why`
+// says when there is no fit.
+struct Start {
+    LineFit::Why why = LineFit::Why::nothing;
+    std::int32_t zeroAt = 0;
+    double weight = 0;   // Σw
+    double xm = 0, ym = 0;
+    double a = 0, sa = 0;
+    bool sameSigma = true;  // every point has the y error `sigma`
+    double sigma = 0;
+};
+Start FirstPass(const VellData::Data& d, double s0);
+
 }  // namespace WeightedFit

@@ -21,8 +21,8 @@ class Passes {
 public:
     Passes(const VellData::Data& d, double s0, double cx, double cy) : d_(d), s0_(s0), cx_(cx), cy_(cy) {}
 
-    // York's next slope from the slope b.
-    double Next(double b) const {
+    // York's next slope from the slope b; the W-weighted means at b are kept for Finish.
+    double Next(double b) {
         BlockSums<13> sums;
         const double bb = b * b;
         for (const VellData::Point* q = d_.fp->next; q != nullptr; q = q->next) {
@@ -34,6 +34,8 @@ public:
         const auto [sw, swu, swv, c1, c1u, c1v, c1uu, c1uv, c2, c2u, c2v, c2uv, c2vv] = sums.Totals();
         // U = u − du and V = v − dv are the distances from the means at b.
         const double du = swu / sw, dv = swv / sw;
+        xm_ = cx_ + du;
+        ym_ = cy_ + dv;
         const double c1UU = c1uu - 2 * du * c1u + du * du * c1;
         const double c1UV = c1uv - dv * c1u - du * c1v + du * dv * c1;
         const double c2UV = c2uv - dv * c2u - du * c2v + du * dv * c2;
@@ -41,24 +43,18 @@ public:
         return (c1UV + b * c2VV) / (c1UU + b * c2UV);
     }
 
-    // The line of slope b through the means at b, its errors and S.
+    // The line of slope b through the means of the last pass, its errors and S. The slope has
+    // settled: the means at it are those of the last pass but for rounding.
     void Finish(double b, LineFit::Result& r) const {
-        BlockSums<3> means;
-        const double bb = b * b;
-        for (const VellData::Point* q = d_.fp->next; q != nullptr; q = q->next) {
-            const double w = 1 / (PointErrors::Sy2(*q, s0_) + bb * PointErrors::Sx2(*q));
-            means.Add(w, w * (q->x - cx_), w * (q->y - cy_));
-        }
-        const auto [sw, swu, swv] = means.Totals();
-        const double xm = cx_ + swu / sw, ym = cy_ + swv / sw;
-        BlockSums<3> sums;
+        const double bb = b * b, xm = xm_, ym = ym_;
+        BlockSums<4> sums;
         for (const VellData::Point* q = d_.fp->next; q != nullptr; q = q->next) {
             const double sy2 = PointErrors::Sy2(*q, s0_), sx2 = PointErrors::Sx2(*q);
             const double w = 1 / (sy2 + bb * sx2), u = q->x - xm, v = q->y - ym;
             const double beta = w * (u * sy2 + b * v * sx2), e = v - b * u;
-            sums.Add(w * beta, w * beta * beta, w * e * e);
+            sums.Add(w, w * beta, w * beta * beta, w * e * e);
         }
-        const auto [swb, swbb, s] = sums.Totals();
+        const auto [sw, swb, swbb, s] = sums.Totals();
         const double xAdjusted = xm + swb / sw;
         const double sb2 = 1 / (swbb - swb * swb / sw);
         r.a = b;
@@ -72,22 +68,23 @@ public:
 private:
     const VellData::Data& d_;
     double s0_, cx_, cy_;
+    double xm_ = 0, ym_ = 0;
 };
 
 }  // namespace
 
 LineFit::Result Of(const VellData::Data& d, double s0) {
-    const LineFit::Result start = WeightedFit::Of(d, s0);
+    // The weighted fit's first pass: its slope and means are as good a start as its second's.
+    const WeightedFit::Start start = WeightedFit::FirstPass(d, s0);
     LineFit::Result r;
     r.kind = LineFit::Kind::york;
-    r.n = start.n;
-    if (!start.ok()) {
+    r.n = d.mn;
+    if (start.why != LineFit::Why::nothing) {
         r.why = start.why;
         r.zeroAt = start.zeroAt;
         return r;
     }
-    const double xc = -start.cov / (start.sa * start.sa), yc = start.a * xc + start.b;
-    const Passes passes(d, s0, xc, yc);
+    Passes passes(d, s0, start.xm, start.ym);
     // Secant steps on h(b) = next(b) − b, whose root is York's slope; a plain step when the
     // secant has nothing to go on.
     // Relative to the slope, or to its error where the slope is about 0.
@@ -126,7 +123,7 @@ LineFit::Result Of(const VellData::Data& d, double s0) {
         LineFit::Result none;
         none.kind = LineFit::Kind::york;
         none.why = LineFit::Why::noSpread;
-        none.n = start.n;
+        none.n = d.mn;
         return none;
     }
     LineFit::AddQuality(r);

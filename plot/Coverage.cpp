@@ -32,11 +32,6 @@ void Coverage::Fill(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t
     }
 }
 
-bool Coverage::Covered(std::int64_t x, std::int64_t y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return (bits_[static_cast<std::size_t>(y * words_ + x / 64)] >> (x % 64) & 1) != 0;
-}
-
 bool Coverage::AllCovered(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const {
     l = std::max<std::int64_t>(l, 0);
     t = std::max<std::int64_t>(t, 0);

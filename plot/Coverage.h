@@ -16,7 +16,10 @@ public:
     std::int64_t Height() const { return height_; }
     // Covers the pixels [l, r) × [t, b), as far as they lie inside.
     void Fill(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b);
-    bool Covered(std::int64_t x, std::int64_t y) const;
+    bool Covered(std::int64_t x, std::int64_t y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+        return (bits_[static_cast<std::size_t>(y * words_ + x / 64)] >> (x % 64) & 1) != 0;
+    }
     // Whether every pixel of [l, r) × [t, b) inside is covered.
     bool AllCovered(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const;
     // Calls rect(l, t, r, b) for rectangles [l, r) × [t, b) that do not overlap and together

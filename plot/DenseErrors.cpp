@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "plot/Coverage.h"
-#include "plot/FramePosition.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {
@@ -73,29 +72,53 @@ void View::DrawDenseErrors(Views::Frame& f) {
     auto rows = [&] { return height / unit + 2 * margin() + 1; };
     while (columns() * rows() > kMostPixels) unit *= 2;
     const std::int64_t edge = margin(), width = columns(), tall = rows();
-    const double u = static_cast<double>(unit), origin = -static_cast<double>(edge) * u;
+    const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
     // The pixel whose centre lies at or beyond v units, as devices fill rectangles; far values
-    // land far outside and are cut off by the grid.
-    auto pixelAt = [&](double v) { return floorToInt64(std::clamp((v - origin) / u + 0.5, -1e15, 1e15)); };
+    // land far outside and are cut off by the grid. Truncation of a number made positive is
+    // its floor, without a call for it.
+    constexpr double kFar = 1 << 30;
+    auto pixelAt = [&](double v) {
+        const double at = std::clamp(v * perUnit + shift, -kFar, kFar);
+        return static_cast<std::int64_t>(at + kFar) - static_cast<std::int64_t>(kFar);
+    };
 
     Coverage ink(width, tall);
     Spans yBars(width, tall), xBars(tall, width);
-    const double halfCapAcross = kHalfMarker, halfCapUp = kHalfMarker;
+    // Where a marker or a cap has begun already: many points land on the same pixels.
+    Coverage markers(width, tall), yCaps(width, tall), xCaps(width, tall);
+    auto once = [&](Coverage& placed, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+        if (l < 0 || t < 0 || l >= width || t >= tall) {
+            ink.Fill(l, t, r, b);  // a shape from outside the grid's edge: rare
+        } else if (!placed.Covered(l, t)) {
+            placed.Fill(l, t, l + 1, t + 1);
+            ink.Fill(l, t, r, b);
+        }
+    };
+    // A point that lands where the one before it did, to a quarter pixel, with bars as long to a
+    // quarter pixel, adds nothing: neighbours in a long list mostly do.
+    std::int64_t last[4] = {-1, -1, -1, -1};
+    auto sameAsLast = [&](double x, double y, double sy, double sx) {
+        const std::int64_t key[4] = {static_cast<std::int64_t>(x * perUnit * 4), static_cast<std::int64_t>(y * perUnit * 4),
+                                     static_cast<std::int64_t>(sy * perUnit * 4), static_cast<std::int64_t>(sx * perUnit * 4)};
+        const bool same = std::equal(key, key + 4, last);
+        std::copy(key, key + 4, last);
+        return same;
+    };
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
         const double x = xf + (q->x - xmin) * xm, y = kChartBottom - yf - (q->y - ymin) * ym;
-        if (!std::isfinite(x) || !std::isfinite(y)) continue;
-        // A point off the view leaves its marker out; its bars may still reach in.
-        ink.Fill(pixelAt(x - kHalfMarker), pixelAt(y - kHalfMarker), pixelAt(x + kHalfMarker), pixelAt(y + kHalfMarker));
+        if (!(std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit)) continue;  // NaN too: far beyond any device
         const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * ym);
-        const std::int64_t barLeft = pixelAt(x - kHalfBar), barRight = pixelAt(x + kHalfBar);
-        yBars.Add(barLeft, barRight, pixelAt(y - sy - kHalfBar), pixelAt(y + sy + kHalfBar));
-        for (const double capY : {y - sy, y + sy})
-            ink.Fill(pixelAt(x - halfCapAcross), pixelAt(capY - kHalfBar), pixelAt(x + halfCapAcross), pixelAt(capY + kHalfBar));
-        if (!VellData::Given(q->sx) || !(q->sx > 0)) continue;
-        const double sx = std::fabs(q->sx * xm);
+        const double sx = VellData::Given(q->sx) && q->sx > 0 ? std::fabs(q->sx * xm) : 0;
+        if (sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit))) continue;
+        // A point off the view leaves its marker out; its bars may still reach in.
+        const std::int64_t left = pixelAt(x - kHalfMarker), right = pixelAt(x + kHalfMarker);
+        once(markers, left, pixelAt(y - kHalfMarker), right, pixelAt(y + kHalfMarker));
+        yBars.Add(pixelAt(x - kHalfBar), pixelAt(x + kHalfBar), pixelAt(y - sy - kHalfBar), pixelAt(y + sy + kHalfBar));
+        for (const double capY : {y - sy, y + sy}) once(yCaps, left, pixelAt(capY - kHalfBar), right, pixelAt(capY + kHalfBar));
+        if (sx == 0) continue;
+        const std::int64_t top = pixelAt(y - kHalfMarker), bottom = pixelAt(y + kHalfMarker);
         xBars.Add(pixelAt(y - kHalfBar), pixelAt(y + kHalfBar), pixelAt(x - sx - kHalfBar), pixelAt(x + sx + kHalfBar));
-        for (const double capX : {x - sx, x + sx})
-            ink.Fill(pixelAt(capX - kHalfBar), pixelAt(y - halfCapUp), pixelAt(capX + kHalfBar), pixelAt(y + halfCapUp));
+        for (const double capX : {x - sx, x + sx}) once(xCaps, pixelAt(capX - kHalfBar), top, pixelAt(capX + kHalfBar), bottom);
     }
     yBars.Runs([&](std::int64_t column, std::int64_t from, std::int64_t to) { ink.Fill(column, from, column + 1, to); });
     xBars.Runs([&](std::int64_t row, std::int64_t from, std::int64_t to) { ink.Fill(from, row, to, row + 1); });

@@ -247,6 +247,26 @@ private slots:
         QCOMPARE(VellMain::out.n, 4);  // the last pasted point is current
     }
 
+    // Copied rows keep their errors; pasted rows of four numbers bring σy and σx.
+    void errorsTravelThroughTheClipboard() {
+        start({{0, 1}, {1, 3}});
+        Undo::SetErrors(2, 0.25, VellData::kNoError);
+        table()->setFocus();
+        table()->selectAll();
+        keys(table(), QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x\ty\tsy\tsx\n0\t1\t\t\n1\t3\t0.25\t\n"));
+        start({{0, 0}});
+        QApplication::clipboard()->setText(QStringLiteral("1\t2\t0.1\t0.01\n2\t4.5\t0.2\t0.02\n"));
+        table()->setFocus();
+        keys(table(), QKeySequence::Paste);
+        QCOMPARE(VellMain::out.mn, 3);
+        QCOMPARE(VellMain::List().WithSy(), 2);
+        QCOMPARE(VellMain::List().WithSx(), 2);
+        QCOMPARE(cell(2, 4), QStringLiteral("0.02"));
+        keys(table(), QKeySequence::Undo);
+        QVERIFY(!VellMain::List().AnyErrors());
+    }
+
     void spreadsheetColumnsWithDecimalCommasPasteIntoTheXField() {
         start({{0, 0}});
         QApplication::clipboard()->setText(QStringLiteral("Время, с\tU, В\r\n1,5\t2,25\r\n3,0\t-4,5\r\n"));
