@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/BlockSums.h"
+#include "data/ChainHalves.h"
 #include "data/PointErrors.h"
 #include "data/VellVell.h"
 
@@ -47,7 +48,10 @@ Start FirstPass(const VellData::Data& d, double s0) {
     start.sigma = PointErrors::Sy(*first, s0);
     bool zero = false;
     BlockSums<5> one;
-    for (const VellData::Point* q = first; q != nullptr; q = q->next) {
+    const std::int32_t half = d.mn >= ChainHalves::kSplitFrom ? d.mn / 2 : -1;
+    std::int32_t i = 0;
+    for (const VellData::Point* q = first; q != nullptr; q = q->next, ++i) {
+        if (i == half) start.middle = q;
         const double sy2 = PointErrors::Sy2(*q, s0), w = 1 / sy2, u = q->x - x0, v = q->y - y0;
         start.sameSigma = start.sameSigma && PointErrors::Sy(*q, s0) == start.sigma;
         zero = zero || sy2 == 0;
@@ -79,12 +83,10 @@ LineFit::Result Of(const VellData::Data& d, double s0) {
     // Pass 2, about the means; what is left of the sums of u and v corrects for the means'
     // own rounding.
     const double s = start.weight, xm = start.xm, ym = start.ym, a0 = start.a;
-    BlockSums<5> two;
-    for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-        const double w = 1 / PointErrors::Sy2(*q, s0), u = q->x - xm, v = q->y - ym, e = v - a0 * u;
+    const auto [su, sv, suu, suv, see] = ChainHalves::Sum<5>(d.fp->next, start.middle, [&](const VellData::Point& q, BlockSums<5>& two) {
+        const double w = 1 / PointErrors::Sy2(q, s0), u = q.x - xm, v = q.y - ym, e = v - a0 * u;
         two.Add(w * u, w * v, w * u * u, w * u * v, w * e * e);
-    }
-    const auto [su, sv, suu, suv, see] = two.Totals();
+    });
     const double spread = suu - su * su / s;
     if (!(spread > 0) || !std::isfinite(spread)) return none(d, LineFit::Why::noSpread);
     LineFit::Result r = none(d, LineFit::Why::nothing);

@@ -30,6 +30,8 @@ struct Start {
     double a = 0, sa = 0;
     bool sameSigma = true;  // every point has the y error `sigma`
     double sigma = 0;
+    // Where the chain's second half begins, for passes by two threads; nullptr for a short list.
+    const VellData::Point* middle = nullptr;
 };
 Start FirstPass(const VellData::Data& d, double s0);
 

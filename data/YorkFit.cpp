@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/BlockSums.h"
+#include "data/ChainHalves.h"
 #include "data/PointErrors.h"
 #include "data/WeightedFit.h"
 
@@ -19,19 +20,19 @@ constexpr double kRoundingFloor = 1e-12;
 // of products stay small beside the points' offsets.
 class Passes {
 public:
-    Passes(const VellData::Data& d, double s0, double cx, double cy) : d_(d), s0_(s0), cx_(cx), cy_(cy) {}
+    Passes(const VellData::Data& d, const VellData::Point* middle, double s0, double cx, double cy)
+        : d_(d), middle_(middle), s0_(s0), cx_(cx), cy_(cy) {}
 
     // York's next slope from the slope b; the W-weighted means at b are kept for Finish.
     double Next(double b) {
-        BlockSums<13> sums;
         const double bb = b * b;
-        for (const VellData::Point* q = d_.fp->next; q != nullptr; q = q->next) {
-            const double sy2 = PointErrors::Sy2(*q, s0_), sx2 = PointErrors::Sx2(*q);
-            const double w = 1 / (sy2 + bb * sx2), u = q->x - cx_, v = q->y - cy_;
-            const double c1 = w * w * sy2, c2 = w * w * sx2;
-            sums.Add(w, w * u, w * v, c1, c1 * u, c1 * v, c1 * u * u, c1 * u * v, c2, c2 * u, c2 * v, c2 * u * v, c2 * v * v);
-        }
-        const auto [sw, swu, swv, c1, c1u, c1v, c1uu, c1uv, c2, c2u, c2v, c2uv, c2vv] = sums.Totals();
+        const auto [sw, swu, swv, c1, c1u, c1v, c1uu, c1uv, c2, c2u, c2v, c2uv, c2vv] =
+            ChainHalves::Sum<13>(d_.fp->next, middle_, [&](const VellData::Point& q, BlockSums<13>& sums) {
+                const double sy2 = PointErrors::Sy2(q, s0_), sx2 = PointErrors::Sx2(q);
+                const double w = 1 / (sy2 + bb * sx2), u = q.x - cx_, v = q.y - cy_;
+                const double c1 = w * w * sy2, c2 = w * w * sx2;
+                sums.Add(w, w * u, w * v, c1, c1 * u, c1 * v, c1 * u * u, c1 * u * v, c2, c2 * u, c2 * v, c2 * u * v, c2 * v * v);
+            });
         // U = u − du and V = v − dv are the distances from the means at b.
         const double du = swu / sw, dv = swv / sw;
         xm_ = cx_ + du;
@@ -47,14 +48,12 @@ public:
     // settled: the means at it are those of the last pass but for rounding.
     void Finish(double b, LineFit::Result& r) const {
         const double bb = b * b, xm = xm_, ym = ym_;
-        BlockSums<4> sums;
-        for (const VellData::Point* q = d_.fp->next; q != nullptr; q = q->next) {
-            const double sy2 = PointErrors::Sy2(*q, s0_), sx2 = PointErrors::Sx2(*q);
-            const double w = 1 / (sy2 + bb * sx2), u = q->x - xm, v = q->y - ym;
+        const auto [sw, swb, swbb, s] = ChainHalves::Sum<4>(d_.fp->next, middle_, [&](const VellData::Point& q, BlockSums<4>& sums) {
+            const double sy2 = PointErrors::Sy2(q, s0_), sx2 = PointErrors::Sx2(q);
+            const double w = 1 / (sy2 + bb * sx2), u = q.x - xm, v = q.y - ym;
             const double beta = w * (u * sy2 + b * v * sx2), e = v - b * u;
             sums.Add(w, w * beta, w * beta * beta, w * e * e);
-        }
-        const auto [sw, swb, swbb, s] = sums.Totals();
+        });
         const double xAdjusted = xm + swb / sw;
         const double sb2 = 1 / (swbb - swb * swb / sw);
         r.a = b;
@@ -67,6 +66,7 @@ public:
 
 private:
     const VellData::Data& d_;
+    const VellData::Point* middle_;
     double s0_, cx_, cy_;
     double xm_ = 0, ym_ = 0;
 };
@@ -84,7 +84,7 @@ LineFit::Result Of(const VellData::Data& d, double s0) {
         r.zeroAt = start.zeroAt;
         return r;
     }
-    Passes passes(d, s0, start.xm, start.ym);
+    Passes passes(d, start.middle, s0, start.xm, start.ym);
     // Secant steps on h(b) = next(b) − b, whose root is York's slope; a plain step when the
     // secant has nothing to go on.
     // Relative to the slope, or to its error where the slope is about 0.

@@ -163,6 +163,23 @@ Points offsetPoints(bool withSx) {
     return p;
 }
 
+// Enough points that the fits' passes go by two threads; σy of a few powers of two keep the
+// exact reference quick.
+Points manyPoints(bool withSx) {
+    std::mt19937_64 random(29);
+    std::uniform_int_distribution<int> power(-2, 1);
+    std::normal_distribution<double> noise(0, 1);
+    Points p;
+    for (int i = 0; i < 70000; ++i) {
+        const double x = 3 + 1e-3 * i, e = std::ldexp(1.0, power(random));
+        p.x.push_back(x);
+        p.y.push_back(-0.75 * x + 2 + e * noise(random));
+        p.sy.push_back(e);
+        if (withSx) p.sx.push_back(std::ldexp(1e-3, power(random)));
+    }
+    return p;
+}
+
 }  // namespace
 
 TEST(WeightedFit, AgreesWithExactRationals) {
@@ -174,7 +191,10 @@ TEST(WeightedFit, AgreesWithExactRationals) {
         const char* name;
         Points points;
         double s0;
-    } cases[] = {{"Pearson, York's y weights", pearson, 0}, {"half of them with S0", some, 0.3}, {"x = 10^6 + steps of 0.01", offsetPoints(false), 0}};
+    } cases[] = {{"Pearson, York's y weights", pearson, 0},
+                 {"half of them with S0", some, 0.3},
+                 {"x = 10^6 + steps of 0.01", offsetPoints(false), 0},
+                 {"70000 points, by two threads", manyPoints(false), 0}};
     for (const auto& c : cases) {
         const auto d = listOf(c.points);
         const LineFit::Result r = WeightedFit::Of(*d, c.s0);
@@ -208,6 +228,12 @@ TEST(YorkFit, AgreesWithThePreciseIterationAtAnOffset) {
     const Points p = offsetPoints(true);
     const auto d = listOf(p);
     expectAgrees(YorkFit::Of(*d, 0), preciseYork(p, 0), 12, "x = 10^6 + steps of 0.01, with σx");
+}
+
+TEST(YorkFit, ManyPointsByTwoThreadsAgree) {
+    const Points p = manyPoints(true);
+    const auto d = listOf(p);
+    expectAgrees(YorkFit::Of(*d, 0), preciseYork(p, 0), 12, "70000 points with σx");
 }
 
 TEST(YorkFit, WithoutXErrorsIsTheWeightedFit) {
