@@ -81,6 +81,20 @@ double differing(const QImage& a, const QImage& b, const View& v) {
     return static_cast<double>(differ) / static_cast<double>(all);
 }
 
+// The share of pixels the dense paint of v changes against the point-by-point one.
+double denseAgainstFull(View& v) {
+    QImage full, dense;
+    {
+        DenseAbove never(INT_MAX);
+        full = Pictures::Image(v, 96);
+    }
+    {
+        DenseAbove always(0);
+        dense = Pictures::Image(v, 96);
+    }
+    return differing(full, dense, v);
+}
+
 TEST(DenseDrawing, LooksLikeThePointByPointPaint) {
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -94,16 +108,7 @@ TEST(DenseDrawing, LooksLikeThePointByPointPaint) {
             points.push_back({x, slope * x + noise * (unit(random) - 0.5) * (cloud ? 100 : 1)});
         }
         auto v = viewOn(points, noise * unit(random));
-        QImage full, dense;
-        {
-            DenseAbove never(INT_MAX);
-            full = Pictures::Image(*v, 96);
-        }
-        {
-            DenseAbove always(0);
-            dense = Pictures::Image(*v, 96);
-        }
-        const double share = differing(full, dense, *v);
+        const double share = denseAgainstFull(*v);
         EXPECT_LE(share, 0.005) << "trial " << trial << ", " << n << " points";
         RecordProperty("trial" + std::to_string(trial), std::to_string(share));
     }
@@ -125,16 +130,7 @@ TEST(DenseDrawing, OwnErrorsLookLikeThePointByPointPaint) {
         }
         auto v = viewOn({{0, 0}}, 0.5);
         v->data->Replace(x, y, sy, sx);
-        QImage full, dense;
-        {
-            DenseAbove never(INT_MAX);
-            full = Pictures::Image(*v, 96);
-        }
-        {
-            DenseAbove always(0);
-            dense = Pictures::Image(*v, 96);
-        }
-        const double share = differing(full, dense, *v);
+        const double share = denseAgainstFull(*v);
         EXPECT_LE(share, 0.01) << "trial " << trial << ", " << n << " points";
         RecordProperty("errors" + std::to_string(trial), std::to_string(share));
         RecordingFrame f;
