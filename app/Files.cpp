@@ -78,8 +78,10 @@ struct Reading {
 };
 
 // The file read, or nullptr when it could not be opened (the reason shown) or its reading was
-// cancelled. A file that takes more than half a second shows its progress.
-std::unique_ptr<Reading> readFile(const QString& file) {
+// cancelled. A file that takes more than half a second shows its progress. With `forget`, a
+// text that may read as plain gives its memory back as it is read (a large file's text and
+// points are then never held whole at once); `forgotten` says whether it did.
+std::unique_ptr<Reading> readFile(const QString& file, bool forget = false, bool* forgotten = nullptr) {
     auto reading = std::make_unique<Reading>();
     QString openError;
     std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
@@ -101,6 +103,13 @@ std::unique_ptr<Reading> readFile(const QString& file) {
         progress.setValue(static_cast<int>(done * kProgressSteps));
         return !progress.wasCanceled();
     };
+    const std::string_view text = reading->text->text();
+    const bool ownBytes = text.data() >= reading->bytes.constData() && text.data() <= reading->bytes.constData() + reading->bytes.size();
+    if (forget && ownBytes && TableFindings::PlainFormat(reading->format)) {
+        if (forgotten) *forgotten = true;
+        const std::size_t start = static_cast<std::size_t>(text.data() - reading->bytes.constData());
+        options.passed = [&bytes = reading->bytes, start](std::size_t offset) { PointsFile::Release(bytes, start + offset); };
+    }
     reading->result = TableReader::Read(*reading->text, reading->format, TextTable::Automatic(reading->format),
                                         QFileInfo(file).fileName().toStdString(), options);
     progress.reset();
@@ -216,9 +225,10 @@ void startNew() {
 // The file's points as a new document: at once when it is plain (and no preview is asked
 // for), else through the import preview.
 bool openFile(const QString& file, bool preview) {
-    const std::unique_ptr<Reading> reading = readFile(file);
+    bool forgotten = false;
+    std::unique_ptr<Reading> reading = readFile(file, !preview, &forgotten);
     if (reading == nullptr) return false;
-    const PointsText::Result& result = reading->result;
+    PointsText::Result& result = reading->result;
     if (!preview && TableFindings::Plain(result)) {
         // The text is read: its memory goes before the list takes as much again for the points.
         reading->text.reset();
@@ -228,13 +238,15 @@ bool openFile(const QString& file, bool preview) {
                    QString::fromStdString(result.Message()));
             return false;
         }
-        VellMain::ApplySheet(result.sheet);
+        VellMain::TakeSheet(std::move(result.sheet));
         Undo::Clear();
         setPath(file, TableFindings::Losses(result, separatorFor(file)));
         stateChanged();
         tellNotes(result);
         return true;
     }
+    // The preview shows the text: read it again where its memory went while it was read.
+    if (forgotten && (reading = readFile(file)) == nullptr) return false;
     std::optional<PointsText::Result> taken = ImportPreview::Ask(file, *reading->text, reading->format, dialogParent());
     if (!taken) return false;
     PointsText::Sheet sheet = std::move(taken->sheet);

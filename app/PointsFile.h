@@ -24,6 +24,10 @@ std::optional<QByteArray> Load(const QString& path, QString& error);
 std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error,
                                        const PointsText::Progress& progress = {});
 
+// Gives the memory of bytes[0, upTo) back to the system, whole pages of it, for a text read
+// once from start to end: those bytes read as zeros afterwards.
+void Release(const QByteArray& bytes, std::size_t upTo);
+
 // The largest file Load takes on this computer, in bytes.
 qint64 LargestFile();
 

@@ -69,10 +69,12 @@ QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
     return said;
 }
 
+bool PlainFormat(const TextTable::Format& f) {
+    return TextEncoding::Marked(f.encoding) && !f.dialect.decimalComma && (numericColumns(f) <= 2 || ownHeader(f)) && f.unitsLine == 0;
+}
+
 bool Plain(const PointsText::Result& r) {
-    const TextTable::Format& f = r.format;
-    return TextEncoding::Marked(f.encoding) && !f.dialect.decimalComma && (numericColumns(f) <= 2 || ownHeader(f)) && ownChoice(r) &&
-           f.unitsLine == 0 && passedOver(r) == 0 && r.linesAfter == 0 && !r.incompleteLastLine;
+    return PlainFormat(r.format) && ownChoice(r) && passedOver(r) == 0 && r.linesAfter == 0 && !r.incompleteLastLine;
 }
 
 QStringList Losses(const PointsText::Result& r, char separator) {

@@ -18,6 +18,9 @@ QString ColumnText(const TextTable::Format& format, std::int32_t column);
 // only when they were not given and there were more than two to choose from.
 QStringList Guesses(const PointsText::Result& result, bool columnsGiven);
 
+// Whether a text of this format may read as plain: what the sniffer saw does not rule it out.
+bool PlainFormat(const TextTable::Format& format);
+
 // vell's own files and plain texts of two columns, read without guessing a code page or a
 // decimal comma and without passing over anything but a header: they open at once.
 bool Plain(const PointsText::Result& result);

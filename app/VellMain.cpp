@@ -138,9 +138,10 @@ void DelPoint() {
     Update();
 }
 
-void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0, const std::vector<double>& sy,
-                const std::vector<double>& sx) {
-    d->Replace(x, y, sy, sx);
+namespace {
+
+// What follows new points in the list: S0 when given, automatic scaling, a fit and a refresh.
+void loaded(std::optional<double> s0) {
     if (s0) out.s0 = *s0;
     appliedTitles = viewTitles();
     view->au = true;
@@ -148,11 +149,31 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
     Update();
 }
 
-void ApplySheet(const PointsText::Sheet& sheet) {
+void applyTitles(const PointsText::Sheet& sheet) {
     view->title = sheet.title;
     view->xTitle = sheet.xTitle;
     view->yTitle = sheet.yTitle;
+}
+
+}  // namespace
+
+void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0, const std::vector<double>& sy,
+                const std::vector<double>& sx) {
+    d->Replace(x, y, sy, sx);
+    loaded(s0);
+}
+
+void ApplySheet(const PointsText::Sheet& sheet) {
+    applyTitles(sheet);
     LoadPoints(sheet.x, sheet.y, sheet.s0, sheet.sy, sheet.sx);
+}
+
+void TakeSheet(PointsText::Sheet&& sheet) {
+    applyTitles(sheet);
+    d->Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
+    const std::optional<double> s0 = sheet.s0;
+    sheet = {};
+    loaded(s0);
 }
 
 PointsText::Sheet CurrentSheet() {

@@ -60,6 +60,9 @@ void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std:
                 const std::vector<double>& sx = {});
 // The sheet's points, S0 (when it has one) and titles become the program's, as LoadPoints does.
 void ApplySheet(const PointsText::Sheet& sheet);
+// The same, the sheet emptied as soon as the list holds its points: a large file's points are
+// then never in memory three times over (the sheet, the list and the table's index of it).
+void TakeSheet(PointsText::Sheet&& sheet);
 // The points, S0 and titles as they are now.
 PointsText::Sheet CurrentSheet();
 // The same into `into`, whose vectors are reused where they have room.

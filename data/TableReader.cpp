@@ -94,7 +94,10 @@ public:
         std::string_view line;
         std::size_t contentLines = 0, lastContent = 0;
         bool inBlock = false, after = false;
-        while (cursor.Next(line)) {
+        for (;;) {
+            // Between lines nothing before the next one is needed any more.
+            if (options_.passed && (cursor.Number() + 1) % kLinesBetweenProgress == 0) options_.passed(cursor.Offset());
+            if (!cursor.Next(line)) break;
             const std::size_t number = cursor.Number();
             if (options_.progress && number % kLinesBetweenProgress == 0 &&
                 !options_.progress(static_cast<double>(cursor.Offset()) / static_cast<double>(text_.size()))) {

@@ -12,6 +12,8 @@
 
 #include <string_view>
 
+#include <functional>
+
 #include "data/PointsText.h"
 #include "data/TextEncoding.h"
 #include "data/TextTable.h"
@@ -24,6 +26,9 @@ struct Options {
     // Count the numbers in every column of the block (Result::columnNumbers).
     bool countColumns = false;
     PointsText::Progress progress;
+    // Told now and then that the text before this offset will not be looked at again, so that
+    // its memory may go while the rest is read.
+    std::function<void(std::size_t offset)> passed;
 };
 
 PointsText::Result Read(const TextEncoding::Decoded& text, const TextTable::Format& format, TextTable::Choice choice,

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QtTest>
 #include <bit>
 #include <cstdint>
@@ -416,6 +417,29 @@ private slots:
         });
         QVERIFY(!Files::ImportPath(at("channels.csv")));
         QCOMPARE(offered, QStringLiteral("none|none"));
+    }
+
+    // A long text that looks plain gives its memory back as it is read; when it turns out not
+    // to be (a line after the data), the preview still shows it whole.
+    void aLongTextReadOnceStillPreviews() {
+        QByteArray text;
+        for (int i = 0; i < 20000; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(2 * i + 1) + '\n';
+        write(at("long.tsv"), text + "end of the run\n");
+        QString first, last;
+        onPreview([&](const Preview& p) {
+            auto* lines = p.dialog->findChild<QTableWidget*>(QStringLiteral("lines"));
+            first = lines->item(0, 0)->text() + QLatin1Char(' ') + lines->item(0, 1)->text();
+            last = p.count();
+            p.ok()->click();
+        });
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(at("long.tsv")));
+        QCOMPARE(first, QStringLiteral("0 1"));
+        QCOMPARE(last, QStringLiteral("20000 points: x = column 1, y = column 2."));
+        std::vector<double> x, y;
+        VellMain::CurrentPoints(x, y);
+        QCOMPARE(x.size(), std::size_t{20000});
+        QCOMPARE(y[12345], 24691.0);
     }
 
     // Bad lines inside the block: the preview lists them and offers only to skip them.
