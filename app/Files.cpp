@@ -238,6 +238,8 @@ bool openFile(const QString& file, bool preview) {
                    QString::fromStdString(result.Message()));
             return false;
         }
+        // A new document: S0 from the file, else 0, as New has it; never the last file's.
+        if (!result.sheet.s0) result.sheet.s0 = 0.0;
         VellMain::TakeSheet(std::move(result.sheet));
         Undo::Clear();
         setPath(file, TableFindings::Losses(result, separatorFor(file)));

@@ -128,6 +128,22 @@ void run(const Item& item) {
     }
 }
 
+QKeySequence usualKey(QKeySequence::StandardKey key) {
+    switch (key) {
+        case QKeySequence::New: return QKeySequence(QStringLiteral("Ctrl+N"));
+        case QKeySequence::Open: return QKeySequence(QStringLiteral("Ctrl+O"));
+        case QKeySequence::Save: return QKeySequence(QStringLiteral("Ctrl+S"));
+        case QKeySequence::SaveAs: return QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+        case QKeySequence::Quit: return QKeySequence(QStringLiteral("Ctrl+Q"));
+        case QKeySequence::Undo: return QKeySequence(QStringLiteral("Ctrl+Z"));
+        case QKeySequence::Redo: return QKeySequence(QStringLiteral("Ctrl+Shift+Z"));
+        case QKeySequence::Copy: return QKeySequence(QStringLiteral("Ctrl+C"));
+        case QKeySequence::Paste: return QKeySequence(QStringLiteral("Ctrl+V"));
+        case QKeySequence::Delete: return QKeySequence(Qt::Key_Delete);
+        default: return {};
+    }
+}
+
 QList<QKeySequence> shortcutsOf(const std::string& text) {
     static const std::map<std::string, QKeySequence::StandardKey, std::less<>> standard = {
         {"New", QKeySequence::New},     {"Open", QKeySequence::Open},   {"Save", QKeySequence::Save},
@@ -137,7 +153,9 @@ QList<QKeySequence> shortcutsOf(const std::string& text) {
     QList<QKeySequence> keys;
     for (const QString& part : QString::fromStdString(text).split(QStringLiteral(" | "), Qt::SkipEmptyParts)) {
         const auto it = standard.find(part.trimmed().toStdString());
-        const QList<QKeySequence> more = it != standard.end() ? QKeySequence::keyBindings(it->second) : QList{QKeySequence(part.trimmed())};
+        QList<QKeySequence> more = it != standard.end() ? QKeySequence::keyBindings(it->second) : QList{QKeySequence(part.trimmed())};
+        // Some platforms name no key for some commands (Save As, Quit on plain X11): the usual one then.
+        if (more.isEmpty() && it != standard.end()) more = {usualKey(it->second)};
         // A key named twice would make the shortcut ambiguous, and then it does nothing.
         for (const QKeySequence& key : more)
             if (!keys.contains(key)) keys += key;

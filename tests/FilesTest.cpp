@@ -419,6 +419,19 @@ private slots:
         QCOMPARE(offered, QStringLiteral("none|none"));
     }
 
+    // Every file opens as a new document: S0 from the file, else 0, never the one before.
+    void s0ComesFromTheFileOrIsZero() {
+        write(at("with.tsv"), "# s0 = 0.02\n1\t2\n2\t3\n3\t5\n");
+        write(at("without.tsv"), "1\t1e-7\n2\t2e-7\n3\t3.1e-7\n");
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(at("with.tsv")));
+        QCOMPARE(pointsField("VellMain.out.s0")->text(), QStringLiteral("0.02"));
+        QVERIFY(Files::OpenPath(at("without.tsv")));
+        QCOMPARE(VellMain::out.s0, 0.0);
+        QCOMPARE(pointsField("VellMain.out.s0")->text(), QStringLiteral("0.0"));
+        QVERIFY(!Files::Modified());
+    }
+
     // A long text that looks plain gives its memory back as it is read; when it turns out not
     // to be (a line after the data), the preview still shows it whole.
     void aLongTextReadOnceStillPreviews() {

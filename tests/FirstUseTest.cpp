@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QMap>
 #include <QtTest>
 
 #include "app/Recovery.h"
@@ -197,6 +198,20 @@ private slots:
             QCOMPARE(items.size(), menu->menu()->actions().size());
         }
         QCOMPARE(letters, (QStringList{"f", "e", "w", "h"}));
+    }
+
+    // Every File and Edit command the menu document gives a key has one, on any platform: the
+    // usual key where the platform names none (Save As on plain X11).
+    void everyStandardCommandHasItsKey() {
+        QMap<QString, QKeySequence> keys;
+        for (QAction* menu : Host::MainWindow()->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions()) keys[QString(item->text()).remove(QLatin1Char('&'))] = item->shortcut();
+        const std::pair<const char*, const char*> expected[] = {{"Save As...", "Ctrl+Shift+S"}, {"Save", "Ctrl+S"}, {"Open...", "Ctrl+O"},
+                                                                {"New", "Ctrl+N"},           {"Exit", "Ctrl+Q"}, {"Undo", "Ctrl+Z"}};
+        for (const auto& [text, key] : expected) {
+            QVERIFY2(keys.contains(QLatin1String(text)), text);
+            QCOMPARE(keys[QLatin1String(text)], QKeySequence(QLatin1String(key)));
+        }
     }
 
     void everyTextFitsItsControl() {
