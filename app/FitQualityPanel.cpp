@@ -83,6 +83,17 @@ QString fitName(const std::optional<LineFit::Result>& fit) { return QString::fro
 
 QString rounded(const char* name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name, value, error)); }
 
+// A and B rounded to their errors, a line each; with S0 = 0 to the errors from the scatter,
+// marked so. Without a fit, why, in a sentence.
+QStringList roundedAB(const FitQuality::Quality& f) {
+    const VellMain::Out& out = VellMain::out;
+    if (!std::isfinite(out.a) || !std::isfinite(out.b))
+        return {f.n <= 1 ? QStringLiteral("No result: one point; a line needs two.") : QStringLiteral("No result: all x are equal, so no line can be fitted.")};
+    if (out.s0 == 0 && f.saScatter && *f.saScatter > 0)
+        return {rounded("A", out.a, *f.saScatter) + QStringLiteral(" (scatter)"), rounded("B", out.b, *f.sbScatter) + QStringLiteral(" (scatter)")};
+    return {rounded("A", out.a, out.sa), rounded("B", out.b, out.sb)};
+}
+
 // The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
 // scatter figures when there are any.
 QStringList resultLines() {
@@ -98,6 +109,7 @@ QStringList resultLines() {
         return lines;
     }
     const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), out.s0);
+    lines = roundedAB(f);
     lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(numberText(out.s0));
     if (f.s) {
         lines << QStringLiteral("s = %1").arg(numberText(*f.s)) << rounded("A (from the scatter)", out.a, *f.saScatter)
@@ -181,8 +193,7 @@ public:
         sb_.Label(QStringLiteral("SB from the scatter") + from);
         sa_.Show(f.saScatter, f.whyNoScatter);
         sb_.Show(f.sbScatter, f.whyNoScatter);
-        results_->setText(rounded("A", VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') +
-                          rounded("B", VellMain::out.b, VellMain::out.sb));
+        results_->setText(roundedAB(f).join(QLatin1Char('\n')));
         scatter_ = f.s;
         use_->setEnabled(f.s.has_value() && *f.s > 0);
     }

@@ -380,6 +380,21 @@ private slots:
         QVERIFY(copied->html().contains(QStringLiteral("<td>A</td><td>2.000 ± 0.032</td>")));
     }
 
+    // With S0 = 0 the rounded results take the errors from the scatter, and say so; without a
+    // fit the panel says why in words.
+    void resultsSayWhichErrorsOrWhyNone() {
+        auto* shown = PointTable::Window()->findChild<QLabel*>(QStringLiteral("RoundedResults"));
+        start({{0, 1}, {1, 3.1}, {2, 4.9}, {3, 7.2}}, 0);
+        QVERIFY2(shown->text().contains(QStringLiteral(" (scatter)\nB = ")), qPrintable(shown->text()));
+        QVERIFY(!shown->text().contains(QStringLiteral("not rounded")));
+        QTest::mouseClick(PointTable::Window()->findChild<QPushButton*>(QStringLiteral("CopyResults")), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral(" (scatter)")));
+        start({{2, 1}, {2, 3}, {2, 5}}, 0.1);
+        QCOMPARE(shown->text(), QStringLiteral("No result: all x are equal, so no line can be fitted."));
+        start({{2, 1}}, 0.1);
+        QCOMPARE(shown->text(), QStringLiteral("No result: one point; a line needs two."));
+    }
+
     void aRandomHistoryUndoesAndRedoesBitForBit() {
         const auto seed = std::random_device{}();
         qInfo("seed %u", seed);
