@@ -27,7 +27,7 @@ using FitQuality::Missing;
 const QString kChi2WithS0 = QStringLiteral("χ² = Σ((y − A·x − B)/S0)²");
 const QString kScatter = QStringLiteral("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line");
 
-QString numberText(double v) { return QString::fromStdString(Strings::RealToStringForm(v, 16, 0, 0, ' ')); }
+QString numberText(double v) { return QString::fromStdString(Strings::ShortestText(v)); }
 
 QString reason(Missing why) {
     switch (why) {
@@ -54,9 +54,10 @@ public:
         grid->addWidget(label_, row, column);
         grid->addWidget(value_, row, column + 1);
     }
+    // Five significant digits are what a report takes; the tooltip has the full value.
     void Show(const std::optional<double>& v, Missing why) {
-        value_->setText(v ? numberText(*v) : QString());
-        value_->setToolTip(v ? formula_ : reason(why));
+        value_->setText(v ? QString::fromStdString(Strings::RealToStringForm(*v, 5, 0, 0, ' ')) : QString());
+        value_->setToolTip(v ? formula_ + QStringLiteral("\n= ") + numberText(*v) : reason(why));
     }
     void ShowCount(std::int64_t count, Missing why) {
         value_->setText(count > 0 ? QString::number(count) : QString());
@@ -111,6 +112,8 @@ QStringList resultLines() {
     const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), out.s0);
     lines = roundedAB(f);
     lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(numberText(out.s0));
+    if (std::isfinite(out.k)) lines << QStringLiteral("K = %1").arg(numberText(out.k));
+    if (f.r2) lines << QStringLiteral("R² = %1").arg(numberText(*f.r2));
     if (f.s) {
         lines << QStringLiteral("s = %1").arg(numberText(*f.s)) << rounded("A (from the scatter)", out.a, *f.saScatter)
               << rounded("B (from the scatter)", out.b, *f.sbScatter);

@@ -32,7 +32,7 @@ constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-QString numberText(double v) { return QString::fromStdString(Strings::RealToStringForm(v, 16, 0, 0, ' ')); }
+QString numberText(double v) { return QString::fromStdString(Strings::ShortestText(v)); }
 
 bool isError(int column) { return column == kSy || column == kSx; }
 

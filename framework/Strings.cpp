@@ -249,4 +249,19 @@ bool StringToInt(std::string_view s, std::int32_t& x) {
     return true;
 }
 
+std::string ShortestText(double x) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+    if (x == 0) return "0.0";
+    char buffer[32];
+    const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    if (mantissa.find('.') == std::string::npos) mantissa += ".0";
+    if (e == std::string::npos) return mantissa;
+    const char sign = text[e + 1];
+    const std::size_t digits = text.find_first_not_of('0', e + 2);
+    return mantissa + "E" + sign + text.substr(digits);
+}
+
 }  // namespace Strings

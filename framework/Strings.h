@@ -21,6 +21,10 @@ namespace Strings {
 std::string RealToStringForm(double x, std::int32_t precision, std::int32_t minW, std::int32_t expW,
                              char fillCh);
 
+// The shortest text that reads back to x, in the same notation: "9.21" (not
+// "9.210000000000001"), "3.0", "1.0E-7", "2.5E+20"; "inf", "-inf", "nan"; -0 shows as 0.
+std::string ShortestText(double x);
+
 // Optional leading blanks, an optional sign, digits with an optional "." (at least one
 // digit in all), an optional capital "E" or "D" with an optional sign and digits, and nothing
 // after. Correctly rounded; a value beyond the double range does not convert.

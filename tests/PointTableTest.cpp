@@ -22,6 +22,7 @@
 #include "app/Startup.h"
 #include "app/Undo.h"
 #include "app/VellMain.h"
+#include "data/FitQuality.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/Strings.h"
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(VellMain::out.a != commonA);
         QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
         const double residual = 1 - VellMain::out.b;
-        QCOMPARE(cell(0, 7), QString::fromStdString(Strings::RealToStringForm(residual / 0.1, 16, 0, 0, ' ')));
+        QCOMPARE(cell(0, 7), QString::fromStdString(Strings::ShortestText(residual / 0.1)));
         QCOMPARE(cell(0, 3), QStringLiteral("0.1"));
 
         const auto beeps = Dialog::BeepCount();
@@ -376,7 +377,7 @@ private slots:
         QCOMPARE(shown->text(), QStringLiteral("A = 2.000 ± 0.032\nB = 1.00 ± 0.08"));
         QTest::mouseClick(PointTable::Window()->findChild<QPushButton*>(QStringLiteral("CopyResults")), Qt::LeftButton);
         const QMimeData* copied = QApplication::clipboard()->mimeData();
-        QVERIFY(copied->text().startsWith(QStringLiteral("A = 2.000 ± 0.032\nB = 1.00 ± 0.08\nN = 5\nS0 = 0.1\ns = 0.0\n")));
+        QVERIFY(copied->text().startsWith(QStringLiteral("A = 2.000 ± 0.032\nB = 1.00 ± 0.08\nN = 5\nS0 = 0.1\nK = 1.0\nR² = 1.0\ns = 0.0\n")));
         QVERIFY(copied->html().contains(QStringLiteral("<td>A</td><td>2.000 ± 0.032</td>")));
     }
 
@@ -393,6 +394,23 @@ private slots:
         QCOMPARE(shown->text(), QStringLiteral("No result: all x are equal, so no line can be fitted."));
         start({{2, 1}}, 0.1);
         QCOMPARE(shown->text(), QStringLiteral("No result: one point; a line needs two."));
+    }
+
+    // Numbers outside the Points dialog show no spurious digits: the table the shortest text
+    // of each, the panel five significant digits with the full value in the tooltip.
+    void numbersShowNoSpuriousDigits() {
+        start({{1, 0.009}, {2, 9.21}, {3, 12.5}, {4, 17.125}}, 0.1);
+        QCOMPARE(cell(0, 2), QStringLiteral("0.009"));
+        QCOMPARE(cell(1, 2), QStringLiteral("9.21"));
+        QLabel* chi2nu = nullptr;
+        const QList<QLabel*> labels = PointTable::Window()->findChildren<QLabel*>();
+        for (int i = 0; i + 1 < labels.size(); ++i)
+            if (labels[i]->text() == QStringLiteral("χ²/ν")) chi2nu = labels[i + 1];
+        QVERIFY(chi2nu);
+        const FitQuality::Quality q = FitQuality::Of(VellMain::LastFit(), 0.1);
+        QCOMPARE(chi2nu->text(), QString::fromStdString(Strings::RealToStringForm(*q.chi2nu, 5, 0, 0, ' ')));
+        QVERIFY(chi2nu->text().size() <= 7);
+        QVERIFY(chi2nu->toolTip().endsWith(QStringLiteral("= ") + QString::fromStdString(Strings::ShortestText(*q.chi2nu))));
     }
 
     void aRandomHistoryUndoesAndRedoesBitForBit() {

@@ -244,3 +244,22 @@ TEST(StringToInt, Grammar) {
 }
 
 }  // namespace
+
+TEST(ShortestText, ListedExamples) {
+    const std::pair<double, const char*> cases[] = {
+        {9.21, "9.21"}, {0.009, "0.009"}, {3, "3.0"}, {-0.0, "0.0"}, {1e-7, "1.0E-7"}, {2.5e20, "2.5E+20"},
+        {-1.5e-300, "-1.5E-300"}, {0.1 + 0.2, "0.30000000000000004"}, {std::numeric_limits<double>::infinity(), "inf"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(Strings::ShortestText(value), text) << text;
+}
+
+// Whatever the double, its shortest text reads back to it through the program's own grammar.
+TEST(ShortestText, ReadsBackBitForBit) {
+    std::mt19937_64 random(41);
+    for (int i = 0; i < 100000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (!std::isfinite(x)) continue;
+        double back = 0;
+        ASSERT_TRUE(Strings::StringToReal(Strings::ShortestText(x), back)) << Strings::ShortestText(x);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x == 0 ? 0.0 : x)) << Strings::ShortestText(x);
+    }
+}
