@@ -244,7 +244,7 @@ class SoakTest : public QObject {
         const QTableView* table = PointTable::Table();
         QVERIFY2(table->model()->rowCount() == d.mn && table->currentIndex().row() == d.n - 1, qPrintable(where));
         const int row = static_cast<int>(rng() % list.size());
-        QVERIFY2(table->model()->index(row, 1).data().toString().toStdString() == Strings::RealToStringForm(list[static_cast<std::size_t>(row)].first, 16, 0, 0, ' '),
+        QVERIFY2(table->model()->index(row, 1).data().toString().toStdString() == Strings::ShortestText(list[static_cast<std::size_t>(row)].first),
                  qPrintable(where));
     }
 
