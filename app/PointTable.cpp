@@ -43,7 +43,7 @@ bool valueOf(int column, const QString& text, double& v) {
         v = VellData::kNoError;
         return true;
     }
-    return Strings::StringToReal(text.toStdString(), v) && (!isError(column) || (std::isfinite(v) && v >= 0));
+    return Strings::TypedToReal(text.toStdString(), v) && (!isError(column) || (std::isfinite(v) && v >= 0));
 }
 
 // The error a residual is measured in: the point's own σy (S0 standing in), and with errors

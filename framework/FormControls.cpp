@@ -123,7 +123,7 @@ bool FieldControl::Convert(const QString& text, double& real, std::int32_t& inte
     }
     const QByteArray utf8 = text.toUtf8();
     const std::string_view s(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    return kind_ == Meta::Kind::Int ? Strings::StringToInt(s, integer) : Strings::StringToReal(s, real);
+    return kind_ == Meta::Kind::Int ? Strings::StringToInt(s, integer) : Strings::TypedToReal(s, real);
 }
 
 void FieldControl::Refresh() {
@@ -216,6 +216,22 @@ CheckBoxControl::CheckBoxControl(const QString& text, const Meta::Item& variable
 }
 
 void CheckBoxControl::Refresh() { setChecked(*address_); }
+
+FieldControl* FormWindow::RefusedField() const {
+    for (FieldControl* field : findChildren<FieldControl*>())
+        if (field->Marked()) return field;
+    return nullptr;
+}
+
+bool FormWindow::Refuse() const {
+    FieldControl* field = RefusedField();
+    if (field == nullptr) return false;
+    Dialog::Beep();
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), field->toolTip(), field);
+    return true;
+}
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();

@@ -102,6 +102,12 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(QWidget* parent = nullptr) : QWidget(parent) {}
     void SetDefaultButton(QPushButton* button) { defaultButton_ = button; }
+    // The first field whose text is refused, or nullptr.
+    FieldControl* RefusedField() const;
+    QPushButton* DefaultButton() const { return defaultButton_; }
+    // The default button (Enter) does nothing while a field's text is refused: then this beeps,
+    // puts the caret in that field, shows why and says true.
+    bool Refuse() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

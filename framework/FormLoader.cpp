@@ -152,10 +152,13 @@ QWidget* build(const std::vector<Entry>& entries, double width, double height) {
             auto* button = new QPushButton(s.text, form);
             button->setAutoDefault(false);
             if (s.item->kind == Meta::Kind::IntCommand) {
-                QObject::connect(button, &QPushButton::clicked, form,
-                                 [command = s.item->intCommand, literal = s.literal] { command(literal); });
+                QObject::connect(button, &QPushButton::clicked, form, [form, gate = s.isDefault, command = s.item->intCommand, literal = s.literal] {
+                    if (!(gate && form->Refuse())) command(literal);
+                });
             } else {
-                QObject::connect(button, &QPushButton::clicked, form, [command = s.item->command] { command(); });
+                QObject::connect(button, &QPushButton::clicked, form, [form, gate = s.isDefault, command = s.item->command] {
+                    if (!(gate && form->Refuse())) command();
+                });
             }
             if (s.isDefault) form->SetDefaultButton(button);
             if (!s.focusAfter.isEmpty()) focusAfter.push_back({button, s.focusAfter});
@@ -176,7 +179,8 @@ QWidget* build(const std::vector<Entry>& entries, double width, double height) {
     form->setFixedSize(formWidth, qRound(height * pxY));
     // After the button's command, the keyboard goes to the named control with its text selected.
     for (const auto& [button, name] : focusAfter) {
-        QObject::connect(button, &QPushButton::clicked, form, [form, name = name] {
+        QObject::connect(button, &QPushButton::clicked, form, [form, pressed = button, name = name] {
+            if (pressed == form->DefaultButton() && form->RefusedField() != nullptr) return;  // the caret stays where Refuse put it
             if (auto* target = form->findChild<QWidget*>(name)) {
                 target->setFocus(Qt::OtherFocusReason);
                 if (auto* field = qobject_cast<QLineEdit*>(target)) field->selectAll();

@@ -264,4 +264,11 @@ std::string ShortestText(double x) {
     return mantissa + "E" + sign + text.substr(digits);
 }
 
+bool TypedToReal(std::string_view s, double& x) {
+    if (s.find(',') == std::string_view::npos || s.find('.') != std::string_view::npos) return StringToReal(s, x);
+    std::string pointed(s);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    return StringToReal(pointed, x);
+}
+
 }  // namespace Strings

@@ -31,6 +31,11 @@ std::string ShortestText(double x);
 // On failure x is left untouched.
 bool StringToReal(std::string_view s, double& x);
 
+// StringToReal, with a comma read as the decimal point in a text that has no point: what a
+// numeric keypad types in Russian, German and French layouts ("5,6" is 5.6; "1,2,3" and
+// "1.5,6" stay refused).
+bool TypedToReal(std::string_view s, double& x);
+
 // Optional leading blanks, an optional sign and decimal digits that fit 32 bits.
 bool StringToInt(std::string_view s, std::int32_t& x);
 

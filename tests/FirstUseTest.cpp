@@ -74,7 +74,7 @@ private slots:
             const char* tip;
         };
         const Case cases[] = {
-            {"Points", "VellMain.out.y", "3", "3,9", "not a number; still using 3.0 (write 3.9, exponent as 2.5E3)"},
+            {"Points", "VellMain.out.y", "3", "3,,9", "not a number; still using 3.0 (write a number, such as 3.9, exponent as 2.5E3)"},
             {"Points", "VellMain.out.x", "2.5", "2.5e3", "not a number; still using 2.5 (write 2.5E3, exponent as 2.5E3)"},
             {"Points", "VellMain.out.s0", "0.1", "abc", "not a number; still using 0.1 (write a number, such as 3.9, exponent as 2.5E3)"},
         };
@@ -202,6 +202,32 @@ private slots:
 
     // Every File and Edit command the menu document gives a key has one, on any platform: the
     // usual key where the platform names none (Save As on plain X11).
+    // A decimal comma reads as the point; Enter or Add with a refused text in a field adds
+    // nothing, beeps and puts the caret there; the Parts' grammar holds otherwise.
+    void aTypedCommaIsADecimalPointAndARefusedTextAddsNothing() {
+        type(pointsField("VellMain.out.y"), "5,6");
+        QVERIFY(!pointsField("VellMain.out.y")->Marked());
+        QCOMPARE(VellMain::out.y, 5.6);
+        type(control("Plot Options", "VellMain.view.ymax"), "7,25");
+        QCOMPARE(VellMain::view->ymax, 7.25);
+        const std::int32_t points = VellMain::out.mn;
+        for (const char* refused : {"1.2.3", "1,5.6", "2.5e3"}) {
+            type(pointsField("VellMain.out.y"), QLatin1String(refused));
+            QVERIFY2(pointsField("VellMain.out.y")->Marked(), refused);
+            pointsField("VellMain.out.x")->setFocus();
+            const auto beeps = Dialog::BeepCount();
+            QTest::keyClick(pointsField("VellMain.out.x"), Qt::Key_Return);
+            QCOMPARE(VellMain::out.mn, points);
+            QVERIFY2(Dialog::BeepCount() > beeps, refused);
+            QCOMPARE(pointsField("VellMain.out.y")->window()->focusWidget(), pointsField("VellMain.out.y"));
+            QTest::mouseClick(control<QPushButton>("Points", "VellMain.AddPoint"), Qt::LeftButton);
+            QCOMPARE(VellMain::out.mn, points);
+        }
+        type(pointsField("VellMain.out.y"), "6,5");
+        QTest::keyClick(pointsField("VellMain.out.y"), Qt::Key_Return);
+        QCOMPARE(VellMain::out.mn, points + 1);
+    }
+
     void everyStandardCommandHasItsKey() {
         QMap<QString, QKeySequence> keys;
         for (QAction* menu : Host::MainWindow()->menuBar()->actions())

@@ -148,7 +148,7 @@ private slots:
         auto* editor = table()->findChild<QLineEdit*>();
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QStringLiteral("3,9"));
+        QTest::keyClicks(editor, QStringLiteral("3.9.1"));
         const auto beeps = Dialog::BeepCount();
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(Dialog::BeepCount(), beeps + 1);  // refused as the dialog's fields refuse it

@@ -28,6 +28,7 @@
 #include "app/VellMain.h"
 #include "data/VellVell.h"
 #include "framework/Dialog.h"
+#include "framework/FormControls.h"
 #include "framework/Host.h"
 #include "framework/Pictures.h"
 #include "framework/Strings.h"
@@ -123,9 +124,14 @@ class SoakTest : public QObject {
             }
             case 5:
                 if (model.size() < 300) {
+                    // A field still holding a refused text keeps Enter from adding.
+                    const QList<FieldControl*> fields = points()->findChildren<FieldControl*>();
+                    const bool refused = std::any_of(fields.begin(), fields.end(), [](const FieldControl* f) { return f->Marked(); });
                     QTest::keyClick(points()->findChild<QLineEdit*>(QStringLiteral("VellMain.out.x")), Qt::Key_Return);
-                    model.insert(model.begin() + cursor, {0, 0});
-                    ++cursor;
+                    if (!refused) {
+                        model.insert(model.begin() + cursor, {0, 0});
+                        ++cursor;
+                    }
                 }
                 break;
             case 6:
@@ -165,7 +171,7 @@ class SoakTest : public QObject {
                 lastStep += QStringLiteral(", cell %1,%2 \"%3\"").arg(row).arg(column).arg(QLatin1String(text));
                 double v = 0;
                 auto wanted = model[static_cast<std::size_t>(row)];
-                const bool converts = Strings::StringToReal(text, v);
+                const bool converts = Strings::TypedToReal(text, v);
                 if (converts) (column == 1 ? wanted.first : wanted.second) = v;
                 auto* table = PointTable::Table();
                 table->model()->setData(table->model()->index(row, column), QString::fromLatin1(text));

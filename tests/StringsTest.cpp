@@ -263,3 +263,18 @@ TEST(ShortestText, ReadsBackBitForBit) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x == 0 ? 0.0 : x)) << Strings::ShortestText(x);
     }
 }
+
+// A decimal comma reads as the point where the text has none; the grammar holds otherwise.
+TEST(TypedToReal, ReadsADecimalComma) {
+    const std::pair<const char*, double> accepted[] = {{"5,6", 5.6}, {"-0,25", -0.25}, {"2,5E3", 2500}, {"7", 7}, {"1.5", 1.5}};
+    for (const auto& [text, value] : accepted) {
+        double x = 0;
+        EXPECT_TRUE(Strings::TypedToReal(text, x)) << text;
+        EXPECT_EQ(x, value) << text;
+    }
+    for (const char* text : {"1,2,3", "1.5,6", "2,5e3", ",", "1,,5", "5, 6"}) {
+        double x = 42;
+        EXPECT_FALSE(Strings::TypedToReal(text, x)) << text;
+        EXPECT_EQ(x, 42) << text;
+    }
+}
