@@ -201,7 +201,8 @@ void Install() {
 bool MaySetAside() {
     if (!PointTable::CommitEdit()) return false;
     if (!Modified()) return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), QStringLiteral("Save changes to the points?"),
+    const QString name = path.isEmpty() ? untitled : QFileInfo(path).fileName();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), QStringLiteral("Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

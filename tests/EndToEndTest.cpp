@@ -103,7 +103,7 @@ private slots:
         answerNextBox(QStringLiteral("Discard"), &question);
         QTimer::singleShot(0, menuItem(main, QStringLiteral("File"), QStringLiteral("Exit")), &QAction::trigger);
         QCOMPARE(QApplication::exec(), 0);
-        QCOMPARE(question, QStringLiteral("Save changes to the points?"));
+        QCOMPARE(question, QStringLiteral("Save changes to Untitled 1?"));
     }
 };
 

@@ -266,7 +266,7 @@ private slots:
         QString asked;
         answerNextBox(QStringLiteral("Cancel"), &asked);
         Files::New();
-        QCOMPARE(asked, QStringLiteral("Save changes to the points?"));
+        QCOMPARE(asked, QStringLiteral("Save changes to answers.tsv?"));
         QCOMPARE(VellMain::out.mn, 3);  // nothing happened
         QVERIFY(Files::Modified());
 
@@ -533,7 +533,7 @@ private slots:
         QString asked;
         answerNextBox(QStringLiteral("Cancel"), &asked);
         QVERIFY(!Files::MaySetAside());
-        QCOMPARE(asked, QStringLiteral("Save changes to the points?"));
+        QCOMPARE(asked, QStringLiteral("Save changes to edited.tsv?"));
         std::vector<double> x, y;
         VellMain::CurrentPoints(x, y);
         QCOMPARE(y.front(), 555.0);
