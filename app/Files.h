@@ -55,7 +55,7 @@ QStringList Losses();
 // Called whenever the file or the mark of unsaved changes changes.
 void OnStateChanged(std::function<void()> listener);
 
-// Asks "Save changes to the points?" when there are unsaved changes; true when the points
+// Asks "Save changes to data.tsv?" when there are unsaved changes; true when the points
 // may be set aside (saved, discarded, or nothing to save).
 bool MaySetAside();
 
