@@ -117,6 +117,8 @@ std::unique_ptr<Reading> readFile(const QString& file, bool forget = false, bool
     return reading;
 }
 
+QString pointsText(std::int32_t n) { return n == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(n); }
+
 // What was changed on the way in ("the title was cut ..."), said once the points are in.
 void tellNotes(const PointsText::Result& result) {
     if (result.notes.empty()) return;
@@ -245,6 +247,7 @@ bool openFile(const QString& file, bool preview) {
         Undo::Clear();
         setPath(file, TableFindings::Losses(result, separatorFor(file)));
         stateChanged();
+        Host::ShowStatus(QStringLiteral("Opened %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
         tellNotes(result);
         return true;
     }
@@ -266,6 +269,7 @@ bool openFile(const QString& file, bool preview) {
     Undo::ReplaceAll(QStringLiteral("Import %1").arg(QFileInfo(file).fileName()), std::move(sheet));
     setPath(file, TableFindings::Losses(*taken, separatorFor(file)));
     stateChanged();
+    Host::ShowStatus(QStringLiteral("Imported %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
     return true;
 }
 
@@ -361,6 +365,7 @@ bool SaveTo(const QString& file) {
     setPath(file);
     Undo::Stack().setClean();
     stateChanged();
+    Host::ShowStatus(QStringLiteral("Saved %1").arg(QFileInfo(file).fileName()));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "app/VellMain.h"
 #include "data/FitQuality.h"
 #include "data/RoundedResult.h"
+#include "framework/Host.h"
 #include "framework/HostMenus.h"
 #include "framework/Strings.h"
 
@@ -264,6 +265,7 @@ void CopyResults() {
     data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     data->setHtml(html);
     QApplication::clipboard()->setMimeData(data);
+    Host::ShowStatus(QStringLiteral("Copied the results"));
 }
 
 QWidget* Create(QWidget* parent) {
@@ -271,6 +273,7 @@ QWidget* Create(QWidget* parent) {
     VellMain::OnUpdate([guard = QPointer<Panel>(panel)] {
         if (guard) guard->Refresh();
     });
+    panel->Refresh();  // the fit made before the panel was
     return panel;
 }
 

@@ -12,6 +12,7 @@
 #include "data/TableReader.h"
 #include "data/TableSniffer.h"
 #include "framework/FormControls.h"
+#include "framework/Host.h"
 #include "framework/HostMenus.h"
 
 namespace PointsClipboard {
@@ -42,6 +43,7 @@ void Copy() {
     PointsText::Sheet rows;
     VellMain::PointsAt(PointTable::SelectedPositions(), rows);
     QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rows)));
+    Host::ShowStatus(rows.x.size() == 1 ? QStringLiteral("Copied 1 row") : QStringLiteral("Copied %1 rows").arg(rows.x.size()));
 }
 
 void Paste() { PasteText(QApplication::clipboard()->text()); }

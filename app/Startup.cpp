@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -30,6 +31,15 @@ QMainWindow* BuildHost() {
     PointTable::Open();
     Windows::KeepPlot();
     Files::Install();
+    // Where to begin: the caret in the Points dialog's X, and a line saying what to do.
+    if (QWidget* points = Host::FindWindow(QStringLiteral("Points"))) {
+        if (auto* x = points->findChild<QLineEdit*>(QStringLiteral("VellMain.out.x"))) {
+            points->activateWindow();
+            x->setFocus(Qt::OtherFocusReason);
+            x->selectAll();
+        }
+    }
+    Host::ShowStatus(QStringLiteral("Type x and y, Enter adds the next point; File › Open brings a file"));
     Recovery::Start();
     return main;
 }

@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QMap>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/Recovery.h"
+#include "app/Files.h"
 #include "app/Startup.h"
 #include "app/VellMain.h"
 #include "app/Windows.h"
@@ -63,6 +66,22 @@ private slots:
     void initTestCase() {
         QDir(Recovery::Folder()).removeRecursively();
         Startup::BuildHost();
+    }
+
+    // At start the caret waits in X with its text selected, and the status bar says what to do;
+    // later it says what an action did.
+    void theStartSaysWhereToBegin() {
+        FieldControl* x = pointsField("VellMain.out.x");
+        QCOMPARE(window("Points")->focusWidget(), x);
+        QCOMPARE(x->selectedText(), x->text());
+        QStatusBar* bar = Host::MainWindow()->statusBar();
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Type x and y, Enter adds the next point; File › Open brings a file"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("three.tsv"));
+        QVERIFY(Files::SaveTo(file));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Saved three.tsv"));
+        QVERIFY(Files::OpenPath(file));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Opened 1 point from three.tsv"));
     }
 
     void aRefusedTextIsMarkedUntilItConverts() {
