@@ -9,6 +9,9 @@
 #include <QMimeData>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include "app/Startup.h"
@@ -90,6 +93,12 @@ private slots:
         auto* about = main->findChild<QTextBrowser*>();
         QVERIFY(about && about->isReadOnly());
         QVERIFY(about->toPlainText().contains(QStringLiteral("Диалог Точки")));
+        // A window of its own, not one inside the main window, its text's width within the screen.
+        QVERIFY(about->isWindow());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(about->frameGeometry()));
+        QVERIFY(about->width() >= std::min(about->document()->idealWidth(), screen.width() * 0.8));
+        QVERIFY(!about->horizontalScrollBar()->isVisible());
         QVERIFY(Host::FindWindow(QStringLiteral("Points")));
 
         // Windows, Poinst Input while open: no second window.
