@@ -50,7 +50,7 @@ public:
         value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The values change at every keystroke; they must not push the window about.
         value_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("4.297968481999444E-4")));
+        value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("-4.2980E-40")));
         label_->setToolTip(formula);
         grid->addWidget(label_, row, column);
         grid->addWidget(value_, row, column + 1);
