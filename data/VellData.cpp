@@ -253,6 +253,16 @@ void Data::RemoveAt(const std::vector<std::int32_t>& positions) {
     SetPos(std::clamp(cursor, 1, mn));
 }
 
+const Point* Data::Middle() const {
+    if (middleShape_ != shape_) {
+        const Point* q = fp->next;
+        for (std::int32_t i = 0; i < mn / 2 && q != nullptr; ++i) q = q->next;
+        middle_ = q;
+        middleShape_ = shape_;
+    }
+    return middle_;
+}
+
 std::shared_ptr<Data> NewData() { return std::make_shared<Data>(); }
 
 }  // namespace VellData

@@ -89,6 +89,10 @@ public:
     void RemoveAt(const std::vector<std::int32_t>& positions);
     // Changes whenever points are added or removed, so that an index of them can tell it is stale.
     std::uint64_t Shape() const { return shape_; }
+    // The point at which the chain's second half begins (mn / 2 points come before it), for
+    // passes by two threads; found by a walk the first time it is asked after points came or
+    // went. Not to be asked from two threads at once.
+    const Point* Middle() const;
 
 private:
     bool CursorOnPoint() const { return n >= 1 && n <= mn; }
@@ -104,6 +108,8 @@ private:
     Point* freeList_ = nullptr;
     std::uint64_t shape_ = 0;
     std::int32_t withSy_ = 0, withSx_ = 0;
+    mutable const Point* middle_ = nullptr;
+    mutable std::uint64_t middleShape_ = ~std::uint64_t{0};
 };
 
 // A list with one point (0, 0) at position 1, the cursor on it.

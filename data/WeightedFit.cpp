@@ -46,23 +46,19 @@ Start FirstPass(const VellData::Data& d, double s0) {
     const VellData::Point* first = d.fp->next;
     const double x0 = first->x, y0 = first->y;
     start.sigma = PointErrors::Sy(*first, s0);
-    bool zero = false;
-    BlockSums<5> one;
-    const std::int32_t half = d.mn >= ChainHalves::kSplitFrom ? d.mn / 2 : -1;
-    std::int32_t i = 0;
-    for (const VellData::Point* q = first; q != nullptr; q = q->next, ++i) {
-        if (i == half) start.middle = q;
-        const double sy2 = PointErrors::Sy2(*q, s0), w = 1 / sy2, u = q->x - x0, v = q->y - y0;
-        start.sameSigma = start.sameSigma && PointErrors::Sy(*q, s0) == start.sigma;
-        zero = zero || sy2 == 0;
-        one.Add(w, w * u, w * v, w * u * u, w * u * v);
-    }
-    if (zero) {
+    start.middle = d.mn >= ChainHalves::kSplitFrom ? d.Middle() : nullptr;
+    const double sigma = start.sigma;
+    // Points whose error differs from the first's, and points whose error is 0, counted as sums.
+    const auto [s, su, sv, suu, suv, others, zeros] = ChainHalves::Sum<7>(first, start.middle, [&](const VellData::Point& q, BlockSums<7>& one) {
+        const double sy = PointErrors::Sy(q, s0), w = 1 / (sy * sy), u = q.x - x0, v = q.y - y0;
+        one.Add(w, w * u, w * v, w * u * u, w * u * v, sy != sigma ? 1.0 : 0.0, sy == 0 ? 1.0 : 0.0);
+    });
+    start.sameSigma = others == 0;
+    if (zeros > 0) {
         start.why = LineFit::Why::zeroError;
         start.zeroAt = PointErrors::FirstZeroSy(d, s0);
         return start;
     }
-    const auto [s, su, sv, suu, suv] = one.Totals();
     start.weight = s;
     start.xm = x0 + su / s;
     start.ym = y0 + sv / s;

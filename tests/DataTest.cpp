@@ -262,3 +262,23 @@ TEST(Data, ErrorsStayWithTheirPoints) {
     d.Replace({1}, {2});
     EXPECT_FALSE(d.AnyErrors());
 }
+
+// The middle of the chain follows points that come and go, and stays put while values change.
+TEST(Data, MiddleFollowsTheChain) {
+    Data d;
+    d.Replace({1, 2, 3, 4, 5}, {0, 0, 0, 0, 0});
+    auto middle = [&] {
+        const VellData::Point* q = d.fp->next;
+        for (std::int32_t i = 0; i < d.mn / 2; ++i) q = q->next;
+        return q;
+    };
+    EXPECT_EQ(d.Middle(), middle());
+    d.InsertAt({1, 2, 3}, {0.1, 0.2, 0.3}, {0, 0, 0});
+    EXPECT_EQ(d.Middle(), middle());
+    d.RemoveAt({2, 7});
+    EXPECT_EQ(d.Middle(), middle());
+    const VellData::Point* before = d.Middle();
+    d.SetPos(3);
+    d.p->y = 42;
+    EXPECT_EQ(d.Middle(), before);
+}
