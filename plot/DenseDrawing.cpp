@@ -16,6 +16,7 @@
 
 #include "plot/Coverage.h"
 #include "plot/FramePosition.h"
+#include "plot/PixelGrid.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {
@@ -30,16 +31,10 @@ constexpr std::int64_t kMostCells = std::int64_t{1} << 26;  // coarser cells bey
 }  // namespace
 
 void View::DrawDense(Views::Frame& f) {
-    const std::int64_t height = kChartBottom + 4 * font->size;
-    std::int64_t unit = std::max<std::int32_t>(f.Unit(), 1);
-    // A margin of pixels around the view takes the markers and caps that reach into it.
-    auto margin = [&] { return static_cast<std::int64_t>(kHalfMarker) / unit + 2; };
-    auto columns = [&] { return kWidth / unit + 2 * margin() + 1; };
-    auto rows = [&] { return height / unit + 2 * margin() + 1; };
-    while (columns() * rows() > kMostCells) unit *= 2;
+    const PixelGrid grid(f.Unit(), kChartBottom + 4 * font->size, kMostCells);
+    const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     std::int64_t split = 4;  // cells a pixel across and down
-    while (split > 1 && columns() * rows() * split * split > kMostCells) split /= 2;
-    const std::int64_t edge = margin(), width = columns(), tall = rows();
+    while (split > 1 && width * tall * split * split > kMostCells) split /= 2;
     const std::int64_t cellColumns = width * split, cellRows = tall * split;
     const double u = static_cast<double>(unit), cell = u / static_cast<double>(split);
     const double origin = -static_cast<double>(edge) * u;  // units at the coverage's left and top edges

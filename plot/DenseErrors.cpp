@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plot/Coverage.h"
+#include "plot/PixelGrid.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {
@@ -65,13 +66,8 @@ private:
 }  // namespace
 
 void View::DrawDenseErrors(Views::Frame& f) {
-    const std::int64_t height = kChartBottom + 4 * font->size;
-    std::int64_t unit = std::max<std::int32_t>(f.Unit(), 1);
-    auto margin = [&] { return static_cast<std::int64_t>(kHalfMarker) / unit + 2; };
-    auto columns = [&] { return kWidth / unit + 2 * margin() + 1; };
-    auto rows = [&] { return height / unit + 2 * margin() + 1; };
-    while (columns() * rows() > kMostPixels) unit *= 2;
-    const std::int64_t edge = margin(), width = columns(), tall = rows();
+    const PixelGrid grid(f.Unit(), kChartBottom + 4 * font->size, kMostPixels);
+    const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
     // The pixel whose centre lies at or beyond v units, as devices fill rectangles; far values
     // land far outside and are cut off by the grid. Truncation of a number made positive is
