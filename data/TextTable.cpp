@@ -108,8 +108,10 @@ Choice Offered(const Format& format) {
         numeric.size() != format.columns.size())
         return choice;
     auto errors = [&](std::int32_t column) { return column != choice.x && column != choice.y && !format.columns[static_cast<std::size_t>(column - 1)].negative; };
-    if (errors(numeric[2])) choice.sy = numeric[2];
-    if (numeric.size() == 4 && errors(numeric[3])) choice.sx = numeric[3];
+    // As gnuplot's error bars read them: x y dy, and x y dx dy.
+    const std::int32_t dy = numeric.size() == 3 ? numeric[2] : numeric[3];
+    if (errors(dy)) choice.sy = dy;
+    if (numeric.size() == 4 && errors(numeric[2])) choice.sx = numeric[2];
     return choice;
 }
 

@@ -76,8 +76,8 @@ struct Choice {
 // half of the rows; with only one such column, x is the row number. Columns named "sy" and
 // "sx", as vell writes them, are the errors.
 Choice Automatic(const Format& format);
-// The same, and with exactly three or four columns of numbers, the third and fourth as σy and
-// σx where they hold no number below 0: what a preview offers.
+// The same, and with exactly three or four columns of numbers, their errors as gnuplot's error
+// bars read them (x y σy, x y σx σy) where those hold no number below 0: what a preview offers.
 Choice Offered(const Format& format);
 
 }  // namespace TextTable

@@ -387,8 +387,8 @@ private slots:
         QVERIFY(Files::Modified());
     }
 
-    // Three or four columns of numbers offer the third and fourth as σy and σx, unless they
-    // hold a number below 0; a column taken for y gives up its σ; the errors come in with the
+    // Three or four columns of numbers offer their errors as gnuplot reads them (x y σy,
+    // x y σx σy), unless they hold a number below 0; a column taken for y gives up its σ; the errors come in with the
     // points and save as vell's own columns.
     void thePreviewOffersErrorColumns() {
         write(at("diode.dat"), "-0.05\t6E-010\t0.06\t3.4E-008\n-0.27\t-5.16E-008\t0.06\t3.4E-008\n-0.5\t-1.04E-007\t0.05\t3.4E-008\n");
@@ -400,13 +400,14 @@ private slots:
         });
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::ImportPath(at("diode.dat")));
-        QCOMPARE(offered, QStringLiteral("3  (3 numbers)|4  (3 numbers)"));
-        QCOMPARE(count, QStringLiteral("3 points: x = column 1, y = column 2, σy = column 3, σx = column 4."));
+        // U, I, dU, dI: the x error before the y error, as gnuplot reads four columns.
+        QCOMPARE(offered, QStringLiteral("4  (3 numbers)|3  (3 numbers)"));
+        QCOMPARE(count, QStringLiteral("3 points: x = column 1, y = column 2, σy = column 4, σx = column 3."));
         QCOMPARE(VellMain::List().WithSy(), 3);
         QCOMPARE(VellMain::List().WithSx(), 3);
         QVERIFY(VellMain::ErrorFit() && VellMain::ErrorFit()->kind == LineFit::Kind::york);
         QVERIFY(Files::Save());  // nothing of the file is lost: it is written over
-        QVERIFY(contents(at("diode.dat")).contains("x\ty\tsy\tsx\n-0.05\t6e-10\t0.06\t3.4e-08\n"));
+        QVERIFY(contents(at("diode.dat")).contains("x\ty\tsy\tsx\n-0.05\t6e-10\t3.4e-08\t0.06\n"));
 
         write(at("channels.csv"), "t,CH1,CH2\n0,1,-2\n1,2,3\n2,3,4\n");
         onPreview([&](const Preview& p) {

@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(VellMain::out.n, 4);  // the last pasted point is current
     }
 
-    // Copied rows keep their errors; pasted rows of four numbers bring σy and σx.
+    // Copied rows keep their errors; pasted rows of four numbers bring σx and σy.
     void errorsTravelThroughTheClipboard() {
         start({{0, 1}, {1, 3}});
         Undo::SetErrors(2, 0.25, VellData::kNoError);
@@ -263,7 +263,8 @@ private slots:
         QCOMPARE(VellMain::out.mn, 3);
         QCOMPARE(VellMain::List().WithSy(), 2);
         QCOMPARE(VellMain::List().WithSx(), 2);
-        QCOMPARE(cell(2, 4), QStringLiteral("0.02"));
+        QCOMPARE(cell(2, 3), QStringLiteral("0.02"));  // x y σx σy, as gnuplot reads four columns
+        QCOMPARE(cell(2, 4), QStringLiteral("0.2"));
         keys(table(), QKeySequence::Undo);
         QVERIFY(!VellMain::List().AnyErrors());
     }
