@@ -281,8 +281,8 @@ void build() {
     const int numberWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 16;
     table->setColumnWidth(kNumber, table->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + 16);
     for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
-    // Errors are short numbers, typed with a digit or two.
-    for (int c : {kSy, kSx}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("0.0000025")) + 16);
+    // Errors are mostly typed with a digit or two; a file's may carry a dozen.
+    for (int c : {kSy, kSx}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("3.464101615E-8")) + 16);
     layout->addWidget(table, 1);
     layout->addWidget(FitQualityPanel::Create(window));
     QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table, [](const QModelIndex& now) {
