@@ -161,7 +161,7 @@ void BM_YorkFit(benchmark::State& state) {
         iterations = r.iterations;
         benchmark::DoNotOptimize(r.a);
     }
-    state.counters["iterations"] = iterations;
+    state.counters["passes"] = iterations;
     state.SetItemsProcessed(state.iterations() * d.mn);
 }
 

@@ -4,7 +4,11 @@ import json
 import re
 import sys
 
-runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+# The median of the repetitions where there are several (a virtual machine's second core comes
+# and goes), else the one run.
+benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
+runs = {b["run_name"]: b for b in benchmarks if b.get("aggregate_name") == "median"} or \
+    {b["name"]: b for b in benchmarks if b.get("run_type", "iteration") == "iteration"}
 
 
 def ns(name):
@@ -70,7 +74,7 @@ weighted, york = ns("BM_WeightedFit"), ns("BM_YorkFit")
 row("weighted fit, 10^6 points / two streaming passes", f"{weighted / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {weighted / floor:.1f}",
     "<= 3", weighted <= 3 * floor)
 row("York fit, 10^6 points / two streaming passes", f"{york / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {york / floor:.1f} "
-    f"({runs['BM_YorkFit']['iterations']:.0f} passes)", "<= 25", york <= 25 * floor)
+    f"({runs['BM_YorkFit']['passes']:.0f} passes)", "<= 25", york <= 25 * floor)
 t = ns("BM_OpenToPaintedPlot/1000000/iterations:3")
 row("open a 10^6-point file to a painted plot", f"{t / 1e6:.0f} ms", "<= 1000 ms", t <= 1e9)
 for arg, kind in ((0, "PDF"), (1, "SVG")):

@@ -48,15 +48,17 @@ Start FirstPass(const VellData::Data& d, double s0) {
     start.sigma = PointErrors::Sy(*first, s0);
     start.middle = d.mn >= ChainHalves::kSplitFrom ? d.Middle() : nullptr;
     const double sigma = start.sigma;
-    // Points whose error differs from the first's, and points whose error is 0, counted as sums.
-    const auto [s, su, sv, suu, suv, others, zeros] = ChainHalves::Sum<7>(first, start.middle, [&](const VellData::Point& q, BlockSums<7>& one) {
+    // The points whose error differs from the first's are counted as a sum; a point whose error
+    // is 0 makes the sum of the weights infinite.
+    const auto [s, su, sv, suu, suv, others] = ChainHalves::Sum<6>(first, start.middle, [&](const VellData::Point& q, BlockSums<6>& one) {
         const double sy = PointErrors::Sy(q, s0), w = 1 / (sy * sy), u = q.x - x0, v = q.y - y0;
-        one.Add(w, w * u, w * v, w * u * u, w * u * v, sy != sigma ? 1.0 : 0.0, sy == 0 ? 1.0 : 0.0);
+        one.Add(w, w * u, w * v, w * u * u, w * u * v, sy != sigma ? 1.0 : 0.0);
     });
     start.sameSigma = others == 0;
-    if (zeros > 0) {
-        start.why = LineFit::Why::zeroError;
+    if (std::isinf(s)) {
+        // Else errors so small that their weights leave the double range: no result either.
         start.zeroAt = PointErrors::FirstZeroSy(d, s0);
+        start.why = start.zeroAt > 0 ? LineFit::Why::zeroError : LineFit::Why::noSpread;
         return start;
     }
     start.weight = s;

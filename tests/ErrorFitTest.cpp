@@ -313,6 +313,7 @@ TEST(LineFit, NoResultSaysWhy) {
         {"one point", {{2}, {1}, {0.1}, {}}, 0, LineFit::Why::fewPoints, 0},
         {"one point with σx", {{2}, {1}, {0.1}, {0.2}}, 0, LineFit::Why::fewPoints, 0},
         {"a σy of 0 with σx", {{1, 2, 3}, {1, 2, 4}, {0, 0.1, 0.1}, {0.1, 0.1, 0.1}}, 0, LineFit::Why::zeroError, 1},
+        {"weights beyond the double range", {{1, 2, 3}, {1, 2, 4}, {1e-160, 0.1, 0.1}, {}}, 0, LineFit::Why::noSpread, 0},
     };
     for (const auto& c : cases) {
         const auto d = listOf(c.points);
