@@ -5,19 +5,77 @@
 // behind it), so the sums come out the same every time.
 
 #include <array>
+#include <condition_variable>
 #include <cstddef>
-#include <future>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "data/BlockSums.h"
 #include "data/VellData.h"
 
 namespace ChainHalves {
 
-// Lists shorter than this are walked by one thread: starting another costs more than it saves.
+// Lists shorter than this are walked by one thread: handing half over costs more than it saves.
 constexpr std::int32_t kSplitFrom = 1 << 16;
 
+// The thread that sums second halves, started once and kept: starting a thread for every pass
+// would cost a good part of what the pass saves.
+class Helper {
+public:
+    static Helper& Get() {
+        static Helper helper;
+        return helper;
+    }
+
+    // Runs job on the helper while `mine` runs here; returns when both are done. One caller at
+    // a time.
+    void Both(const std::function<void()>& job, const std::function<void()>& mine) {
+        const std::lock_guard<std::mutex> one(caller_);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            job_ = &job;
+        }
+        changed_.notify_all();
+        mine();
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return job_ == nullptr; });
+    }
+
+    ~Helper() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+private:
+    Helper() : thread_([this] { Work(); }) {}
+
+    void Work() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stop_ || job_ != nullptr; });
+            if (stop_) return;
+            lock.unlock();
+            (*job_)();
+            lock.lock();
+            job_ = nullptr;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex caller_, mutex_;
+    std::condition_variable changed_;
+    const std::function<void()>* job_ = nullptr;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 // The sums that `add(point, sums)` makes over the whole chain, from `first` on, the half from
-// `middle` (when not nullptr) on a thread of its own.
+// `middle` (when not nullptr) on the helper thread.
 template <std::size_t K, class Add>
 std::array<double, K> Sum(const VellData::Point* first, const VellData::Point* middle, const Add& add) {
     auto half = [&add](const VellData::Point* from, const VellData::Point* to) {
@@ -26,9 +84,8 @@ std::array<double, K> Sum(const VellData::Point* first, const VellData::Point* m
         return sums.Totals();
     };
     if (middle == nullptr) return half(first, nullptr);
-    std::future<std::array<double, K>> second = std::async(std::launch::async, half, middle, nullptr);
-    std::array<double, K> total = half(first, middle);
-    const std::array<double, K> rest = second.get();
+    std::array<double, K> total{}, rest{};
+    Helper::Get().Both([&] { rest = half(middle, nullptr); }, [&] { total = half(first, middle); });
     for (std::size_t i = 0; i < K; ++i) total[i] += rest[i];
     return total;
 }
