@@ -40,6 +40,16 @@ QString reason(Missing why) {
     return {};
 }
 
+QString shortReason(Missing why) {
+    switch (why) {
+        case Missing::noFit: return QStringLiteral("no fit");
+        case Missing::fewPoints: return QStringLiteral("needs N > 2");
+        case Missing::noS0: return QStringLiteral("needs S0 > 0");
+        case Missing::nothing: break;
+    }
+    return {};
+}
+
 // One figure: its label, and its value or the reason it has none. The labels belong to the
 // panel's layout.
 class Figure {
@@ -56,8 +66,10 @@ public:
         grid->addWidget(value_, row, column + 1);
     }
     // Five significant digits are what a report takes; the tooltip has the full value.
+    // A figure that cannot be had says why in a word or two, greyed; its tooltip says more.
     void Show(const std::optional<double>& v, Missing why) {
-        value_->setText(v ? QString::fromStdString(Strings::RealToStringForm(*v, 5, 0, 0, ' ')) : QString());
+        value_->setText(v ? QString::fromStdString(Strings::RealToStringForm(*v, 5, 0, 0, ' ')) : shortReason(why));
+        value_->setEnabled(v.has_value());
         value_->setToolTip(v ? formula_ + QStringLiteral("\n= ") + numberText(*v) : reason(why));
     }
     void ShowCount(std::int64_t count, Missing why) {

@@ -15,11 +15,16 @@
 #include <QMap>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QDialog>
+#include <QTableView>
 #include <QtTest>
 
 #include "app/Recovery.h"
 #include "app/Files.h"
+#include "app/PointTable.h"
 #include "app/Startup.h"
+#include "app/Undo.h"
+#include "tests/Answer.h"
 #include "app/VellMain.h"
 #include "app/Windows.h"
 #include "framework/Dialog.h"
@@ -256,6 +261,29 @@ private slots:
         for (const auto& [text, key] : expected) {
             QVERIFY2(keys.contains(QLatin1String(text)), text);
             QCOMPARE(keys[QLatin1String(text)], QKeySequence(QLatin1String(key)));
+        }
+        // Pressed in any of the program's windows, the keys reach their commands: Save As and
+        // Open ask for a file, Copy Points fills the clipboard.
+        Undo::Clear();  // nothing unsaved: Open asks for a file at once
+        for (QWidget* w : {static_cast<QWidget*>(Host::MainWindow()), window("Points"), window("Plot Options"), window("Point Table")}) {
+            const QString name = w->windowTitle();
+            for (const char* key : {"Ctrl+Shift+S", "Ctrl+O"}) {
+                bool asked = false;
+                actOnNextDialog("QFileDialog", [&asked](QWidget* dialog) {
+                    asked = true;
+                    static_cast<QDialog*>(dialog)->reject();
+                });
+                w->activateWindow();
+                QApplication::setActiveWindow(w);
+                QTest::keySequence(w->windowHandle(), QKeySequence(QLatin1String(key)));
+                QVERIFY2(asked, qPrintable(name + QStringLiteral(": ") + QLatin1String(key)));
+            }
+            if (w != window("Point Table")) continue;  // the dialogs' fields copy their text, the plot its picture
+            QApplication::clipboard()->clear();
+            QApplication::setActiveWindow(w);
+            PointTable::Table()->setFocus();
+            QTest::keySequence(w->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
+            QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("x\ty\n")), qPrintable(name));
         }
     }
 
