@@ -81,7 +81,7 @@ public:
         syBox_->setObjectName(QStringLiteral("sy"));
         sxBox_ = new QComboBox(this);
         sxBox_->setObjectName(QStringLiteral("sx"));
-        const std::pair<const char*, QComboBox*> boxes[] = {{"&X:", xBox_}, {"&Y:", yBox_}, {"σ&y:", syBox_}, {"σ&x:", sxBox_}};
+        const std::pair<const char*, QComboBox*> boxes[] = {{"&X:", xBox_}, {"&Y:", yBox_}, {"σy, y e&rror:", syBox_}, {"σx, x err&or:", sxBox_}};
         for (int i = 0; i < 4; ++i) {
             auto* label = new QLabel(QString::fromUtf8(boxes[i].first), this);
             label->setBuddy(boxes[i].second);

@@ -393,9 +393,12 @@ private slots:
     void thePreviewOffersErrorColumns() {
         write(at("diode.dat"), "-0.05\t6E-010\t0.06\t3.4E-008\n-0.27\t-5.16E-008\t0.06\t3.4E-008\n-0.5\t-1.04E-007\t0.05\t3.4E-008\n");
         QString offered, count;
+        QStringList mnemonics;
         onPreview([&](const Preview& p) {
             offered = p.sy()->currentText() + QLatin1Char('|') + p.sx()->currentText();
             count = p.count();
+            for (QLabel* label : p.dialog->findChildren<QLabel*>())
+                if (label->buddy() != nullptr) mnemonics << label->text().mid(label->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
             p.ok()->click();
         });
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
@@ -403,6 +406,9 @@ private slots:
         // U, I, dU, dI: the x error before the y error, as gnuplot reads four columns.
         QCOMPARE(offered, QStringLiteral("4  (3 numbers)|3  (3 numbers)"));
         QCOMPARE(count, QStringLiteral("3 points: x = column 1, y = column 2, σy = column 4, σx = column 3."));
+        QCOMPARE(mnemonics.size(), 4);
+        mnemonics.removeDuplicates();
+        QCOMPARE(mnemonics.size(), 4);  // each chooser its own Alt key
         QCOMPARE(VellMain::List().WithSy(), 3);
         QCOMPARE(VellMain::List().WithSx(), 3);
         QVERIFY(VellMain::ErrorFit() && VellMain::ErrorFit()->kind == LineFit::Kind::york);
