@@ -43,8 +43,8 @@ QString reason(Missing why) {
 QString shortReason(Missing why) {
     switch (why) {
         case Missing::noFit: return QStringLiteral("no fit");
-        case Missing::fewPoints: return QStringLiteral("needs N > 2");
-        case Missing::noS0: return QStringLiteral("needs S0 > 0");
+        case Missing::fewPoints: return QStringLiteral("N ≤ 2");
+        case Missing::noS0: return QStringLiteral("S0 is 0");
         case Missing::nothing: break;
     }
     return {};

@@ -393,7 +393,7 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral(" (scatter)")));
         const QList<QLabel*> labels = PointTable::Window()->findChildren<QLabel*>();
         for (int i = 0; i + 1 < labels.size(); ++i)
-            if (labels[i]->text() == QStringLiteral("χ² with S0")) QCOMPARE(labels[i + 1]->text(), QStringLiteral("needs S0 > 0"));
+            if (labels[i]->text() == QStringLiteral("χ² with S0")) QCOMPARE(labels[i + 1]->text(), QStringLiteral("S0 is 0"));
         start({{2, 1}, {2, 3}, {2, 5}}, 0.1);
         QCOMPARE(shown->text(), QStringLiteral("No result: all x are equal, so no line can be fitted."));
         start({{2, 1}}, 0.1);
