@@ -235,7 +235,7 @@ private slots:
     // Each real file with the columns its manifest names: N, A and B as a fit of the numbers
     // the reader takes from those columns; with no columns given, the right N.
     void realFilesFitWithTheirColumns() {
-        if (!QDir(QString::fromUtf8(kRealFilesFolder)).exists()) QSKIP("no real files beside the project");
+        if (const std::string missing = RealFilesMissing(); !missing.empty()) QSKIP(missing.c_str());
         for (const RealFile& real : kRealFiles) {
             const QString file = QString::fromStdString(RealFilePath(real));
             const PointsText::Result read = ReadNamedColumns(real);

@@ -599,7 +599,7 @@ private slots:
     // Each real file through the preview with the columns its manifest names: the points a
     // fit of the same numbers is made of.
     void realFilesThroughThePreview() {
-        if (!QDir(QString::fromUtf8(kRealFilesFolder)).exists()) QSKIP("no real files beside the project");
+        if (const std::string missing = RealFilesMissing(); !missing.empty()) QSKIP(missing.c_str());
         for (const RealFile& real : kRealFiles) {
             const QString file = QString::fromStdString(RealFilePath(real));
             const PointsText::Result expected = ReadNamedColumns(real);

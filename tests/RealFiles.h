@@ -21,6 +21,13 @@ struct RealFile {
 
 inline constexpr const char* kRealFilesFolder = VELL_SOURCE_DIR "/../shared/data/realfiles";
 
+// Why a test of the real files is skipped: empty when the folder is there. A clone alone has no
+// such folder, and its tests pass without it.
+inline std::string RealFilesMissing() {
+    std::ifstream manifest(std::string(kRealFilesFolder) + "/MANIFEST.tsv");
+    return manifest ? std::string() : std::string("skipped: the real files are not beside the project (") + kRealFilesFolder + ")";
+}
+
 inline constexpr RealFile kRealFiles[] = {
     {"nist_Norris.dat", 2, 1, 36, 0.2, 0.1},
     {"nist_Pontius.dat", 2, 1, 40, 150000, .11019},

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -193,7 +192,7 @@ TEST(TableReader, AccountsForWhatItPassedOver) {
 // Every real file: the right number of rows with the columns it would be read with, and the
 // columns its manifest names give the first point as written.
 TEST(TableSniffer, RealFilesOpenRight) {
-    if (!std::filesystem::exists(kRealFilesFolder)) GTEST_SKIP() << "no real files beside the project";
+    if (const std::string missing = RealFilesMissing(); !missing.empty()) GTEST_SKIP() << missing;
     for (const RealFile& file : kRealFiles) {
         const std::string raw = RealFileBytes(file);
         ASSERT_FALSE(raw.empty()) << file.name;
