@@ -17,6 +17,7 @@
 #include "data/RoundedResult.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
+#include "framework/QtText.h"
 #include "framework/Strings.h"
 
 namespace FitQualityPanel {
@@ -28,7 +29,6 @@ using FitQuality::Missing;
 const QString kChi2WithS0 = QStringLiteral("χ² = Σ((y − A·x − B)/S0)²");
 const QString kScatter = QStringLiteral("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line");
 
-QString numberText(double v) { return QString::fromStdString(Strings::ShortestText(v)); }
 
 QString reason(Missing why) {
     switch (why) {
@@ -70,7 +70,7 @@ public:
     void Show(const std::optional<double>& v, Missing why) {
         value_->setText(v ? QString::fromStdString(Strings::RealToStringForm(*v, 5, 0, 0, ' ')) : shortReason(why));
         value_->setEnabled(v.has_value());
-        value_->setToolTip(v ? formula_ + QStringLiteral("\n= ") + numberText(*v) : reason(why));
+        value_->setToolTip(v ? formula_ + QStringLiteral("\n= ") + shortestText(*v) : reason(why));
     }
     void ShowCount(std::int64_t count, Missing why) {
         value_->setText(count > 0 ? QString::number(count) : QString());
@@ -118,20 +118,20 @@ QStringList resultLines() {
         if (e->kind == LineFit::Kind::york) lines << QStringLiteral("iterations = %1").arg(e->iterations);
         if (e->saScaled) {
             lines << rounded("A (errors scaled by √(χ²/ν))", out.a, *e->saScaled) << rounded("B (errors scaled by √(χ²/ν))", out.b, *e->sbScaled)
-                  << QStringLiteral("χ²/ν = %1").arg(numberText(*e->chi2nu)) << QStringLiteral("Q = %1").arg(numberText(*e->q));
+                  << QStringLiteral("χ²/ν = %1").arg(shortestText(*e->chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*e->q));
         }
         return lines;
     }
     const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), out.s0);
     lines = roundedAB(f);
-    lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(numberText(out.s0));
-    if (std::isfinite(out.k)) lines << QStringLiteral("K = %1").arg(numberText(out.k));
-    if (f.r2) lines << QStringLiteral("R² = %1").arg(numberText(*f.r2));
+    lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(shortestText(out.s0));
+    if (std::isfinite(out.k)) lines << QStringLiteral("K = %1").arg(shortestText(out.k));
+    if (f.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*f.r2));
     if (f.s) {
-        lines << QStringLiteral("s = %1").arg(numberText(*f.s)) << rounded("A (from the scatter)", out.a, *f.saScatter)
+        lines << QStringLiteral("s = %1").arg(shortestText(*f.s)) << rounded("A (from the scatter)", out.a, *f.saScatter)
               << rounded("B (from the scatter)", out.b, *f.sbScatter);
     }
-    if (f.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(numberText(*f.chi2nu)) << QStringLiteral("Q = %1").arg(numberText(*f.q));
+    if (f.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*f.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*f.q));
     return lines;
 }
 

@@ -12,7 +12,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "app/FitQualityPanel.h"
@@ -21,6 +20,7 @@
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
+#include "framework/QtText.h"
 #include "framework/Strings.h"
 
 namespace PointTable {
@@ -30,9 +30,9 @@ namespace {
 enum Column { kNumber, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
 constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Two errors are the same when both are the same number, or both none.
+bool sameError(double a, double b) { return a == b || (!VellData::Given(a) && !VellData::Given(b)); }
 
-QString numberText(double v) { return QString::fromStdString(Strings::ShortestText(v)); }
 
 bool isError(int column) { return column == kSy || column == kSx; }
 
@@ -91,19 +91,18 @@ public:
         const bool outlier = fitted && sigma > 0 && std::fabs(residual) > kOutlier * sigma;
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
         if (role == Qt::ToolTipRole && outlier && column >= kResidual)
-            return VellMain::List().AnyErrors()
-                       ? QStringLiteral("More than 3·σ (%1) from the line: a likely outlier").arg(numberText(kOutlier * sigma))
-                       : QStringLiteral("More than 3·S0 (%1) from the line: a likely outlier").arg(numberText(kOutlier * sigma));
+            return QStringLiteral("More than 3·%1 (%2) from the line: a likely outlier")
+                .arg(VellMain::List().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"), shortestText(kOutlier * sigma));
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
-            case kX: return numberText(q.x);
-            case kY: return numberText(q.y);
-            case kSy: return VellData::Given(q.sy) ? numberText(q.sy) : QString();
-            case kSx: return VellData::Given(q.sx) ? numberText(q.sx) : QString();
-            case kLine: return fitted ? numberText(line) : QString();
-            case kResidual: return fitted ? numberText(residual) : QString();
-            case kScaled: return fitted && sigma != 0 ? numberText(residual / sigma) : QString();
+            case kX: return shortestText(q.x);
+            case kY: return shortestText(q.y);
+            case kSy: return VellData::Given(q.sy) ? shortestText(q.sy) : QString();
+            case kSx: return VellData::Given(q.sx) ? shortestText(q.sx) : QString();
+            case kLine: return fitted ? shortestText(line) : QString();
+            case kResidual: return fitted ? shortestText(residual) : QString();
+            case kScaled: return fitted && sigma != 0 ? shortestText(residual / sigma) : QString();
         }
         return {};
     }
@@ -118,7 +117,7 @@ public:
         const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
         if (isError(index.column())) {
             const double sy = index.column() == kSy ? v : q.sy, sx = index.column() == kSx ? v : q.sx;
-            if (!sameBits(sy, q.sy) || !sameBits(sx, q.sx)) Undo::SetErrors(index.row() + 1, sy, sx);
+            if (!sameError(sy, q.sy) || !sameError(sx, q.sx)) Undo::SetErrors(index.row() + 1, sy, sx);
             return true;
         }
         const double x = index.column() == kX ? v : q.x, y = index.column() == kY ? v : q.y;

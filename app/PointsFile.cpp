@@ -89,11 +89,10 @@ std::optional<QByteArray> Load(const QString& path, QString& error) {
     return bytes;
 }
 
-std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error,
-                                       const PointsText::Progress& progress) {
+std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error) {
     const std::optional<QByteArray> bytes = Load(path, error);
     if (!bytes) return std::nullopt;
-    return PointsText::Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), name, progress);
+    return PointsText::Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), name);
 }
 
 }  // namespace PointsFile

@@ -21,8 +21,7 @@ std::optional<QByteArray> Load(const QString& path, QString& error);
 
 // The file's text read by the points reader, with `name` in its messages; nullopt, with
 // `error` saying why, when the file cannot be loaded.
-std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error,
-                                       const PointsText::Progress& progress = {});
+std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error);
 
 // Gives the memory of bytes[0, upTo) back to the system, whole pages of it, for a text read
 // once from start to end: those bytes read as zeros afterwards.

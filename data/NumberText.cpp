@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "data/AsciiText.h"
+
 namespace NumberText {
 
 namespace {
@@ -23,14 +25,9 @@ constexpr std::array<bool, 256> kNumberCharacters = [] {
     return in;
 }();
 
-bool equalsIgnoringCase(std::string_view s, std::string_view lower) {
-    return s.size() == lower.size() &&
-           std::equal(s.begin(), s.end(), lower.begin(), [](char a, char b) { return (a | 0x20) == b; });
-}
-
 bool isInfinityOrNaN(std::string_view unsignedText) {
-    return equalsIgnoringCase(unsignedText, "inf") || equalsIgnoringCase(unsignedText, "infinity") ||
-           equalsIgnoringCase(unsignedText, "nan");
+    return EqualsIgnoringCase(unsignedText, "inf") || EqualsIgnoringCase(unsignedText, "infinity") ||
+           EqualsIgnoringCase(unsignedText, "nan");
 }
 
 // Reads `count` digits at text[at] into value; false when they are not all there.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/AsciiText.h"
 #include "data/NumberText.h"
 #include "data/TextLines.h"
 #include "data/VellData.h"
@@ -22,11 +23,6 @@ constexpr std::size_t kLinesBetweenProgress = 4096;
 // A field longer than this many bytes is shortened in messages.
 constexpr std::size_t kShownField = 40;
 constexpr double kDay = 86400;
-
-bool equalsIgnoringCase(std::string_view s, std::string_view lower) {
-    return s.size() == lower.size() &&
-           std::equal(s.begin(), s.end(), lower.begin(), [](char a, char b) { return (a | 0x20) == b; });
-}
 
 // A field as a message shows it: control characters escaped ("\0" rather than the end of the
 // message), cut at a character's boundary when long.
@@ -167,7 +163,7 @@ private:
 
     // The error in column `column` (kNoColumn: none chosen): none where the field is empty or
     // missing, else a number never below 0; the reason it is not, or empty.
-    std::string Error(std::int32_t column, double& error) const {
+    std::string ErrorValue(std::int32_t column, double& error) const {
         error = VellData::kNoError;
         const auto c = static_cast<std::size_t>(column);
         if (column == TextTable::kNoColumn || c > fields_.size() || fields_[c - 1].empty()) return {};
@@ -194,8 +190,8 @@ private:
         if (closed) {
             if (choice_.x != TextTable::kRowNumber) whyX = Value(choice_.x, xClock_, x);
             whyY = Value(choice_.y, yClock_, y);
-            whySy = Error(choice_.sy, sy);
-            whySx = Error(choice_.sx, sx);
+            whySy = ErrorValue(choice_.sy, sy);
+            whySx = ErrorValue(choice_.sx, sx);
         }
         if (closed && whyX.empty() && whyY.empty() && whySy.empty() && whySx.empty()) {
             if (result_.errorCount == 0 || options_.skipBadLines) {
@@ -225,18 +221,18 @@ private:
         const std::string_view key = TextTable::Trim(body.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : TextTable::Trim(body.substr(equals + 1));
         PointsText::Sheet& sheet = result_.sheet;
-        if (equals != std::string_view::npos && equalsIgnoringCase(key, "s0")) {
+        if (equals != std::string_view::npos && EqualsIgnoringCase(key, "s0")) {
             double s0 = 0;
             if (NumberText::Read(value, true, s0) != NumberText::Parse::ok) Error(Where(line) + "s0 \"" + shown(value) + "\" is not a number");
             else if (s0 < 0) Error(Where(line) + "s0 \"" + shown(value) + "\" is negative; an error is never below 0");
             else sheet.s0 = s0;
-        } else if (equals != std::string_view::npos && equalsIgnoringCase(key, "title")) {
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "title")) {
             sheet.title = Title(value, line);
-        } else if (equals != std::string_view::npos && equalsIgnoringCase(key, "x")) {
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "x")) {
             sheet.xTitle = Title(value, line);
-        } else if (equals != std::string_view::npos && equalsIgnoringCase(key, "y")) {
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "y")) {
             sheet.yTitle = Title(value, line);
-        } else if (!equalsIgnoringCase(TextTable::Trim(body), "vell points")) {
+        } else if (!EqualsIgnoringCase(TextTable::Trim(body), "vell points")) {
             ++result_.foreignComments;
         }
     }
