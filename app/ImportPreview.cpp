@@ -272,11 +272,7 @@ private:
     void ShowCount() {
         const std::size_t points = result_.sheet.x.size(), bad = result_.badLines.size();
         QString text = points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
-        const TextTable::Choice& c = result_.choice;
-        text += QStringLiteral(": x = %1, y = %2").arg(TableFindings::ColumnText(format_, c.x), TableFindings::ColumnText(format_, c.y));
-        if (c.sy != TextTable::kNoColumn) text += QStringLiteral(", σy = ") + TableFindings::ColumnText(format_, c.sy);
-        if (c.sx != TextTable::kNoColumn) text += QStringLiteral(", σx = ") + TableFindings::ColumnText(format_, c.sx);
-        text += QLatin1Char('.');
+        text += QStringLiteral(": ") + TableFindings::ChoiceText(format_, result_.choice) + QLatin1Char('.');
         if (bad > 0) text += bad == 1 ? QStringLiteral(" 1 line has an error:") : QStringLiteral(" %1 lines have errors:").arg(bad);
         count_->setText(text);
         QStringList shown;

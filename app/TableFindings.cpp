@@ -10,7 +10,7 @@ QString lines(std::size_t count, const char* where) {
     return count == 1 ? QStringLiteral("1 line %1").arg(QLatin1String(where)) : QStringLiteral("%1 lines %2").arg(count).arg(QLatin1String(where));
 }
 
-// Columns that hold anything: those the block has, beyond x and y.
+// Columns that hold anything: those the block has, beyond x, y and the errors taken.
 std::size_t otherColumns(const PointsText::Result& r) {
     std::vector<std::int32_t> taken;
     for (const std::int32_t c : {r.choice.x, r.choice.y, r.choice.sy, r.choice.sx})
@@ -53,15 +53,17 @@ QString ColumnText(const TextTable::Format& format, std::int32_t column) {
     return QStringLiteral("column %1 \"%2\"").arg(column).arg(QString::fromStdString(name));
 }
 
+QString ChoiceText(const TextTable::Format& format, const TextTable::Choice& choice) {
+    QString text = QStringLiteral("x = %1, y = %2").arg(ColumnText(format, choice.x), ColumnText(format, choice.y));
+    if (choice.sy != TextTable::kNoColumn) text += QStringLiteral(", σy = ") + ColumnText(format, choice.sy);
+    if (choice.sx != TextTable::kNoColumn) text += QStringLiteral(", σx = ") + ColumnText(format, choice.sx);
+    return text;
+}
+
 QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
     QStringList said;
     const TextTable::Format& f = r.format;
-    if (!columnsGiven && !(ownChoice(r) && (f.columns.size() <= 2 || ownHeader(f)))) {
-        QString columns = QStringLiteral("x = %1, y = %2").arg(ColumnText(f, r.choice.x), ColumnText(f, r.choice.y));
-        if (r.choice.sy != TextTable::kNoColumn) columns += QStringLiteral(", σy = ") + ColumnText(f, r.choice.sy);
-        if (r.choice.sx != TextTable::kNoColumn) columns += QStringLiteral(", σx = ") + ColumnText(f, r.choice.sx);
-        said << columns;
-    }
+    if (!columnsGiven && !(ownChoice(r) && (f.columns.size() <= 2 || ownHeader(f)))) said << ChoiceText(f, r.choice);
     if (const std::size_t before = passedOver(r); before > 0) said << lines(before, "before the data");
     if (r.linesAfter > 0) said << lines(r.linesAfter, "after the data");
     if (f.dialect.decimalComma) said << QStringLiteral("decimal commas");

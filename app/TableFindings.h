@@ -12,6 +12,8 @@ namespace TableFindings {
 
 // "column 2 "Zeit [s]"", "column 4", or "the row number".
 QString ColumnText(const TextTable::Format& format, std::int32_t column);
+// The columns taken: "x = column 1, y = column 2 \"U, V\", σy = column 3".
+QString ChoiceText(const TextTable::Format& format, const TextTable::Choice& choice);
 
 // One phrase for each thing that was guessed ("x = column 2 "Zeit [s]", y = column 6 "Y
 // Position [mm]"", "1 line before the data", "decimal commas", "Windows-1251"); the columns
