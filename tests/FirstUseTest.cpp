@@ -287,6 +287,39 @@ private slots:
         }
     }
 
+    // An S0 typed for one measurement does not follow the user into the next file: Ctrl+O,
+    // the file's name put into the dialog, Enter; S0 is the file's, else 0.
+    void anOpenedFileBringsItsOwnS0() {
+        QTemporaryDir dir;
+        struct Case {
+            const char* name;
+            const char* text;
+            const char* s0;
+        };
+        const Case cases[] = {{"currents.tsv", "1\t1e-7\n2\t2e-7\n3\t3.1e-7\n", "0.0"}, {"with.tsv", "# s0 = 0.5\n1\t2\n2\t3\n", "0.5"}};
+        for (const Case& c : cases) {
+            QFile file(dir.filePath(QLatin1String(c.name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(c.text);
+            file.close();
+            activate("Points");
+            type(pointsField("VellMain.out.s0"), QStringLiteral("0.02"));
+            QTest::keyClick(pointsField("VellMain.out.s0"), Qt::Key_Tab);
+            QCOMPARE(VellMain::out.s0, 0.02);
+            answerNextBox(QStringLiteral("Discard"));
+            actOnNextDialog("QFileDialog", [&](QWidget* dialog) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name != nullptr);
+                name->setText(file.fileName());  // as pasted: typing would open the completer's list
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            QTest::keySequence(window("Points")->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+            QTRY_COMPARE(pointsField("VellMain.out.s0")->text(), QLatin1String(c.s0));
+            QCOMPARE(VellMain::out.s0, QString::fromLatin1(c.s0).toDouble());
+            QVERIFY(!Files::Modified());
+        }
+    }
+
     void everyTextFitsItsControl() {
         type(pointsField("VellMain.out.x"), "-1.333333333333333E-17");
         for (const char* title : {"Points", "Plot Options"}) {
