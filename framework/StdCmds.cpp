@@ -76,18 +76,19 @@ void OpenDoc(std::string_view path) {
     text->setOpenLinks(false);
     text->setHtml(QString::fromUtf8(html));
     setTabStops(*text);
+    QWidget* window = Host::OpenToolWindow(text, QFileInfo(toQString(path)).baseName());
     // A window of its own, as wide as the document's longest line and as tall as the document,
-    // within nine tenths of the screen; a longer text scrolls.
+    // within nine tenths of the screen; a longer text scrolls. Measured once shown: only then is
+    // the document laid out as it is painted.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QTextDocument* document = text->document();
     document->setTextWidth(-1);
     const int chrome = 2 * text->frameWidth() + 2 * static_cast<int>(document->documentMargin()) +
                        text->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int width = std::min(static_cast<int>(std::ceil(document->size().width())) + chrome, screen.width() * 9 / 10);
+    const int width = std::min(static_cast<int>(std::ceil(document->idealWidth())) + chrome, screen.width() * 9 / 10);
     document->setTextWidth(width - chrome);
     const int height = std::min(static_cast<int>(std::ceil(document->size().height())) + chrome, screen.height() * 9 / 10);
-    text->resize(width, height);
-    QWidget* window = Host::OpenToolWindow(text, QFileInfo(toQString(path)).baseName());
+    window->resize(width, height);
     window->move(screen.center() - window->rect().center());
 }
 

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QScreen>
 #include <QScrollBar>
@@ -99,6 +101,7 @@ private slots:
         QVERIFY(screen.contains(about->frameGeometry()));
         QVERIFY(about->width() >= std::min(about->document()->idealWidth(), screen.width() * 0.8));
         QVERIFY(!about->horizontalScrollBar()->isVisible());
+        QCOMPARE(about->document()->firstBlock().layout()->lineCount(), 1);  // the heading on one line
         QVERIFY(Host::FindWindow(QStringLiteral("Points")));
 
         // Windows, Poinst Input while open: no second window.
