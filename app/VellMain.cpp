@@ -6,6 +6,7 @@
 #include <future>
 
 #include "app/Undo.h"
+#include "data/FitQuality.h"
 #include "data/VellVell.h"
 #include "framework/Dialog.h"
 #include "framework/Meta.h"
@@ -61,6 +62,27 @@ void Fit() {
     fittedS0 = out.s0;
 }
 
+// What the report's legend and band show: the errors of the fit in use, or with S0 = 0 those
+// of the scatter.
+VellPlot::View::Summary summary() {
+    VellPlot::View::Summary s;
+    s.n = d->mn;
+    if (errorFit) {
+        s.sa = errorFit->sa;
+        s.sb = errorFit->sb;
+        s.cov = errorFit->cov;
+        s.chi2nu = errorFit->chi2nu.value_or(std::nan(""));
+        return s;
+    }
+    const FitQuality::Quality q = FitQuality::Of(lastFit, out.s0);
+    s.scatter = out.s0 == 0 && q.saScatter && *q.saScatter > 0;
+    s.sa = s.scatter ? *q.saScatter : out.sa;
+    s.sb = s.scatter ? *q.sbScatter : out.sb;
+    s.cov = -lastFit.meanX * s.sa * s.sa;  // of the common fit's A and B
+    s.chi2nu = q.chi2nu.value_or(std::nan(""));
+    return s;
+}
+
 // Mirrors the cursor and the results into the dialog record and the view, and has both redrawn.
 void Update() {
     out.x = d->p->x;
@@ -76,6 +98,7 @@ void Update() {
     view->k = out.k;
     view->velldraw = drawVell;
     view->fit = errorFit ? LineFit::Name(errorFit->kind) : "";
+    view->summary = summary();
     Views::Update(*view, Views::keepFrames);
     for (const auto& listener : updateListeners) listener();
 }
@@ -149,10 +172,12 @@ void loaded(std::optional<double> s0) {
     Update();
 }
 
+// The titles, and the look when the sheet gives one (without, the plot keeps its look).
 void applyTitles(const PointsText::Sheet& sheet) {
     view->title = sheet.title;
     view->xTitle = sheet.xTitle;
     view->yTitle = sheet.yTitle;
+    if (sheet.look) view->SetLook(*sheet.look);
 }
 
 }  // namespace
@@ -189,6 +214,7 @@ void CopySheet(PointsText::Sheet& into) {
     into.title = view->title;
     into.xTitle = view->xTitle;
     into.yTitle = view->yTitle;
+    into.look = view->GetLook();
 }
 
 void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
@@ -304,13 +330,16 @@ void RegisterNames(Meta::Registry& names) {
                                {"ymin", &VellPlot::View::ymin}, {"ymax", &VellPlot::View::ymax},
                                {"yd", &VellPlot::View::yd}, {"ynd", &VellPlot::View::ynd}})
         viewField(name, field);
-    names.Add("VellMain.view.au", Meta::Bool([]() -> bool* { return view ? &view->au : nullptr; }));
+    for (auto [name, field] : {std::pair{"au", &VellPlot::View::au}, {"report", &VellPlot::View::report}, {"line", &VellPlot::View::line},
+                               {"legend", &VellPlot::View::legend}, {"band", &VellPlot::View::band}, {"residuals", &VellPlot::View::residuals}})
+        names.Add(std::string("VellMain.view.") + name, Meta::Bool([field]() -> bool* { return view ? &(view.get()->*field) : nullptr; }));
     for (auto [name, field] : {std::pair{"title", &VellPlot::View::title}, {"xTitle", &VellPlot::View::xTitle},
                                {"yTitle", &VellPlot::View::yTitle}})
         names.Add(std::string("VellMain.view.") + name,
                   Meta::Text([field]() -> std::string* { return view ? &(view.get()->*field) : nullptr; },
                              static_cast<int>(PointsText::kLongestTitle)));
     names.Add("VellMain.drawVell", Meta::Bool([] { return &drawVell; }));
+    names.Add("VellMain.view.widthMm", Meta::Int([]() -> std::int32_t* { return view ? &view->widthMm : nullptr; }));
 
     names.Add("VellMain.Notifn", Meta::Notifier(Notifn));
     names.Add("VellMain.Notif", Meta::Notifier(Notif));

@@ -66,6 +66,15 @@ void appendComment(std::string& out, std::string_view key, std::string_view valu
     out += '\n';
 }
 
+// The look, unless it is the plain one every file has without saying.
+void appendLook(std::string& out, const std::optional<Look>& look) {
+    if (!look || *look == Look{}) return;
+    auto onOff = [](bool on) { return on ? "on" : "off"; };
+    out += std::string("# style = ") + (look->report ? "report" : "classic") + "\n";
+    out += std::string("# line = ") + onOff(look->line) + "\n# legend = " + onOff(look->legend) + "\n# band = " + onOff(look->band) +
+           "\n# residuals = " + onOff(look->residuals) + "\n# width = " + std::to_string(look->widthMm) + "\n";
+}
+
 // Pieces of rows made by several threads and handed to the sink in order. At most `window`
 // pieces are made ahead of the one the sink has, so memory stays bounded however many rows.
 class PieceMaker {
@@ -143,6 +152,7 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
     appendComment(head, "title", sheet.title);
     appendComment(head, "x", sheet.xTitle);
     appendComment(head, "y", sheet.yTitle);
+    appendLook(head, sheet.look);
     head += header(sheet, separator);
     if (!sink(head)) return false;
     const std::size_t rows = std::min(sheet.x.size(), sheet.y.size());

@@ -32,12 +32,21 @@
 
 namespace PointsText {
 
+// How the plot of the points looks, when a file says: the report look and its switches.
+struct Look {
+    bool report = false, line = true, legend = true, band = false, residuals = false;
+    std::int32_t widthMm = 150;
+    static constexpr std::int32_t kNarrowestMm = 40, kWidestMm = 400;
+    bool operator==(const Look&) const = default;
+};
+
 struct Sheet {
     std::vector<double> x, y;  // point i + 1 is (x[i], y[i])
     // The points' own errors, VellData::kNoError where a point has none; empty when none has.
     std::vector<double> sy, sx;
     std::optional<double> s0;
     std::string title, xTitle, yTitle;  // empty when not given
+    std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
 };
 
 // Titles longer than this many characters are cut: nobody reads more, and painting them costs.

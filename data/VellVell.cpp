@@ -46,6 +46,7 @@ Fit fit(const ExactSums::Sums& s, double firstY, double s0) {
     // D is 0 exactly when every x is the same value, F when every y is.
     const Integer D = n * s.xx - s.x * s.x;
     f.dxdx = Ratio(D, n, 2 * s.ex);
+    f.meanX = Ratio(s.x, n, s.ex);
     if (!(f.N * f.dxdx > kTiny)) return none(s.n);
     const Integer E = n * s.xy - s.x * s.y;
     const Integer F = n * s.yy - s.y * s.y;

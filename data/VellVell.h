@@ -22,6 +22,7 @@ void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, d
 struct Fit {
     double a = 0, b = 0, sa = 0, sb = 0, k = 0;  // as VellCalc gives them
     double N = 0;     // the number of points
+    double meanX = 0; // the mean of x
     double xx = 0;    // sum of x^2
     double dxdx = 0;  // sum of (x - mean x)^2
     double ssr = 0;   // sum of (y - a*x - b)^2 for the exact line

@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +30,8 @@ void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
     PainterFrame frame(painter, printer);
     const Views::Size size = Views::SizeOf(v);
     // Nothing shows outside the view: error bars far longer than the plot end at its edge.
-    painter.setClipRect(QRectF(0, 0, frame.X(size.w), frame.Y(size.h)));
+    frame.viewClip_ = QRectF(0, 0, frame.X(size.w), frame.Y(size.h));
+    painter.setClipRect(frame.viewClip_);
     Views::ViewPainting::Paint(v, frame);
 }
 
@@ -84,6 +86,24 @@ void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std:
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(rect);
     }
+}
+
+void PainterFrame::Clip(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+    painter_.setClipRect(QRectF(QPointF(X(l), Y(t)), QPointF(X(r), Y(b))).intersected(viewClip_));
+}
+
+void PainterFrame::Unclip() { painter_.setClipRect(viewClip_); }
+
+void PainterFrame::FillPolygon(std::span<const Ports::Point> corners, Ports::Color col) {
+    Smooth(true);
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(corners.size()));
+    for (const Ports::Point& c : corners) polygon << QPointF(X(c.x), Y(c.y));
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(toolkitColor(col));
+    painter_.drawPolygon(polygon);
+    painter_.restore();
 }
 
 void PainterFrame::DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,

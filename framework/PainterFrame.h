@@ -4,6 +4,8 @@
 
 #include "framework/Views.h"
 
+#include <QRectF>
+
 class QPainter;
 
 class PainterFrame : public Views::Frame {
@@ -17,6 +19,9 @@ public:
                   Ports::Color col) override;
     void DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
                   Ports::Color col) override;
+    void Clip(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+    void Unclip() override;
+    void FillPolygon(std::span<const Ports::Point> corners, Ports::Color col) override;
     void DrawString(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
                     const Fonts::Font& font) override;
     void DrawStringUp(std::int32_t x, std::int32_t y, Ports::Color col, std::string_view s,
@@ -38,4 +43,5 @@ private:
     bool penSet_ = false;
     Ports::Color penColor_ = 0;
     std::int32_t penThickness_ = 0;
+    QRectF viewClip_;  // the view's own clip, that Unclip goes back to
 };

@@ -3,6 +3,7 @@
 // millimetre, origin at the top-left corner, y growing downwards.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace Fonts { class Font; }
@@ -19,6 +20,11 @@ constexpr std::int32_t fill = -1;
 constexpr std::int32_t mm = 36000;
 constexpr std::int32_t point = 12700;
 
+struct Point {
+    std::int32_t x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
 class Frame {
 public:
     virtual ~Frame() = default;
@@ -28,6 +34,11 @@ public:
     // s == fill fills the rectangle; s >= 0 outlines it, s thick (0: one device pixel).
     virtual void DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t s,
                           Color col) = 0;
+    // Later painting shows only inside the rectangle, until Unclip.
+    virtual void Clip(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) = 0;
+    virtual void Unclip() = 0;
+    // The polygon through the corners, closed and filled.
+    virtual void FillPolygon(std::span<const Point> corners, Color col) = 0;
     // UTF-8 text with the left end of its baseline at (x, y).
     virtual void DrawString(std::int32_t x, std::int32_t y, Color col, std::string_view s, const Fonts::Font& font) = 0;
     // The same text turned a quarter turn to the left: it reads upwards from (x, y), its baseline

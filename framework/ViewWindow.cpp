@@ -30,12 +30,20 @@ std::vector<ViewWindow*>& openWindows() {
 ViewWindow::ViewWindow(std::shared_ptr<Views::View> view, QWidget* parent) : QWidget(parent), view_(std::move(view)) {
     openWindows().push_back(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FitToView();
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ViewWindow::FitToView() {
     const Views::Size size = Views::SizeOf(*view_);
     const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
     // One pixel more than the view, so that outlines on its right and bottom edge show.
-    setFixedSize(static_cast<int>(std::ceil(size.w * dpiX / (25.4 * Ports::mm))) + 1,
-                 static_cast<int>(std::ceil(size.h * dpiY / (25.4 * Ports::mm))) + 1);
-    setFocusPolicy(Qt::StrongFocus);
+    const QSize wanted(static_cast<int>(std::ceil(size.w * dpiX / (25.4 * Ports::mm))) + 1,
+                       static_cast<int>(std::ceil(size.h * dpiY / (25.4 * Ports::mm))) + 1);
+    if (wanted == this->size() && minimumSize() == wanted) return;
+    setFixedSize(wanted);
+    // The frame around it (a document window) follows.
+    if (QWidget* frame = parentWidget(); frame != nullptr && frame->isVisible()) frame->adjustSize();
 }
 
 ViewWindow::~ViewWindow() {
@@ -45,7 +53,10 @@ ViewWindow::~ViewWindow() {
 
 void ViewWindow::RepaintAll(const Views::View& v) {
     for (ViewWindow* w : openWindows())
-        if (&w->view() == &v) w->update();
+        if (&w->view() == &v) {
+            w->FitToView();
+            w->update();
+        }
 }
 
 ViewWindow* ViewWindow::Showing(const Views::View& v) {

@@ -27,6 +27,8 @@ protected:
 
 private:
     void CopyToClipboard();
+    // Sizes the window to the view, whose size may have changed.
+    void FitToView();
 
     std::shared_ptr<Views::View> view_;
 };

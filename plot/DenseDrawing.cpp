@@ -30,8 +30,8 @@ constexpr std::int64_t kMostCells = std::int64_t{1} << 26;  // coarser cells bey
 
 }  // namespace
 
-void View::DrawDense(Views::Frame& f) {
-    const PixelGrid grid(f.Unit(), kChartBottom + 4 * font->size, kMostCells);
+void View::DrawDense(Views::Frame& f, double lean, double offset) {
+    const PixelGrid grid(f.Unit(), Extent(), kMostCells);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     std::int64_t split = 4;  // cells a pixel across and down
     while (split > 1 && width * tall * split * split > kMostCells) split /= 2;
@@ -60,7 +60,7 @@ void View::DrawDense(Views::Frame& f) {
     const double cellsPerX = xm * perCell, cellsPerY = ym * perCell;
     const double lastColumn = static_cast<double>(cellColumns), lastRow = static_cast<double>(cellRows);
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        const double cx = toCellX + (q->x - xmin) * cellsPerX, cy = toCellY - (q->y - ymin) * cellsPerY;
+        const double cx = toCellX + (q->x - xmin) * cellsPerX, cy = toCellY - (q->y - (lean * q->x + offset) - ymin) * cellsPerY;
         if (!(cx >= 0 && cx < lastColumn)) continue;  // NaN too
         const auto column = static_cast<std::int64_t>(cx);
         if (cy >= 0 && cy < lastRow) {

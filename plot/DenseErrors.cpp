@@ -65,8 +65,8 @@ private:
 
 }  // namespace
 
-void View::DrawDenseErrors(Views::Frame& f) {
-    const PixelGrid grid(f.Unit(), kChartBottom + 4 * font->size, kMostPixels);
+void View::DrawDenseErrors(Views::Frame& f, double lean, double offset) {
+    const PixelGrid grid(f.Unit(), Extent(), kMostPixels);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
     // The pixel whose centre lies at or beyond v units, as devices fill rectangles; far values
@@ -101,7 +101,7 @@ void View::DrawDenseErrors(Views::Frame& f) {
         return same;
     };
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        const double x = xf + (q->x - xmin) * xm, y = kChartBottom - yf - (q->y - ymin) * ym;
+        const double x = xf + (q->x - xmin) * xm, y = kChartBottom - yf - (q->y - (lean * q->x + offset) - ymin) * ym;
         if (!(std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit)) continue;  // NaN too: far beyond any device
         const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * ym);
         const double sx = VellData::Given(q->sx) && q->sx > 0 ? std::fabs(q->sx * xm) : 0;

@@ -27,6 +27,10 @@ void zeroIfTiny(double& v) {
 }  // namespace
 
 void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    if (report) {
+        PaintReport(f);
+        return;
+    }
     CalculateView();
     if (xmin == xmax || ymin == ymax) {
         f.DrawString(Ports::mm, font->size, Ports::red, " ERROR : xmin = xmax OR ymin = ymax ", *font);
@@ -61,16 +65,16 @@ void View::DrawGrid(Views::Frame& f) {
 // The text cut to `room` with an ellipsis where it is longer, at a character's boundary: the
 // longest prefix that fits, found by halving. No character is narrower than an eighth of the
 // font's size, so only as many as could fit are measured, however long the text.
-std::string View::Fitted(const std::string& text, std::int32_t room) {
-    const std::size_t most = 8 * static_cast<std::size_t>(std::max(room, 0)) / static_cast<std::size_t>(std::max(font->size, 1)) + 1;
+std::string View::Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const {
+    const std::size_t most = 8 * static_cast<std::size_t>(std::max(room, 0)) / static_cast<std::size_t>(std::max(in.size, 1)) + 1;
     std::vector<std::size_t> ends;  // where each character of the UTF-8 text ends, up to one past `most`
     for (std::size_t i = 1; i <= text.size() && ends.size() <= most; ++i)
         if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
-    if (ends.size() <= most && font->StringWidth(text) <= room) return text;
+    if (ends.size() <= most && in.StringWidth(text) <= room) return text;
     std::size_t fits = 0, tooLong = ends.size();
     while (tooLong - fits > 1) {
         const std::size_t mid = (fits + tooLong) / 2;
-        if (font->StringWidth(text.substr(0, ends[mid - 1]) + "…") <= room) fits = mid;
+        if (in.StringWidth(text.substr(0, ends[mid - 1]) + "…") <= room) fits = mid;
         else tooLong = mid;
     }
     return (fits == 0 ? std::string() : text.substr(0, ends[fits - 1])) + "…";
@@ -81,7 +85,7 @@ void View::DrawTitles(Views::Frame& f) {
     // Centred over the plot area, kept within the view.
     auto across = [&](const std::string& given, std::int32_t baseline) {
         if (given.empty()) return;
-        const std::string text = Fitted(given, kWidth - 2 * Ports::mm);
+        const std::string text = Fitted(given, kWidth - 2 * Ports::mm, *font);
         const std::int32_t width = font->StringWidth(text);
         const std::int32_t left = std::clamp((xf + kPlotRight) / 2 - width / 2, Ports::mm, kWidth - Ports::mm - width);
         f.DrawString(left, baseline, Ports::black, text, *font);
@@ -90,7 +94,7 @@ void View::DrawTitles(Views::Frame& f) {
     across(xTitle, kChartBottom - 18000);
     if (!yTitle.empty()) {
         const std::int32_t height = bottom - plotTop;
-        const std::string text = Fitted(yTitle, height);
+        const std::string text = Fitted(yTitle, height, *font);
         const std::int32_t width = font->StringWidth(text);
         f.DrawStringUp(18000 + font->size, bottom - (height - width) / 2, Ports::black, text, *font);
     }

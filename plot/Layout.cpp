@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/PointsText.h"
 #include "framework/Dialog.h"
 #include "framework/Strings.h"
 #include "plot/AxisNumbers.h"
@@ -41,6 +42,19 @@ void View::SetMaxMin() {
 }
 
 std::int32_t View::TitleBand() const { return font->size + Ports::mm; }
+
+Views::Size View::Extent() const {
+    if (!report) return {kWidth, kChartBottom + 4 * font->size};
+    // Two to three, and a fifth of the width more for the residuals.
+    const std::int32_t width = std::clamp(widthMm, PointsText::Look::kNarrowestMm, PointsText::Look::kWidestMm) * Ports::mm;
+    return {width, width * 2 / 3 + (residuals ? width / 5 : 0)};
+}
+
+std::shared_ptr<const Fonts::Font> View::ReportFont() const {
+    // 8 points in one column of a page, 9 in between, 10 across two.
+    const std::int32_t points = widthMm < 100 ? 8 : widthMm < 160 ? 9 : 10;
+    return Fonts::dir.This(Fonts::defaultTypeface, points * Ports::point, Fonts::normal);
+}
 
 void View::CalculateView() {
     if (au) {

@@ -16,16 +16,16 @@ struct PixelGrid {
     std::int64_t width;  // pixels across, margins included
     std::int64_t tall;   // pixels down, margins included
 
-    PixelGrid(std::int32_t frameUnit, std::int64_t viewHeight, std::int64_t most) : unit(std::max<std::int32_t>(frameUnit, 1)) {
-        while (Columns() * Rows(viewHeight) > most) unit *= 2;
+    PixelGrid(std::int32_t frameUnit, Views::Size view, std::int64_t most) : unit(std::max<std::int32_t>(frameUnit, 1)) {
+        while (Columns(view.w) * Rows(view.h) > most) unit *= 2;
         edge = Margin();
-        width = Columns();
-        tall = Rows(viewHeight);
+        width = Columns(view.w);
+        tall = Rows(view.h);
     }
 
 private:
     std::int64_t Margin() const { return static_cast<std::int64_t>(View::kHalfMarker) / unit + 2; }
-    std::int64_t Columns() const { return View::kWidth / unit + 2 * Margin() + 1; }
+    std::int64_t Columns(std::int64_t viewWidth) const { return viewWidth / unit + 2 * Margin() + 1; }
     std::int64_t Rows(std::int64_t viewHeight) const { return viewHeight / unit + 2 * Margin() + 1; }
 };
 

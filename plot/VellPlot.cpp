@@ -45,6 +45,8 @@ void View::CopyFromSimpleView(const Views::View& source) {
     ym = src->ym;
     xnd = src->xnd;
     ynd = src->ynd;
+    SetLook(src->GetLook());
+    summary = src->summary;
     title = src->title;
     xTitle = src->xTitle;
     yTitle = src->yTitle;
@@ -55,9 +57,21 @@ void View::CopyFromSimpleView(const Views::View& source) {
 
 void View::HandlePropMsg(Properties::Message& msg) {
     if (auto* size = dynamic_cast<Properties::SizePref*>(&msg)) {
-        size->w = kWidth;
-        size->h = kChartBottom + 4 * font->size;
+        const Views::Size extent = Extent();
+        size->w = extent.w;
+        size->h = extent.h;
     }
+}
+
+PointsText::Look View::GetLook() const { return {report, line, legend, band, residuals, widthMm}; }
+
+void View::SetLook(const PointsText::Look& look) {
+    report = look.report;
+    line = look.line;
+    legend = look.legend;
+    band = look.band;
+    residuals = look.residuals;
+    widthMm = look.widthMm;
 }
 
 void View::Print() {

@@ -5,13 +5,17 @@
 // The view is 150 mm wide and 100 mm plus four font sizes high. The plot area runs across
 // from xf to 148 mm and down from 2 mm to 100 mm - yf; below the 100 mm line lies the legend.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "data/PointsText.h"
 #include "data/VellData.h"
 #include "framework/Fonts.h"
 #include "framework/Views.h"
+#include "plot/ReportLayout.h"
 
 namespace VellPlot {
 
@@ -62,6 +66,21 @@ public:
     std::string fit;
     std::int32_t plotTop = kPlotTop;  // top edge of the plot area, lower with a title (private to painting)
 
+    // The report look, for a figure in a lab report; off, the plot above stays as it is.
+    bool report = false;
+    bool line = true;        // the fitted line
+    bool legend = true;      // the results, inside the plot area
+    bool band = false;       // the ±1σ band of the line, shaded under the points
+    bool residuals = false;  // a strip under the plot with y − (A·x + B) on the same x axis
+    std::int32_t widthMm = 150;  // the figure's width on paper; its text grows from 8 to 10 points with it
+    // What the report's legend and band say of the fit beyond A and B (set with the fit).
+    struct Summary {
+        std::int64_t n = 0;
+        double sa = 0, sb = 0, cov = 0;    // the errors shown and their covariance
+        bool scatter = false;              // sa and sb come from the scatter (S0 is 0)
+        double chi2nu = std::nan("");      // none without S0 or degrees of freedom
+    } summary;
+
     void CopyFromSimpleView(const Views::View& source) override;
     void HandlePropMsg(Properties::Message& msg) override;
     void Restore(Views::Frame& f, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
@@ -70,9 +89,10 @@ public:
     void CalculateView();
     void DrawData(Views::Frame& f);
     // The points' markers, bars and caps as the device pixels they cover (many points).
-    void DrawDense(Views::Frame& f);
+    // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset).
+    void DrawDense(Views::Frame& f, double lean = 0, double offset = 0);
     // The same for points with errors of their own, whose bars differ from point to point.
-    void DrawDenseErrors(Views::Frame& f);
+    void DrawDenseErrors(Views::Frame& f, double lean = 0, double offset = 0);
     void DrawGrid(Views::Frame& f);
     void DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s);
     void DrawNums(Views::Frame& f);
@@ -83,10 +103,25 @@ public:
 
     // The room a title takes across or up the view: a font size and 1 mm.
     std::int32_t TitleBand() const;
+    // The report look and its switches, as a points file keeps them.
+    PointsText::Look GetLook() const;
+    void SetLook(const PointsText::Look& look);
+    // The view's size in universal units, in either look.
+    Views::Size Extent() const;
+    // The font of the report look at its width.
+    std::shared_ptr<const Fonts::Font> ReportFont() const;
+    // The report's legend, a line each: the equation, A and B rounded to their errors, χ²/ν, N.
+    std::vector<std::string> LegendLines() const;
 
 private:
     void DrawTitles(Views::Frame& f);
-    std::string Fitted(const std::string& text, std::int32_t room);
+    void PaintReport(Views::Frame& f);
+    // Sets the ranges (when automatic) and the mapping for the report look.
+    ReportLayout LayOutReport(const Fonts::Font& in);
+    void YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at);
+    void DrawBand(Views::Frame& f);
+    void DrawLegend(Views::Frame& f, const Fonts::Font& in, const Area& area);
+    std::string Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const;
     // Frame position of a data value, clamped to the 32-bit range.
     std::int32_t FrameX(double x) const;
     std::int32_t FrameY(double y) const;

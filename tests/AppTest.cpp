@@ -193,8 +193,10 @@ private slots:
                                                      "VellMain.view.xnd", "VellMain.view.ymin", "VellMain.view.ymax",
                                                      "VellMain.view.yd", "VellMain.view.ynd", "VellMain.view.au",
                                                      "VellMain.drawVell", "VellMain.RevalidateView", "VellMain.Print",
-                                                     // the title fields below the Part's controls join the cycle
+                                                     // the title fields and the report look below the Part's controls join the cycle
                                                      "VellMain.view.title", "VellMain.view.xTitle", "VellMain.view.yTitle",
+                                                     "VellMain.view.report", "VellMain.view.widthMm", "VellMain.view.line",
+                                                     "VellMain.view.legend", "VellMain.view.band", "VellMain.view.residuals",
                                                      "VellMain.view.xmin"};
     }
     void tabOrderInBothDialogs() {

@@ -325,8 +325,9 @@ private slots:
         for (const char* title : {"Points", "Plot Options"}) {
             for (QLineEdit* f : window(title)->findChildren<QLineEdit*>()) {
                 const int needed = f->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17"));
+                // the counters and the width in mm hold short whole numbers
                 QVERIFY2(f->width() >= needed + 4 || f->objectName() == QLatin1String("VellMain.out.n") ||
-                             f->objectName() == QLatin1String("VellMain.out.mn"),
+                             f->objectName() == QLatin1String("VellMain.out.mn") || f->objectName() == QLatin1String("VellMain.view.widthMm"),
                          qPrintable(f->objectName()));
             }
             for (QAbstractButton* b : window(title)->findChildren<QAbstractButton*>())

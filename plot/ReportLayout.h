@@ -1,0 +1,34 @@
+#pragma once
+// Where everything of the report look stands: the plot area (and the residuals' strip under
+// it), the ticks of each axis and the rows of the titles and numbers. Texts are measured with
+// the report font; a text's ink is taken to reach kAscent font sizes above its baseline and
+// kDescent below, and no two texts, nor a text and a frame, come closer than that.
+
+#include <cstdint>
+#include <string>
+
+#include "plot/RoundTicks.h"
+
+namespace VellPlot {
+
+constexpr double kAscent = 0.8, kDescent = 0.25;
+
+struct Area {
+    std::int32_t l = 0, t = 0, r = 0, b = 0;
+    std::int32_t Width() const { return r - l; }
+    std::int32_t Height() const { return b - t; }
+};
+
+struct ReportLayout {
+    bool drawable = false;     // false when the view is too small or the ranges have no scale
+    Area main, strip;          // strip: empty without residuals
+    RoundTicks::Axis x, y, r;  // numbers along x, y and the residuals
+    RoundTicks::Axis xGrid, yGrid, rGrid;
+    bool xNumbers = false;     // false when not even two x numbers fit side by side
+    std::int32_t xNumbersBaseline = 0;
+    std::int32_t titleBaseline = 0, xTitleBaseline = 0, yTitleBaseline = 0;  // the last: x of the upright text
+    std::string titleText, xTitleText, yTitleText;  // the titles with their axes' notes
+    double rmin = 0, rmax = 0;                       // the residuals' range
+};
+
+}  // namespace VellPlot

@@ -1,0 +1,198 @@
+// The report look: the band of the line's error, the points and the line, the residuals'
+// strip, round numbers, the titles and the legend inside the plot area.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/RoundedResult.h"
+#include "plot/FramePosition.h"
+#include "plot/ReportLayout.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+constexpr Ports::Color kBandGrey = 0xE4E4E4;
+constexpr Ports::Color kGridGrey = 0xD0D0D0;
+constexpr std::int32_t kLineThickness = 12600;  // 0.35 mm
+constexpr std::int32_t kBandSteps = 64;
+constexpr std::int32_t kInset = Ports::mm;       // the legend from the plot area's frame
+constexpr std::int32_t kMargin = 1.5 * Ports::mm;  // the legend's text from its frame
+
+// `digits` significant digits; with `zeros`, trailing ones kept ("0.90").
+std::string significant(double v, int digits, bool zeros = false) {
+    char text[32];
+    std::snprintf(text, sizeof text, zeros ? "%#.*g" : "%.*g", digits, v);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> View::LegendLines() const {
+    std::vector<std::string> lines{fit.empty() ? "y = A·x + B" : "y = A·x + B, " + fit};
+    const std::string n = "N = " + std::to_string(summary.n);
+    if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + ": no fit", n};
+    auto result = [&](const char* name, double value, double error) {
+        if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
+        return RoundedResult::Text(name, value, error) + (summary.scatter ? " (scatter)" : "");
+    };
+    lines.push_back(result("A", a, summary.sa));
+    lines.push_back(result("B", b, summary.sb));
+    if (std::isfinite(summary.chi2nu)) lines.push_back("χ²/ν = " + (summary.chi2nu >= 10 ? significant(std::round(summary.chi2nu), 15) : significant(summary.chi2nu, 2, true)));
+    lines.push_back(n);
+    return lines;
+}
+
+void View::PaintReport(Views::Frame& f) {
+    const std::shared_ptr<const Fonts::Font> in = ReportFont();
+    const std::int32_t fs = in->size;
+    const ReportLayout lay = LayOutReport(*in);
+    const Views::Size size = Extent();
+    if (!lay.drawable) {
+        f.DrawString(Ports::mm, fs, Ports::red, " ERROR : the range cannot be drawn ", *in);
+        return;
+    }
+    const VellData::Data& d = *data;
+    const bool fitted = std::isfinite(a) && std::isfinite(b);
+    auto gridLines = [&](const RoundTicks::Axis& along, auto lineAt) {
+        for (std::int32_t i = 0; i < along.count; ++i) lineAt(along.At(i));
+    };
+    auto points = [&](double lean, double shift) {
+        if (d.mn > denseAbove && d.AnyErrors()) DrawDenseErrors(f, lean, shift);
+        else if (d.mn > denseAbove) DrawDense(f, lean, shift);
+        else
+            for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+                VellData::Point at = *q;
+                at.y = q->y - (lean * q->x + shift);
+                DrawPoint(f, at, Ports::black);
+            }
+    };
+
+    // The plot area: band, grid, points, line.
+    f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
+    if (band && fitted) DrawBand(f);
+    gridLines(lay.xGrid, [&](double x) { DrawLine(f, x, ymax, x, ymin, kGridGrey, 0); });
+    gridLines(lay.yGrid, [&](double y) { DrawLine(f, xmin, y, xmax, y, kGridGrey, 0); });
+    points(0, 0);
+    if (line && fitted) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kLineThickness);
+    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, *d.p, Ports::red);
+    f.Unclip();
+
+    // The residuals' strip: the same x, its own y, the zero line.
+    if (residuals) {
+        const double keptMin = ymin, keptMax = ymax, keptScale = ym;
+        const std::int32_t keptBottom = yf;
+        ymin = lay.rmin;
+        ymax = lay.rmax;
+        ym = lay.strip.Height() / (ymax - ymin);
+        yf = kChartBottom - lay.strip.b;
+        f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
+        gridLines(lay.xGrid, [&](double x) { DrawLine(f, x, ymax, x, ymin, kGridGrey, 0); });
+        gridLines(lay.rGrid, [&](double y) { DrawLine(f, xmin, y, xmax, y, kGridGrey, 0); });
+        DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
+        if (fitted) points(a, b);
+        f.Unclip();
+        f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
+        for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, lay, lay.r.Label(i), FrameY(lay.r.At(i)));
+        ymin = keptMin;
+        ymax = keptMax;
+        ym = keptScale;
+        yf = keptBottom;
+    }
+    f.DrawRect(lay.main.l, lay.main.t, lay.main.r, lay.main.b, 0, Ports::black);
+
+    // Numbers: up the side of each area, across under the lowest.
+    for (std::int32_t i = 0; i < lay.y.count; ++i) YNumber(f, *in, lay, lay.y.Label(i), FrameY(lay.y.At(i)));
+    if (lay.xNumbers)
+        for (std::int32_t i = 0; i < lay.x.count; ++i) {
+            const std::string text = lay.x.Label(i);
+            const std::int32_t w = in->StringWidth(text);
+            const std::int32_t left = std::clamp(FrameX(lay.x.At(i)) - w / 2, 0, std::max(0, size.w - w));
+            f.DrawString(left, lay.xNumbersBaseline, Ports::black, text, *in);
+        }
+
+    // Titles, centred on the plot area and kept in the view; a note alone stands at its axis's end.
+    const std::int32_t room = size.w - 2 * Ports::mm;
+    auto across = [&](const std::string& given, std::int32_t baseline, bool atEnd) {
+        if (given.empty()) return;
+        const std::string text = Fitted(given, room, *in);
+        const std::int32_t w = in->StringWidth(text);
+        const std::int32_t wanted = atEnd ? lay.main.r - w : (lay.main.l + lay.main.r) / 2 - w / 2;
+        f.DrawString(std::clamp(wanted, Ports::mm, std::max(Ports::mm, size.w - Ports::mm - w)), baseline, Ports::black, text, *in);
+    };
+    across(lay.titleText, lay.titleBaseline, false);
+    across(lay.xTitleText, lay.xTitleBaseline, xTitle.empty());
+    if (!lay.yTitleText.empty()) {
+        const std::int32_t top = lay.main.t, bottom = residuals ? lay.strip.b : lay.main.b;
+        const std::string text = Fitted(lay.yTitleText, bottom - top, *in);
+        const std::int32_t w = in->StringWidth(text);
+        const std::int32_t end = yTitle.empty() ? top + w : (top + bottom) / 2 + w / 2;
+        f.DrawStringUp(lay.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in);
+    }
+    if (legend) DrawLegend(f, *in, lay.main);
+}
+
+void View::YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at) {
+    const std::int32_t w = in.StringWidth(text);
+    const auto centre = static_cast<std::int32_t>((kAscent - kDescent) / 2 * in.size);
+    f.DrawString(lay.main.l - Ports::mm / 2 - w, at + centre, Ports::black, text, in);
+}
+
+// σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and below the line.
+void View::DrawBand(Views::Frame& f) {
+    if (!std::isfinite(summary.sa) || !std::isfinite(summary.sb) || !std::isfinite(summary.cov)) return;
+    const double span = ymax - ymin;
+    auto clamped = [&](double y) { return std::clamp(y, ymin - span, ymax + span); };
+    std::array<Ports::Point, 2 * (kBandSteps + 1)> corners;
+    for (std::int32_t i = 0; i <= kBandSteps; ++i) {
+        const double x = xmin + (xmax - xmin) * i / kBandSteps;
+        const double sigma = std::sqrt(std::max(0.0, summary.sa * summary.sa * x * x + 2 * summary.cov * x + summary.sb * summary.sb));
+        const double y = a * x + b;
+        corners[static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y + sigma))};
+        corners[corners.size() - 1 - static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y - sigma))};
+    }
+    f.FillPolygon(corners, kBandGrey);
+}
+
+// In the corner of the plot area where it hides the fewest points: top left, top right,
+// bottom right, bottom left, the first of the fewest.
+void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const Area& area) {
+    std::vector<std::string> lines = LegendLines();
+    const std::int32_t lineHeight = static_cast<std::int32_t>(1.2 * in.size);
+    const std::int32_t roomAcross = area.Width() - 2 * kInset - 2 * kMargin;
+    const std::int32_t roomDown = area.Height() - 2 * kInset - 2 * kMargin;
+    if (roomAcross < in.size) return;
+    const auto fitting = static_cast<std::size_t>(std::max(0, roomDown / lineHeight));
+    if (lines.size() > fitting) lines.resize(fitting);
+    if (lines.empty()) return;
+    std::int32_t widest = 0;
+    for (std::string& l : lines) {
+        l = Fitted(l, roomAcross, in);
+        widest = std::max(widest, in.StringWidth(l));
+    }
+    const std::int32_t w = widest + 2 * kMargin, h = static_cast<std::int32_t>(lines.size()) * lineHeight + 2 * kMargin;
+    const std::array<Area, 4> corners{Area{area.l + kInset, area.t + kInset, area.l + kInset + w, area.t + kInset + h},
+                                      Area{area.r - kInset - w, area.t + kInset, area.r - kInset, area.t + kInset + h},
+                                      Area{area.r - kInset - w, area.b - kInset - h, area.r - kInset, area.b - kInset},
+                                      Area{area.l + kInset, area.b - kInset - h, area.l + kInset + w, area.b - kInset}};
+    std::array<std::int64_t, 4> hidden{};
+    const double x0 = xf, y0 = static_cast<double>(kChartBottom - yf);
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
+        const double x = x0 + (q->x - xmin) * xm, y = y0 - (q->y - ymin) * ym;
+        for (std::size_t c = 0; c < corners.size(); ++c)
+            hidden[c] += x >= corners[c].l && x <= corners[c].r && y >= corners[c].t && y <= corners[c].b;
+    }
+    const Area& box = corners[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
+    f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
+    f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        f.DrawString(box.l + kMargin, box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
+                     Ports::black, lines[i], in);
+}
+
+}  // namespace VellPlot
