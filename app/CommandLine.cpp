@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/Files.h"
 #include "app/FitQualityPanel.h"
+#include "app/PlotFit.h"
 #include "app/PointsFile.h"
 #include "app/TableFindings.h"
 #include "data/FitQuality.h"
@@ -33,6 +37,15 @@ struct Options {
     QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1."), QStringLiteral("C")};
     QCommandLineOption sy{QStringLiteral("sy"), QStringLiteral("With --fit: the column of each point's y error σy, from 1."), QStringLiteral("C")};
     QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1."), QStringLiteral("C")};
+    QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
+                                QStringLiteral("out")};
+    QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
+    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("With --export: the figure's width in mm (else the file's, else 150)."), QStringLiteral("MM")};
+    QCommandLineOption band{QStringLiteral("band"), QStringLiteral("With --export: shade the ±1σ band of the line.")};
+    QCommandLineOption residuals{QStringLiteral("residuals"), QStringLiteral("With --export: add the residuals under the plot.")};
+    QCommandLineOption title{QStringLiteral("title"), QStringLiteral("With --export: the plot's title."), QStringLiteral("text")};
+    QCommandLineOption xTitle{QStringLiteral("xtitle"), QStringLiteral("With --export: the x axis's title."), QStringLiteral("text")};
+    QCommandLineOption yTitle{QStringLiteral("ytitle"), QStringLiteral("With --export: the y axis's title."), QStringLiteral("text")};
 };
 
 void setUp(QCommandLineParser& parser, const Options& o) {
@@ -46,6 +59,8 @@ void setUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.y);
     parser.addOption(o.sy);
     parser.addOption(o.sx);
+    for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle})
+        parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
 }
 
@@ -77,10 +92,16 @@ std::optional<std::int32_t> column(const QCommandLineParser& parser, const QComm
     return std::nullopt;
 }
 
-int printFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+// The points of a file, in the columns the options name, else those the sniffer suggests; what
+// was guessed and the reader's notes go to the error stream. Nullopt, the failure printed, when
+// the file does not read.
+std::optional<PointsText::Result> readPoints(const QString& file, const QCommandLineParser& parser, const Options& o) {
     QString openError;
     const std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
-    if (!bytes) return fail(QStringLiteral("cannot open %1: %2").arg(file, openError));
+    if (!bytes) {
+        fail(QStringLiteral("cannot open %1: %2").arg(file, openError));
+        return std::nullopt;
+    }
     const TextEncoding::Decoded decoded(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     const TextTable::Format format = TableSniffer::Sniff(decoded);
     TextTable::Choice choice = TextTable::Automatic(format);
@@ -88,19 +109,26 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
         for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
             if (!parser.isSet(*option)) continue;
             const std::optional<std::int32_t> c = column(parser, *option, least, format);
-            if (!c) return 1;
+            if (!c) return std::nullopt;
             *field = *c;
         }
     }
-    const PointsText::Result result = TableReader::Read(decoded, format, choice, file.toStdString());
+    PointsText::Result result = TableReader::Read(decoded, format, choice, file.toStdString());
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", result.Message().c_str());
-        return 1;
+        return std::nullopt;
     }
-    // What was guessed goes to the error stream, so that the printed fit stays as it is.
+    // What was guessed goes to the error stream, so that what is printed stays as it is.
     const QStringList guesses = TableFindings::Guesses(result, parser.isSet(o.x) && parser.isSet(o.y));
     if (!guesses.isEmpty()) std::fprintf(stderr, "vell: %s\n", qPrintable(guesses.join(QStringLiteral("; "))));
     for (const std::string& note : result.notes) std::fprintf(stderr, "%s\n", note.c_str());
+    return result;
+}
+
+int printFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    const std::optional<PointsText::Result> read = readPoints(file, parser, o);
+    if (!read) return 1;
+    const PointsText::Result& result = *read;
     const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
     const PointsText::Sheet& sheet = result.sheet;
@@ -151,13 +179,61 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     return 0;
 }
 
+// The plot of a file as Export Plot makes it, with the look the options give.
+int writePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    PointsText::Look look;
+    if (parser.isSet(o.style) && parser.value(o.style) != QLatin1String("report") && parser.value(o.style) != QLatin1String("classic"))
+        return fail(QStringLiteral("--style \"%1\": give report or classic").arg(parser.value(o.style)));
+    std::int32_t width = 0;
+    if (parser.isSet(o.width)) {
+        bool number = false;
+        width = parser.value(o.width).toInt(&number);
+        if (!number || width < PointsText::Look::kNarrowestMm || width > PointsText::Look::kWidestMm)
+            return fail(QStringLiteral("--width \"%1\": give a whole number of mm from %2 to %3")
+                            .arg(parser.value(o.width))
+                            .arg(PointsText::Look::kNarrowestMm)
+                            .arg(PointsText::Look::kWidestMm));
+    }
+    QString why;
+    if (Files::Picture(*std::make_shared<VellPlot::View>(), out, why).isNull()) return fail(why);
+    std::optional<PointsText::Result> read = readPoints(file, parser, o);
+    if (!read) return 1;
+    PointsText::Sheet& sheet = read->sheet;
+    look = sheet.look.value_or(PointsText::Look{});
+    if (!sheet.look) look.report = true;
+    if (parser.isSet(o.style)) look.report = parser.value(o.style) == QLatin1String("report");
+    if (width != 0) look.widthMm = width;
+    if (parser.isSet(o.band)) look.band = true;
+    if (parser.isSet(o.residuals)) look.residuals = true;
+
+    const double s0 = s0Option.value_or(sheet.s0.value_or(0));
+    auto view = std::make_shared<VellPlot::View>();
+    view->data = VellData::NewData();
+    view->data->Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
+    view->au = true;
+    view->velldraw = true;
+    view->SetLook(look);
+    view->title = parser.isSet(o.title) ? parser.value(o.title).toStdString() : sheet.title;
+    view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
+    view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
+    std::optional<LineFit::Result> errors;
+    if (view->data->AnyErrors()) errors = LineFit::OfErrors(*view->data, s0);
+    PlotFit::Show(*view, VellVell::FitOf(*view->data, s0), errors, s0, view->data->mn);
+    const QByteArray bytes = Files::Picture(*view, out, why);
+    QFile written(out);
+    if (!written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size() || !written.flush())
+        return fail(QStringLiteral("cannot write %1: %2").arg(out, written.errorString()));
+    return 0;
+}
+
 }  // namespace
 
 bool WantsConsole(int argc, char** argv) {
     // The options that only go with --fit, too: without it they are a mistake to report, not a
     // window to open.
     for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--sy", "--sx", "--help", "-h", "--help-all", "--version", "-v", "-?"}) {
+        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--sy", "--sx", "--help", "-h", "--help-all", "--version", "-v", "-?",
+                                   "--export", "--style", "--width", "--band", "--residuals", "--title", "--xtitle", "--ytitle"}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) return true;
         }
@@ -177,8 +253,18 @@ int Run(const QStringList& arguments) {
         std::printf("vell %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
-    if (!parser.isSet(o.fit)) return fail(QStringLiteral("--s0, --x, --y, --sy, --sx and --json go with --fit FILE"));
-    if (!parser.positionalArguments().isEmpty()) return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
+    if (parser.isSet(o.exportTo) && parser.isSet(o.fit)) return fail(QStringLiteral("--fit and --export go one at a time"));
+    if (parser.isSet(o.exportTo)) {
+        if (parser.isSet(o.json)) return fail(QStringLiteral("--json goes with --fit FILE"));
+        if (parser.positionalArguments().size() != 1) return fail(QStringLiteral("--export OUT takes one file to draw: vell --export OUT FILE"));
+    } else if (!parser.isSet(o.fit)) {
+        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx and --json go with --fit FILE; --style, --width, --band, --residuals and the titles with --export OUT FILE"));
+    } else if (const std::initializer_list<const QCommandLineOption*> drawing{&o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle};
+               std::any_of(drawing.begin(), drawing.end(), [&](const QCommandLineOption* option) { return parser.isSet(*option); })) {
+        return fail(QStringLiteral("--style, --width, --band, --residuals and the titles go with --export OUT FILE"));
+    }
+    if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
     std::optional<double> s0;
     if (parser.isSet(o.s0)) {
         double value = 0;
@@ -187,7 +273,14 @@ int Run(const QStringList& arguments) {
         if (value < 0) return fail(QStringLiteral("--s0 \"%1\" is negative; an error is never below 0").arg(parser.value(o.s0)));
         s0 = value;
     }
+    if (parser.isSet(o.exportTo)) return writePicture(parser.value(o.exportTo), parser.positionalArguments().front(), parser, o, s0);
     return printFit(parser.value(o.fit), parser, o, s0);
+}
+
+bool WantsPictures(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) return true;
+    return false;
 }
 
 QStringList Files(const QStringList& arguments) {

@@ -2,7 +2,9 @@
 // The command line: "vell FILE" opens FILE; "vell --fit FILE [--x C] [--y C] [--s0 S] [--json]"
 // prints the fit of FILE's points without opening a window or needing a display. The columns
 // are the ones given (C from 1; --x 0 for the row number), else those the sniffer suggests;
-// whatever was guessed is said in one line on the error stream.
+// whatever was guessed is said in one line on the error stream. "vell --export OUT FILE [--style
+// report|classic] [--width MM] [--band] [--residuals] [--title T] [--xtitle T] [--ytitle T]" writes
+// the plot of FILE to OUT as Export Plot does, without a display.
 
 #include <QStringList>
 
@@ -11,7 +13,10 @@ namespace CommandLine {
 // True when the arguments ask for something printed (--fit, --help, --version), which needs
 // no display: main then makes a console application and calls Run.
 bool WantsConsole(int argc, char** argv);
-// Prints what the arguments ask for; the exit status.
+// True when the arguments ask for a picture (--export): main then makes an application that
+// paints without a display.
+bool WantsPictures(int argc, char** argv);
+// Prints or writes what the arguments ask for; the exit status.
 int Run(const QStringList& arguments);
 // The files named on the command line of a program that opens its windows.
 QStringList Files(const QStringList& arguments);

@@ -381,15 +381,20 @@ void ExportPlot() {
     ExportTo(named);
 }
 
-bool ExportTo(const QString& file) {
+QByteArray Picture(Views::View& view, const QString& file, QString& why) {
     const QString kind = QFileInfo(file).suffix().toLower();
-    VellPlot::View& view = *VellMain::view;
-    QByteArray bytes;
-    if (kind == QLatin1String("png")) bytes = Pictures::Png(view, Pictures::kCopyDpi);
-    else if (kind == QLatin1String("svg")) bytes = Pictures::Svg(view);
-    else if (kind == QLatin1String("pdf")) bytes = Pictures::Pdf(view, QFileInfo(file).completeBaseName());
-    else {
-        report(QStringLiteral("Export Plot"), QStringLiteral("Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture."));
+    if (kind == QLatin1String("png")) return Pictures::Png(view, Pictures::kCopyDpi);
+    if (kind == QLatin1String("svg")) return Pictures::Svg(view);
+    if (kind == QLatin1String("pdf")) return Pictures::Pdf(view, QFileInfo(file).completeBaseName());
+    why = QStringLiteral("Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.");
+    return {};
+}
+
+bool ExportTo(const QString& file) {
+    QString why;
+    const QByteArray bytes = Picture(*VellMain::view, file, why);
+    if (bytes.isNull()) {
+        report(QStringLiteral("Export Plot"), why);
         return false;
     }
     return writeFile(file, bytes, QStringLiteral("Export Plot"));

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "data/PointsText.h"
+#include "framework/Views.h"
 
 namespace Files {
 
@@ -43,6 +44,9 @@ bool ImportPath(const QString& path);
 bool SaveTo(const QString& path);
 // Writes the plot as a PNG at 300 dpi, an SVG or a PDF, by the name's ending.
 bool ExportTo(const QString& path);
+// The picture of `view` that ExportTo writes to `path`; null, with `why`, for an ending that
+// names no kind of picture.
+QByteArray Picture(Views::View& view, const QString& path, QString& why);
 
 // Brings back points as unsaved changes to the file they came from (empty: none).
 void Restore(const PointsText::Sheet& sheet, const QString& origin);

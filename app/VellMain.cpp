@@ -5,8 +5,8 @@
 #include <cstring>
 #include <future>
 
+#include "app/PlotFit.h"
 #include "app/Undo.h"
-#include "data/FitQuality.h"
 #include "data/VellVell.h"
 #include "framework/Dialog.h"
 #include "framework/Meta.h"
@@ -62,43 +62,15 @@ void Fit() {
     fittedS0 = out.s0;
 }
 
-// What the report's legend and band show: the errors of the fit in use, or with S0 = 0 those
-// of the scatter.
-VellPlot::View::Summary summary() {
-    VellPlot::View::Summary s;
-    s.n = d->mn;
-    if (errorFit) {
-        s.sa = errorFit->sa;
-        s.sb = errorFit->sb;
-        s.cov = errorFit->cov;
-        s.chi2nu = errorFit->chi2nu.value_or(std::nan(""));
-        return s;
-    }
-    const FitQuality::Quality q = FitQuality::Of(lastFit, out.s0);
-    s.scatter = out.s0 == 0 && q.saScatter && *q.saScatter > 0;
-    s.sa = s.scatter ? *q.saScatter : out.sa;
-    s.sb = s.scatter ? *q.sbScatter : out.sb;
-    s.cov = -lastFit.meanX * s.sa * s.sa;  // of the common fit's A and B
-    s.chi2nu = q.chi2nu.value_or(std::nan(""));
-    return s;
-}
-
 // Mirrors the cursor and the results into the dialog record and the view, and has both redrawn.
 void Update() {
     out.x = d->p->x;
     out.y = d->p->y;
     out.n = d->n;
     out.mn = d->mn;
-    view->s0 = out.s0;
     Dialog::Update(out);
-    view->a = out.a;
-    view->b = out.b;
-    view->sa = out.sa;
-    view->sb = out.sb;
-    view->k = out.k;
+    PlotFit::Show(*view, lastFit, errorFit, out.s0, d->mn);
     view->velldraw = drawVell;
-    view->fit = errorFit ? LineFit::Name(errorFit->kind) : "";
-    view->summary = summary();
     Views::Update(*view, Views::keepFrames);
     for (const auto& listener : updateListeners) listener();
 }

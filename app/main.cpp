@@ -6,7 +6,14 @@
 #include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
-    // What is only printed needs no display.
+    // A picture is painted offscreen, and what is only printed needs no display at all.
+    if (CommandLine::WantsPictures(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("vell"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(VELL_VERSION));
+        return CommandLine::Run(QCoreApplication::arguments());
+    }
     if (CommandLine::WantsConsole(argc, argv)) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("vell"));

@@ -18,6 +18,7 @@ constexpr std::int32_t kGap = Ports::mm / 2;   // between a text and what it lab
 constexpr std::int32_t kMostTicks = 8;
 constexpr std::int32_t kMostStripTicks = 5;
 constexpr double kPitch = 1.6;                 // y numbers at least this many font sizes apart
+constexpr std::int32_t kClearance = Ports::mm; // between the data and the frame
 
 struct Reach {
     double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
@@ -26,6 +27,13 @@ struct Reach {
         if (v > hi) hi = v;
     }
 };
+
+// The data's reach widened by a marker and a little more at each end, on an axis `length`
+// units long: a point at the end of the data never touches the frame.
+Reach padded(const Reach& data, std::int32_t length) {
+    const double by = (data.hi - data.lo) * kClearance / std::max(length, kClearance + 1);
+    return {data.lo - by, data.hi + by};
+}
 
 std::int32_t widest(const RoundTicks::Axis& a, const Fonts::Font& font) {
     std::int32_t w = 0;
@@ -102,7 +110,7 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
 
         // Numbers up the side, then as many across as fit side by side.
         const std::int32_t spaces = static_cast<std::int32_t>(out.main.Height() / (kPitch * fs));
-        out.y = ticks(au, ys, ymin, ymax, ynd, std::min(kMostTicks, au ? spaces + 1 : spaces));
+        out.y = ticks(au, padded(ys, out.main.Height()), ymin, ymax, ynd, std::min(kMostTicks, au ? spaces + 1 : spaces));
         out.r = residuals ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
                                                 std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
                           : RoundTicks::Axis{};
@@ -111,7 +119,7 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
         const std::int32_t numbersWidth = std::max(widest(out.y, in), widest(out.r, in));
         out.xNumbers = false;
         for (std::int32_t most = kMostTicks; most >= 2; --most) {
-            out.x = ticks(au, xs, xmin, xmax, xnd, most);
+            out.x = ticks(au, padded(xs, size.w - left - numbersWidth - 2 * kPad), xmin, xmax, xnd, most);
             const std::int32_t w = widest(out.x, in);
             out.main.l = std::max(left + numbersWidth + kGap, kPad + w / 2);
             out.main.r = size.w - kPad - w / 2;

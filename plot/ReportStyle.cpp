@@ -180,13 +180,21 @@ void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const Area& area) 
                                       Area{area.r - kInset - w, area.t + kInset, area.r - kInset, area.t + kInset + h},
                                       Area{area.r - kInset - w, area.b - kInset - h, area.r - kInset, area.b - kInset},
                                       Area{area.l + kInset, area.b - kInset - h, area.l + kInset + w, area.b - kInset}};
+    // Points hidden count first; the line through a corner breaks a tie.
     std::array<std::int64_t, 4> hidden{};
     const double x0 = xf, y0 = static_cast<double>(kChartBottom - yf);
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
         const double x = x0 + (q->x - xmin) * xm, y = y0 - (q->y - ymin) * ym;
         for (std::size_t c = 0; c < corners.size(); ++c)
-            hidden[c] += x >= corners[c].l && x <= corners[c].r && y >= corners[c].t && y <= corners[c].b;
+            hidden[c] += 2 * (x >= corners[c].l - kHalfMarker && x <= corners[c].r + kHalfMarker && y >= corners[c].t - kHalfMarker &&
+                              y <= corners[c].b + kHalfMarker);
     }
+    if (line && std::isfinite(a) && std::isfinite(b))
+        for (std::size_t c = 0; c < corners.size(); ++c) {
+            auto lineAt = [&](std::int32_t frameX) { return y0 - (a * (xmin + (frameX - x0) / xm) + b - ymin) * ym; };
+            const double left = lineAt(corners[c].l), right = lineAt(corners[c].r);
+            hidden[c] += std::max(left, right) >= corners[c].t && std::min(left, right) <= corners[c].b;
+        }
     const Area& box = corners[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
     f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
     f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);

@@ -1,0 +1,37 @@
+#include "app/PlotFit.h"
+
+#include <cmath>
+
+#include "data/FitQuality.h"
+
+namespace PlotFit {
+
+void Show(VellPlot::View& view, const VellVell::Fit& common, const std::optional<LineFit::Result>& errors, double s0, std::int64_t n) {
+    view.s0 = s0;
+    view.k = common.k;
+    view.fit = errors ? LineFit::Name(errors->kind) : "";
+    VellPlot::View::Summary& s = view.summary;
+    s = {};
+    s.n = n;
+    if (errors) {
+        view.a = errors->a;
+        view.b = errors->b;
+        view.sa = s.sa = errors->sa;
+        view.sb = s.sb = errors->sb;
+        s.cov = errors->cov;
+        s.chi2nu = errors->chi2nu.value_or(std::nan(""));
+        return;
+    }
+    view.a = common.a;
+    view.b = common.b;
+    view.sa = common.sa;
+    view.sb = common.sb;
+    const FitQuality::Quality q = FitQuality::Of(common, s0);
+    s.scatter = s0 == 0 && q.saScatter && *q.saScatter > 0;
+    s.sa = s.scatter ? *q.saScatter : common.sa;
+    s.sb = s.scatter ? *q.sbScatter : common.sb;
+    s.cov = -common.meanX * s.sa * s.sa;  // of the common fit's A and B
+    s.chi2nu = q.chi2nu.value_or(std::nan(""));
+}
+
+}  // namespace PlotFit
