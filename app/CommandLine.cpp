@@ -253,15 +253,15 @@ int Run(const QStringList& arguments) {
         std::printf("vell %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
+    const std::initializer_list<const QCommandLineOption*> drawing{&o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle};
+    const bool drawn = std::any_of(drawing.begin(), drawing.end(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
     if (parser.isSet(o.exportTo) && parser.isSet(o.fit)) return fail(QStringLiteral("--fit and --export go one at a time"));
+    if (drawn && !parser.isSet(o.exportTo)) return fail(QStringLiteral("--style, --width, --band, --residuals and the titles go with --export OUT FILE"));
     if (parser.isSet(o.exportTo)) {
         if (parser.isSet(o.json)) return fail(QStringLiteral("--json goes with --fit FILE"));
         if (parser.positionalArguments().size() != 1) return fail(QStringLiteral("--export OUT takes one file to draw: vell --export OUT FILE"));
     } else if (!parser.isSet(o.fit)) {
-        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx and --json go with --fit FILE; --style, --width, --band, --residuals and the titles with --export OUT FILE"));
-    } else if (const std::initializer_list<const QCommandLineOption*> drawing{&o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle};
-               std::any_of(drawing.begin(), drawing.end(), [&](const QCommandLineOption* option) { return parser.isSet(*option); })) {
-        return fail(QStringLiteral("--style, --width, --band, --residuals and the titles go with --export OUT FILE"));
+        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx and --json go with --fit FILE"));
     }
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));

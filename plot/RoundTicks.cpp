@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace RoundTicks {
@@ -67,6 +68,8 @@ Axis between(double k0, double k1, double step) {
     a.first = k0 * step;
     const double count = k1 - k0 + 1;
     if (!std::isfinite(a.first) || !std::isfinite(k1 * step) || !(count >= 1)) return Axis{};
+    // A step within a few units of the doubles' last place there gives ticks that coincide.
+    if (!(step > 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(a.first), std::fabs(k1 * step)))) return Axis{};
     if (count > kManyTicks) {  // far more than any axis shows: not worth writing out
         a.count = kManyTicks;
         return a;

@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -248,6 +250,64 @@ private slots:
                 QCOMPARE(got.value(QStringLiteral("B")).toDouble(), expected.b);
             }
             QCOMPARE(fitJson({QStringLiteral("--fit"), file}).value(QStringLiteral("N")).toInt(), static_cast<int>(real.rows));
+        }
+    }
+
+    // A figure for a report without a display: the README's Norris file in all three kinds,
+    // the SVG's texts in round numbers with the rounded legend, all inside the picture.
+    void exportWritesTheFigure() {
+        QTemporaryDir dir;
+        const std::pair<const char*, QByteArray> kinds[] = {{"n.pdf", "%PDF"}, {"n.png", "\x89PNG"}, {"n.svg", "<?xml"}};
+        for (const auto& [name, start] : kinds) {
+            const QString out = dir.filePath(QLatin1String(name));
+            const Run r = vell({QStringLiteral("--export"), out, kNorris, QStringLiteral("--residuals"), QStringLiteral("--band")});
+            QCOMPARE(r.status, 0);
+            QFile written(out);
+            QVERIFY2(written.open(QIODevice::ReadOnly) && written.read(start.size()) == start, name);
+        }
+        QFile svg(dir.filePath(QStringLiteral("n.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        const QRegularExpression box(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\""));
+        const QRegularExpressionMatch size = box.match(text);
+        QVERIFY(size.hasMatch());
+        const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+        QStringList texts;
+        const QRegularExpression item(QStringLiteral("<text[^>]* x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>([^<]*)</text>"));
+        for (auto m = item.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch t = m.next();
+            const double x = t.captured(1).toDouble(), y = t.captured(2).toDouble();
+            QVERIFY2(x >= 0 && x < width && y > 0 && y <= height, qPrintable(t.captured(3)));
+            texts << t.captured(3).trimmed();
+        }
+        for (const char* expected : {"y = A·x + B", "A = 1.0021 ± 0.0004 (scatter)", "B = -0.26 ± 0.23 (scatter)", "N = 36", "−200", "0", "200", "1200"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        // Every number of the axes a multiple of a round step.
+        for (const QString& t : texts) {
+            bool number = false;
+            const double v = QString(t).replace(QChar(0x2212), QLatin1Char('-')).toDouble(&number);
+            if (number && !t.contains(QLatin1Char('.'))) QVERIFY2(std::fmod(std::fabs(v), 2) == 0, qPrintable(t));
+        }
+
+        // The look and the titles from the options; bad input ends with status 1 and says why.
+        const QString classic = dir.filePath(QStringLiteral("c.png"));
+        QCOMPARE(vell({QStringLiteral("--export"), classic, kNorris, QStringLiteral("--style"), QStringLiteral("classic"), QStringLiteral("--title"),
+                       QStringLiteral("Norris")}).status, 0);
+        QVERIFY(QImage(classic).width() > QImage(dir.filePath(QStringLiteral("n.png"))).width() / 2);
+        const QString bad = dir.filePath(QStringLiteral("bad.csv"));
+        write(bad, "x,y\n1,2\n3,1.2.3\n");
+        const Run unreadable = vell({QStringLiteral("--export"), dir.filePath(QStringLiteral("b.pdf")), bad});
+        QCOMPARE(unreadable.status, 1);
+        QCOMPARE(unreadable.err, bad + QStringLiteral(":3: field 2 \"1.2.3\" is not a number\n"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.pdf"))));
+        for (const QStringList& wrong : {QStringList{QStringLiteral("--export"), dir.filePath(QStringLiteral("n.bmp")), kNorris},
+                                         QStringList{QStringLiteral("--export"), classic, kNorris, QStringLiteral("--width"), QStringLiteral("9")},
+                                         QStringList{QStringLiteral("--export"), classic, kNorris, QStringLiteral("--style"), QStringLiteral("fancy")},
+                                         QStringList{QStringLiteral("--export"), classic},
+                                         QStringList{QStringLiteral("--fit"), kNorris, QStringLiteral("--band")}}) {
+            const Run r = vell(wrong);
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.startsWith(QStringLiteral("vell: ")), qPrintable(wrong.join(QLatin1Char(' '))));
         }
     }
 

@@ -426,6 +426,22 @@ private slots:
         QCOMPARE(offered, QStringLiteral("none|none"));
     }
 
+    // The report look and its switches are saved with the points and come back with them; a
+    // file that says nothing of them leaves the plot as it is.
+    void theLookIsSavedAndRestored() {
+        VellPlot::View& view = *VellMain::view;
+        view.SetLook({true, true, false, true, true, 120});
+        QVERIFY(Files::SaveTo(at("look.tsv")));
+        QVERIFY(contents(at("look.tsv")).contains("# style = report\n# line = on\n# legend = off\n# band = on\n# residuals = on\n# width = 120\n"));
+        view.SetLook({});
+        QVERIFY(Files::OpenPath(at("look.tsv")));
+        QCOMPARE(view.GetLook(), (PointsText::Look{true, true, false, true, true, 120}));
+        write(at("plain.tsv"), "1\t2\n2\t3\n");
+        QVERIFY(Files::OpenPath(at("plain.tsv")));
+        QCOMPARE(view.GetLook(), (PointsText::Look{true, true, false, true, true, 120}));
+        view.SetLook({});
+    }
+
     // Every file opens as a new document: S0 from the file, else 0, never the one before.
     void s0ComesFromTheFileOrIsZero() {
         write(at("with.tsv"), "# s0 = 0.02\n1\t2\n2\t3\n3\t5\n");

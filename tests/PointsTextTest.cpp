@@ -241,3 +241,26 @@ TEST(PointsText, ErrorsOfThePointsReadBackBitForBit) {
 }
 
 }  // namespace
+
+// The plot's look travels with the points: written only when it is not the plain one, read
+// back whole, and a setting that makes no sense is left out with a note.
+TEST(PointsText, TheLookOfThePlotReadsBack) {
+    PointsText::Sheet sheet;
+    sheet.x = {1, 2};
+    sheet.y = {3, 5};
+    sheet.look = PointsText::Look{};
+    EXPECT_EQ(PointsText::Write(sheet).find("style"), std::string::npos);
+    sheet.look = PointsText::Look{true, false, true, true, false, 80};
+    const std::string text = PointsText::Write(sheet);
+    EXPECT_NE(text.find("# style = report\n# line = off\n# legend = on\n# band = on\n# residuals = off\n# width = 80\n"), std::string::npos);
+    const auto r = Read(text, "look");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    EXPECT_EQ(r.sheet.look, sheet.look);
+    EXPECT_FALSE(Read("1\t2\n2\t3\n", "plain").sheet.look.has_value());
+
+    const auto odd = Read("# style = fancy\n# band = yes\n# width = 5\n# residuals = ON\n1\t2\n2\t3\n", "odd");
+    ASSERT_TRUE(odd.ok()) << odd.Message();
+    EXPECT_EQ(odd.sheet.look, (PointsText::Look{false, true, true, false, true, 150}));
+    EXPECT_EQ(odd.notes, (std::vector<std::string>{"odd:1: style \"fancy\" is not report or classic; left out", "odd:2: band \"yes\" is not on or off; left out",
+                                                   "odd:3: width \"5\" is not a width from 40 to 400 mm; left out"}));
+}

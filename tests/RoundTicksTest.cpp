@@ -87,7 +87,7 @@ TEST(RoundTicks, WidenedRangesHoldTheirDataWithFewDistinctNumbers) {
     std::uniform_real_distribution<double> exponent(-300, 300), unit(-1, 1), fraction(-12, 0);
     for (int i = 0; i < 10000; ++i) {
         const double centre = unit(random) * std::pow(10, exponent(random));
-        const double spread = std::fabs(centre == 0 ? 1 : centre) * std::pow(10, fraction(random)) * (1 + unit(random));
+        const double spread = std::fabs(centre == 0 ? 1 : centre) * std::pow(10, fraction(random)) * (1.1 + unit(random));  // at least 10⁻¹³ of the centre
         const double lo = centre - spread, hi = centre + spread * std::fabs(unit(random));
         const RoundTicks::Axis a = RoundTicks::Widened(lo, hi, 8);
         const std::string where = "seed " + std::to_string(seed) + ", range " + std::to_string(lo) + " … " + std::to_string(hi);
