@@ -41,6 +41,16 @@ void BM_PaintOffscreen96dpi(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same 10^6 points in the report look with the band and the residuals: its own ranges,
+// the legend's corner and a second dense pass for the strip.
+void BM_PaintReport96dpi(benchmark::State& state) {
+    auto v = viewWithPoints(state.range(0));
+    v->report = v->band = v->residuals = true;
+    v->summary = {state.range(0), v->sa, v->sb, 0, false, 1.0};
+    for (auto _ : state) benchmark::DoNotOptimize(Pictures::Image(*v, 96));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Typing one character into Y: Notif, the fit, Update, and the repaint that Update asks for.
 // The points are loaded at once, as a file brings them; with the second argument 1, each with
 // a σy and a σx of its own, so that the fit is York's.
@@ -108,6 +118,7 @@ void BM_VectorPicture(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintReport96dpi)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokePath)->Args({1000, 0})->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToPaintedPlot)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VectorPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

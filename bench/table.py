@@ -62,6 +62,8 @@ for n in (10, 1000, 100000):
         n != 100000 or t < 150e6)
 t = ns("BM_PaintOffscreen96dpi/1000000")
 row("paint into a 96-dpi image, 10^6 points", f"{t / 1e6:.2f} ms", "(reported)", True)
+report = ns("BM_PaintReport96dpi/1000000")
+row("report look with band and residuals, 10^6 points, against the classic paint", f"{report / 1e6:.2f} ms ({report / t:.2f}x)", "<= 2x", report <= 2 * t)
 t = ns("BM_KeystrokePath/1000/0")
 row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms (1.56 ms before painting by coverage)", t < 4e6)
 t, floor = ns("BM_KeystrokePath/1000000/0"), ns("BM_TwoStreamingPasses/1000000")

@@ -74,19 +74,35 @@ private:
     std::thread thread_;
 };
 
+// walk(from, to) over the whole chain from `first` (`to` nullptr: to its end), the half from
+// `middle` (when not nullptr) on the helper thread; both halves' results, the second made by
+// default when there is no middle.
+template <class Walk>
+auto Halves(const VellData::Point* first, const VellData::Point* middle, const Walk& walk) {
+    std::array<decltype(walk(first, first)), 2> results{};
+    if (middle == nullptr) {
+        results[0] = walk(first, nullptr);
+        return results;
+    }
+    Helper::Get().Both([&] { results[1] = walk(middle, nullptr); }, [&] { results[0] = walk(first, middle); });
+    return results;
+}
+
+// The middle to split a pass over d at, or nullptr when d is too short to be worth it.
+inline const VellData::Point* SplitAt(const VellData::Data& d) { return d.mn >= kSplitFrom ? d.Middle() : nullptr; }
+
 // The sums that `add(point, sums)` makes over the whole chain, from `first` on, the half from
 // `middle` (when not nullptr) on the helper thread.
 template <std::size_t K, class Add>
 std::array<double, K> Sum(const VellData::Point* first, const VellData::Point* middle, const Add& add) {
-    auto half = [&add](const VellData::Point* from, const VellData::Point* to) {
+    const auto halves = Halves(first, middle, [&add](const VellData::Point* from, const VellData::Point* to) {
         BlockSums<K> sums;
         for (const VellData::Point* q = from; q != to; q = q->next) add(*q, sums);
         return sums.Totals();
-    };
-    if (middle == nullptr) return half(first, nullptr);
-    std::array<double, K> total{}, rest{};
-    Helper::Get().Both([&] { rest = half(middle, nullptr); }, [&] { total = half(first, middle); });
-    for (std::size_t i = 0; i < K; ++i) total[i] += rest[i];
+    });
+    std::array<double, K> total = halves[0];
+    if (middle == nullptr) return total;
+    for (std::size_t i = 0; i < K; ++i) total[i] += halves[1][i];
     return total;
 }
 

@@ -46,7 +46,7 @@ Start FirstPass(const VellData::Data& d, double s0) {
     const VellData::Point* first = d.fp->next;
     const double x0 = first->x, y0 = first->y;
     start.sigma = PointErrors::Sy(*first, s0);
-    start.middle = d.mn >= ChainHalves::kSplitFrom ? d.Middle() : nullptr;
+    start.middle = ChainHalves::SplitAt(d);
     const double sigma = start.sigma;
     // The points whose error differs from the first's are counted as a sum; a point whose error
     // is 0 makes the sum of the weights infinite.

@@ -30,7 +30,7 @@ constexpr std::int64_t kMostCells = std::int64_t{1} << 26;  // coarser cells bey
 
 }  // namespace
 
-void View::DrawDense(Views::Frame& f, double lean, double offset) {
+void View::DrawDense(Views::Frame& f, double lean, double offset, CornerCount* corners) {
     const PixelGrid grid(f.Unit(), Extent(), kMostCells);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     std::int64_t split = 4;  // cells a pixel across and down
@@ -61,6 +61,7 @@ void View::DrawDense(Views::Frame& f, double lean, double offset) {
     const double lastColumn = static_cast<double>(cellColumns), lastRow = static_cast<double>(cellRows);
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
         const double cx = toCellX + (q->x - xmin) * cellsPerX, cy = toCellY - (q->y - (lean * q->x + offset) - ymin) * cellsPerY;
+        if (corners != nullptr) corners->Take(origin + cx * cell + kHalfMarker, origin + cy * cell + kHalfMarker);
         if (!(cx >= 0 && cx < lastColumn)) continue;  // NaN too
         const auto column = static_cast<std::int64_t>(cx);
         if (cy >= 0 && cy < lastRow) {

@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-void View::DrawDenseErrors(Views::Frame& f, double lean, double offset) {
+void View::DrawDenseErrors(Views::Frame& f, double lean, double offset, CornerCount* corners) {
     const PixelGrid grid(f.Unit(), Extent(), kMostPixels);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
@@ -102,6 +102,7 @@ void View::DrawDenseErrors(Views::Frame& f, double lean, double offset) {
     };
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
         const double x = xf + (q->x - xmin) * xm, y = kChartBottom - yf - (q->y - (lean * q->x + offset) - ymin) * ym;
+        if (corners != nullptr) corners->Take(x, y);
         if (!(std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit)) continue;  // NaN too: far beyond any device
         const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * ym);
         const double sx = VellData::Given(q->sx) && q->sx > 0 ? std::fabs(q->sx * xm) : 0;

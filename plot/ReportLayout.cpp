@@ -1,4 +1,5 @@
-// The report look's layout: rows and columns for the texts, then ticks that fit the room left.
+// The report look's layout: rows and columns for the texts, then ticks that fit
+// the room left.
 
 #include "plot/ReportLayout.h"
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/ChainHalves.h"
 #include "framework/Dialog.h"
 #include "plot/VellPlot.h"
 
@@ -13,56 +15,63 @@ namespace VellPlot {
 
 namespace {
 
-constexpr std::int32_t kPad = Ports::mm;       // around the whole picture
-constexpr std::int32_t kGap = Ports::mm / 2;   // between a text and what it labels
+constexpr std::int32_t kPad = Ports::mm;      // around the whole picture
+constexpr std::int32_t kGap = Ports::mm / 2;  // between a text and what it labels
 constexpr std::int32_t kMostTicks = 8;
 constexpr std::int32_t kMostStripTicks = 5;
-constexpr double kPitch = 1.6;                 // y numbers at least this many font sizes apart
-constexpr std::int32_t kClearance = Ports::mm; // between the data and the frame
+constexpr double kPitch = 1.6;                  // y numbers at least this many font sizes apart
+constexpr std::int32_t kClearance = Ports::mm;  // between the data and the frame
 
 struct Reach {
     double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
+    // A NaN is passed over.
     void Take(double v) {
-        if (v < lo) lo = v;
-        if (v > hi) hi = v;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    void Join(const Reach &other) {
+        lo = std::min(lo, other.lo);
+        hi = std::max(hi, other.hi);
     }
 };
 
-// The data's reach widened by a marker and a little more at each end, on an axis `length`
-// units long: a point at the end of the data never touches the frame.
-Reach padded(const Reach& data, std::int32_t length) {
+// The data's reach widened by a marker and a little more at each end, on an
+// axis `length` units long: a point at the end of the data never touches the
+// frame.
+Reach padded(const Reach &data, std::int32_t length) {
     const double by = (data.hi - data.lo) * kClearance / std::max(length, kClearance + 1);
     return {data.lo - by, data.hi + by};
 }
 
-std::int32_t widest(const RoundTicks::Axis& a, const Fonts::Font& font) {
+std::int32_t widest(const RoundTicks::Axis &a, const Fonts::Font &font) {
     std::int32_t w = 0;
     for (std::int32_t i = 0; i < a.count; ++i) w = std::max(w, font.StringWidth(a.Label(i)));
     return w;
 }
 
 // A title with its axis's note ("I, mA ·10⁻³"), or the note alone ("×10⁻³").
-std::string withNote(const std::string& title, const std::string& note) {
+std::string withNote(const std::string &title, const std::string &note) {
     if (note.empty()) return title;
     if (title.empty()) return note.rfind("·", 0) == 0 ? "×" + note.substr(std::string("·").size()) : note;
     return title + " " + note;
 }
 
-// Ticks along an axis: round ones around the data when scaling is automatic, else the typed
-// spacing in the typed range.
-RoundTicks::Axis ticks(bool automatic, const Reach& data, double lo, double hi, double spacing, std::int32_t most) {
+// Ticks along an axis: round ones around the data when scaling is automatic,
+// else the typed spacing in the typed range.
+RoundTicks::Axis ticks(bool automatic, const Reach &data, double lo, double hi, double spacing, std::int32_t most) {
     return automatic ? RoundTicks::Widened(data.lo, data.hi, most) : RoundTicks::Spaced(lo, hi, spacing, most);
 }
 
-// Grid lines at every number, or at the halves between them when there are fewer than five.
-RoundTicks::Axis grid(const RoundTicks::Axis& numbers, double lo, double hi) {
+// Grid lines at every number, or at the halves between them when there are
+// fewer than five.
+RoundTicks::Axis grid(const RoundTicks::Axis &numbers, double lo, double hi) {
     if (numbers.count == 0 || numbers.count >= 5) return numbers;
     return RoundTicks::Spaced(lo, hi, numbers.step / 2, 2 * kMostTicks + 1);
 }
 
 }  // namespace
 
-ReportLayout View::LayOutReport(const Fonts::Font& in) {
+ReportLayout View::LayOutReport(const Fonts::Font &in) {
     ReportLayout out;
     const Views::Size size = Extent();
     const std::int32_t fs = in.size;
@@ -70,24 +79,42 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
     const std::int32_t halfNumber = static_cast<std::int32_t>((kAscent + kDescent) / 2 * fs) + 1;
     const bool fitted = std::isfinite(a) && std::isfinite(b);
 
-    // The data with their bars, and the residuals with theirs.
-    Reach xs, ys, rs;
-    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        const double sx = VellData::Given(q->sx) ? std::fabs(q->sx) : 0;
-        const double sy = std::fabs(VellData::Given(q->sy) ? q->sy : s0);
-        xs.Take(q->x - sx);
-        xs.Take(q->x + sx);
-        ys.Take(q->y - sy);
-        ys.Take(q->y + sy);
-        if (residuals && fitted) {
-            const double r = std::fabs(q->y - (a * q->x + b)) + sy;
-            rs.Take(r);
-        }
-    }
+    // The data with their bars, and the residuals with theirs; a long list by two
+    // threads. An error not given is NaN, which the reach passes over; without
+    // errors of their own the points' bars are all S0, added once at the end.
+    struct Reaches {
+        Reach xs, ys, rs;
+    };
+    const bool own = data->AnyErrors();
+    const bool fitResiduals = residuals && fitted;
+    const auto halves =
+        ChainHalves::Halves(data->fp->next, ChainHalves::SplitAt(*data), [&](const VellData::Point *from, const VellData::Point *to) {
+            Reaches r;
+            for (const VellData::Point *q = from; q != to; q = q->next) {
+                r.xs.Take(q->x);
+                r.ys.Take(q->y);
+                if (fitResiduals)
+                    r.rs.Take(std::fabs(q->y - (a * q->x + b)) + (own && VellData::Given(q->sy) ? std::fabs(q->sy) - std::fabs(s0) : 0));
+                if (!own) continue;
+                const double sx = std::fabs(q->sx), sy = std::fabs(VellData::Given(q->sy) ? q->sy : s0);
+                r.xs.Take(q->x - sx);
+                r.xs.Take(q->x + sx);
+                r.ys.Take(q->y - sy);
+                r.ys.Take(q->y + sy);
+            }
+            return r;
+        });
+    Reach xs = halves[0].xs, ys = halves[0].ys, rs = halves[0].rs;
+    xs.Join(halves[1].xs);
+    ys.Join(halves[1].ys);
+    rs.Join(halves[1].rs);
+    if (!own) ys.Join({ys.lo - std::fabs(s0), ys.hi + std::fabs(s0)});
+    rs.hi += std::fabs(s0);
     const double reach = rs.hi > 0 && std::isfinite(rs.hi) ? rs.hi : 1;
     const Reach residualReach{-reach, reach};
 
-    // The rows and columns depend on the notes, the notes on the ticks: twice round settles it.
+    // The rows and columns depend on the notes, the notes on the ticks: twice
+    // round settles it.
     std::string xNote, yNote;
     for (int pass = 0; pass < 3; ++pass) {
         out.titleText = title;
@@ -111,9 +138,10 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
         // Numbers up the side, then as many across as fit side by side.
         const std::int32_t spaces = static_cast<std::int32_t>(out.main.Height() / (kPitch * fs));
         out.y = ticks(au, padded(ys, out.main.Height()), ymin, ymax, ynd, std::min(kMostTicks, au ? spaces + 1 : spaces));
-        out.r = residuals ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
-                                                std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
-                          : RoundTicks::Axis{};
+        out.r = residuals
+                    ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
+                                          std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
+                    : RoundTicks::Axis{};
         const std::int32_t left = kPad + (out.yTitleText.empty() ? 0 : row + kGap);
         out.yTitleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
         const std::int32_t numbersWidth = std::max(widest(out.y, in), widest(out.r, in));

@@ -1,9 +1,11 @@
 #pragma once
-// Where everything of the report look stands: the plot area (and the residuals' strip under
-// it), the ticks of each axis and the rows of the titles and numbers. Texts are measured with
-// the report font; a text's ink is taken to reach kAscent font sizes above its baseline and
-// kDescent below, and no two texts, nor a text and a frame, come closer than that.
+// Where everything of the report look stands: the plot area (and the residuals'
+// strip under it), the ticks of each axis and the rows of the titles and
+// numbers. Texts are measured with the report font; a text's ink is taken to
+// reach kAscent font sizes above its baseline and kDescent below, and no two
+// texts, nor a text and a frame, come closer than that.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,16 +21,37 @@ struct Area {
     std::int32_t Height() const { return b - t; }
 };
 
+// The points that would lie under a box in each corner of the plot area,
+// counted on a pass that paints them anyway: a point counts where its marker's
+// middle is within half a marker of a box. The boxes share their edges two by
+// two: top left, top right, bottom right, bottom left.
+struct CornerCount {
+    double leftFrom = 0, leftTo = 0, rightFrom = 0, rightTo = 0, topFrom = 0, topTo = 0, bottomFrom = 0, bottomTo = 0;
+    std::array<std::int64_t, 4> counts{};
+
+    // A point's middle at (x, y) in universal units.
+    void Take(double x, double y) {
+        const bool left = x >= leftFrom && x <= leftTo, right = x >= rightFrom && x <= rightTo;
+        const bool top = y >= topFrom && y <= topTo, bottom = y >= bottomFrom && y <= bottomTo;
+        counts[0] += left && top;
+        counts[1] += right && top;
+        counts[2] += right && bottom;
+        counts[3] += left && bottom;
+    }
+};
+
 struct ReportLayout {
     bool drawable = false;     // false when the view is too small or the ranges have no scale
     Area main, strip;          // strip: empty without residuals
     RoundTicks::Axis x, y, r;  // numbers along x, y and the residuals
     RoundTicks::Axis xGrid, yGrid, rGrid;
-    bool xNumbers = false;     // false when not even two x numbers fit side by side
+    bool xNumbers = false;  // false when not even two x numbers fit side by side
     std::int32_t xNumbersBaseline = 0;
-    std::int32_t titleBaseline = 0, xTitleBaseline = 0, yTitleBaseline = 0;  // the last: x of the upright text
-    std::string titleText, xTitleText, yTitleText;  // the titles with their axes' notes
-    double rmin = 0, rmax = 0;                       // the residuals' range
+    std::int32_t titleBaseline = 0, xTitleBaseline = 0,
+                 yTitleBaseline = 0;  // the last: x of the upright text
+    std::string titleText, xTitleText,
+        yTitleText;             // the titles with their axes' notes
+    double rmin = 0, rmax = 0;  // the residuals' range
 };
 
 }  // namespace VellPlot

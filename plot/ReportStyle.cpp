@@ -1,5 +1,6 @@
-// The report look: the band of the line's error, the points and the line, the residuals'
-// strip, round numbers, the titles and the legend inside the plot area.
+// The report look: the band of the line's error, the points and the line, the
+// residuals' strip, round numbers, the titles and the legend inside the plot
+// area.
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,7 @@ constexpr Ports::Color kBandGrey = 0xE4E4E4;
 constexpr Ports::Color kGridGrey = 0xD0D0D0;
 constexpr std::int32_t kLineThickness = 12600;  // 0.35 mm
 constexpr std::int32_t kBandSteps = 64;
-constexpr std::int32_t kInset = Ports::mm;       // the legend from the plot area's frame
+constexpr std::int32_t kInset = Ports::mm;         // the legend from the plot area's frame
 constexpr std::int32_t kMargin = 1.5 * Ports::mm;  // the legend's text from its frame
 
 // `digits` significant digits; with `zeros`, trailing ones kept ("0.90").
@@ -37,18 +38,20 @@ std::vector<std::string> View::LegendLines() const {
     std::vector<std::string> lines{fit.empty() ? "y = A·x + B" : "y = A·x + B, " + fit};
     const std::string n = "N = " + std::to_string(summary.n);
     if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + ": no fit", n};
-    auto result = [&](const char* name, double value, double error) {
+    auto result = [&](const char *name, double value, double error) {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
         return RoundedResult::Text(name, value, error) + (summary.scatter ? " (scatter)" : "");
     };
     lines.push_back(result("A", a, summary.sa));
     lines.push_back(result("B", b, summary.sb));
-    if (std::isfinite(summary.chi2nu)) lines.push_back("χ²/ν = " + (summary.chi2nu >= 10 ? significant(std::round(summary.chi2nu), 15) : significant(summary.chi2nu, 2, true)));
+    if (std::isfinite(summary.chi2nu))
+        lines.push_back("χ²/ν = " +
+                        (summary.chi2nu >= 10 ? significant(std::round(summary.chi2nu), 15) : significant(summary.chi2nu, 2, true)));
     lines.push_back(n);
     return lines;
 }
 
-void View::PaintReport(Views::Frame& f) {
+void View::PaintReport(Views::Frame &f) {
     const std::shared_ptr<const Fonts::Font> in = ReportFont();
     const std::int32_t fs = in->size;
     const ReportLayout lay = LayOutReport(*in);
@@ -57,28 +60,33 @@ void View::PaintReport(Views::Frame& f) {
         f.DrawString(Ports::mm, fs, Ports::red, " ERROR : the range cannot be drawn ", *in);
         return;
     }
-    const VellData::Data& d = *data;
+    const VellData::Data &d = *data;
     const bool fitted = std::isfinite(a) && std::isfinite(b);
-    auto gridLines = [&](const RoundTicks::Axis& along, auto lineAt) {
+    auto gridLines = [&](const RoundTicks::Axis &along, auto lineAt) {
         for (std::int32_t i = 0; i < along.count; ++i) lineAt(along.At(i));
     };
-    auto points = [&](double lean, double shift) {
-        if (d.mn > denseAbove && d.AnyErrors()) DrawDenseErrors(f, lean, shift);
-        else if (d.mn > denseAbove) DrawDense(f, lean, shift);
+    // The points, counted under the legend's places on the way when asked.
+    auto points = [&](double lean, double shift, CornerCount *under) {
+        if (d.mn > denseAbove && d.AnyErrors())
+            DrawDenseErrors(f, lean, shift, under);
+        else if (d.mn > denseAbove)
+            DrawDense(f, lean, shift, under);
         else
-            for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+            for (const VellData::Point *q = d.fp->next; q != nullptr; q = q->next) {
                 VellData::Point at = *q;
                 at.y = q->y - (lean * q->x + shift);
                 DrawPoint(f, at, Ports::black);
+                if (under != nullptr) under->Take(FrameX(at.x), FrameY(at.y));
             }
     };
+    LegendPlan plan = PlanLegend(*in, lay.main);
 
     // The plot area: band, grid, points, line.
     f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
     if (band && fitted) DrawBand(f);
     gridLines(lay.xGrid, [&](double x) { DrawLine(f, x, ymax, x, ymin, kGridGrey, 0); });
     gridLines(lay.yGrid, [&](double y) { DrawLine(f, xmin, y, xmax, y, kGridGrey, 0); });
-    points(0, 0);
+    points(0, 0, legend && !plan.lines.empty() ? &plan.under : nullptr);
     if (line && fitted) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, *d.p, Ports::red);
     f.Unclip();
@@ -95,7 +103,7 @@ void View::PaintReport(Views::Frame& f) {
         gridLines(lay.xGrid, [&](double x) { DrawLine(f, x, ymax, x, ymin, kGridGrey, 0); });
         gridLines(lay.rGrid, [&](double y) { DrawLine(f, xmin, y, xmax, y, kGridGrey, 0); });
         DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
-        if (fitted) points(a, b);
+        if (fitted) points(a, b, nullptr);
         f.Unclip();
         f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
         for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, lay, lay.r.Label(i), FrameY(lay.r.At(i)));
@@ -116,9 +124,10 @@ void View::PaintReport(Views::Frame& f) {
             f.DrawString(left, lay.xNumbersBaseline, Ports::black, text, *in);
         }
 
-    // Titles, centred on the plot area and kept in the view; a note alone stands at its axis's end.
+    // Titles, centred on the plot area and kept in the view; a note alone stands
+    // at its axis's end.
     const std::int32_t room = size.w - 2 * Ports::mm;
-    auto across = [&](const std::string& given, std::int32_t baseline, bool atEnd) {
+    auto across = [&](const std::string &given, std::int32_t baseline, bool atEnd) {
         if (given.empty()) return;
         const std::string text = Fitted(given, room, *in);
         const std::int32_t w = in->StringWidth(text);
@@ -134,17 +143,18 @@ void View::PaintReport(Views::Frame& f) {
         const std::int32_t end = yTitle.empty() ? top + w : (top + bottom) / 2 + w / 2;
         f.DrawStringUp(lay.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in);
     }
-    if (legend) DrawLegend(f, *in, lay.main);
+    if (legend && !plan.lines.empty()) DrawLegend(f, *in, plan);
 }
 
-void View::YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at) {
+void View::YNumber(Views::Frame &f, const Fonts::Font &in, const ReportLayout &lay, const std::string &text, std::int32_t at) {
     const std::int32_t w = in.StringWidth(text);
     const auto centre = static_cast<std::int32_t>((kAscent - kDescent) / 2 * in.size);
     f.DrawString(lay.main.l - Ports::mm / 2 - w, at + centre, Ports::black, text, in);
 }
 
-// σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and below the line.
-void View::DrawBand(Views::Frame& f) {
+// σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and
+// below the line.
+void View::DrawBand(Views::Frame &f) {
     if (!std::isfinite(summary.sa) || !std::isfinite(summary.sb) || !std::isfinite(summary.cov)) return;
     const double span = ymax - ymin;
     auto clamped = [&](double y) { return std::clamp(y, ymin - span, ymax + span); };
@@ -159,48 +169,56 @@ void View::DrawBand(Views::Frame& f) {
     f.FillPolygon(corners, kBandGrey);
 }
 
-// In the corner of the plot area where it hides the fewest points: top left, top right,
-// bottom right, bottom left, the first of the fewest.
-void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const Area& area) {
-    std::vector<std::string> lines = LegendLines();
+View::LegendPlan View::PlanLegend(const Fonts::Font &in, const Area &area) const {
+    LegendPlan plan;
     const std::int32_t lineHeight = static_cast<std::int32_t>(1.2 * in.size);
     const std::int32_t roomAcross = area.Width() - 2 * kInset - 2 * kMargin;
     const std::int32_t roomDown = area.Height() - 2 * kInset - 2 * kMargin;
-    if (roomAcross < in.size) return;
-    const auto fitting = static_cast<std::size_t>(std::max(0, roomDown / lineHeight));
-    if (lines.size() > fitting) lines.resize(fitting);
-    if (lines.empty()) return;
+    if (roomAcross < in.size || roomDown < lineHeight) return plan;
+    plan.lines = LegendLines();
+    plan.lines.resize(std::min(plan.lines.size(), static_cast<std::size_t>(roomDown / lineHeight)));
     std::int32_t widest = 0;
-    for (std::string& l : lines) {
+    for (std::string &l : plan.lines) {
         l = Fitted(l, roomAcross, in);
         widest = std::max(widest, in.StringWidth(l));
     }
-    const std::int32_t w = widest + 2 * kMargin, h = static_cast<std::int32_t>(lines.size()) * lineHeight + 2 * kMargin;
-    const std::array<Area, 4> corners{Area{area.l + kInset, area.t + kInset, area.l + kInset + w, area.t + kInset + h},
-                                      Area{area.r - kInset - w, area.t + kInset, area.r - kInset, area.t + kInset + h},
-                                      Area{area.r - kInset - w, area.b - kInset - h, area.r - kInset, area.b - kInset},
-                                      Area{area.l + kInset, area.b - kInset - h, area.l + kInset + w, area.b - kInset}};
-    // Points hidden count first; the line through a corner breaks a tie.
+    const std::int32_t w = widest + 2 * kMargin, h = static_cast<std::int32_t>(plan.lines.size()) * lineHeight + 2 * kMargin;
+    const std::int32_t left = area.l + kInset, right = area.r - kInset, top = area.t + kInset, bottom = area.b - kInset;
+    plan.places = {Area{left, top, left + w, top + h}, Area{right - w, top, right, top + h}, Area{right - w, bottom - h, right, bottom},
+                   Area{left, bottom - h, left + w, bottom}};
+    plan.under = {static_cast<double>(left - kHalfMarker),
+                  static_cast<double>(left + w + kHalfMarker),
+                  static_cast<double>(right - w - kHalfMarker),
+                  static_cast<double>(right + kHalfMarker),
+                  static_cast<double>(top - kHalfMarker),
+                  static_cast<double>(top + h + kHalfMarker),
+                  static_cast<double>(bottom - h - kHalfMarker),
+                  static_cast<double>(bottom + kHalfMarker),
+                  {}};
+    return plan;
+}
+
+// In the place where it hides the fewest points, the line through a place
+// breaking a tie; the first of the fewest, in the order top left, top right,
+// bottom right, bottom left.
+void View::DrawLegend(Views::Frame &f, const Fonts::Font &in, const LegendPlan &plan) {
     std::array<std::int64_t, 4> hidden{};
     const double x0 = xf, y0 = static_cast<double>(kChartBottom - yf);
-    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        const double x = x0 + (q->x - xmin) * xm, y = y0 - (q->y - ymin) * ym;
-        for (std::size_t c = 0; c < corners.size(); ++c)
-            hidden[c] += 2 * (x >= corners[c].l - kHalfMarker && x <= corners[c].r + kHalfMarker && y >= corners[c].t - kHalfMarker &&
-                              y <= corners[c].b + kHalfMarker);
+    for (std::size_t c = 0; c < plan.places.size(); ++c) {
+        hidden[c] = 2 * plan.under.counts[c];
+        if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
+        auto lineAt = [&](std::int32_t frameX) { return y0 - (a * (xmin + (frameX - x0) / xm) + b - ymin) * ym; };
+        const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
+        hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
     }
-    if (line && std::isfinite(a) && std::isfinite(b))
-        for (std::size_t c = 0; c < corners.size(); ++c) {
-            auto lineAt = [&](std::int32_t frameX) { return y0 - (a * (xmin + (frameX - x0) / xm) + b - ymin) * ym; };
-            const double left = lineAt(corners[c].l), right = lineAt(corners[c].r);
-            hidden[c] += std::max(left, right) >= corners[c].t && std::min(left, right) <= corners[c].b;
-        }
-    const Area& box = corners[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
+    const Area &box = plan.places[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
     f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
     f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        f.DrawString(box.l + kMargin, box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
-                     Ports::black, lines[i], in);
+    const std::int32_t lineHeight = static_cast<std::int32_t>(1.2 * in.size);
+    for (std::size_t i = 0; i < plan.lines.size(); ++i)
+        f.DrawString(box.l + kMargin,
+                     box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
+                     Ports::black, plan.lines[i], in);
 }
 
 }  // namespace VellPlot

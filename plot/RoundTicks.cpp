@@ -19,7 +19,8 @@ double pow10(std::int32_t e) { return std::pow(10.0, e); }
 
 std::int32_t floorLog10(double v) { return static_cast<std::int32_t>(std::floor(std::log10(v))); }
 
-// The place of the step's last significant digit: 0.738 → −3, 250 → 1, 5·10⁻⁴ → −4.
+// The place of the step's last significant digit: 0.738 → −3, 250 → 1, 5·10⁻⁴ →
+// −4.
 std::int32_t lastDigit(double step) {
     const std::int32_t top = floorLog10(step);
     for (std::int32_t e = top; e > top - 16; --e) {
@@ -38,7 +39,7 @@ std::int32_t engineering(double size) {
 }
 
 // Power, offset and decimals of an axis whose ticks are set.
-void writeOut(Axis& a) {
+void writeOut(Axis &a) {
     a.power = 0;
     a.offset = 0;
     const std::int32_t digit = lastDigit(a.step);
@@ -51,8 +52,8 @@ void writeOut(Axis& a) {
         a.decimals = std::max(0, a.power - digit);
         return;
     }
-    // The ticks share their leading digits: those go into the offset, down to the place
-    // above the ticks' spread.
+    // The ticks share their leading digits: those go into the offset, down to the
+    // place above the ticks' spread.
     const double spread = std::max(last - a.first, a.step);
     const double unit = pow10(floorLog10(spread) + 1);
     a.offset = std::floor(a.first / unit) * unit;
@@ -61,14 +62,16 @@ void writeOut(Axis& a) {
     a.decimals = std::max(0, a.power - digit);
 }
 
-// Ticks of `step` from the multiple k0 to k1; none when they leave the double range.
+// Ticks of `step` from the multiple k0 to k1; none when they leave the double
+// range.
 Axis between(double k0, double k1, double step) {
     Axis a;
     a.step = step;
     a.first = k0 * step;
     const double count = k1 - k0 + 1;
     if (!std::isfinite(a.first) || !std::isfinite(k1 * step) || !(count >= 1)) return Axis{};
-    // A step within a few units of the doubles' last place there gives ticks that coincide.
+    // A step within a few units of the doubles' last place there gives ticks that
+    // coincide.
     if (!(step > 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(a.first), std::fabs(k1 * step)))) return Axis{};
     if (count > kManyTicks) {  // far more than any axis shows: not worth writing out
         a.count = kManyTicks;
@@ -79,8 +82,9 @@ Axis between(double k0, double k1, double step) {
     return a;
 }
 
-// The range to choose ticks in: ordered, and a single value opened around itself.
-bool ordered(double& lo, double& hi) {
+// The range to choose ticks in: ordered, and a single value opened around
+// itself.
+bool ordered(double &lo, double &hi) {
     if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
     if (lo > hi) std::swap(lo, hi);
     if (lo == hi) {
@@ -91,8 +95,8 @@ bool ordered(double& lo, double& hi) {
     return true;
 }
 
-// Calls fits(step) on the steps 1, 2, 5 × 10ⁿ upwards from below a `most`-th of the range,
-// and returns the first axis it accepts.
+// Calls fits(step) on the steps 1, 2, 5 × 10ⁿ upwards from below a `most`-th of
+// the range, and returns the first axis it accepts.
 template <class Fits>
 Axis firstFitting(double lo, double hi, std::int32_t most, Fits fits) {
     if (!ordered(lo, hi) || most < 1) return Axis{};
@@ -116,7 +120,7 @@ std::string Axis::Label(std::int32_t i) const {
 
 std::string PowerOfTen(std::int32_t power) {
     if (power == 0) return "1";
-    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    static const char *const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string digits;
     for (std::int32_t p = std::abs(power); p > 0; p /= 10) digits = kSuperscript[p % 10] + digits;
     return "10" + std::string(power < 0 ? "⁻" : "") + digits;
@@ -125,7 +129,8 @@ std::string PowerOfTen(std::int32_t power) {
 std::string Axis::Note() const {
     std::string note = power == 0 ? "" : "·" + PowerOfTen(power);
     if (offset == 0) return note;
-    // The offset as an integer unless it ends in zeros: "+ 1000010", "+ 1·10⁹", "− 2.5·10⁻⁶".
+    // The offset as an integer unless it ends in zeros: "+ 1000010", "+ 1·10⁹",
+    // "− 2.5·10⁻⁶".
     const double size = std::fabs(offset);
     std::string written;
     if (size < 1e15 && size == std::floor(size) && std::fmod(size, 1000) != 0) {
@@ -141,7 +146,8 @@ std::string Axis::Note() const {
 }
 
 Axis Choose(double lo, double hi, std::int32_t most) {
-    return firstFitting(lo, hi, most, [](double l, double h, double step) { return between(std::ceil(l / step), std::floor(h / step), step); });
+    return firstFitting(lo, hi, most,
+                        [](double l, double h, double step) { return between(std::ceil(l / step), std::floor(h / step), step); });
 }
 
 Axis Widened(double lo, double hi, std::int32_t most) {

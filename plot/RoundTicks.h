@@ -1,9 +1,10 @@
 #pragma once
-// Ticks of an axis at round numbers, as a figure in a report has them: 1, 2 or 5 × 10ⁿ apart,
-// every number of one axis written with the same decimals. Numbers that would need more than
-// five digits, or that stay below 10⁻², are written scaled by a common power of ten (a multiple
-// of three), and when the ticks differ only far behind their leading digits, after an offset
-// too; the axis then carries a note, so that
+// Ticks of an axis at round numbers, as a figure in a report has them: 1, 2 or
+// 5 × 10ⁿ apart, every number of one axis written with the same decimals.
+// Numbers that would need more than five digits, or that stay below 10⁻², are
+// written scaled by a common power of ten (a multiple of three), and when the
+// ticks differ only far behind their leading digits, after an offset too; the
+// axis then carries a note, so that
 //
 //   value = offset + number · 10^power        ("·10⁻³",  "·10⁻³ + 1·10⁹")
 //
@@ -15,11 +16,11 @@
 namespace RoundTicks {
 
 struct Axis {
-    double first = 0;         // the lowest tick within the range
-    double step = 0;          // > 0
-    std::int32_t count = 0;   // ticks first, first + step, …; 0 when the range has none
-    std::int32_t power = 0;   // numbers are written in units of 10^power …
-    double offset = 0;        // … after this is taken off
+    double first = 0;        // the lowest tick within the range
+    double step = 0;         // > 0
+    std::int32_t count = 0;  // ticks first, first + step, …; 0 when the range has none
+    std::int32_t power = 0;  // numbers are written in units of 10^power …
+    double offset = 0;       // … after this is taken off
     std::int32_t decimals = 0;
 
     double At(std::int32_t i) const { return first + i * step; }
@@ -29,18 +30,19 @@ struct Axis {
     std::string Note() const;
 };
 
-// The finest step of 1, 2 or 5 × 10ⁿ that puts at most `most` ticks in [lo, hi] (either order),
-// at least one. A single value stands for the range around it a fifth of its size (1 for 0).
-// No ticks when the range is not finite.
+// The finest step of 1, 2 or 5 × 10ⁿ that puts at most `most` ticks in [lo, hi]
+// (either order), at least one. A single value stands for the range around it a
+// fifth of its size (1 for 0). No ticks when the range is not finite.
 Axis Choose(double lo, double hi, std::int32_t most);
 
-// Ticks `step` apart from the first multiple of it in [lo, hi] (typed ranges and spacings).
-// No ticks when the step does not fit at least one tick or gives more than `most`.
+// Ticks `step` apart from the first multiple of it in [lo, hi] (typed ranges
+// and spacings). No ticks when the step does not fit at least one tick or gives
+// more than `most`.
 Axis Spaced(double lo, double hi, double step, std::int32_t most);
 
-// The range [lo, hi] widened to the ticks outside it, for an axis of at most `most` ticks: the
-// data lie strictly inside, never on the ends. The axis returned has those ends as its first
-// and last ticks.
+// The range [lo, hi] widened to the ticks outside it, for an axis of at most
+// `most` ticks: the data lie strictly inside, never on the ends. The axis
+// returned has those ends as its first and last ticks.
 Axis Widened(double lo, double hi, std::int32_t most);
 
 // A power of ten as written in a note: "10⁻³", "10¹²"; "1" for 0.

@@ -5,6 +5,7 @@
 // The view is 150 mm wide and 100 mm plus four font sizes high. The plot area runs across
 // from xf to 148 mm and down from 2 mm to 100 mm - yf; below the 100 mm line lies the legend.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -89,10 +90,11 @@ public:
     void CalculateView();
     void DrawData(Views::Frame& f);
     // The points' markers, bars and caps as the device pixels they cover (many points).
-    // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset).
-    void DrawDense(Views::Frame& f, double lean = 0, double offset = 0);
+    // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset); `corners`,
+    // when given, counts the points under the legend's places on the way.
+    void DrawDense(Views::Frame& f, double lean = 0, double offset = 0, CornerCount* corners = nullptr);
     // The same for points with errors of their own, whose bars differ from point to point.
-    void DrawDenseErrors(Views::Frame& f, double lean = 0, double offset = 0);
+    void DrawDenseErrors(Views::Frame& f, double lean = 0, double offset = 0, CornerCount* corners = nullptr);
     void DrawGrid(Views::Frame& f);
     void DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s);
     void DrawNums(Views::Frame& f);
@@ -120,7 +122,14 @@ private:
     ReportLayout LayOutReport(const Fonts::Font& in);
     void YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at);
     void DrawBand(Views::Frame& f);
-    void DrawLegend(Views::Frame& f, const Fonts::Font& in, const Area& area);
+    // The legend's lines fitted to the plot area, its size and the places it may take.
+    struct LegendPlan {
+        std::vector<std::string> lines;
+        std::array<Area, 4> places;  // top left, top right, bottom right, bottom left
+        CornerCount under;
+    };
+    LegendPlan PlanLegend(const Fonts::Font& in, const Area& area) const;
+    void DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan);
     std::string Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const;
     // Frame position of a data value, clamped to the 32-bit range.
     std::int32_t FrameX(double x) const;

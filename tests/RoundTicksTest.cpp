@@ -11,14 +11,14 @@
 
 namespace {
 
-std::string labels(const RoundTicks::Axis& a) {
+std::string labels(const RoundTicks::Axis &a) {
     std::string all;
     for (std::int32_t i = 0; i < a.count; ++i) all += (i ? " " : "") + a.Label(i);
     return all;
 }
 
 // Digits of a number as written, sign and point left out.
-int digits(const std::string& label) {
+int digits(const std::string &label) {
     int n = 0;
     for (char c : label) n += c >= '0' && c <= '9';
     return n;
@@ -29,11 +29,11 @@ int digits(const std::string& label) {
 TEST(RoundTicks, StepsOfOneTwoFiveWithOneFormatPerAxis) {
     enum Kind { choose, widened, spaced };
     struct Case {
-        const char* name;
+        const char *name;
         Kind kind;
         double lo, hi, step;
-        const char* labels;
-        const char* note;
+        const char *labels;
+        const char *note;
     };
     const Case cases[] = {
         {"Ohm's law, widened past the data", widened, 0.1, 2.9, 0, "0.0 0.5 1.0 1.5 2.0 2.5 3.0", ""},
@@ -54,10 +54,10 @@ TEST(RoundTicks, StepsOfOneTwoFiveWithOneFormatPerAxis) {
         {"a typed spacing keeps its digits", spaced, 0, 2.952, 0.738, "0.000 0.738 1.476 2.214 2.952", ""},
         {"a typed spacing too fine for the room", spaced, 0, 100, 1, "0 20 40 60 80 100", ""},
     };
-    for (const Case& c : cases) {
-        const RoundTicks::Axis a = c.kind == choose ? RoundTicks::Choose(c.lo, c.hi, 8)
-                                 : c.kind == widened ? RoundTicks::Widened(c.lo, c.hi, 8)
-                                                     : RoundTicks::Spaced(c.lo, c.hi, c.step, 8);
+    for (const Case &c : cases) {
+        const RoundTicks::Axis a = c.kind == choose    ? RoundTicks::Choose(c.lo, c.hi, 8)
+                                   : c.kind == widened ? RoundTicks::Widened(c.lo, c.hi, 8)
+                                                       : RoundTicks::Spaced(c.lo, c.hi, c.step, 8);
         EXPECT_EQ(labels(a), c.labels) << c.name;
         EXPECT_EQ(a.Note(), c.note) << c.name;
     }
@@ -67,10 +67,12 @@ TEST(RoundTicks, NoTicksWithoutAFiniteRangeOrStep) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     EXPECT_EQ(RoundTicks::Choose(0, inf, 8).count, 0);
     EXPECT_EQ(RoundTicks::Choose(nan, 1, 8).count, 0);
-    EXPECT_EQ(RoundTicks::Widened(-1.7e308, 1.7e308, 8).count, 0);  // the next ticks out are not doubles
+    EXPECT_EQ(RoundTicks::Widened(-1.7e308, 1.7e308, 8).count,
+              0);  // the next ticks out are not doubles
     EXPECT_EQ(RoundTicks::Spaced(0, 1, 0, 8).count, 0);
     EXPECT_EQ(RoundTicks::Spaced(0, 1, -0.5, 8).count, 0);
-    EXPECT_EQ(RoundTicks::Spaced(0.5, 1, 5, 8).count, 0);  // no multiple of 5 between 0.5 and 1
+    EXPECT_EQ(RoundTicks::Spaced(0.5, 1, 5, 8).count,
+              0);  // no multiple of 5 between 0.5 and 1
 }
 
 TEST(RoundTicks, PowersOfTen) {
@@ -79,15 +81,16 @@ TEST(RoundTicks, PowersOfTen) {
     EXPECT_EQ(RoundTicks::PowerOfTen(-300), "10⁻³⁰⁰");
 }
 
-// Over ranges of every size and offset: four to eight ticks outside the data, each number
-// distinct, none longer than a few digits.
+// Over ranges of every size and offset: four to eight ticks outside the data,
+// each number distinct, none longer than a few digits.
 TEST(RoundTicks, WidenedRangesHoldTheirDataWithFewDistinctNumbers) {
     const unsigned seed = std::random_device{}();
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> exponent(-300, 300), unit(-1, 1), fraction(-12, 0);
     for (int i = 0; i < 10000; ++i) {
         const double centre = unit(random) * std::pow(10, exponent(random));
-        const double spread = std::fabs(centre == 0 ? 1 : centre) * std::pow(10, fraction(random)) * (1.1 + unit(random));  // at least 10⁻¹³ of the centre
+        const double spread =
+            std::fabs(centre == 0 ? 1 : centre) * std::pow(10, fraction(random)) * (1.1 + unit(random));  // at least 10⁻¹³ of the centre
         const double lo = centre - spread, hi = centre + spread * std::fabs(unit(random));
         const RoundTicks::Axis a = RoundTicks::Widened(lo, hi, 8);
         const std::string where = "seed " + std::to_string(seed) + ", range " + std::to_string(lo) + " … " + std::to_string(hi);
