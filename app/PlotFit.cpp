@@ -6,11 +6,11 @@
 
 namespace PlotFit {
 
-void Show(VellPlot::View &view, const VellVell::Fit &common, const std::optional<LineFit::Result> &errors, double s0, std::int64_t n) {
+void Show(VellPlot::View& view, const VellVell::Fit& common, const std::optional<LineFit::Result>& errors, double s0, std::int64_t n) {
     view.s0 = s0;
     view.k = common.k;
     view.fit = errors ? LineFit::Name(errors->kind) : "";
-    VellPlot::View::Summary &s = view.summary;
+    VellPlot::View::Summary& s = view.summary;
     s = {};
     s.n = n;
     if (errors) {

@@ -16,6 +16,6 @@ namespace PlotFit {
 // `common` is the fit with S0 for every point; `errors`, when there is one, the
 // fit of the points' own errors, which then stands for it (K stays the common
 // fit's).
-void Show(VellPlot::View &view, const VellVell::Fit &common, const std::optional<LineFit::Result> &errors, double s0, std::int64_t n);
+void Show(VellPlot::View& view, const VellVell::Fit& common, const std::optional<LineFit::Result>& errors, double s0, std::int64_t n);
 
 }  // namespace PlotFit

@@ -29,7 +29,7 @@ struct Reach {
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
-    void Join(const Reach &other) {
+    void Join(const Reach& other) {
         lo = std::min(lo, other.lo);
         hi = std::max(hi, other.hi);
     }
@@ -38,19 +38,19 @@ struct Reach {
 // The data's reach widened by a marker and a little more at each end, on an
 // axis `length` units long: a point at the end of the data never touches the
 // frame.
-Reach padded(const Reach &data, std::int32_t length) {
+Reach padded(const Reach& data, std::int32_t length) {
     const double by = (data.hi - data.lo) * kClearance / std::max(length, kClearance + 1);
     return {data.lo - by, data.hi + by};
 }
 
-std::int32_t widest(const RoundTicks::Axis &a, const Fonts::Font &font) {
+std::int32_t widest(const RoundTicks::Axis& a, const Fonts::Font& font) {
     std::int32_t w = 0;
     for (std::int32_t i = 0; i < a.count; ++i) w = std::max(w, font.StringWidth(a.Label(i)));
     return w;
 }
 
 // A title with its axis's note ("I, mA ·10⁻³"), or the note alone ("×10⁻³").
-std::string withNote(const std::string &title, const std::string &note) {
+std::string withNote(const std::string& title, const std::string& note) {
     if (note.empty()) return title;
     if (title.empty()) return note.rfind("·", 0) == 0 ? "×" + note.substr(std::string("·").size()) : note;
     return title + " " + note;
@@ -58,20 +58,20 @@ std::string withNote(const std::string &title, const std::string &note) {
 
 // Ticks along an axis: round ones around the data when scaling is automatic,
 // else the typed spacing in the typed range.
-RoundTicks::Axis ticks(bool automatic, const Reach &data, double lo, double hi, double spacing, std::int32_t most) {
+RoundTicks::Axis ticks(bool automatic, const Reach& data, double lo, double hi, double spacing, std::int32_t most) {
     return automatic ? RoundTicks::Widened(data.lo, data.hi, most) : RoundTicks::Spaced(lo, hi, spacing, most);
 }
 
 // Grid lines at every number, or at the halves between them when there are
 // fewer than five.
-RoundTicks::Axis grid(const RoundTicks::Axis &numbers, double lo, double hi) {
+RoundTicks::Axis grid(const RoundTicks::Axis& numbers, double lo, double hi) {
     if (numbers.count == 0 || numbers.count >= 5) return numbers;
     return RoundTicks::Spaced(lo, hi, numbers.step / 2, 2 * kMostTicks + 1);
 }
 
 }  // namespace
 
-ReportLayout View::LayOutReport(const Fonts::Font &in) {
+ReportLayout View::LayOutReport(const Fonts::Font& in) {
     ReportLayout out;
     const Views::Size size = Extent();
     const std::int32_t fs = in.size;
@@ -88,9 +88,9 @@ ReportLayout View::LayOutReport(const Fonts::Font &in) {
     const bool own = data->AnyErrors();
     const bool fitResiduals = residuals && fitted;
     const auto halves =
-        ChainHalves::Halves(data->fp->next, ChainHalves::SplitAt(*data), [&](const VellData::Point *from, const VellData::Point *to) {
+        ChainHalves::Halves(data->fp->next, ChainHalves::SplitAt(*data), [&](const VellData::Point* from, const VellData::Point* to) {
             Reaches r;
-            for (const VellData::Point *q = from; q != to; q = q->next) {
+            for (const VellData::Point* q = from; q != to; q = q->next) {
                 r.xs.Take(q->x);
                 r.ys.Take(q->y);
                 if (fitResiduals)
@@ -115,11 +115,12 @@ ReportLayout View::LayOutReport(const Fonts::Font &in) {
 
     // The rows and columns depend on the notes, the notes on the ticks: twice
     // round settles it.
-    std::string xNote, yNote;
+    std::string xNote, yNote, rNote;
     for (int pass = 0; pass < 3; ++pass) {
         out.titleText = title;
         out.xTitleText = withNote(xTitle, xNote);
         out.yTitleText = withNote(yTitle, yNote);
+        out.stripNote = withNote("", rNote);
         const std::int32_t top = kPad + (title.empty() ? 0 : row + kGap) + halfNumber;
         out.titleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
         out.xTitleBaseline = size.h - kPad - static_cast<std::int32_t>(kDescent * fs);
@@ -142,7 +143,7 @@ ReportLayout View::LayOutReport(const Fonts::Font &in) {
                     ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
                                           std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
                     : RoundTicks::Axis{};
-        const std::int32_t left = kPad + (out.yTitleText.empty() ? 0 : row + kGap);
+        const std::int32_t left = kPad + (out.yTitleText.empty() && rNote.empty() ? 0 : row + kGap);
         out.yTitleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
         const std::int32_t numbersWidth = std::max(widest(out.y, in), widest(out.r, in));
         out.xNumbers = false;
@@ -161,10 +162,11 @@ ReportLayout View::LayOutReport(const Fonts::Font &in) {
         out.strip.l = out.main.l;
         out.strip.r = out.main.r;
         if (out.x.count == 0 && au) return out;  // no round numbers for this range at all
-        const std::string newX = out.xNumbers ? out.x.Note() : "", newY = out.y.Note();
-        if (newX == xNote && newY == yNote) break;
+        const std::string newX = out.xNumbers ? out.x.Note() : "", newY = out.y.Note(), newR = out.r.Note();
+        if (newX == xNote && newY == yNote && newR == rNote) break;
         xNote = newX;
         yNote = newY;
+        rNote = newR;
     }
     if (out.main.Width() < 2 * fs) return out;
 

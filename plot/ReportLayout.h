@@ -47,10 +47,10 @@ struct ReportLayout {
     RoundTicks::Axis xGrid, yGrid, rGrid;
     bool xNumbers = false;  // false when not even two x numbers fit side by side
     std::int32_t xNumbersBaseline = 0;
-    std::int32_t titleBaseline = 0, xTitleBaseline = 0,
-                 yTitleBaseline = 0;  // the last: x of the upright text
-    std::string titleText, xTitleText,
-        yTitleText;             // the titles with their axes' notes
+    // The rows of the titles; for the upright y title, the x of its baseline.
+    std::int32_t titleBaseline = 0, xTitleBaseline = 0, yTitleBaseline = 0;
+    // The titles with their axes' notes; the residuals' note stands beside the strip.
+    std::string titleText, xTitleText, yTitleText, stripNote;
     double rmin = 0, rmax = 0;  // the residuals' range
 };
 

@@ -38,7 +38,7 @@ std::vector<std::string> View::LegendLines() const {
     std::vector<std::string> lines{fit.empty() ? "y = A·x + B" : "y = A·x + B, " + fit};
     const std::string n = "N = " + std::to_string(summary.n);
     if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + ": no fit", n};
-    auto result = [&](const char *name, double value, double error) {
+    auto result = [&](const char* name, double value, double error) {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
         return RoundedResult::Text(name, value, error) + (summary.scatter ? " (scatter)" : "");
     };
@@ -51,7 +51,7 @@ std::vector<std::string> View::LegendLines() const {
     return lines;
 }
 
-void View::PaintReport(Views::Frame &f) {
+void View::PaintReport(Views::Frame& f) {
     const std::shared_ptr<const Fonts::Font> in = ReportFont();
     const std::int32_t fs = in->size;
     const ReportLayout lay = LayOutReport(*in);
@@ -60,19 +60,19 @@ void View::PaintReport(Views::Frame &f) {
         f.DrawString(Ports::mm, fs, Ports::red, " ERROR : the range cannot be drawn ", *in);
         return;
     }
-    const VellData::Data &d = *data;
+    const VellData::Data& d = *data;
     const bool fitted = std::isfinite(a) && std::isfinite(b);
-    auto gridLines = [&](const RoundTicks::Axis &along, auto lineAt) {
+    auto gridLines = [&](const RoundTicks::Axis& along, auto lineAt) {
         for (std::int32_t i = 0; i < along.count; ++i) lineAt(along.At(i));
     };
     // The points, counted under the legend's places on the way when asked.
-    auto points = [&](double lean, double shift, CornerCount *under) {
+    auto points = [&](double lean, double shift, CornerCount* under) {
         if (d.mn > denseAbove && d.AnyErrors())
             DrawDenseErrors(f, lean, shift, under);
         else if (d.mn > denseAbove)
             DrawDense(f, lean, shift, under);
         else
-            for (const VellData::Point *q = d.fp->next; q != nullptr; q = q->next) {
+            for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
                 VellData::Point at = *q;
                 at.y = q->y - (lean * q->x + shift);
                 DrawPoint(f, at, Ports::black);
@@ -127,7 +127,7 @@ void View::PaintReport(Views::Frame &f) {
     // Titles, centred on the plot area and kept in the view; a note alone stands
     // at its axis's end.
     const std::int32_t room = size.w - 2 * Ports::mm;
-    auto across = [&](const std::string &given, std::int32_t baseline, bool atEnd) {
+    auto across = [&](const std::string& given, std::int32_t baseline, bool atEnd) {
         if (given.empty()) return;
         const std::string text = Fitted(given, room, *in);
         const std::int32_t w = in->StringWidth(text);
@@ -136,17 +136,20 @@ void View::PaintReport(Views::Frame &f) {
     };
     across(lay.titleText, lay.titleBaseline, false);
     across(lay.xTitleText, lay.xTitleBaseline, xTitle.empty());
-    if (!lay.yTitleText.empty()) {
-        const std::int32_t top = lay.main.t, bottom = residuals ? lay.strip.b : lay.main.b;
-        const std::string text = Fitted(lay.yTitleText, bottom - top, *in);
+    // Up the side of the plot area, and the residuals' own note beside the strip.
+    auto upward = [&](const std::string& given, std::int32_t top, std::int32_t bottom, bool atEnd) {
+        if (given.empty()) return;
+        const std::string text = Fitted(given, bottom - top, *in);
         const std::int32_t w = in->StringWidth(text);
-        const std::int32_t end = yTitle.empty() ? top + w : (top + bottom) / 2 + w / 2;
+        const std::int32_t end = atEnd ? top + w : (top + bottom) / 2 + w / 2;
         f.DrawStringUp(lay.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in);
-    }
+    };
+    upward(lay.yTitleText, lay.main.t, lay.main.b, yTitle.empty());
+    if (residuals) upward(lay.stripNote, lay.strip.t, lay.strip.b, true);
     if (legend && !plan.lines.empty()) DrawLegend(f, *in, plan);
 }
 
-void View::YNumber(Views::Frame &f, const Fonts::Font &in, const ReportLayout &lay, const std::string &text, std::int32_t at) {
+void View::YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at) {
     const std::int32_t w = in.StringWidth(text);
     const auto centre = static_cast<std::int32_t>((kAscent - kDescent) / 2 * in.size);
     f.DrawString(lay.main.l - Ports::mm / 2 - w, at + centre, Ports::black, text, in);
@@ -154,7 +157,7 @@ void View::YNumber(Views::Frame &f, const Fonts::Font &in, const ReportLayout &l
 
 // σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and
 // below the line.
-void View::DrawBand(Views::Frame &f) {
+void View::DrawBand(Views::Frame& f) {
     if (!std::isfinite(summary.sa) || !std::isfinite(summary.sb) || !std::isfinite(summary.cov)) return;
     const double span = ymax - ymin;
     auto clamped = [&](double y) { return std::clamp(y, ymin - span, ymax + span); };
@@ -169,7 +172,7 @@ void View::DrawBand(Views::Frame &f) {
     f.FillPolygon(corners, kBandGrey);
 }
 
-View::LegendPlan View::PlanLegend(const Fonts::Font &in, const Area &area) const {
+View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const {
     LegendPlan plan;
     const std::int32_t lineHeight = static_cast<std::int32_t>(1.2 * in.size);
     const std::int32_t roomAcross = area.Width() - 2 * kInset - 2 * kMargin;
@@ -178,7 +181,7 @@ View::LegendPlan View::PlanLegend(const Fonts::Font &in, const Area &area) const
     plan.lines = LegendLines();
     plan.lines.resize(std::min(plan.lines.size(), static_cast<std::size_t>(roomDown / lineHeight)));
     std::int32_t widest = 0;
-    for (std::string &l : plan.lines) {
+    for (std::string& l : plan.lines) {
         l = Fitted(l, roomAcross, in);
         widest = std::max(widest, in.StringWidth(l));
     }
@@ -201,7 +204,7 @@ View::LegendPlan View::PlanLegend(const Fonts::Font &in, const Area &area) const
 // In the place where it hides the fewest points, the line through a place
 // breaking a tie; the first of the fewest, in the order top left, top right,
 // bottom right, bottom left.
-void View::DrawLegend(Views::Frame &f, const Fonts::Font &in, const LegendPlan &plan) {
+void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan) {
     std::array<std::int64_t, 4> hidden{};
     const double x0 = xf, y0 = static_cast<double>(kChartBottom - yf);
     for (std::size_t c = 0; c < plan.places.size(); ++c) {
@@ -211,7 +214,7 @@ void View::DrawLegend(Views::Frame &f, const Fonts::Font &in, const LegendPlan &
         const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
         hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
     }
-    const Area &box = plan.places[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
+    const Area& box = plan.places[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
     f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
     f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);
     const std::int32_t lineHeight = static_cast<std::int32_t>(1.2 * in.size);

@@ -39,7 +39,7 @@ std::int32_t engineering(double size) {
 }
 
 // Power, offset and decimals of an axis whose ticks are set.
-void writeOut(Axis &a) {
+void writeOut(Axis& a) {
     a.power = 0;
     a.offset = 0;
     const std::int32_t digit = lastDigit(a.step);
@@ -84,7 +84,7 @@ Axis between(double k0, double k1, double step) {
 
 // The range to choose ticks in: ordered, and a single value opened around
 // itself.
-bool ordered(double &lo, double &hi) {
+bool ordered(double& lo, double& hi) {
     if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
     if (lo > hi) std::swap(lo, hi);
     if (lo == hi) {
@@ -120,7 +120,7 @@ std::string Axis::Label(std::int32_t i) const {
 
 std::string PowerOfTen(std::int32_t power) {
     if (power == 0) return "1";
-    static const char *const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string digits;
     for (std::int32_t p = std::abs(power); p > 0; p /= 10) digits = kSuperscript[p % 10] + digits;
     return "10" + std::string(power < 0 ? "⁻" : "") + digits;

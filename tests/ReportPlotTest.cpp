@@ -22,7 +22,7 @@ using VellPlot::View;
 
 constexpr Ports::Color kBandGrey = 0xE4E4E4;
 
-std::shared_ptr<View> reportOf(const std::vector<std::pair<double, double>> &points, double s0 = 0.01) {
+std::shared_ptr<View> reportOf(const std::vector<std::pair<double, double>>& points, double s0 = 0.01) {
     auto v = std::make_shared<View>();
     v->data = listOf(points, 1);
     v->au = true;
@@ -38,38 +38,38 @@ std::shared_ptr<View> reportOf(const std::vector<std::pair<double, double>> &poi
 const std::vector<std::pair<double, double>> kOhm = {{0.5, 0.27}, {1.0, 0.51}, {1.5, 0.75}, {2.0, 1.01}, {2.5, 1.24},
                                                      {3.0, 1.50}, {3.5, 1.76}, {4.0, 1.99}, {4.5, 2.26}, {5.0, 2.49}};
 
-RecordingFrame paint(View &v) {
+RecordingFrame paint(View& v) {
     RecordingFrame f(true);
     v.Restore(f, 0, 0, 0, 0);
     return f;
 }
 
 // The texts on one baseline (upright texts: on one x), left to right.
-std::vector<std::string> row(const RecordingFrame &f, Call::Op op, bool byBaseline, std::int32_t at) {
+std::vector<std::string> row(const RecordingFrame& f, Call::Op op, bool byBaseline, std::int32_t at) {
     std::vector<std::pair<std::int32_t, std::string>> found;
-    for (const Call &c : f.calls)
+    for (const Call& c : f.calls)
         if (c.op == op && (byBaseline ? c.y0 : c.x0) == at) found.emplace_back(byBaseline ? c.x0 : -c.y0, c.text);
     std::sort(found.begin(), found.end());
     std::vector<std::string> texts;
-    for (const auto &[where, text] : found) texts.push_back(text);
+    for (const auto& [where, text] : found) texts.push_back(text);
     return texts;
 }
 
-std::int32_t baselineOf(const RecordingFrame &f, const std::string &text) {
-    for (const Call &c : f.calls)
+std::int32_t baselineOf(const RecordingFrame& f, const std::string& text) {
+    for (const Call& c : f.calls)
         if (c.op == Call::String && c.text == text) return c.y0;
     return -1;
 }
 
 struct Box {
     std::int64_t l, t, r, b;
-    bool Overlaps(const Box &o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
-    bool Inside(const Box &o) const { return l >= o.l && r <= o.r && t >= o.t && b <= o.b; }
+    bool Overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+    bool Inside(const Box& o) const { return l >= o.l && r <= o.r && t >= o.t && b <= o.b; }
 };
 
 // Where a text's ink lies: from 0.8 font sizes above its baseline to 0.25
 // below.
-Box inkOf(const Call &c, std::int32_t size) {
+Box inkOf(const Call& c, std::int32_t size) {
     const auto font = Fonts::dir.This(Fonts::defaultTypeface, size, Fonts::normal);
     const std::int64_t w = font->StringWidth(c.text), up = std::llround(0.8 * size), down = std::llround(0.25 * size);
     if (c.op == Call::StringUp) return {c.x0 - up, c.y0 - w, c.x0 + down, c.y0};
@@ -87,7 +87,7 @@ TEST(ReportPlot, OhmsLawInRoundNumbersWithTheRoundedLegend) {
     const RecordingFrame f = paint(*v);
     EXPECT_EQ(row(f, Call::String, true, baselineOf(f, "3")), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
     std::vector<std::string> ys;
-    for (const Call &c : f.calls)
+    for (const Call& c : f.calls)
         if (c.op == Call::String && c.text.size() == 3 && c.text[1] == '.') ys.push_back(c.text);
     EXPECT_EQ(ys, (std::vector<std::string>{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0"}));
     EXPECT_EQ(v->LegendLines(),
@@ -119,9 +119,9 @@ TEST(ReportPlot, AFactorOfTenGoesIntoTheTitleOrStandsAtTheAxisEnd) {
 // The legend goes where it hides the fewest points, the line breaking a tie.
 TEST(ReportPlot, TheLegendTakesTheEmptiestCorner) {
     struct Case {
-        const char *name;
+        const char* name;
         std::vector<std::pair<double, double>> points;
-        const char *corner;  // of the plot area
+        const char* corner;  // of the plot area
     };
     const Case cases[] = {
         {"a rising line leaves the top left", kOhm, "top left"},
@@ -131,7 +131,7 @@ TEST(ReportPlot, TheLegendTakesTheEmptiestCorner) {
          "bottom left"},
     };
     const std::int32_t kept = VellPlot::denseAbove;
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         for (const std::int32_t denseAbove : {kept, 0}) {  // counted point by point, then on the pass of many points
             VellPlot::denseAbove = denseAbove;
             auto v = reportOf(c.points);
@@ -140,11 +140,11 @@ TEST(ReportPlot, TheLegendTakesTheEmptiestCorner) {
             VellPlot::denseAbove = kept;
             // The outlines: the plot area first, the legend's last.
             std::vector<Call> outlines;
-            for (const Call &call : f.calls)
+            for (const Call& call : f.calls)
                 if (call.op == Call::Rect && call.s == 0) outlines.push_back(call);
             ASSERT_GE(outlines.size(), 2u) << c.name;
-            const Call &area = outlines.front();
-            const Call &legend = outlines.back();
+            const Call& area = outlines.front();
+            const Call& legend = outlines.back();
             const bool top = legend.y0 - area.y0 < area.y1 - legend.y1, left = legend.x0 - area.x0 < area.x1 - legend.x1;
             EXPECT_EQ(std::string(top ? "top " : "bottom ") + (left ? "left" : "right"), c.corner)
                 << c.name << ", dense above " << denseAbove;
@@ -157,13 +157,13 @@ TEST(ReportPlot, TheBandLiesUnderThePointsEvenAboutTheLine) {
     auto v = reportOf(kOhm, 0.2);
     v->band = true;
     const RecordingFrame f = paint(*v);
-    const auto band = std::find_if(f.calls.begin(), f.calls.end(), [](const Call &c) { return c.op == Call::Polygon; });
+    const auto band = std::find_if(f.calls.begin(), f.calls.end(), [](const Call& c) { return c.op == Call::Polygon; });
     ASSERT_NE(band, f.calls.end());
     EXPECT_EQ(band->col, kBandGrey);
     const auto firstMarker = std::find_if(f.calls.begin(), f.calls.end(),
-                                          [](const Call &c) { return c.op == Call::Rect && c.s == Ports::fill && c.col == Ports::black; });
+                                          [](const Call& c) { return c.op == Call::Rect && c.s == Ports::fill && c.col == Ports::black; });
     EXPECT_LT(band - f.calls.begin(), firstMarker - f.calls.begin());
-    const std::vector<Ports::Point> &corners = f.polygons[static_cast<std::size_t>(band->x0)];
+    const std::vector<Ports::Point>& corners = f.polygons[static_cast<std::size_t>(band->x0)];
     ASSERT_EQ(corners.size() % 2, 0u);
     std::int32_t narrowest = std::numeric_limits<std::int32_t>::max(), widest = 0;
     for (std::size_t i = 0; i < corners.size() / 2; ++i) {
@@ -186,19 +186,19 @@ TEST(ReportPlot, ResidualsStandInAStripOfTheirOwn) {
     v->residuals = true;
     const RecordingFrame f = paint(*v);
     std::vector<Call> outlines, markers;
-    for (const Call &c : f.calls) {
+    for (const Call& c : f.calls) {
         if (c.op == Call::Rect && c.s == 0) outlines.push_back(c);
         if (c.op == Call::Rect && c.s == Ports::fill && c.col == Ports::black) markers.push_back(c);
     }
     ASSERT_GE(outlines.size(), 2u);
-    const Call &strip = outlines[0];
-    const Call &main = outlines[1];
+    const Call& strip = outlines[0];
+    const Call& main = outlines[1];
     EXPECT_GT(strip.y0, main.y1);  // under the plot
     EXPECT_EQ(strip.x0, main.x0);  // on the same x
     EXPECT_EQ(strip.x1, main.x1);
     ASSERT_EQ(markers.size(), 8u);  // four in the plot, four in the strip
     std::vector<std::int32_t> stripY;
-    for (const Call &m : markers)
+    for (const Call& m : markers)
         if (m.y0 > strip.y0 && m.y1 < strip.y1) stripY.push_back((m.y0 + m.y1) / 2);
     ASSERT_EQ(stripY.size(), 4u);
     // Drawn from the last point to the first: 0.15, −0.45, 0.45, −0.15; up is
@@ -208,7 +208,7 @@ TEST(ReportPlot, ResidualsStandInAStripOfTheirOwn) {
     EXPECT_LT(stripY[3], stripY[1]);
     EXPECT_NEAR(stripY[0] + stripY[3], stripY[2] + stripY[1],
                 2);  // symmetric about the zero line
-    const bool zeroLine = std::any_of(f.calls.begin(), f.calls.end(), [&](const Call &c) {
+    const bool zeroLine = std::any_of(f.calls.begin(), f.calls.end(), [&](const Call& c) {
         return c.op == Call::Line && c.s == 0 && c.col == Ports::black && c.y0 == c.y1 && std::abs(2 * c.y0 - stripY[0] - stripY[3]) <= 2;
     });
     EXPECT_TRUE(zeroLine);
@@ -217,7 +217,7 @@ TEST(ReportPlot, ResidualsStandInAStripOfTheirOwn) {
 // Over random views at every width: each text inside the picture, no two texts
 // overlapping, and a text either in the legend or clear of the plot areas.
 TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
-    const char *replay = std::getenv("VELL_SEED");
+    const char* replay = std::getenv("VELL_SEED");
     const unsigned seed = replay != nullptr ? static_cast<unsigned>(std::stoul(replay)) : std::random_device{}();
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -248,23 +248,23 @@ TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
         const RecordingFrame f = paint(*v);
         const Views::Size size = v->Extent();
         std::string all = where + " (width " + std::to_string(v->widthMm) + (v->au ? "" : ", typed ranges") + "):";
-        for (const Call &c : f.calls)
+        for (const Call& c : f.calls)
             if (c.op == Call::String || c.op == Call::StringUp)
                 all += " [" + c.text.substr(0, 20) + " @" + std::to_string(c.x0) + "," + std::to_string(c.y0) + "]";
         const Box picture{0, 0, size.w, size.h};
         std::vector<Box> areas, legends, texts;
-        for (const Call &c : f.calls)
+        for (const Call& c : f.calls)
             if (c.op == Call::Rect && c.s == 0)
                 (areas.size() < (v->residuals ? 2u : 1u) ? areas : legends).push_back({c.x0, c.y0, c.x1, c.y1});
         std::size_t text = 0;
-        for (const Call &c : f.calls) {
+        for (const Call& c : f.calls) {
             if (c.op != Call::String && c.op != Call::StringUp) continue;
             const Box ink = inkOf(c, f.fontSizes[text++]);
             if (c.col == Ports::red) continue;  // the line that says the range cannot be drawn
             ASSERT_TRUE(ink.Inside(picture)) << all << "\n\"" << c.text << "\"";
-            for (const Box &other : texts) ASSERT_FALSE(ink.Overlaps(other)) << all << "\n\"" << c.text << "\"";
-            const bool inLegend = std::any_of(legends.begin(), legends.end(), [&](const Box &l) { return ink.Inside(l); });
-            for (const Box &area : areas) ASSERT_FALSE(!inLegend && ink.Overlaps(area)) << all << "\n\"" << c.text << "\"";
+            for (const Box& other : texts) ASSERT_FALSE(ink.Overlaps(other)) << all << "\n\"" << c.text << "\"";
+            const bool inLegend = std::any_of(legends.begin(), legends.end(), [&](const Box& l) { return ink.Inside(l); });
+            for (const Box& area : areas) ASSERT_FALSE(!inLegend && ink.Overlaps(area)) << all << "\n\"" << c.text << "\"";
             texts.push_back(ink);
         }
     }

@@ -11,14 +11,14 @@
 
 namespace {
 
-std::string labels(const RoundTicks::Axis &a) {
+std::string labels(const RoundTicks::Axis& a) {
     std::string all;
     for (std::int32_t i = 0; i < a.count; ++i) all += (i ? " " : "") + a.Label(i);
     return all;
 }
 
 // Digits of a number as written, sign and point left out.
-int digits(const std::string &label) {
+int digits(const std::string& label) {
     int n = 0;
     for (char c : label) n += c >= '0' && c <= '9';
     return n;
@@ -29,11 +29,11 @@ int digits(const std::string &label) {
 TEST(RoundTicks, StepsOfOneTwoFiveWithOneFormatPerAxis) {
     enum Kind { choose, widened, spaced };
     struct Case {
-        const char *name;
+        const char* name;
         Kind kind;
         double lo, hi, step;
-        const char *labels;
-        const char *note;
+        const char* labels;
+        const char* note;
     };
     const Case cases[] = {
         {"Ohm's law, widened past the data", widened, 0.1, 2.9, 0, "0.0 0.5 1.0 1.5 2.0 2.5 3.0", ""},
@@ -54,7 +54,7 @@ TEST(RoundTicks, StepsOfOneTwoFiveWithOneFormatPerAxis) {
         {"a typed spacing keeps its digits", spaced, 0, 2.952, 0.738, "0.000 0.738 1.476 2.214 2.952", ""},
         {"a typed spacing too fine for the room", spaced, 0, 100, 1, "0 20 40 60 80 100", ""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const RoundTicks::Axis a = c.kind == choose    ? RoundTicks::Choose(c.lo, c.hi, 8)
                                    : c.kind == widened ? RoundTicks::Widened(c.lo, c.hi, 8)
                                                        : RoundTicks::Spaced(c.lo, c.hi, c.step, 8);
