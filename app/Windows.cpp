@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -30,6 +31,25 @@ QWidget* plotWindow() {
     auto* sub = qobject_cast<QMdiSubWindow*>(plot->parentWidget());
     return sub ? static_cast<QWidget*>(sub) : plot;
 }
+
+// Grows the main window when the plot in it grows (the report look, its residuals, a wider
+// figure), as far as the screen allows, so that the whole plot shows.
+class PlotGrowth : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QMainWindow* main = Host::MainWindow();
+        auto* plot = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize && main != nullptr && plot != nullptr && plot->isVisible()) {
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            const QSize content(plot->width() + 2 * kGap, main->menuBar()->sizeHint().height() + plot->height() + 2 * kGap);
+            main->resize(main->size().expandedTo(content).boundedTo(screen.size() - QSize(2 * kBorder, kTitle + kBorder)));
+        }
+        return false;
+    }
+};
 
 // The size of w with its frame, known or guessed.
 QSize outer(const QWidget* w) {
@@ -99,7 +119,10 @@ void Install() {
 
 void KeepPlot() {
     // Closing the plot window hides it; Windows › Plot brings it back, the same view and points.
-    if (QWidget* plot = plotWindow()) plot->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (QWidget* plot = plotWindow()) {
+        plot->setAttribute(Qt::WA_DeleteOnClose, false);
+        plot->installEventFilter(new PlotGrowth(plot));
+    }
 }
 
 }  // namespace Windows
