@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <vector>
 
+#include "app/ExportDialog.h"
 #include "app/ImportPreview.h"
 #include "app/PointTable.h"
 #include "app/PointsFile.h"
@@ -23,6 +24,7 @@
 #include "app/VellMain.h"
 #include "data/TableReader.h"
 #include "data/TableSniffer.h"
+#include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 #include "framework/Pictures.h"
@@ -372,13 +374,12 @@ bool SaveTo(const QString& file) {
 void ExportPlot() {
     if (!PointTable::CommitEdit()) return;
     const QString base = path.isEmpty() ? untitled : QFileInfo(path).completeBaseName();
-    QString filter = QStringLiteral("PNG image, 300 dpi (*.png)");
-    const QString file = QFileDialog::getSaveFileName(dialogParent(), QStringLiteral("Export Plot"), folder() + QLatin1Char('/') + base + QStringLiteral(".png"),
-                                                      QStringLiteral("PNG image, 300 dpi (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
+    const QString file = ExportDialog::Ask(dialogParent(), folder() + QLatin1Char('/') + base + QStringLiteral(".png"), *VellMain::view);
     if (file.isEmpty()) return;
-    QString named = file;
-    if (QFileInfo(named).suffix().isEmpty()) named += QLatin1Char('.') + filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0);
-    ExportTo(named);
+    // The width chosen shows in Plot Options and in the window too.
+    Dialog::Update(*VellMain::view);
+    Views::Update(*VellMain::view, Views::keepFrames);
+    ExportTo(file);
 }
 
 QByteArray Picture(Views::View& view, const QString& file, QString& why) {

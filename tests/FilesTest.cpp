@@ -342,6 +342,39 @@ private slots:
         QVERIFY(!Files::ExportTo(at("plot.bmp")));
         QVERIFY(!QFile::exists(at("plot.bmp")));
     }
+
+    // Export Plot's dialog offers the figure's width in the report style: 80 mm gives a page and
+    // a picture 80 mm wide; in the classic style the width is 150 mm and offers no choice.
+    void exportAsksForTheWidth() {
+        typeThreePoints();
+        VellPlot::View& view = *VellMain::view;
+        struct Case {
+            bool report;
+            const char* name;
+            int choice;  // the combo's item, -1: leave it
+            int pngWidth;
+        };
+        const Case cases[] = {{true, "narrow.png", 0, 946}, {false, "classic.png", -1, 1773}};
+        for (const Case& c : cases) {
+            view.report = c.report;
+            bool enabled = false;
+            actOnNextDialog("QFileDialog", [&](QWidget* dialog) {
+                auto* width = dialog->findChild<QComboBox*>(QStringLiteral("width"));
+                QVERIFY(width != nullptr);
+                enabled = width->isEnabled();
+                if (c.choice >= 0) width->setCurrentIndex(c.choice);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setText(at(c.name));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            Files::ExportPlot();
+            QCOMPARE(enabled, c.report);
+            QCOMPARE(QImage(at(c.name)).width(), c.pngWidth);
+        }
+        QCOMPARE(view.widthMm, 80);
+        view.SetLook({});
+    }
+
     // A spreadsheet export of four columns: the preview shows what was found, the columns
     // chosen come in as one step that can be undone, unsaved, named after their columns.
     void anExportOpensThroughThePreviewWithTheChosenColumns() {
