@@ -23,11 +23,14 @@
 #include "data/TableReader.h"
 #include "data/TableSniffer.h"
 #include "data/VellVell.h"
+#include "framework/Language.h"
 #include "framework/Strings.h"
 
 namespace CommandLine {
 
 namespace {
+
+const QStringList kLanguages{QStringLiteral("ru"), QStringLiteral("en")};
 
 struct Options {
     QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Print the fit of the points in <file> and exit."), QStringLiteral("file")};
@@ -46,6 +49,7 @@ struct Options {
     QCommandLineOption title{QStringLiteral("title"), QStringLiteral("With --export: the plot's title."), QStringLiteral("text")};
     QCommandLineOption xTitle{QStringLiteral("xtitle"), QStringLiteral("With --export: the x axis's title."), QStringLiteral("text")};
     QCommandLineOption yTitle{QStringLiteral("ytitle"), QStringLiteral("With --export: the y axis's title."), QStringLiteral("text")};
+    QCommandLineOption lang{QStringLiteral("lang"), QStringLiteral("The language of the windows: ru or en (else the system's)."), QStringLiteral("code")};
 };
 
 void setUp(QCommandLineParser& parser, const Options& o) {
@@ -59,7 +63,7 @@ void setUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.y);
     parser.addOption(o.sy);
     parser.addOption(o.sx);
-    for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle})
+    for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle, &o.lang})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
 }
@@ -281,6 +285,17 @@ bool WantsPictures(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) return true;
     return false;
+}
+
+std::optional<QString> LanguageOf(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options o;
+    setUp(parser, o);
+    parser.parse(arguments);
+    if (!parser.isSet(o.lang)) return Language::Choose(kLanguages, QStringLiteral("en"));
+    if (kLanguages.contains(parser.value(o.lang))) return parser.value(o.lang);
+    fail(QStringLiteral("--lang \"%1\": give %2").arg(parser.value(o.lang), kLanguages.join(QStringLiteral(" or "))));
+    return std::nullopt;
 }
 
 QStringList Files(const QStringList& arguments) {

@@ -6,7 +6,9 @@
 // report|classic] [--width MM] [--band] [--residuals] [--title T] [--xtitle T] [--ytitle T]" writes
 // the plot of FILE to OUT as Export Plot does, without a display.
 
+#include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace CommandLine {
 
@@ -18,6 +20,10 @@ bool WantsConsole(int argc, char** argv);
 bool WantsPictures(int argc, char** argv);
 // Prints or writes what the arguments ask for; the exit status.
 int Run(const QStringList& arguments);
+// The language the windows speak: --lang's, else the system's (ru for a Russian locale, en for
+// any other language, none under the C locale); nullopt, the mistake printed, for a --lang that
+// is neither.
+std::optional<QString> LanguageOf(const QStringList& arguments);
 // The files named on the command line of a program that opens its windows.
 QStringList Files(const QStringList& arguments);
 

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Files.h"
 #include "app/Startup.h"
+#include "framework/Language.h"
 
 int main(int argc, char* argv[]) {
     // A picture is painted offscreen, and what is only printed needs no display at all.
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     // The desktop groups the windows under the launcher entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELL_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/" VELL_APP_ID ".svg")));
+    const std::optional<QString> language = CommandLine::LanguageOf(QApplication::arguments());
+    if (!language) return 1;
+    Language::Use(QStringLiteral("vell"), *language);
     Startup::BuildHost();
     const QStringList files = CommandLine::Files(QApplication::arguments());
     if (!files.isEmpty()) Files::OpenPath(files.front());

@@ -12,6 +12,7 @@
 
 #include "framework/FormControls.h"
 #include "framework/FormGeometry.h"
+#include "framework/Language.h"
 #include "framework/Meta.h"
 #include "framework/QtText.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 // One control of the form, checked against the names before anything is built.
 struct Entry {
-    QString kind, text, link, notifierName, align, focusAfter;
+    QString kind, text, tip, link, notifierName, align, focusAfter;
     bool readOnly = false, isDefault = false;
     double rect[4] = {0, 0, 0, 0};
     const Meta::Item* item = nullptr;
@@ -64,7 +65,8 @@ void expectKind(const Meta::Item& item, std::initializer_list<Meta::Kind> kinds,
 Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QString& where) {
     Entry s;
     s.kind = o.value(QStringLiteral("kind")).toString();
-    s.text = o.value(QStringLiteral("text")).toString();
+    s.text = Language::Translated("Forms", o.value(QStringLiteral("text")).toString());
+    s.tip = Language::Translated("Forms", o.value(QStringLiteral("tip")).toString());
     s.link = o.value(QStringLiteral("link")).toString();
     s.notifierName = o.value(QStringLiteral("notifier")).toString();
     s.align = o.value(QStringLiteral("align")).toString(QStringLiteral("left"));
@@ -165,6 +167,7 @@ QWidget* build(const std::vector<Entry>& entries, double width, double height) {
             w = button;
         }
         w->setObjectName(s.link);
+        if (!s.tip.isEmpty()) w->setToolTip(s.tip);
         w->raise();  // the form's order is its stacking order, first at the bottom
         if (w->focusPolicy() != Qt::NoFocus) {
             if (previousFocus != nullptr) QWidget::setTabOrder(previousFocus, w);

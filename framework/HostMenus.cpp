@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "framework/Host.h"
+#include "framework/Language.h"
 #include "framework/Resources.h"
 #include "framework/StdCmds.h"
 #include "framework/Trap.h"
@@ -216,9 +217,9 @@ void Build(QMenuBar& bar, std::string_view path) {
     for (const Problem& p : doc.problems)
         Trap::Report(std::string(path) + ", line " + std::to_string(p.line) + ": " + p.why);
     for (const Menu& m : doc.menus) {
-        QMenu* menu = bar.addMenu(QString::fromStdString(m.title));
+        QMenu* menu = bar.addMenu(Language::Translated("Menus", QString::fromStdString(m.title)));
         for (const Item& item : m.items) {
-            QAction* action = menu->addAction(QString::fromStdString(item.label));
+            QAction* action = menu->addAction(Language::Translated("Menus", QString::fromStdString(item.label)));
             action->setShortcuts(shortcutsOf(item.shortcut));
             // The keys work in every window of the program, tool windows included.
             action->setShortcutContext(Qt::ApplicationShortcut);

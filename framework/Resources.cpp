@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "framework/Language.h"
 #include "framework/QtText.h"
 
 namespace Resources {
@@ -16,7 +17,13 @@ QString resource(std::string_view path, const char* suffix) {
 }  // namespace
 
 QString FormOf(std::string_view path) { return resource(path, ".json"); }
-QString DocumentOf(std::string_view path) { return resource(path, ".html"); }
+// A document in the language in use where it has one ("About.odc.en.html"), else its own.
+QString DocumentOf(std::string_view path) {
+    const QString own = resource(path, ".html");
+    if (Language::Current().isEmpty()) return own;
+    const QString translated = resource(path, ".") + Language::Current() + QStringLiteral(".html");
+    return QFile::exists(translated) ? translated : own;
+}
 QString MenuOf(std::string_view path) { return resource(path, ""); }
 
 QByteArray Read(const QString& name, QString& error) {

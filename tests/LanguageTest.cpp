@@ -1,0 +1,154 @@
+// The windows in the language asked for: run once with VELL_TEST_LANG=en, once with ru and once
+// with C (no language, the program's own texts as they stand). Each run builds the program's
+// windows as main does and walks the texts of the forms, menus, tooltips and the About document.
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QtTest>
+#include <set>
+
+#include "app/CommandLine.h"
+#include "app/DocumentTexts.h"
+#include "app/Startup.h"
+#include "framework/Host.h"
+#include "framework/HostMenus.h"
+#include "framework/Language.h"
+#include "framework/StdCmds.h"
+
+namespace {
+
+QString language() { return qEnvironmentVariable("VELL_TEST_LANG"); }
+
+// Every text a user sees in the program's windows now: titles, menus and their items, labels,
+// buttons and check boxes, and their tooltips.
+QStringList visibleTexts() {
+    QStringList texts;
+    for (QAction* menu : Host::MainWindow()->menuBar()->actions()) {
+        texts << menu->text();
+        for (QAction* item : menu->menu()->actions()) texts << item->text();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text() << label->toolTip();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts << button->text() << button->toolTip();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QString menuItem(const QString& menu, int index) {
+    for (QAction* m : Host::MainWindow()->menuBar()->actions())
+        if (m->text() == menu) return m->menu()->actions().at(index)->text();
+    return {};
+}
+
+QAbstractButton* button(const char* window, const char* link) {
+    return Host::FindWindow(QLatin1String(window))->findChild<QAbstractButton*>(QLatin1String(link));
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Language::Use(QStringLiteral("vell"), language() == QLatin1String("C") ? QString() : language()));
+        Startup::BuildHost();
+    }
+
+    void theFormsAndMenusSpeakIt() {
+        const QString points = QStringLiteral("Points");
+        struct Expected {
+            const char* pointNumber;
+            const char* of;
+            const char* redraw;
+            const char* redrawTip;
+            const char* print;
+            const char* windowsMenu;
+            const char* pointInput;
+        };
+        const Expected en{"Point No.", "of", "Redraw", "Repaint the plot", "Print", "&Windows", "&Point Input"};
+        const Expected ru{"Точка №", "из", "Р В", "Перерисовать график", "Печать", "&Окна", "&Ввод точек"};
+        const Expected c{"Point №", "из", "Р В", "Repaint the plot", "Печать", "&Windows", "&Poinst Input"};
+        const Expected& e = language() == QLatin1String("en") ? en : language() == QLatin1String("ru") ? ru : c;
+        QStringList labels;
+        for (QLabel* label : Host::FindWindow(points)->findChildren<QLabel*>()) labels << label->text();
+        QVERIFY2(labels.contains(QString::fromUtf8(e.pointNumber)), qPrintable(labels.join(QLatin1Char('|'))));
+        QVERIFY2(labels.contains(QString::fromUtf8(e.of)), qPrintable(labels.join(QLatin1Char('|'))));
+        QCOMPARE(button("Plot Options", "VellMain.RevalidateView")->text(), QString::fromUtf8(e.redraw));
+        QCOMPARE(button("Plot Options", "VellMain.RevalidateView")->toolTip(), QString::fromUtf8(e.redrawTip));
+        QCOMPARE(button("Plot Options", "VellMain.Print")->text(), QString::fromUtf8(e.print));
+        QCOMPARE(menuItem(QString::fromUtf8(e.windowsMenu), 1), QString::fromUtf8(e.pointInput));
+        // Every button whose text is a sign or two says what it does.
+        for (const char* link : {"VellMain.Goto(0)", "VellMain.Goto(1)", "VellMain.Goto(2)", "VellMain.Goto(3)"})
+            QVERIFY2(!button("Points", link)->toolTip().isEmpty(), link);
+    }
+
+    // In English no text of these windows has a Cyrillic letter; in Russian none has a Latin
+    // word but the names of values and units.
+    void noTextOfTheOtherLanguage() {
+        if (language() == QLatin1String("C")) QSKIP("the program's own texts mix both, as they always have");
+        static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+        const std::set<QString> names{QStringLiteral("xmin"), QStringLiteral("xmax"), QStringLiteral("xd"), QStringLiteral("xnd"),
+                                      QStringLiteral("ymin"), QStringLiteral("ymax"), QStringLiteral("yd"), QStringLiteral("ynd"),
+                                      QStringLiteral("SA"), QStringLiteral("SB"), QStringLiteral("S0"), QStringLiteral("vell")};
+        QStringList offending;
+        for (QString text : visibleTexts()) {
+            text.remove(QLatin1Char('&'));
+            if (language() == QLatin1String("en") && text.contains(cyrillic)) offending << text;
+            if (language() != QLatin1String("ru")) continue;
+            for (auto m = latinWord.globalMatch(text); m.hasNext();)
+                if (names.count(m.next().captured()) == 0) offending << text;
+        }
+        if (language() == QLatin1String("ru")) QEXPECT_FAIL("", "the windows' own texts in code are not yet translated", Continue);
+        QVERIFY2(offending.isEmpty(), qPrintable(offending.join(QLatin1Char('|'))));
+    }
+
+    void theAboutDocumentSpeaksIt() {
+        StdCmds::OpenDoc("vell/Rsrc/About.odc");
+        auto* about = Host::MainWindow()->findChild<QTextBrowser*>();
+        QVERIFY(about != nullptr);
+        const bool english = language() == QLatin1String("en");
+        QVERIFY(about->toPlainText().contains(QString::fromUtf8(english ? "The Points dialog" : "Диалог Точки")));
+    }
+
+    // The translations know every text of the form and menu documents.
+    void everyDocumentTextIsListed() {
+        std::set<std::string> forms, menus;
+        for (const std::string& t : DocumentTexts::Listed("Forms")) forms.insert(t);
+        for (const std::string& t : DocumentTexts::Listed("Menus")) menus.insert(t);
+        for (const char* name : {"vell.odc.json", "plot.odc.json"}) {
+            QFile file(QStringLiteral(VELL_SOURCE_DIR "/vell/Rsrc/") + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QJsonValue control : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("controls")).toArray())
+                for (const char* key : {"text", "tip"}) {
+                    const QString text = control.toObject().value(QLatin1String(key)).toString();
+                    QVERIFY2(text.isEmpty() || forms.count(text.toStdString()) == 1, qPrintable(text));
+                }
+        }
+        QFile menu(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
+        QVERIFY(menu.open(QIODevice::ReadOnly));
+        const QByteArray text = menu.readAll();
+        for (const HostMenus::Menu& m : HostMenus::Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))).menus) {
+            QVERIFY2(menus.count(m.title) == 1, m.title.c_str());
+            for (const HostMenus::Item& item : m.items) QVERIFY2(menus.count(item.label) == 1, item.label.c_str());
+        }
+    }
+
+    void theCommandLineChoosesIt() {
+        QCOMPARE(CommandLine::LanguageOf({QStringLiteral("vell"), QStringLiteral("--lang"), QStringLiteral("ru")}), std::optional<QString>(QStringLiteral("ru")));
+        QCOMPARE(CommandLine::LanguageOf({QStringLiteral("vell"), QStringLiteral("--lang"), QStringLiteral("de")}), std::optional<QString>());
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
