@@ -1,6 +1,7 @@
 #include "app/FitQualityPanel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QMimeData>
@@ -26,15 +27,24 @@ namespace {
 
 using FitQuality::Missing;
 
-const QString kChi2WithS0 = QStringLiteral("χ² = Σ((y − A·x − B)/S0)²");
-const QString kScatter = QStringLiteral("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line");
+// The panel's texts, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(FitQualityPanel)
+};
+
+// The names of the fits, as the data layer gives them, for the translations to find.
+[[maybe_unused]] const char* const kFitNames[] = {QT_TRANSLATE_NOOP("FitQualityPanel", "common S0"), QT_TRANSLATE_NOOP("FitQualityPanel", "weighted by σy"),
+                                                  QT_TRANSLATE_NOOP("FitQualityPanel", "errors in x and y (York)")};
+
+QString chi2WithS0() { return QStringLiteral("χ² = Σ((y − A·x − B)/S0)²"); }
+QString scatterFormula() { return Tr::tr("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line"); }
 
 
 QString reason(Missing why) {
     switch (why) {
-        case Missing::noFit: return QStringLiteral("No fit: the x values do not spread.");
-        case Missing::fewPoints: return QStringLiteral("Needs more than two points: ν = N − 2 must be above 0.");
-        case Missing::noS0: return QStringLiteral("Needs S0 above 0.");
+        case Missing::noFit: return Tr::tr("No fit: the x values do not spread.");
+        case Missing::fewPoints: return Tr::tr("Needs more than two points: ν = N − 2 must be above 0.");
+        case Missing::noS0: return Tr::tr("Needs S0 above 0.");
         case Missing::nothing: break;
     }
     return {};
@@ -42,9 +52,9 @@ QString reason(Missing why) {
 
 QString shortReason(Missing why) {
     switch (why) {
-        case Missing::noFit: return QStringLiteral("no fit");
-        case Missing::fewPoints: return QStringLiteral("N ≤ 2");
-        case Missing::noS0: return QStringLiteral("S0 is 0");
+        case Missing::noFit: return Tr::tr("no fit");
+        case Missing::fewPoints: return Tr::tr("N ≤ 2");
+        case Missing::noS0: return Tr::tr("S0 is 0");
         case Missing::nothing: break;
     }
     return {};
@@ -93,7 +103,7 @@ private:
 };
 
 // The fit in use, in words.
-QString fitName(const std::optional<LineFit::Result>& fit) { return QString::fromUtf8(LineFit::Name(fit ? fit->kind : LineFit::Kind::common)); }
+QString fitName(const std::optional<LineFit::Result>& fit) { return Tr::tr(LineFit::Name(fit ? fit->kind : LineFit::Kind::common)); }
 
 QString rounded(const char* name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name, value, error)); }
 
@@ -102,9 +112,9 @@ QString rounded(const char* name, double value, double error) { return QString::
 QStringList roundedAB(const FitQuality::Quality& f) {
     const VellMain::Out& out = VellMain::out;
     if (!std::isfinite(out.a) || !std::isfinite(out.b))
-        return {f.n <= 1 ? QStringLiteral("No result: one point; a line needs two.") : QStringLiteral("No result: all x are equal, so no line can be fitted.")};
+        return {f.n <= 1 ? Tr::tr("No result: one point; a line needs two.") : Tr::tr("No result: all x are equal, so no line can be fitted.")};
     if (out.s0 == 0 && f.saScatter && *f.saScatter > 0)
-        return {rounded("A", out.a, *f.saScatter) + QStringLiteral(" (scatter)"), rounded("B", out.b, *f.sbScatter) + QStringLiteral(" (scatter)")};
+        return {rounded("A", out.a, *f.saScatter) + Tr::tr(" (scatter)"), rounded("B", out.b, *f.sbScatter) + Tr::tr(" (scatter)")};
     return {rounded("A", out.a, out.sa), rounded("B", out.b, out.sb)};
 }
 
@@ -139,43 +149,43 @@ QStringList resultLines() {
 class Panel : public QGroupBox {
 public:
     explicit Panel(QWidget* parent)
-        : QGroupBox(QStringLiteral("How good is the fit"), parent),
+        : QGroupBox(Tr::tr("How good is the fit"), parent),
           grid_(new QGridLayout(this)),
-          n_(grid_, 0, 0, QStringLiteral("Points N"), QStringLiteral("The number of points")),
-          nu_(grid_, 1, 0, QStringLiteral("Degrees of freedom ν"), QStringLiteral("ν = N − 2")),
-          r2_(grid_, 2, 0, QStringLiteral("R² = K²"), QStringLiteral("The square of the correlation coefficient K")),
-          chi2_(grid_, 3, 0, QStringLiteral("χ² with S0"), kChi2WithS0),
-          chi2nu_(grid_, 4, 0, QStringLiteral("χ²/ν"), QStringLiteral("χ²/ν: near 1 when S0 agrees with the scatter of the points")),
-          q_(grid_, 5, 0, QStringLiteral("Q = P(so large a χ²)"),
-             QStringLiteral("Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. "
+          n_(grid_, 0, 0, Tr::tr("Points N"), Tr::tr("The number of points")),
+          nu_(grid_, 1, 0, Tr::tr("Degrees of freedom ν"), Tr::tr("ν = N − 2")),
+          r2_(grid_, 2, 0, QStringLiteral("R² = K²"), Tr::tr("The square of the correlation coefficient K")),
+          chi2_(grid_, 3, 0, Tr::tr("χ² with S0"), chi2WithS0()),
+          chi2nu_(grid_, 4, 0, QStringLiteral("χ²/ν"), Tr::tr("χ²/ν: near 1 when S0 agrees with the scatter of the points")),
+          q_(grid_, 5, 0, Tr::tr("Q = P(so large a χ²)"),
+             Tr::tr("Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. "
                             "Q near 0: S0 is too small, or a line does not fit; Q near 1: S0 is too large.")),
-          s_(grid_, 0, 2, QStringLiteral("Scatter s"), kScatter),
-          sa_(grid_, 1, 2, QStringLiteral("SA from the scatter"),
-              QStringLiteral("SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog's SA follows from S0.")),
-          sb_(grid_, 2, 2, QStringLiteral("SB from the scatter"),
-              QStringLiteral("SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog's SB follows from S0.")),
+          s_(grid_, 0, 2, Tr::tr("Scatter s"), scatterFormula()),
+          sa_(grid_, 1, 2, Tr::tr("SA from the scatter"),
+              Tr::tr("SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog's SA follows from S0.")),
+          sb_(grid_, 2, 2, Tr::tr("SB from the scatter"),
+              Tr::tr("SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog's SB follows from S0.")),
           fit_(new QLabel(this)),
           results_(new QLabel(this)),
-          use_(new QPushButton(QStringLiteral("Use s as S0"), this)),
-          copy_(new QPushButton(QStringLiteral("Copy Results"), this)) {
+          use_(new QPushButton(Tr::tr("Use s as S0"), this)),
+          copy_(new QPushButton(Tr::tr("Copy Results"), this)) {
         results_->setObjectName(QStringLiteral("RoundedResults"));
         results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         results_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        results_->setToolTip(QStringLiteral("A and B rounded to their errors: the error keeps two significant digits when its "
+        results_->setToolTip(Tr::tr("A and B rounded to their errors: the error keeps two significant digits when its "
                                             "first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000."));
         grid_->addWidget(results_, 6, 0, 1, 4);
         fit_->setObjectName(QStringLiteral("FitKind"));
-        fit_->setToolTip(QStringLiteral("common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing "
+        fit_->setToolTip(Tr::tr("common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing "
                                         "for a σy not given. Errors in x and y: York et al., Am. J. Phys. 72 (2004) 367."));
         grid_->addWidget(fit_, 5, 2, 1, 2);
         copy_->setObjectName(QStringLiteral("CopyResults"));
         grid_->addWidget(copy_, 4, 3, Qt::AlignRight);
         connect(copy_, &QPushButton::clicked, this, &CopyResults);
-        for (Figure* f : {&sa_, &sb_}) f->ReserveLabel(QStringLiteral("SA from the scatter (s = 8.888E-8)"));
+        for (Figure* f : {&sa_, &sb_}) f->ReserveLabel(Tr::tr("SA from the scatter (s = 8.888E-8)"));
         grid_->setHorizontalSpacing(8);
         grid_->setContentsMargins(6, 4, 6, 4);
         use_->setObjectName(QStringLiteral("UseScatterAsS0"));
-        use_->setToolTip(QStringLiteral("Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back)."));
+        use_->setToolTip(Tr::tr("Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back)."));
         grid_->addWidget(use_, 3, 3, Qt::AlignRight);
         for (int column : {1, 3}) grid_->setColumnStretch(column, 1);
         connect(use_, &QPushButton::clicked, this, [this] {
@@ -188,13 +198,13 @@ public:
         if (VellMain::FitCount() == shownFit_) return;
         shownFit_ = VellMain::FitCount();
         const std::optional<LineFit::Result>& errors = VellMain::ErrorFit();
-        fit_->setText(QStringLiteral("Fit: ") + fitName(errors) +
-                      (errors && errors->kind == LineFit::Kind::york && errors->ok() ? QStringLiteral(", %1 passes").arg(errors->iterations) : QString()));
+        fit_->setText(Tr::tr("Fit: ") + fitName(errors) +
+                      (errors && errors->kind == LineFit::Kind::york && errors->ok() ? Tr::tr(", %1 passes").arg(errors->iterations) : QString()));
         if (errors) {
             ShowErrorFit(*errors);
             return;
         }
-        chi2_.Label(QStringLiteral("χ² with S0"), kChi2WithS0);
+        chi2_.Label(Tr::tr("χ² with S0"), chi2WithS0());
         const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
         n_.ShowCount(f.n, Missing::nothing);
         nu_.ShowCount(f.nu, Missing::fewPoints);
@@ -204,9 +214,9 @@ public:
         q_.Show(f.q, f.whyNoChi2);
         s_.Show(f.s, f.whyNoScatter);
         const QString from = f.s ? QStringLiteral(" (s = %1)").arg(QString::fromStdString(Strings::RealToStringForm(*f.s, 4, 0, 0, ' '))) : QString();
-        s_.Label(QStringLiteral("Scatter s"), kScatter);
-        sa_.Label(QStringLiteral("SA from the scatter") + from);
-        sb_.Label(QStringLiteral("SB from the scatter") + from);
+        s_.Label(Tr::tr("Scatter s"), scatterFormula());
+        sa_.Label(Tr::tr("SA from the scatter") + from);
+        sb_.Label(Tr::tr("SB from the scatter") + from);
         sa_.Show(f.saScatter, f.whyNoScatter);
         sb_.Show(f.sbScatter, f.whyNoScatter);
         results_->setText(roundedAB(f).join(QLatin1Char('\n')));
@@ -223,15 +233,15 @@ private:
         nu_.ShowCount(e.nu, Missing::fewPoints);
         const FitQuality::Quality common = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
         r2_.Show(common.r2, common.whyNoR2);
-        chi2_.Label(e.kind == LineFit::Kind::york ? QStringLiteral("χ² (York's S)") : QStringLiteral("χ² with σy"),
-                    e.kind == LineFit::Kind::york ? QStringLiteral("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : QStringLiteral("χ² = Σ((y − A·x − B)/σy)²"));
+        chi2_.Label(e.kind == LineFit::Kind::york ? Tr::tr("χ² (York's S)") : Tr::tr("χ² with σy"),
+                    e.kind == LineFit::Kind::york ? Tr::tr("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : Tr::tr("χ² = Σ((y − A·x − B)/σy)²"));
         chi2_.Show(e.ok() && e.nu > 0 ? std::optional<double>(e.chi2) : std::nullopt, why);
         chi2nu_.Show(e.chi2nu, why);
         q_.Show(e.q, why);
-        s_.Label(QStringLiteral("√(χ²/ν)"), QStringLiteral("How many times the stated errors the scatter of the points is"));
+        s_.Label(QStringLiteral("√(χ²/ν)"), Tr::tr("How many times the stated errors the scatter of the points is"));
         s_.Show(e.chi2nu ? std::optional<double>(std::sqrt(*e.chi2nu)) : std::nullopt, why);
-        sa_.Label(QStringLiteral("SA scaled by √(χ²/ν)"));
-        sb_.Label(QStringLiteral("SB scaled by √(χ²/ν)"));
+        sa_.Label(Tr::tr("SA scaled by √(χ²/ν)"));
+        sb_.Label(Tr::tr("SB scaled by √(χ²/ν)"));
         sa_.Show(e.saScaled, why);
         sb_.Show(e.sbScaled, why);
         results_->setText(e.ok() ? rounded("A", VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') + rounded("B", VellMain::out.b, VellMain::out.sb)
@@ -254,11 +264,11 @@ private:
 
 QString WhyNoResult(const LineFit::Result& r) {
     switch (r.why) {
-        case LineFit::Why::zeroError: return QStringLiteral("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
-        case LineFit::Why::fewPoints: return QStringLiteral("No result: one point; a line needs two.");
-        case LineFit::Why::noSpread: return QStringLiteral("No result: all x are equal, so no line can be fitted.");
+        case LineFit::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
+        case LineFit::Why::fewPoints: return Tr::tr("No result: one point; a line needs two.");
+        case LineFit::Why::noSpread: return Tr::tr("No result: all x are equal, so no line can be fitted.");
         case LineFit::Why::noConvergence:
-            return QStringLiteral("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
+            return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
         case LineFit::Why::nothing: break;
     }
     return {};
@@ -277,7 +287,7 @@ void CopyResults() {
     data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     data->setHtml(html);
     QApplication::clipboard()->setMimeData(data);
-    Host::ShowStatus(QStringLiteral("Copied the results"));
+    Host::ShowStatus(Tr::tr("Copied the results"));
 }
 
 QWidget* Create(QWidget* parent) {

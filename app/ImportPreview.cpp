@@ -1,5 +1,6 @@
 #include "app/ImportPreview.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,6 +26,11 @@ namespace ImportPreview {
 
 namespace {
 
+// The texts of these windows, in the language they speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ImportPreview)
+};
+
 // Lines shown: the block's first lines and everything above them, within reason.
 constexpr std::size_t kLinesAfterStart = 40;
 constexpr std::size_t kMostLinesShown = 300;
@@ -34,10 +40,10 @@ constexpr int kWidestColumnDigits = 24;
 
 QString separatorName(char separator) {
     switch (separator) {
-        case '\t': return QStringLiteral("tab");
-        case ';': return QStringLiteral("semicolon");
-        case ',': return QStringLiteral("comma");
-        default: return QStringLiteral("blanks");
+        case '\t': return Tr::tr("tab");
+        case ';': return Tr::tr("semicolon");
+        case ',': return Tr::tr("comma");
+        default: return Tr::tr("blanks");
     }
 }
 
@@ -56,7 +62,7 @@ public:
     PreviewDialog(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, QWidget* parent)
         : QDialog(parent), name_(QFileInfo(file).fileName().toStdString()), text_(text), format_(format) {
         setObjectName(QStringLiteral("ImportPreview"));
-        setWindowTitle(QStringLiteral("Import %1").arg(QFileInfo(file).fileName()));
+        setWindowTitle(Tr::tr("Import %1").arg(QFileInfo(file).fileName()));
         auto* layout = new QVBoxLayout(this);
         detected_ = new QLabel(this);
         detected_->setObjectName(QStringLiteral("detected"));
@@ -81,9 +87,9 @@ public:
         syBox_->setObjectName(QStringLiteral("sy"));
         sxBox_ = new QComboBox(this);
         sxBox_->setObjectName(QStringLiteral("sx"));
-        const std::pair<const char*, QComboBox*> boxes[] = {{"&X:", xBox_}, {"&Y:", yBox_}, {"σy, y e&rror:", syBox_}, {"σx, x err&or:", sxBox_}};
+        const std::pair<QString, QComboBox*> boxes[] = {{Tr::tr("&X:"), xBox_}, {Tr::tr("&Y:"), yBox_}, {Tr::tr("σy, y e&rror:"), syBox_}, {Tr::tr("σx, x err&or:"), sxBox_}};
         for (int i = 0; i < 4; ++i) {
-            auto* label = new QLabel(QString::fromUtf8(boxes[i].first), this);
+            auto* label = new QLabel(boxes[i].first, this);
             label->setBuddy(boxes[i].second);
             choosers->addWidget(label, i % 2, i / 2 * 2);
             choosers->addWidget(boxes[i].second, i % 2, i / 2 * 2 + 1);
@@ -145,13 +151,13 @@ private:
     }
 
     void FillChoosers(TextTable::Choice suggested) {
-        xBox_->addItem(QStringLiteral("row number (1, 2, 3, ...)"), TextTable::kRowNumber);
+        xBox_->addItem(Tr::tr("row number (1, 2, 3, ...)"), TextTable::kRowNumber);
         for (std::size_t c = 0; c < format_.columns.size(); ++c) {
             const std::size_t numbers = c < counted_.size() ? counted_[c] : 0;
-            const QString label = QStringLiteral("%1  (%2 numbers)").arg(columnLabel(format_, c)).arg(numbers);
+            const QString label = Tr::tr("%1  (%2 numbers)").arg(columnLabel(format_, c)).arg(numbers);
             for (QComboBox* box : {xBox_, yBox_, syBox_, sxBox_}) box->addItem(label, static_cast<int>(c + 1));
         }
-        for (QComboBox* box : {syBox_, sxBox_}) box->insertItem(0, QStringLiteral("none"), TextTable::kNoColumn);
+        for (QComboBox* box : {syBox_, sxBox_}) box->insertItem(0, Tr::tr("none"), TextTable::kNoColumn);
         xBox_->setCurrentIndex(xBox_->findData(suggested.x));
         yBox_->setCurrentIndex(yBox_->findData(suggested.y));
         syBox_->setCurrentIndex(syBox_->findData(suggested.sy));
@@ -256,24 +262,24 @@ private:
     }
 
     void ShowDetected() {
-        QString text = QStringLiteral("Encoding: %1 · Separator: %2 · Decimal mark: %3")
+        QString text = Tr::tr("Encoding: %1 · Separator: %2 · Decimal mark: %3")
                            .arg(QLatin1String(TextEncoding::Name(format_.encoding)), separatorName(format_.dialect.separator),
-                                format_.dialect.decimalComma ? QStringLiteral("comma") : QStringLiteral("point"));
+                                format_.dialect.decimalComma ? Tr::tr("comma") : Tr::tr("point"));
         if (format_.Found()) {
-            text += QStringLiteral("\nData: lines %1 to %2").arg(format_.firstLine).arg(result_.lastLine);
+            text += Tr::tr("\nData: lines %1 to %2").arg(format_.firstLine).arg(result_.lastLine);
             const QStringList passed = TableFindings::Guesses(result_, true).filter(QStringLiteral("line"));
-            if (!passed.isEmpty()) text += QStringLiteral(" (") + passed.join(QStringLiteral(", ")) + QStringLiteral(" passed over)");
+            if (!passed.isEmpty()) text += QStringLiteral(" (") + passed.join(QStringLiteral(", ")) + Tr::tr(" passed over)");
         } else {
-            text += QStringLiteral("\nNo table of numbers was found.");
+            text += Tr::tr("\nNo table of numbers was found.");
         }
         detected_->setText(text);
     }
 
     void ShowCount() {
         const std::size_t points = result_.sheet.x.size(), bad = result_.badLines.size();
-        QString text = points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
+        QString text = points == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(points);
         text += QStringLiteral(": ") + TableFindings::ChoiceText(format_, result_.choice) + QLatin1Char('.');
-        if (bad > 0) text += bad == 1 ? QStringLiteral(" 1 line has an error:") : QStringLiteral(" %1 lines have errors:").arg(bad);
+        if (bad > 0) text += bad == 1 ? Tr::tr(" 1 line has an error:") : Tr::tr(" %1 lines have errors:").arg(bad);
         count_->setText(text);
         QStringList shown;
         if (bad > 0) shown << QString::fromStdString(result_.Message());
@@ -281,7 +287,7 @@ private:
         errors_->setPlainText(shown.join(QLatin1Char('\n')));
         errors_->setVisible(!shown.isEmpty());
         QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
-        ok->setText(bad == 0 ? QStringLiteral("OK") : bad == 1 ? QStringLiteral("&Skip 1 bad line") : QStringLiteral("&Skip %1 bad lines").arg(bad));
+        ok->setText(bad == 0 ? QStringLiteral("OK") : bad == 1 ? Tr::tr("&Skip 1 bad line") : Tr::tr("&Skip %1 bad lines").arg(bad));
         ok->setEnabled(points > 0 && !result_.cancelled);
         ok->setDefault(true);
     }

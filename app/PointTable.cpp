@@ -1,5 +1,6 @@
 #include "app/PointTable.h"
 
+#include <QCoreApplication>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBrush>
@@ -26,6 +27,11 @@
 namespace PointTable {
 
 namespace {
+
+// The texts of these windows, in the language they speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PointTable)
+};
 
 enum Column { kNumber, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
 constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
@@ -91,7 +97,7 @@ public:
         const bool outlier = fitted && sigma > 0 && std::fabs(residual) > kOutlier * sigma;
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
         if (role == Qt::ToolTipRole && outlier && column >= kResidual)
-            return QStringLiteral("More than 3·%1 (%2) from the line: a likely outlier")
+            return Tr::tr("More than 3·%1 (%2) from the line: a likely outlier")
                 .arg(VellMain::List().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"), shortestText(kOutlier * sigma));
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
@@ -180,8 +186,8 @@ public:
         if (!valueOf(column, editor_->text(), v)) {
             Dialog::Beep();
             editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
-            editor_->setToolTip(isError(column) ? QStringLiteral("an error is a number from 0 up, or empty for none")
-                                                : QStringLiteral("not a number (write 3.9, exponent as 2.5E3)"));
+            editor_->setToolTip(isError(column) ? Tr::tr("an error is a number from 0 up, or empty for none")
+                                                : Tr::tr("not a number (write 3.9, exponent as 2.5E3)"));
             editor_->setFocus();
             return false;
         }

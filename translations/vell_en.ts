@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FitQualityPanel</name>
+    <message>
+        <source>common S0</source>
+        <translation>common S0</translation>
+    </message>
+    <message>
+        <source>weighted by σy</source>
+        <translation>weighted by σy</translation>
+    </message>
+    <message>
+        <source>errors in x and y (York)</source>
+        <translation>errors in x and y (York)</translation>
+    </message>
+    <message>
+        <source>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</source>
+        <translation>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</translation>
+    </message>
+    <message>
+        <source>No fit: the x values do not spread.</source>
+        <translation>No fit: the x values do not spread.</translation>
+    </message>
+    <message>
+        <source>Needs more than two points: ν = N − 2 must be above 0.</source>
+        <translation>Needs more than two points: ν = N − 2 must be above 0.</translation>
+    </message>
+    <message>
+        <source>Needs S0 above 0.</source>
+        <translation>Needs S0 above 0.</translation>
+    </message>
+    <message>
+        <source>no fit</source>
+        <translation>no fit</translation>
+    </message>
+    <message>
+        <source>N ≤ 2</source>
+        <translation>N ≤ 2</translation>
+    </message>
+    <message>
+        <source>S0 is 0</source>
+        <translation>S0 is 0</translation>
+    </message>
+    <message>
+        <source>No result: one point; a line needs two.</source>
+        <translation>No result: one point; a line needs two.</translation>
+    </message>
+    <message>
+        <source>No result: all x are equal, so no line can be fitted.</source>
+        <translation>No result: all x are equal, so no line can be fitted.</translation>
+    </message>
+    <message>
+        <source> (scatter)</source>
+        <translation> (scatter)</translation>
+    </message>
+    <message>
+        <source>How good is the fit</source>
+        <translation>How good is the fit</translation>
+    </message>
+    <message>
+        <source>Points N</source>
+        <translation>Points N</translation>
+    </message>
+    <message>
+        <source>The number of points</source>
+        <translation>The number of points</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom ν</source>
+        <translation>Degrees of freedom ν</translation>
+    </message>
+    <message>
+        <source>ν = N − 2</source>
+        <translation>ν = N − 2</translation>
+    </message>
+    <message>
+        <source>The square of the correlation coefficient K</source>
+        <translation>The square of the correlation coefficient K</translation>
+    </message>
+    <message>
+        <source>χ² with S0</source>
+        <translation>χ² with S0</translation>
+    </message>
+    <message>
+        <source>χ²/ν: near 1 when S0 agrees with the scatter of the points</source>
+        <translation>χ²/ν: near 1 when S0 agrees with the scatter of the points</translation>
+    </message>
+    <message>
+        <source>Q = P(so large a χ²)</source>
+        <translation>Q = P(so large a χ²)</translation>
+    </message>
+    <message>
+        <source>Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. Q near 0: S0 is too small, or a line does not fit; Q near 1: S0 is too large.</source>
+        <translation>Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. Q near 0: S0 is too small, or a line does not fit; Q near 1: S0 is too large.</translation>
+    </message>
+    <message>
+        <source>Scatter s</source>
+        <translation>Scatter s</translation>
+    </message>
+    <message>
+        <source>SA from the scatter</source>
+        <translation>SA from the scatter</translation>
+    </message>
+    <message>
+        <source>SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog&apos;s SA follows from S0.</source>
+        <translation>SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog&apos;s SA follows from S0.</translation>
+    </message>
+    <message>
+        <source>SB from the scatter</source>
+        <translation>SB from the scatter</translation>
+    </message>
+    <message>
+        <source>SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog&apos;s SB follows from S0.</source>
+        <translation>SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog&apos;s SB follows from S0.</translation>
+    </message>
+    <message>
+        <source>Use s as S0</source>
+        <translation>Use s as S0</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copy Results</translation>
+    </message>
+    <message>
+        <source>A and B rounded to their errors: the error keeps two significant digits when its first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000.</source>
+        <translation>A and B rounded to their errors: the error keeps two significant digits when its first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000.</translation>
+    </message>
+    <message>
+        <source>common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing for a σy not given. Errors in x and y: York et al., Am. J. Phys. 72 (2004) 367.</source>
+        <translation>common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing for a σy not given. Errors in x and y: York et al., Am. J. Phys. 72 (2004) 367.</translation>
+    </message>
+    <message>
+        <source>SA from the scatter (s = 8.888E-8)</source>
+        <translation>SA from the scatter (s = 8.888E-8)</translation>
+    </message>
+    <message>
+        <source>Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back).</source>
+        <translation>Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back).</translation>
+    </message>
+    <message>
+        <source>Fit: </source>
+        <translation>Fit: </translation>
+    </message>
+    <message>
+        <source>, %1 passes</source>
+        <translation>, %1 passes</translation>
+    </message>
+    <message>
+        <source>χ² (York&apos;s S)</source>
+        <translation>χ² (York&apos;s S)</translation>
+    </message>
+    <message>
+        <source>χ² with σy</source>
+        <translation>χ² with σy</translation>
+    </message>
+    <message>
+        <source>S = Σ(y − A·x − B)²/(σy² + A²·σx²)</source>
+        <translation>S = Σ(y − A·x − B)²/(σy² + A²·σx²)</translation>
+    </message>
+    <message>
+        <source>χ² = Σ((y − A·x − B)/σy)²</source>
+        <translation>χ² = Σ((y − A·x − B)/σy)²</translation>
+    </message>
+    <message>
+        <source>How many times the stated errors the scatter of the points is</source>
+        <translation>How many times the stated errors the scatter of the points is</translation>
+    </message>
+    <message>
+        <source>SA scaled by √(χ²/ν)</source>
+        <translation>SA scaled by √(χ²/ν)</translation>
+    </message>
+    <message>
+        <source>SB scaled by √(χ²/ν)</source>
+        <translation>SB scaled by √(χ²/ν)</translation>
+    </message>
+    <message>
+        <source>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</source>
+        <translation>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</translation>
+    </message>
+    <message>
+        <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
+        <translation>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</translation>
+    </message>
+    <message>
+        <source>Copied the results</source>
+        <translation>Copied the results</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Point №</source>
@@ -185,6 +372,93 @@
     </message>
 </context>
 <context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>σy, y e&amp;rror:</source>
+        <translation>σy, y e&amp;rror:</translation>
+    </message>
+    <message>
+        <source>σx, x err&amp;or:</source>
+        <translation>σx, x err&amp;or:</translation>
+    </message>
+    <message>
+        <source>row number (1, 2, 3, ...)</source>
+        <translation>row number (1, 2, 3, ...)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 numbers)</source>
+        <translation>%1  (%2 numbers)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Encoding: %1 · Separator: %2 · Decimal mark: %3</source>
+        <translation>Encoding: %1 · Separator: %2 · Decimal mark: %3</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>
+Data: lines %1 to %2</source>
+        <translation>
+Data: lines %1 to %2</translation>
+    </message>
+    <message>
+        <source> passed over)</source>
+        <translation> passed over)</translation>
+    </message>
+    <message>
+        <source>
+No table of numbers was found.</source>
+        <translation>
+No table of numbers was found.</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source> 1 line has an error:</source>
+        <translation> 1 line has an error:</translation>
+    </message>
+    <message>
+        <source> %1 lines have errors:</source>
+        <translation> %1 lines have errors:</translation>
+    </message>
+    <message>
+        <source>&amp;Skip 1 bad line</source>
+        <translation>&amp;Skip 1 bad line</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1 bad lines</source>
+        <translation>&amp;Skip %1 bad lines</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -269,6 +543,40 @@
     <message>
         <source>&amp;About...</source>
         <translation>&amp;About...</translation>
+    </message>
+</context>
+<context>
+    <name>PointTable</name>
+    <message>
+        <source>More than 3·%1 (%2) from the line: a likely outlier</source>
+        <translation>More than 3·%1 (%2) from the line: a likely outlier</translation>
+    </message>
+    <message>
+        <source>an error is a number from 0 up, or empty for none</source>
+        <translation>an error is a number from 0 up, or empty for none</translation>
+    </message>
+    <message>
+        <source>not a number (write 3.9, exponent as 2.5E3)</source>
+        <translation>not a number (write 3.9, exponent as 2.5E3)</translation>
+    </message>
+</context>
+<context>
+    <name>Tr</name>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>blanks</source>
+        <translation>blanks</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FitQualityPanel</name>
+    <message>
+        <source>common S0</source>
+        <translation>общая S0</translation>
+    </message>
+    <message>
+        <source>weighted by σy</source>
+        <translation>с весами по σy</translation>
+    </message>
+    <message>
+        <source>errors in x and y (York)</source>
+        <translation>ошибки по x и y (Йорк)</translation>
+    </message>
+    <message>
+        <source>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</source>
+        <translation>s = √(Σ(y − A·x − B)²/ν), разброс точек около прямой</translation>
+    </message>
+    <message>
+        <source>No fit: the x values do not spread.</source>
+        <translation>Прямой нет: все x одинаковы.</translation>
+    </message>
+    <message>
+        <source>Needs more than two points: ν = N − 2 must be above 0.</source>
+        <translation>Нужно больше двух точек: ν = N − 2 должно быть больше 0.</translation>
+    </message>
+    <message>
+        <source>Needs S0 above 0.</source>
+        <translation>Нужна S0 больше 0.</translation>
+    </message>
+    <message>
+        <source>no fit</source>
+        <translation>нет прямой</translation>
+    </message>
+    <message>
+        <source>N ≤ 2</source>
+        <translation>N ≤ 2</translation>
+    </message>
+    <message>
+        <source>S0 is 0</source>
+        <translation>S0 = 0</translation>
+    </message>
+    <message>
+        <source>No result: one point; a line needs two.</source>
+        <translation>Результата нет: одна точка, а для прямой нужны две.</translation>
+    </message>
+    <message>
+        <source>No result: all x are equal, so no line can be fitted.</source>
+        <translation>Результата нет: все x равны, прямую провести нельзя.</translation>
+    </message>
+    <message>
+        <source> (scatter)</source>
+        <translation> (по разбросу)</translation>
+    </message>
+    <message>
+        <source>How good is the fit</source>
+        <translation>Качество подгонки</translation>
+    </message>
+    <message>
+        <source>Points N</source>
+        <translation>Точек N</translation>
+    </message>
+    <message>
+        <source>The number of points</source>
+        <translation>Число точек</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom ν</source>
+        <translation>Степеней свободы ν</translation>
+    </message>
+    <message>
+        <source>ν = N − 2</source>
+        <translation>ν = N − 2</translation>
+    </message>
+    <message>
+        <source>The square of the correlation coefficient K</source>
+        <translation>Квадрат коэффициента корреляции K</translation>
+    </message>
+    <message>
+        <source>χ² with S0</source>
+        <translation>χ² с S0</translation>
+    </message>
+    <message>
+        <source>χ²/ν: near 1 when S0 agrees with the scatter of the points</source>
+        <translation>χ²/ν: близко к 1, когда S0 согласуется с разбросом точек</translation>
+    </message>
+    <message>
+        <source>Q = P(so large a χ²)</source>
+        <translation>Q = P(столь большого χ²)</translation>
+    </message>
+    <message>
+        <source>Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. Q near 0: S0 is too small, or a line does not fit; Q near 1: S0 is too large.</source>
+        <translation>Q = Γ(ν/2, χ²/2)/Γ(ν/2), вероятность случайно получить χ² не меньше этого. Q около 0: S0 слишком мала или прямая не подходит; Q около 1: S0 слишком велика.</translation>
+    </message>
+    <message>
+        <source>Scatter s</source>
+        <translation>Разброс s</translation>
+    </message>
+    <message>
+        <source>SA from the scatter</source>
+        <translation>SA по разбросу</translation>
+    </message>
+    <message>
+        <source>SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog&apos;s SA follows from S0.</source>
+        <translation>SA с s вместо S0: s·√(1/Σ(x − x̄)²). SA в окне точек следует из S0.</translation>
+    </message>
+    <message>
+        <source>SB from the scatter</source>
+        <translation>SB по разбросу</translation>
+    </message>
+    <message>
+        <source>SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog&apos;s SB follows from S0.</source>
+        <translation>SB с s вместо S0: s·√(Σx²/(N·Σ(x − x̄)²)). SB в окне точек следует из S0.</translation>
+    </message>
+    <message>
+        <source>Use s as S0</source>
+        <translation>Взять s как S0</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Копировать результаты</translation>
+    </message>
+    <message>
+        <source>A and B rounded to their errors: the error keeps two significant digits when its first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000.</source>
+        <translation>A и B, округлённые по их ошибкам: у ошибки две значащие цифры, когда её первые три от 100 до 354, одна — от 355 до 949, а от 950 до 999 она округляется до 1000.</translation>
+    </message>
+    <message>
+        <source>common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing for a σy not given. Errors in x and y: York et al., Am. J. Phys. 72 (2004) 367.</source>
+        <translation>общая S0: у каждого y ошибка S0. С весами по σy: вес точки 1/σy², S0 вместо неуказанной σy. Ошибки по x и y: York et al., Am. J. Phys. 72 (2004) 367.</translation>
+    </message>
+    <message>
+        <source>SA from the scatter (s = 8.888E-8)</source>
+        <translation>SA по разбросу (s = 8.888E-8)</translation>
+    </message>
+    <message>
+        <source>Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back).</source>
+        <translation>Делает S0 равной разбросу s, чтобы χ²/ν стало 1 (один шаг, который отменяется).</translation>
+    </message>
+    <message>
+        <source>Fit: </source>
+        <translation>Подгонка: </translation>
+    </message>
+    <message>
+        <source>, %1 passes</source>
+        <translation>, проходов: %1</translation>
+    </message>
+    <message>
+        <source>χ² (York&apos;s S)</source>
+        <translation>χ² (S Йорка)</translation>
+    </message>
+    <message>
+        <source>χ² with σy</source>
+        <translation>χ² с σy</translation>
+    </message>
+    <message>
+        <source>S = Σ(y − A·x − B)²/(σy² + A²·σx²)</source>
+        <translation>S = Σ(y − A·x − B)²/(σy² + A²·σx²)</translation>
+    </message>
+    <message>
+        <source>χ² = Σ((y − A·x − B)/σy)²</source>
+        <translation>χ² = Σ((y − A·x − B)/σy)²</translation>
+    </message>
+    <message>
+        <source>How many times the stated errors the scatter of the points is</source>
+        <translation>Во сколько раз разброс точек больше указанных ошибок</translation>
+    </message>
+    <message>
+        <source>SA scaled by √(χ²/ν)</source>
+        <translation>SA, умноженная на √(χ²/ν)</translation>
+    </message>
+    <message>
+        <source>SB scaled by √(χ²/ν)</source>
+        <translation>SB, умноженная на √(χ²/ν)</translation>
+    </message>
+    <message>
+        <source>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</source>
+        <translation>Результата нет: у точки %1 ошибка y равна 0 (её σy или S0 вместо неё), и её вес бесконечен.</translation>
+    </message>
+    <message>
+        <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
+        <translation>Результата нет: подгонка с ошибками по x и y не сошлась к наклону за %1 проходов.</translation>
+    </message>
+    <message>
+        <source>Copied the results</source>
+        <translation>Результаты скопированы</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Point №</source>
@@ -185,6 +372,93 @@
     </message>
 </context>
 <context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>σy, y e&amp;rror:</source>
+        <translation>σy, &amp;ошибка y:</translation>
+    </message>
+    <message>
+        <source>σx, x err&amp;or:</source>
+        <translation>σx, о&amp;шибка x:</translation>
+    </message>
+    <message>
+        <source>row number (1, 2, 3, ...)</source>
+        <translation>номер строки (1, 2, 3, ...)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 numbers)</source>
+        <translation>%1  (чисел: %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Encoding: %1 · Separator: %2 · Decimal mark: %3</source>
+        <translation>Кодировка: %1 · Разделитель: %2 · Десятичный знак: %3</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>запятая</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>точка</translation>
+    </message>
+    <message>
+        <source>
+Data: lines %1 to %2</source>
+        <translation>
+Данные: строки с %1 по %2</translation>
+    </message>
+    <message>
+        <source> passed over)</source>
+        <translation> пропущено)</translation>
+    </message>
+    <message>
+        <source>
+No table of numbers was found.</source>
+        <translation>
+Таблица чисел не найдена.</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 точка</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>точек: %1</translation>
+    </message>
+    <message>
+        <source> 1 line has an error:</source>
+        <translation> в 1 строке ошибка:</translation>
+    </message>
+    <message>
+        <source> %1 lines have errors:</source>
+        <translation> строк с ошибками: %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Skip 1 bad line</source>
+        <translation>&amp;Пропустить 1 строку с ошибкой</translation>
+    </message>
+    <message>
+        <source>&amp;Skip %1 bad lines</source>
+        <translation>&amp;Пропустить строки с ошибками (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -269,6 +543,40 @@
     <message>
         <source>&amp;About...</source>
         <translation>&amp;О программе...</translation>
+    </message>
+</context>
+<context>
+    <name>PointTable</name>
+    <message>
+        <source>More than 3·%1 (%2) from the line: a likely outlier</source>
+        <translation>Дальше 3·%1 (%2) от прямой: вероятно, выброс</translation>
+    </message>
+    <message>
+        <source>an error is a number from 0 up, or empty for none</source>
+        <translation>ошибка — число от 0 и больше или пусто, если её нет</translation>
+    </message>
+    <message>
+        <source>not a number (write 3.9, exponent as 2.5E3)</source>
+        <translation>не число (пишите 3.9, порядок как 2.5E3)</translation>
+    </message>
+</context>
+<context>
+    <name>Tr</name>
+    <message>
+        <source>tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>точка с запятой</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>запятая</translation>
+    </message>
+    <message>
+        <source>blanks</source>
+        <translation>пробелы</translation>
     </message>
 </context>
 </TS>
