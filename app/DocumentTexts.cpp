@@ -1,5 +1,6 @@
-// The texts of the form and menu documents, listed where the translation tools find them: the
-// documents are data, and their texts are translated as they are loaded ("Forms", "Menus").
+// The texts of the form and menu documents and the tool windows' titles, listed where the
+// translation tools find them: the documents are data, and their texts are translated as they
+// are loaded ("Forms", "Menus", "Windows").
 
 #include "app/DocumentTexts.h"
 
@@ -81,11 +82,19 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "&About..."),
 };
 
+const char* const kWindows[] = {
+    QT_TRANSLATE_NOOP("Windows", "Points"),
+    QT_TRANSLATE_NOOP("Windows", "Plot Options"),
+    QT_TRANSLATE_NOOP("Windows", "Point Table"),
+    QT_TRANSLATE_NOOP("Windows", "About"),
+};
+
 }  // namespace
 
 std::vector<std::string> Listed(std::string_view context) {
     if (context == "Forms") return {std::begin(kForms), std::end(kForms)};
     if (context == "Menus") return {std::begin(kMenus), std::end(kMenus)};
+    if (context == "Windows") return {std::begin(kWindows), std::end(kWindows)};
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the program's form and menu documents, as the translations know them.
+// The texts of the program's form and menu documents and its tool windows' titles, as the
+// translations know them.
 
 #include <string>
 #include <string_view>
@@ -7,7 +8,7 @@
 
 namespace DocumentTexts {
 
-// The texts listed for a translation context, "Forms" or "Menus".
+// The texts listed for a translation context: "Forms", "Menus" or "Windows".
 std::vector<std::string> Listed(std::string_view context);
 
 }  // namespace DocumentTexts

@@ -1,5 +1,6 @@
 #include "app/Files.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -37,8 +38,13 @@ int progressAfterMs = 500;
 
 namespace {
 
+// The texts of these windows and messages, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
 constexpr int kProgressSteps = 1000;
-const QString kPointsFilter = QStringLiteral("Points (*.tsv *.csv *.txt *.dat);;All files (*)");
+QString pointsFilter() { return Tr::tr("Points (*.tsv *.csv *.txt *.dat);;All files (*)"); }
 
 QString path;        // the file the points came from or were saved to; empty before the first save
 QStringList losses;  // what writing over `path` would lose; empty when vell's writer keeps it whole
@@ -88,15 +94,15 @@ std::unique_ptr<Reading> readFile(const QString& file, bool forget = false, bool
     QString openError;
     std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
     if (!bytes) {
-        report(QStringLiteral("Open"), QStringLiteral("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
+        report(Tr::tr("Open"), Tr::tr("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
         return nullptr;
     }
     reading->bytes = std::move(*bytes);
     reading->text = std::make_unique<TextEncoding::Decoded>(std::string_view(reading->bytes.constData(), static_cast<std::size_t>(reading->bytes.size())));
     reading->format = TableSniffer::Sniff(*reading->text);
-    QProgressDialog progress(QStringLiteral("Reading %1…").arg(QFileInfo(file).fileName()), QStringLiteral("Cancel"), 0, kProgressSteps,
+    QProgressDialog progress(Tr::tr("Reading %1…").arg(QFileInfo(file).fileName()), Tr::tr("Cancel"), 0, kProgressSteps,
                              dialogParent());
-    progress.setWindowTitle(QStringLiteral("Open"));
+    progress.setWindowTitle(Tr::tr("Open"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressAfterMs);
     progress.setValue(0);
@@ -119,14 +125,14 @@ std::unique_ptr<Reading> readFile(const QString& file, bool forget = false, bool
     return reading;
 }
 
-QString pointsText(std::int32_t n) { return n == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(n); }
+QString pointsText(std::int32_t n) { return n == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(n); }
 
 // What was changed on the way in ("the title was cut ..."), said once the points are in.
 void tellNotes(const PointsText::Result& result) {
     if (result.notes.empty()) return;
     QStringList notes;
     for (const std::string& note : result.notes) notes << QString::fromStdString(note);
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Open"), QStringLiteral("The points were read with changes."), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, Tr::tr("Open"), Tr::tr("The points were read with changes."), QMessageBox::Ok,
                     dialogParent());
     box.setInformativeText(notes.join(QLatin1Char('\n')));
     box.exec();
@@ -135,8 +141,8 @@ void tellNotes(const PointsText::Result& result) {
 bool writeFile(const QString& file, const QByteArray& bytes, const QString& what) {
     QString error;
     if (SafeFile::Write(file, bytes, error)) return true;
-    report(what, QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(file), error),
-           QStringLiteral("The file was left as it was."));
+    report(what, Tr::tr("Could not write %1: %2.").arg(QDir::toNativeSeparators(file), error),
+           Tr::tr("The file was left as it was."));
     return false;
 }
 
@@ -206,7 +212,7 @@ bool MaySetAside() {
     if (!PointTable::CommitEdit()) return false;
     if (!Modified()) return true;
     const QString name = path.isEmpty() ? untitled : QFileInfo(path).fileName();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), QStringLiteral("Save changes to %1?").arg(name),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), Tr::tr("Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -239,7 +245,7 @@ bool openFile(const QString& file, bool preview) {
         reading->text.reset();
         reading->bytes = QByteArray();
         if (!result.ok()) {
-            report(QStringLiteral("Open"), QStringLiteral("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
+            report(Tr::tr("Open"), Tr::tr("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
                    QString::fromStdString(result.Message()));
             return false;
         }
@@ -249,7 +255,7 @@ bool openFile(const QString& file, bool preview) {
         Undo::Clear();
         setPath(file, TableFindings::Losses(result, separatorFor(file)));
         stateChanged();
-        Host::ShowStatus(QStringLiteral("Opened %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
+        Host::ShowStatus(Tr::tr("Opened %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
         tellNotes(result);
         return true;
     }
@@ -268,15 +274,15 @@ bool openFile(const QString& file, bool preview) {
     if (sheet.yTitle.empty()) sheet.yTitle = name(taken->choice.y);
     if (!sheet.s0) sheet.s0 = 0.0;
     startNew();
-    Undo::ReplaceAll(QStringLiteral("Import %1").arg(QFileInfo(file).fileName()), std::move(sheet));
+    Undo::ReplaceAll(Tr::tr("Import %1").arg(QFileInfo(file).fileName()), std::move(sheet));
     setPath(file, TableFindings::Losses(*taken, separatorFor(file)));
     stateChanged();
-    Host::ShowStatus(QStringLiteral("Imported %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
+    Host::ShowStatus(Tr::tr("Imported %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
     return true;
 }
 
 QString chooseFile(const QString& title) {
-    return QFileDialog::getOpenFileName(dialogParent(), title, folder(), kPointsFilter);
+    return QFileDialog::getOpenFileName(dialogParent(), title, folder(), pointsFilter());
 }
 
 // "feder.csv" is saved as "feder.vell.tsv" beside it.
@@ -293,24 +299,24 @@ bool sameFile(const QString& a, const QString& b) {
 // Asks before a file is written over; for the document's own file, says what would be lost.
 bool mayReplace(const QString& file) {
     if (!QFileInfo::exists(file)) return true;
-    QString question = QStringLiteral("Replace %1?").arg(QFileInfo(file).fileName());
+    QString question = Tr::tr("Replace %1?").arg(QFileInfo(file).fileName());
     QString details;
     if (sameFile(file, path) && !losses.isEmpty()) {
-        details = TableFindings::Joined(losses) + QStringLiteral(" will be lost.");
+        details = TableFindings::Joined(losses) + Tr::tr(" will be lost.");
         details[0] = details[0].toUpper();
     } else if (!sameFile(file, path)) {
-        details = QStringLiteral("It exists already.");
+        details = Tr::tr("It exists already.");
     } else {
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Points"), question + QLatin1Char(' ') + details, QMessageBox::Save | QMessageBox::Cancel,
+    QMessageBox box(QMessageBox::Warning, Tr::tr("Save Points"), question + QLatin1Char(' ') + details, QMessageBox::Save | QMessageBox::Cancel,
                     dialogParent());
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Save;
 }
 
 bool saveAs(const QString& proposed) {
-    QFileDialog dialog(dialogParent(), QStringLiteral("Save Points"), folder(), kPointsFilter);
+    QFileDialog dialog(dialogParent(), Tr::tr("Save Points"), folder(), pointsFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("tsv"));
     // The question comes from mayReplace, which knows what the document's own file would lose.
@@ -333,13 +339,13 @@ void New() {
 
 void Open() {
     if (!MaySetAside()) return;
-    const QString file = chooseFile(QStringLiteral("Open Points"));
+    const QString file = chooseFile(Tr::tr("Open Points"));
     if (!file.isEmpty()) openFile(file, false);
 }
 
 void Import() {
     if (!MaySetAside()) return;
-    const QString file = chooseFile(QStringLiteral("Import Points"));
+    const QString file = chooseFile(Tr::tr("Import Points"));
     if (!file.isEmpty()) openFile(file, true);
 }
 
@@ -363,11 +369,11 @@ bool SaveAs() {
 bool SaveTo(const QString& file) {
     // A .csv file gets commas, which spreadsheets split on; every other file tabs.
     const std::string text = PointsText::Write(VellMain::CurrentSheet(), separatorFor(file));
-    if (!writeFile(file, QByteArray::fromStdString(text), QStringLiteral("Save"))) return false;
+    if (!writeFile(file, QByteArray::fromStdString(text), Tr::tr("Save"))) return false;
     setPath(file);
     Undo::Stack().setClean();
     stateChanged();
-    Host::ShowStatus(QStringLiteral("Saved %1").arg(QFileInfo(file).fileName()));
+    Host::ShowStatus(Tr::tr("Saved %1").arg(QFileInfo(file).fileName()));
     return true;
 }
 
@@ -387,7 +393,7 @@ QByteArray Picture(Views::View& view, const QString& file, QString& why) {
     if (kind == QLatin1String("png")) return Pictures::Png(view, Pictures::kCopyDpi);
     if (kind == QLatin1String("svg")) return Pictures::Svg(view);
     if (kind == QLatin1String("pdf")) return Pictures::Pdf(view, QFileInfo(file).completeBaseName());
-    why = QStringLiteral("Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.");
+    why = Tr::tr("Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.");
     return {};
 }
 
@@ -395,10 +401,10 @@ bool ExportTo(const QString& file) {
     QString why;
     const QByteArray bytes = Picture(*VellMain::view, file, why);
     if (bytes.isNull()) {
-        report(QStringLiteral("Export Plot"), why);
+        report(Tr::tr("Export Plot"), why);
         return false;
     }
-    return writeFile(file, bytes, QStringLiteral("Export Plot"));
+    return writeFile(file, bytes, Tr::tr("Export Plot"));
 }
 
 void Restore(const PointsText::Sheet& sheet, const QString& origin) {
@@ -409,8 +415,8 @@ void Restore(const PointsText::Sheet& sheet, const QString& origin) {
     if (!origin.isEmpty() && QFileInfo::exists(origin)) {
         QString error;
         const std::optional<PointsText::Result> read = PointsFile::Read(origin, QFileInfo(origin).fileName().toStdString(), error);
-        lost = !read ? QStringList{QStringLiteral("what it holds now")} : TableFindings::Losses(*read, separatorFor(origin));
-        if (read && !read->ok()) lost << QStringLiteral("what it holds now");
+        lost = !read ? QStringList{Tr::tr("what it holds now")} : TableFindings::Losses(*read, separatorFor(origin));
+        if (read && !read->ok()) lost << Tr::tr("what it holds now");
     }
     setPath(origin, lost);
     stateChanged();

@@ -1,5 +1,6 @@
 #include "app/PointsClipboard.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -18,6 +19,11 @@
 namespace PointsClipboard {
 
 namespace {
+
+// The texts of these windows and messages, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PointsClipboard)
+};
 
 // More than one number, as a spreadsheet's cells or a column of values: a single number pasted
 // into a field is an ordinary paste. Commas do not part numbers here: "2,5" is one number.
@@ -43,7 +49,7 @@ void Copy() {
     PointsText::Sheet rows;
     VellMain::PointsAt(PointTable::SelectedPositions(), rows);
     QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rows)));
-    Host::ShowStatus(rows.x.size() == 1 ? QStringLiteral("Copied 1 row") : QStringLiteral("Copied %1 rows").arg(rows.x.size()));
+    Host::ShowStatus(rows.x.size() == 1 ? Tr::tr("Copied 1 row") : Tr::tr("Copied %1 rows").arg(rows.x.size()));
 }
 
 void Paste() { PasteText(QApplication::clipboard()->text()); }
@@ -55,8 +61,8 @@ bool PasteText(const QString& text) {
     const TextTable::Format format = TableSniffer::Sniff(decoded);
     const PointsText::Result result = TableReader::Read(decoded, format, TextTable::Offered(format), "clipboard");
     if (!result.ok()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Paste Points"),
-                        QStringLiteral("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,
+        QMessageBox box(QMessageBox::Warning, Tr::tr("Paste Points"),
+                        Tr::tr("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setInformativeText(QString::fromStdString(result.Message()));
         box.exec();

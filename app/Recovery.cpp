@@ -1,5 +1,6 @@
 #include "app/Recovery.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,11 @@
 namespace Recovery {
 
 namespace {
+
+// The texts of these windows and messages, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Recovery)
+};
 
 constexpr int kWriteDelayMs = 1000;
 constexpr int kSlots = 64;
@@ -105,7 +111,7 @@ std::optional<Recovered> readRecovery(const QString& file, QString& why) {
     const std::optional<QByteArray> bytes = PointsFile::Load(file, why);
     if (!bytes) return std::nullopt;
     if (!bytes->startsWith(kHead) || !bytes->endsWith(kEnd)) {
-        why = QStringLiteral("it is cut short or is not a recovery file");
+        why = Tr::tr("it is cut short or is not a recovery file");
         return std::nullopt;
     }
     Recovered recovered;
@@ -114,7 +120,7 @@ std::optional<Recovered> readRecovery(const QString& file, QString& why) {
         if (line.startsWith(kFileKey)) {
             const std::optional<QString> origin = unquoted(line.mid(kFileKey.size()));
             if (!origin) {
-                why = QStringLiteral("the name of the file the points came from does not read");
+                why = Tr::tr("the name of the file the points came from does not read");
                 return std::nullopt;
             }
             recovered.origin = *origin;
@@ -131,7 +137,7 @@ std::optional<Recovered> readRecovery(const QString& file, QString& why) {
         return std::nullopt;
     }
     if (!count || *count != static_cast<long long>(result.sheet.x.size())) {
-        why = QStringLiteral("it holds another number of points than it says");
+        why = Tr::tr("it holds another number of points than it says");
         return std::nullopt;
     }
     recovered.sheet = std::move(result.sheet);
@@ -144,8 +150,8 @@ void setAside(const QString& file, const QString& why) {
     for (int n = 2; QFile::exists(aside); ++n) aside = QString(file).replace(QStringLiteral(".tsv"), QStringLiteral(".bad-%1.tsv").arg(n));
     const QString kept = QFile::rename(file, aside) ? aside : file;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("vell"),
-                    QStringLiteral("A recovery file could not be read, so nothing was restored from it: %1.").arg(why), QMessageBox::Ok, parentWindow());
-    box.setInformativeText(QStringLiteral("It was kept as %1.").arg(QDir::toNativeSeparators(kept)));
+                    Tr::tr("A recovery file could not be read, so nothing was restored from it: %1.").arg(why), QMessageBox::Ok, parentWindow());
+    box.setInformativeText(Tr::tr("It was kept as %1.").arg(QDir::toNativeSeparators(kept)));
     box.exec();
 }
 
@@ -170,11 +176,11 @@ void finishWriting() {
 void written(bool ok, const QString& error) {
     if (ok) {
         letGoOfRestored();
-        if (paused) Host::ShowStatus(QStringLiteral("Recovery works again: unsaved points are kept."), 10000);
+        if (paused) Host::ShowStatus(Tr::tr("Recovery works again: unsaved points are kept."), 10000);
         paused = false;
     } else if (!paused) {
         paused = true;
-        tell(QStringLiteral("Recovery is paused: %1. Unsaved points are not kept if vell is closed unexpectedly; the last ones kept are safe. "
+        tell(Tr::tr("Recovery is paused: %1. Unsaved points are not kept if vell is closed unexpectedly; the last ones kept are safe. "
                             "It goes on by itself once it can write again.")
                  .arg(error));
     }
@@ -226,10 +232,10 @@ void offer(const QString& file, std::unique_ptr<QLockFile> lock) {
         return;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("vell"),
-                    QStringLiteral("vell was closed unexpectedly with %1 unsaved points. Restore them?").arg(recovered->sheet.x.size()),
+                    Tr::tr("vell was closed unexpectedly with %1 unsaved points. Restore them?").arg(recovered->sheet.x.size()),
                     QMessageBox::NoButton, parentWindow());
-    if (!recovered->origin.isEmpty()) box.setInformativeText(QStringLiteral("They came from %1.").arg(QDir::toNativeSeparators(recovered->origin)));
-    QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+    if (!recovered->origin.isEmpty()) box.setInformativeText(Tr::tr("They came from %1.").arg(QDir::toNativeSeparators(recovered->origin)));
+    QPushButton* restore = box.addButton(Tr::tr("Restore"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Discard);
     box.setDefaultButton(restore);
     box.exec();
@@ -261,10 +267,10 @@ bool Write(const QString& file, const QString& origin, const PointsText::Sheet& 
 void Start() {
     // A folder that cannot be written keeps nothing: said once, and recovery stays off.
     QString why;
-    if (!QDir().mkpath(Folder())) why = QStringLiteral("the folder cannot be made: ") + SafeFile::ErrorText(errno);
+    if (!QDir().mkpath(Folder())) why = Tr::tr("the folder cannot be made: ") + SafeFile::ErrorText(errno);
     else if (SafeFile::Writer probe(Folder() + QStringLiteral("/write-test")); probe.Failed()) why = probe.Error();
     if (!why.isEmpty()) {
-        tell(QStringLiteral("Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.")
+        tell(Tr::tr("Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.")
                  .arg(QDir::toNativeSeparators(Folder()), why));
         return;
     }

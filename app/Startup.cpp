@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,6 +17,13 @@
 #include "framework/HostMenus.h"
 
 namespace Startup {
+
+namespace {
+// The texts of these windows and messages, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+}  // namespace
 
 QMainWindow* BuildHost() {
     QMainWindow* main = Host::CreateMainWindow();
@@ -39,7 +47,7 @@ QMainWindow* BuildHost() {
             x->selectAll();
         }
     }
-    Host::ShowStatus(QStringLiteral("Type x and y, Enter adds the next point; File › Open brings a file"));
+    Host::ShowStatus(Tr::tr("Type x and y, Enter adds the next point; File › Open brings a file"));
     Recovery::Start();
     return main;
 }

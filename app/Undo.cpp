@@ -1,5 +1,6 @@
 #include "app/Undo.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +13,11 @@
 namespace Undo {
 
 namespace {
+
+// The texts of these windows and messages, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Undo)
+};
 
 enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4 };
 
@@ -26,7 +32,7 @@ class PointStep : public QUndoCommand {
 public:
     PointStep(std::int32_t at, double x, double y, bool merging)
         : at_(at), x_{VellMain::List().p->x, x}, y_{VellMain::List().p->y, y}, visit_(merging ? visit : -1) {
-        setText(QStringLiteral("Edit Point %1").arg(at));
+        setText(Tr::tr("Edit Point %1").arg(at));
     }
     int id() const override { return kPointId; }
     void redo() override { VellMain::ApplyPoint(at_, x_[1], y_[1]); }
@@ -49,7 +55,7 @@ private:
 class ErrorsStep : public QUndoCommand {
 public:
     ErrorsStep(std::int32_t at, double sy, double sx) : at_(at), sy_{VellMain::List().p->sy, sy}, sx_{VellMain::List().p->sx, sx} {
-        setText(QStringLiteral("Edit Errors of Point %1").arg(at));
+        setText(Tr::tr("Edit Errors of Point %1").arg(at));
     }
     int id() const override { return kErrorsId; }
     void redo() override { VellMain::ApplyErrors(at_, sy_[1], sx_[1]); }
@@ -62,7 +68,7 @@ private:
 
 class S0Step : public QUndoCommand {
 public:
-    S0Step(double s0, bool merging) : s0_{VellMain::view->s0, s0}, visit_(merging ? visit : -1) { setText(QStringLiteral("Edit S0")); }
+    S0Step(double s0, bool merging) : s0_{VellMain::view->s0, s0}, visit_(merging ? visit : -1) { setText(Tr::tr("Edit S0")); }
     int id() const override { return kS0Id; }
     void redo() override { VellMain::ApplyS0(s0_[1]); }
     void undo() override { VellMain::ApplyS0(s0_[0]); }
@@ -82,7 +88,7 @@ private:
 class TitlesStep : public QUndoCommand {
 public:
     TitlesStep(VellMain::Titles before, VellMain::Titles after) : titles_{std::move(before), std::move(after)}, visit_(visit) {
-        setText(QStringLiteral("Edit Titles"));
+        setText(Tr::tr("Edit Titles"));
     }
     int id() const override { return kTitlesId; }
     void redo() override { VellMain::ApplyTitles(titles_[1]); }
@@ -103,7 +109,7 @@ private:
 class InsertStep : public QUndoCommand {
 public:
     InsertStep(std::int32_t after, PointsText::Sheet rows) : after_(after), rows_(std::move(rows)) {
-        setText(rows_.x.size() == 1 ? QStringLiteral("Add Point") : QStringLiteral("Insert %1 Points").arg(rows_.x.size()));
+        setText(rows_.x.size() == 1 ? Tr::tr("Add Point") : Tr::tr("Insert %1 Points").arg(rows_.x.size()));
     }
     void redo() override { VellMain::ApplyInsert(after_, rows_); }
     void undo() override {
@@ -122,7 +128,7 @@ public:
     explicit RemoveStep(std::vector<std::int32_t> positions) : positions_(std::move(positions)) {
         VellMain::PointsAt(positions_, rows_);
         current_ = std::min<std::int32_t>(positions_.front(), VellMain::List().mn - static_cast<std::int32_t>(positions_.size()));
-        setText(positions_.size() == 1 ? QStringLiteral("Remove Point") : QStringLiteral("Remove %1 Points").arg(positions_.size()));
+        setText(positions_.size() == 1 ? Tr::tr("Remove Point") : Tr::tr("Remove %1 Points").arg(positions_.size()));
     }
     void redo() override { VellMain::ApplyRemove(positions_, current_); }
     void undo() override { VellMain::ApplyInsertAt(positions_, rows_); }

@@ -7,8 +7,11 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStatusBar>
+#include <QVariant>
 #include <algorithm>
 #include <map>
+
+#include "framework/Language.h"
 
 namespace Host {
 
@@ -42,6 +45,14 @@ protected:
 };
 
 QString withoutMark(QString title) { return title.remove(QStringLiteral("[*]")); }
+
+// A tool window is known by the title the program gave it, whatever language shows it.
+const char* const kGivenTitle = "givenTitle";
+
+QString givenTitle(const QWidget* w) {
+    const QVariant given = w->property(kGivenTitle);
+    return given.isValid() ? given.toString() : withoutMark(w->windowTitle());
+}
 
 // Where each tool window stood when it was last hidden, by title: it comes back there.
 std::map<QString, QPoint>& places() {
@@ -114,7 +125,8 @@ QWidget* OpenDocumentWindow(QWidget* content, const QString& title) {
 QWidget* OpenToolWindow(QWidget* content, const QString& title) {
     content->setParent(mainWindow, Qt::Tool);
     content->setAttribute(Qt::WA_DeleteOnClose);
-    content->setWindowTitle(title);
+    content->setWindowTitle(Language::Translated("Windows", title));
+    content->setProperty(kGivenTitle, title);
     content->installEventFilter(new PlaceKeeper(content, title));
     if (const auto place = places().find(title); place != places().end()) {
         content->move(place->second);
@@ -140,7 +152,7 @@ QWidget* FindWindow(const QString& title) {
         for (QMdiSubWindow* sub : area->subWindowList())
             if (withoutMark(sub->windowTitle()) == title) return sub;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && withoutMark(w->windowTitle()) == title) return w;
+        if (w->isVisible() && givenTitle(w) == title) return w;
     return nullptr;
 }
 

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>PNG image, 300 dpi (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG image, 300 dpi (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>The figure&apos;s width on paper; its text grows from 8 to 10 points with it</source>
+        <translation>The figure&apos;s width on paper; its text grows from 8 to 10 points with it</translation>
+    </message>
+    <message>
+        <source>The classic plot is 150 mm wide; the report style (Plot Options) takes other widths</source>
+        <translation>The classic plot is 150 mm wide; the report style (Plot Options) takes other widths</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>Export Plot</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Points (*.tsv *.csv *.txt *.dat);;All files (*)</source>
+        <translation>Points (*.tsv *.csv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Could not open %1.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>The points were read with changes.</source>
+        <translation>The points were read with changes.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Could not write %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it was.</source>
+        <translation>The file was left as it was.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>The points in %1 could not be read; nothing was changed.</source>
+        <translation>The points in %1 could not be read; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Opened %1 from %2</source>
+        <translation>Opened %1 from %2</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>Imported %1 from %2</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Replace %1?</translation>
+    </message>
+    <message>
+        <source> will be lost.</source>
+        <translation> will be lost.</translation>
+    </message>
+    <message>
+        <source>It exists already.</source>
+        <translation>It exists already.</translation>
+    </message>
+    <message>
+        <source>Save Points</source>
+        <translation>Save Points</translation>
+    </message>
+    <message>
+        <source>Open Points</source>
+        <translation>Open Points</translation>
+    </message>
+    <message>
+        <source>Import Points</source>
+        <translation>Import Points</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</source>
+        <translation>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>Export Plot</translation>
+    </message>
+    <message>
+        <source>what it holds now</source>
+        <translation>what it holds now</translation>
+    </message>
+</context>
+<context>
     <name>FitQualityPanel</name>
     <message>
         <source>common S0</source>
@@ -561,6 +695,83 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>PointsClipboard</name>
+    <message>
+        <source>Copied 1 row</source>
+        <translation>Copied 1 row</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows</source>
+        <translation>Copied %1 rows</translation>
+    </message>
+    <message>
+        <source>Paste Points</source>
+        <translation>Paste Points</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s points could not be pasted; nothing was inserted.</source>
+        <translation>The clipboard&apos;s points could not be pasted; nothing was inserted.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>it is cut short or is not a recovery file</source>
+        <translation>it is cut short or is not a recovery file</translation>
+    </message>
+    <message>
+        <source>the name of the file the points came from does not read</source>
+        <translation>the name of the file the points came from does not read</translation>
+    </message>
+    <message>
+        <source>it holds another number of points than it says</source>
+        <translation>it holds another number of points than it says</translation>
+    </message>
+    <message>
+        <source>A recovery file could not be read, so nothing was restored from it: %1.</source>
+        <translation>A recovery file could not be read, so nothing was restored from it: %1.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1.</source>
+        <translation>It was kept as %1.</translation>
+    </message>
+    <message>
+        <source>Recovery works again: unsaved points are kept.</source>
+        <translation>Recovery works again: unsaved points are kept.</translation>
+    </message>
+    <message>
+        <source>Recovery is paused: %1. Unsaved points are not kept if vell is closed unexpectedly; the last ones kept are safe. It goes on by itself once it can write again.</source>
+        <translation>Recovery is paused: %1. Unsaved points are not kept if vell is closed unexpectedly; the last ones kept are safe. It goes on by itself once it can write again.</translation>
+    </message>
+    <message>
+        <source>vell was closed unexpectedly with %1 unsaved points. Restore them?</source>
+        <translation>vell was closed unexpectedly with %1 unsaved points. Restore them?</translation>
+    </message>
+    <message>
+        <source>They came from %1.</source>
+        <translation>They came from %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made: </source>
+        <translation>the folder cannot be made: </translation>
+    </message>
+    <message>
+        <source>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</source>
+        <translation>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Type x and y, Enter adds the next point; File › Open brings a file</source>
+        <translation>Type x and y, Enter adds the next point; File › Open brings a file</translation>
+    </message>
+</context>
+<context>
     <name>Tr</name>
     <message>
         <source>tab</source>
@@ -577,6 +788,60 @@ No table of numbers was found.</translation>
     <message>
         <source>blanks</source>
         <translation>blanks</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Edit Point %1</source>
+        <translation>Edit Point %1</translation>
+    </message>
+    <message>
+        <source>Edit Errors of Point %1</source>
+        <translation>Edit Errors of Point %1</translation>
+    </message>
+    <message>
+        <source>Edit S0</source>
+        <translation>Edit S0</translation>
+    </message>
+    <message>
+        <source>Edit Titles</source>
+        <translation>Edit Titles</translation>
+    </message>
+    <message>
+        <source>Add Point</source>
+        <translation>Add Point</translation>
+    </message>
+    <message>
+        <source>Insert %1 Points</source>
+        <translation>Insert %1 Points</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Remove Point</translation>
+    </message>
+    <message>
+        <source>Remove %1 Points</source>
+        <translation>Remove %1 Points</translation>
+    </message>
+</context>
+<context>
+    <name>Windows</name>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Plot Options</source>
+        <translation>Plot Options</translation>
+    </message>
+    <message>
+        <source>Point Table</source>
+        <translation>Point Table</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
     </message>
 </context>
 </TS>

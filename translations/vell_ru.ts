@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>PNG image, 300 dpi (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Рисунок PNG, 300 dpi (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>The figure&apos;s width on paper; its text grows from 8 to 10 points with it</source>
+        <translation>Ширина рисунка на бумаге; его шрифт растёт с ней от 8 до 10 пунктов</translation>
+    </message>
+    <message>
+        <source>The classic plot is 150 mm wide; the report style (Plot Options) takes other widths</source>
+        <translation>Обычный график шириной 150 мм; другая ширина — у графика для отчёта (Параметры графика)</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>Экспорт графика</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Points (*.tsv *.csv *.txt *.dat);;All files (*)</source>
+        <translation>Точки (*.tsv *.csv *.txt *.dat);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Не удалось открыть %1.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 точка</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>точек: %1</translation>
+    </message>
+    <message>
+        <source>The points were read with changes.</source>
+        <translation>Точки прочитаны с изменениями.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Не удалось записать %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file was left as it was.</source>
+        <translation>Файл остался как был.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>The points in %1 could not be read; nothing was changed.</source>
+        <translation>Точки из %1 прочитать не удалось; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Opened %1 from %2</source>
+        <translation>Открыто из %2 — %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 from %2</source>
+        <translation>Импортировано из %2 — %1</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Заменить %1?</translation>
+    </message>
+    <message>
+        <source> will be lost.</source>
+        <translation> будут потеряны.</translation>
+    </message>
+    <message>
+        <source>It exists already.</source>
+        <translation>Он уже есть.</translation>
+    </message>
+    <message>
+        <source>Save Points</source>
+        <translation>Сохранить точки</translation>
+    </message>
+    <message>
+        <source>Open Points</source>
+        <translation>Открыть точки</translation>
+    </message>
+    <message>
+        <source>Import Points</source>
+        <translation>Импорт точек</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</source>
+        <translation>Дайте файлу окончание .png, .svg или .pdf: по нему выбирается вид рисунка.</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>Экспорт графика</translation>
+    </message>
+    <message>
+        <source>what it holds now</source>
+        <translation>то, что в нём сейчас</translation>
+    </message>
+</context>
+<context>
     <name>FitQualityPanel</name>
     <message>
         <source>common S0</source>
@@ -561,6 +695,83 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>PointsClipboard</name>
+    <message>
+        <source>Copied 1 row</source>
+        <translation>Скопирована 1 строка</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows</source>
+        <translation>Скопировано строк: %1</translation>
+    </message>
+    <message>
+        <source>Paste Points</source>
+        <translation>Вставить точки</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s points could not be pasted; nothing was inserted.</source>
+        <translation>Точки из буфера обмена вставить не удалось; ничего не вставлено.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>it is cut short or is not a recovery file</source>
+        <translation>он обрезан или это не файл восстановления</translation>
+    </message>
+    <message>
+        <source>the name of the file the points came from does not read</source>
+        <translation>имя файла, откуда взяты точки, не читается</translation>
+    </message>
+    <message>
+        <source>it holds another number of points than it says</source>
+        <translation>точек в нём не столько, сколько в нём сказано</translation>
+    </message>
+    <message>
+        <source>A recovery file could not be read, so nothing was restored from it: %1.</source>
+        <translation>Файл восстановления не прочитан, из него ничего не восстановлено: %1.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1.</source>
+        <translation>Он сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Recovery works again: unsaved points are kept.</source>
+        <translation>Восстановление снова работает: несохранённые точки сберегаются.</translation>
+    </message>
+    <message>
+        <source>Recovery is paused: %1. Unsaved points are not kept if vell is closed unexpectedly; the last ones kept are safe. It goes on by itself once it can write again.</source>
+        <translation>Восстановление приостановлено: %1. Если vell внезапно закроется, несохранённые точки не сберегутся; последние сбережённые в сохранности. Оно продолжится само, когда запись снова станет возможной.</translation>
+    </message>
+    <message>
+        <source>vell was closed unexpectedly with %1 unsaved points. Restore them?</source>
+        <translation>vell внезапно закрылся с несохранёнными точками (%1). Восстановить их?</translation>
+    </message>
+    <message>
+        <source>They came from %1.</source>
+        <translation>Они были из %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made: </source>
+        <translation>папку нельзя создать: </translation>
+    </message>
+    <message>
+        <source>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</source>
+        <translation>Восстановление выключено: в %1 нельзя писать (%2). Если vell внезапно закроется, несохранённые точки не сберегутся.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Type x and y, Enter adds the next point; File › Open brings a file</source>
+        <translation>Введите x и y, Enter добавляет следующую точку; Файл › Открыть загружает файл</translation>
+    </message>
+</context>
+<context>
     <name>Tr</name>
     <message>
         <source>tab</source>
@@ -577,6 +788,60 @@ No table of numbers was found.</source>
     <message>
         <source>blanks</source>
         <translation>пробелы</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Edit Point %1</source>
+        <translation>Изменение точки %1</translation>
+    </message>
+    <message>
+        <source>Edit Errors of Point %1</source>
+        <translation>Изменение ошибок точки %1</translation>
+    </message>
+    <message>
+        <source>Edit S0</source>
+        <translation>Изменение S0</translation>
+    </message>
+    <message>
+        <source>Edit Titles</source>
+        <translation>Изменение заголовков</translation>
+    </message>
+    <message>
+        <source>Add Point</source>
+        <translation>Добавление точки</translation>
+    </message>
+    <message>
+        <source>Insert %1 Points</source>
+        <translation>Вставка точек (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Удаление точки</translation>
+    </message>
+    <message>
+        <source>Remove %1 Points</source>
+        <translation>Удаление точек (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Windows</name>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Plot Options</source>
+        <translation>Параметры графика</translation>
+    </message>
+    <message>
+        <source>Point Table</source>
+        <translation>Таблица точек</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
     </message>
 </context>
 </TS>
