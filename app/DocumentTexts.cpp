@@ -87,6 +87,7 @@ const char* const kWindows[] = {
     QT_TRANSLATE_NOOP("Windows", "Plot Options"),
     QT_TRANSLATE_NOOP("Windows", "Point Table"),
     QT_TRANSLATE_NOOP("Windows", "About"),
+    QT_TRANSLATE_NOOP("Windows", "Untitled %1"),
 };
 
 }  // namespace

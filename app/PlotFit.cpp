@@ -1,5 +1,6 @@
 #include "app/PlotFit.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "data/FitQuality.h"
@@ -9,7 +10,8 @@ namespace PlotFit {
 void Show(VellPlot::View& view, const VellVell::Fit& common, const std::optional<LineFit::Result>& errors, double s0, std::int64_t n) {
     view.s0 = s0;
     view.k = common.k;
-    view.fit = errors ? LineFit::Name(errors->kind) : "";
+    // The fit's name in the language the windows speak (the quality panel names it alike).
+    view.fit = errors ? QCoreApplication::translate("FitQualityPanel", LineFit::Name(errors->kind)).toStdString() : "";
     VellPlot::View::Summary& s = view.summary;
     s = {};
     s.n = n;

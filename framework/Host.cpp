@@ -165,7 +165,7 @@ void Raise(QWidget* window) {
     window->activateWindow();
 }
 
-QString NextUntitled() { return QStringLiteral("Untitled %1").arg(++untitled); }
+QString NextUntitled() { return Language::Translated("Windows", QStringLiteral("Untitled %1")).arg(++untitled); }
 
 void SetDocumentTitle(QWidget* content, const QString& title, bool modified) {
     QWidget* window = content;

@@ -46,4 +46,6 @@ QString Translated(const char* context, const QString& text) {
     return text.isEmpty() ? text : QCoreApplication::translate(context, text.toUtf8().constData());
 }
 
+std::string Text(const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); }
+
 }  // namespace Language

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace Language {
 
@@ -20,5 +21,7 @@ bool Use(const QString& program, const QString& code);
 QString Current();
 // A text of a form or menu document, translated in `context` ("Forms", "Menus").
 QString Translated(const char* context, const QString& text);
+// The same for a painted text in UTF-8, for views that paint without the toolkit's strings.
+std::string Text(const char* context, const char* text);
 
 }  // namespace Language

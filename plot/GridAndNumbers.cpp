@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include <QtGlobal>
+
+#include "framework/Language.h"
 #include "framework/Strings.h"
 #include "plot/AxisNumbers.h"
 #include "plot/FramePosition.h"
@@ -20,6 +23,9 @@ constexpr double kTiny = 1e-50;
 
 std::string resultText(double v) { return Strings::RealToStringForm(v, 16, 1, 0, ' '); }
 
+// A painted text in the language the windows speak.
+std::string said(const char* text) { return Language::Text("Plot", text); }
+
 void zeroIfTiny(double& v) {
     if (std::fabs(v) < kTiny) v = 0;
 }
@@ -33,10 +39,10 @@ void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, st
     }
     CalculateView();
     if (xmin == xmax || ymin == ymax) {
-        f.DrawString(Ports::mm, font->size, Ports::red, " ERROR : xmin = xmax OR ymin = ymax ", *font);
+        f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : xmin = xmax OR ymin = ymax ")), *font);
     } else if (!std::isfinite(xm) || !std::isfinite(ym) || xm == 0 || ym == 0) {
         // A range too wide for a double (xmin -1E308, xmax 1E308) has no scale to draw with.
-        f.DrawString(Ports::mm, font->size, Ports::red, " ERROR : the range is too wide to draw ", *font);
+        f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : the range is too wide to draw ")), *font);
     } else {
         DrawGrid(f);
         DrawData(f);
@@ -140,13 +146,15 @@ void View::DrawNums(Views::Frame& f) {
     DrawTitles(f);
 
     if (!velldraw) return;
-    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, fit.empty() ? "VELL results :" : "VELL results (" + fit + ") :", *font);
+    const std::string results = said(QT_TRANSLATE_NOOP("Plot", "VELL results"));
+    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, fit.empty() ? results + " :" : results + " (" + fit + ") :", *font);
+    const std::string error = said(QT_TRANSLATE_NOOP("Plot", " error = "));
     zeroIfTiny(a);
     zeroIfTiny(sa);
-    f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(a) + " error = " + resultText(sa), *font);
+    f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(a) + error + resultText(sa), *font);
     zeroIfTiny(b);
     zeroIfTiny(sb);
-    f.DrawString(Ports::mm, kChartBottom + 3 * size, Ports::black, "B = " + resultText(b) + " error = " + resultText(sb), *font);
+    f.DrawString(Ports::mm, kChartBottom + 3 * size, Ports::black, "B = " + resultText(b) + error + resultText(sb), *font);
     zeroIfTiny(k);
     f.DrawString(Ports::mm, kChartBottom + 4 * size, Ports::black, "K = " + Strings::RealToStringForm(k, 16, 1, -4, ' '), *font);
 }

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "data/RoundedResult.h"
+#include "framework/Language.h"
 #include "plot/FramePosition.h"
 #include "plot/ReportLayout.h"
 #include "plot/VellPlot.h"
@@ -37,10 +40,10 @@ std::string significant(double v, int digits, bool zeros = false) {
 std::vector<std::string> View::LegendLines() const {
     std::vector<std::string> lines{fit.empty() ? "y = A·x + B" : "y = A·x + B, " + fit};
     const std::string n = "N = " + std::to_string(summary.n);
-    if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + ": no fit", n};
+    if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
     auto result = [&](const char* name, double value, double error) {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
-        return RoundedResult::Text(name, value, error) + (summary.scatter ? " (scatter)" : "");
+        return RoundedResult::Text(name, value, error) + (summary.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
     };
     lines.push_back(result("A", a, summary.sa));
     lines.push_back(result("B", b, summary.sb));
@@ -57,7 +60,7 @@ void View::PaintReport(Views::Frame& f) {
     const ReportLayout lay = LayOutReport(*in);
     const Views::Size size = Extent();
     if (!lay.drawable) {
-        f.DrawString(Ports::mm, fs, Ports::red, " ERROR : the range cannot be drawn ", *in);
+        f.DrawString(Ports::mm, fs, Ports::red, Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " ERROR : the range cannot be drawn ")), *in);
         return;
     }
     const VellData::Data& d = *data;

@@ -100,7 +100,9 @@ private slots:
         static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
         const std::set<QString> names{QStringLiteral("xmin"), QStringLiteral("xmax"), QStringLiteral("xd"), QStringLiteral("xnd"),
                                       QStringLiteral("ymin"), QStringLiteral("ymax"), QStringLiteral("yd"), QStringLiteral("ynd"),
-                                      QStringLiteral("SA"), QStringLiteral("SB"), QStringLiteral("S0"), QStringLiteral("vell")};
+                                      QStringLiteral("SA"), QStringLiteral("SB"), QStringLiteral("S0"), QStringLiteral("vell"), QStringLiteral("VELL"),
+                                      // a paper cited by its authors and journal
+                                      QStringLiteral("York"), QStringLiteral("et"), QStringLiteral("al"), QStringLiteral("Am"), QStringLiteral("Phys")};
         QStringList offending;
         for (QString text : visibleTexts()) {
             text.remove(QLatin1Char('&'));
@@ -109,7 +111,7 @@ private slots:
             for (auto m = latinWord.globalMatch(text); m.hasNext();)
                 if (names.count(m.next().captured()) == 0) offending << text;
         }
-        if (language() == QLatin1String("ru")) QEXPECT_FAIL("", "the windows' own texts in code are not yet translated", Continue);
+        offending.removeDuplicates();
         QVERIFY2(offending.isEmpty(), qPrintable(offending.join(QLatin1Char('|'))));
     }
 

@@ -680,6 +680,37 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source> ERROR : xmin = xmax OR ymin = ymax </source>
+        <translation> ERROR : xmin = xmax OR ymin = ymax </translation>
+    </message>
+    <message>
+        <source> ERROR : the range is too wide to draw </source>
+        <translation> ERROR : the range is too wide to draw </translation>
+    </message>
+    <message>
+        <source>VELL results</source>
+        <translation>VELL results</translation>
+    </message>
+    <message>
+        <source> error = </source>
+        <translation> error = </translation>
+    </message>
+    <message>
+        <source>: no fit</source>
+        <translation>: no fit</translation>
+    </message>
+    <message>
+        <source> (scatter)</source>
+        <translation> (scatter)</translation>
+    </message>
+    <message>
+        <source> ERROR : the range cannot be drawn </source>
+        <translation> ERROR : the range cannot be drawn </translation>
+    </message>
+</context>
+<context>
     <name>PointTable</name>
     <message>
         <source>More than 3·%1 (%2) from the line: a likely outlier</source>
@@ -842,6 +873,10 @@ No table of numbers was found.</translation>
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Untitled %1</translation>
     </message>
 </context>
 </TS>

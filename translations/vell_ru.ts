@@ -680,6 +680,37 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source> ERROR : xmin = xmax OR ymin = ymax </source>
+        <translation> ОШИБКА : xmin = xmax ИЛИ ymin = ymax </translation>
+    </message>
+    <message>
+        <source> ERROR : the range is too wide to draw </source>
+        <translation> ОШИБКА : диапазон слишком широк для рисования </translation>
+    </message>
+    <message>
+        <source>VELL results</source>
+        <translation>Результаты VELL</translation>
+    </message>
+    <message>
+        <source> error = </source>
+        <translation> ошибка = </translation>
+    </message>
+    <message>
+        <source>: no fit</source>
+        <translation>: прямой нет</translation>
+    </message>
+    <message>
+        <source> (scatter)</source>
+        <translation> (по разбросу)</translation>
+    </message>
+    <message>
+        <source> ERROR : the range cannot be drawn </source>
+        <translation> ОШИБКА : этот диапазон нарисовать нельзя </translation>
+    </message>
+</context>
+<context>
     <name>PointTable</name>
     <message>
         <source>More than 3·%1 (%2) from the line: a likely outlier</source>
@@ -842,6 +873,10 @@ No table of numbers was found.</source>
     <message>
         <source>About</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Без имени %1</translation>
     </message>
 </context>
 </TS>
