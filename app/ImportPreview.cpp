@@ -267,7 +267,7 @@ private:
                                 format_.dialect.decimalComma ? Tr::tr("comma") : Tr::tr("point"));
         if (format_.Found()) {
             text += Tr::tr("\nData: lines %1 to %2").arg(format_.firstLine).arg(result_.lastLine);
-            const QStringList passed = TableFindings::Guesses(result_, true).filter(QStringLiteral("line"));
+            const QStringList passed = TableFindings::LinesPassed(result_);
             if (!passed.isEmpty()) text += QStringLiteral(" (") + passed.join(QStringLiteral(", ")) + Tr::tr(" passed over)");
         } else {
             text += Tr::tr("\nNo table of numbers was found.");

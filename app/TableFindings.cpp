@@ -1,14 +1,19 @@
 #include "app/TableFindings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace TableFindings {
 
 namespace {
 
-QString lines(std::size_t count, const char* where) {
-    return count == 1 ? QStringLiteral("1 line %1").arg(QLatin1String(where)) : QStringLiteral("%1 lines %2").arg(count).arg(QLatin1String(where));
-}
+// The findings in the language the windows speak (the command line's are in English).
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TableFindings)
+};
+
+QString linesBefore(std::size_t n) { return n == 1 ? Tr::tr("1 line before the data") : Tr::tr("%1 lines before the data").arg(n); }
+QString linesAfter(std::size_t n) { return n == 1 ? Tr::tr("1 line after the data") : Tr::tr("%1 lines after the data").arg(n); }
 
 // Columns that hold anything: those the block has, beyond x, y and the errors taken.
 std::size_t otherColumns(const PointsText::Result& r) {
@@ -47,10 +52,10 @@ std::size_t numericColumns(const TextTable::Format& format) {
 }  // namespace
 
 QString ColumnText(const TextTable::Format& format, std::int32_t column) {
-    if (column == TextTable::kRowNumber) return QStringLiteral("the row number");
+    if (column == TextTable::kRowNumber) return Tr::tr("the row number");
     const std::string name = column >= 1 && static_cast<std::size_t>(column) <= format.columns.size() ? format.columns[static_cast<std::size_t>(column - 1)].name : std::string();
-    if (name.empty()) return QStringLiteral("column %1").arg(column);
-    return QStringLiteral("column %1 \"%2\"").arg(column).arg(QString::fromStdString(name));
+    if (name.empty()) return Tr::tr("column %1").arg(column);
+    return Tr::tr("column %1 \"%2\"").arg(column).arg(QString::fromStdString(name));
 }
 
 QString ChoiceText(const TextTable::Format& format, const TextTable::Choice& choice) {
@@ -64,11 +69,17 @@ QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
     QStringList said;
     const TextTable::Format& f = r.format;
     if (!columnsGiven && !(ownChoice(r) && (f.columns.size() <= 2 || ownHeader(f)))) said << ChoiceText(f, r.choice);
-    if (const std::size_t before = passedOver(r); before > 0) said << lines(before, "before the data");
-    if (r.linesAfter > 0) said << lines(r.linesAfter, "after the data");
-    if (f.dialect.decimalComma) said << QStringLiteral("decimal commas");
-    if (!TextEncoding::Marked(f.encoding)) said << QStringLiteral("read as %1").arg(QLatin1String(TextEncoding::Name(f.encoding)));
+    said << LinesPassed(r);
+    if (f.dialect.decimalComma) said << Tr::tr("decimal commas");
+    if (!TextEncoding::Marked(f.encoding)) said << Tr::tr("read as %1").arg(QLatin1String(TextEncoding::Name(f.encoding)));
     return said;
+}
+
+QStringList LinesPassed(const PointsText::Result& r) {
+    QStringList passed;
+    if (const std::size_t before = passedOver(r); before > 0) passed << linesBefore(before);
+    if (r.linesAfter > 0) passed << linesAfter(r.linesAfter);
+    return passed;
 }
 
 bool PlainFormat(const TextTable::Format& f) {
@@ -83,24 +94,24 @@ QStringList Losses(const PointsText::Result& r, char separator) {
     QStringList lost;
     const TextTable::Format& f = r.format;
     if (const std::size_t others = otherColumns(r); others > 0)
-        lost << (others == 1 ? QStringLiteral("its other column") : QStringLiteral("its other %1 columns").arg(others));
-    if (f.headerLine > 0 && !ownHeader(f)) lost << QStringLiteral("its header");
-    if (const std::size_t before = passedOver(r); before > 0) lost << QStringLiteral("its ") + lines(before, "before the data");
-    if (r.linesAfter > 0) lost << QStringLiteral("its ") + lines(r.linesAfter, "after the data");
-    if (r.foreignComments > 0) lost << QStringLiteral("its comments");
-    if (!r.badLines.empty()) lost << (r.badLines.size() == 1 ? QStringLiteral("its bad line") : QStringLiteral("its %1 bad lines").arg(r.badLines.size()));
-    if (r.incompleteLastLine) lost << QStringLiteral("its incomplete last line");
-    if (isClock(f, r.choice.x) || isClock(f, r.choice.y)) lost << QStringLiteral("its clock times");
-    if (r.choice.x >= 1 && r.choice.x > r.choice.y) lost << QStringLiteral("the order of its columns");
-    if (f.dialect.separator != separator || f.dialect.decimalComma) lost << QStringLiteral("its separators and decimal marks");
+        lost << (others == 1 ? Tr::tr("its other column") : Tr::tr("its other %1 columns").arg(others));
+    if (f.headerLine > 0 && !ownHeader(f)) lost << Tr::tr("its header");
+    if (const std::size_t before = passedOver(r); before > 0) lost << Tr::tr("its %1").arg(linesBefore(before));
+    if (r.linesAfter > 0) lost << Tr::tr("its %1").arg(linesAfter(r.linesAfter));
+    if (r.foreignComments > 0) lost << Tr::tr("its comments");
+    if (!r.badLines.empty()) lost << (r.badLines.size() == 1 ? Tr::tr("its bad line") : Tr::tr("its %1 bad lines").arg(r.badLines.size()));
+    if (r.incompleteLastLine) lost << Tr::tr("its incomplete last line");
+    if (isClock(f, r.choice.x) || isClock(f, r.choice.y)) lost << Tr::tr("its clock times");
+    if (r.choice.x >= 1 && r.choice.x > r.choice.y) lost << Tr::tr("the order of its columns");
+    if (f.dialect.separator != separator || f.dialect.decimalComma) lost << Tr::tr("its separators and decimal marks");
     if (f.encoding == TextEncoding::Encoding::utf16le || f.encoding == TextEncoding::Encoding::utf16be || !TextEncoding::Marked(f.encoding))
-        lost << QStringLiteral("its encoding (%1)").arg(QLatin1String(TextEncoding::Name(f.encoding)));
+        lost << Tr::tr("its encoding (%1)").arg(QLatin1String(TextEncoding::Name(f.encoding)));
     return lost;
 }
 
 QString Joined(const QStringList& phrases) {
     if (phrases.size() <= 1) return phrases.value(0);
-    return QStringList(phrases.mid(0, phrases.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + phrases.back();
+    return QStringList(phrases.mid(0, phrases.size() - 1)).join(QStringLiteral(", ")) + Tr::tr(" and ") + phrases.back();
 }
 
 }  // namespace TableFindings

@@ -19,6 +19,8 @@ QString ChoiceText(const TextTable::Format& format, const TextTable::Choice& cho
 // Position [mm]"", "1 line before the data", "decimal commas", "Windows-1251"); the columns
 // only when they were not given and there were more than two to choose from.
 QStringList Guesses(const PointsText::Result& result, bool columnsGiven);
+// Of those, the lines passed over before and after the data ("15 lines before the data").
+QStringList LinesPassed(const PointsText::Result& result);
 
 // Whether a text of this format may read as plain: what the sniffer saw does not rule it out.
 bool PlainFormat(const TextTable::Format& format);

@@ -803,6 +803,97 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>TableFindings</name>
+    <message>
+        <source>1 line before the data</source>
+        <translation>1 line before the data</translation>
+    </message>
+    <message>
+        <source>%1 lines before the data</source>
+        <translation>%1 lines before the data</translation>
+    </message>
+    <message>
+        <source>1 line after the data</source>
+        <translation>1 line after the data</translation>
+    </message>
+    <message>
+        <source>%1 lines after the data</source>
+        <translation>%1 lines after the data</translation>
+    </message>
+    <message>
+        <source>the row number</source>
+        <translation>the row number</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>column %1 &quot;%2&quot;</source>
+        <translation>column %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>decimal commas</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>read as %1</translation>
+    </message>
+    <message>
+        <source>its other column</source>
+        <translation>its other column</translation>
+    </message>
+    <message>
+        <source>its other %1 columns</source>
+        <translation>its other %1 columns</translation>
+    </message>
+    <message>
+        <source>its header</source>
+        <translation>its header</translation>
+    </message>
+    <message>
+        <source>its %1</source>
+        <translation>its %1</translation>
+    </message>
+    <message>
+        <source>its comments</source>
+        <translation>its comments</translation>
+    </message>
+    <message>
+        <source>its bad line</source>
+        <translation>its bad line</translation>
+    </message>
+    <message>
+        <source>its %1 bad lines</source>
+        <translation>its %1 bad lines</translation>
+    </message>
+    <message>
+        <source>its incomplete last line</source>
+        <translation>its incomplete last line</translation>
+    </message>
+    <message>
+        <source>its clock times</source>
+        <translation>its clock times</translation>
+    </message>
+    <message>
+        <source>the order of its columns</source>
+        <translation>the order of its columns</translation>
+    </message>
+    <message>
+        <source>its separators and decimal marks</source>
+        <translation>its separators and decimal marks</translation>
+    </message>
+    <message>
+        <source>its encoding (%1)</source>
+        <translation>its encoding (%1)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+</context>
+<context>
     <name>Tr</name>
     <message>
         <source>tab</source>

@@ -803,6 +803,97 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>TableFindings</name>
+    <message>
+        <source>1 line before the data</source>
+        <translation>1 строка перед данными</translation>
+    </message>
+    <message>
+        <source>%1 lines before the data</source>
+        <translation>строк перед данными: %1</translation>
+    </message>
+    <message>
+        <source>1 line after the data</source>
+        <translation>1 строка после данных</translation>
+    </message>
+    <message>
+        <source>%1 lines after the data</source>
+        <translation>строк после данных: %1</translation>
+    </message>
+    <message>
+        <source>the row number</source>
+        <translation>номер строки</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>column %1 &quot;%2&quot;</source>
+        <translation>столбец %1 «%2»</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>десятичные запятые</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>прочитан как %1</translation>
+    </message>
+    <message>
+        <source>its other column</source>
+        <translation>его другой столбец</translation>
+    </message>
+    <message>
+        <source>its other %1 columns</source>
+        <translation>его другие столбцы (%1)</translation>
+    </message>
+    <message>
+        <source>its header</source>
+        <translation>его заголовок</translation>
+    </message>
+    <message>
+        <source>its %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>its comments</source>
+        <translation>его комментарии</translation>
+    </message>
+    <message>
+        <source>its bad line</source>
+        <translation>его строка с ошибкой</translation>
+    </message>
+    <message>
+        <source>its %1 bad lines</source>
+        <translation>его строки с ошибками (%1)</translation>
+    </message>
+    <message>
+        <source>its incomplete last line</source>
+        <translation>его неполная последняя строка</translation>
+    </message>
+    <message>
+        <source>its clock times</source>
+        <translation>его время суток</translation>
+    </message>
+    <message>
+        <source>the order of its columns</source>
+        <translation>порядок его столбцов</translation>
+    </message>
+    <message>
+        <source>its separators and decimal marks</source>
+        <translation>его разделители и десятичные знаки</translation>
+    </message>
+    <message>
+        <source>its encoding (%1)</source>
+        <translation>его кодировка (%1)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+</context>
+<context>
     <name>Tr</name>
     <message>
         <source>tab</source>
