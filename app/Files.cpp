@@ -20,6 +20,7 @@
 #include "app/ImportPreview.h"
 #include "app/PointTable.h"
 #include "app/PointsFile.h"
+#include "app/ReaderMessages.h"
 #include "app/TableFindings.h"
 #include "app/Undo.h"
 #include "app/VellMain.h"
@@ -131,7 +132,7 @@ QString pointsText(std::int32_t n) { return n == 1 ? Tr::tr("1 point") : Tr::tr(
 void tellNotes(const PointsText::Result& result) {
     if (result.notes.empty()) return;
     QStringList notes;
-    for (const std::string& note : result.notes) notes << QString::fromStdString(note);
+    for (const std::string& note : result.notes) notes << ReaderMessages::Translated(note);
     QMessageBox box(QMessageBox::Information, Tr::tr("Open"), Tr::tr("The points were read with changes."), QMessageBox::Ok,
                     dialogParent());
     box.setInformativeText(notes.join(QLatin1Char('\n')));
@@ -246,7 +247,7 @@ bool openFile(const QString& file, bool preview) {
         reading->bytes = QByteArray();
         if (!result.ok()) {
             report(Tr::tr("Open"), Tr::tr("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
-                   QString::fromStdString(result.Message()));
+                   ReaderMessages::Errors(result));
             return false;
         }
         // A new document: S0 from the file, else 0, as New has it; never the last file's.

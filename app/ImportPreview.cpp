@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/ReaderMessages.h"
 #include "app/TableFindings.h"
 #include "data/TableReader.h"
 #include "data/TextLines.h"
@@ -222,7 +223,8 @@ private:
             if (e.compare(0, name_.size() + 1, name_ + ":") != 0 || at == std::string::npos) continue;
             const auto line = static_cast<std::size_t>(std::strtoull(e.c_str() + name_.size() + 1, nullptr, 10));
             QString& text = byLine[line];
-            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(e.substr(at + 2));
+            const QString message = ReaderMessages::Translated(e);
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + message.mid(message.indexOf(QLatin1Char(':'), static_cast<qsizetype>(name_.size()) + 1) + 2);
         }
         return byLine;
     }
@@ -282,8 +284,8 @@ private:
         if (bad > 0) text += bad == 1 ? Tr::tr(" 1 line has an error:") : Tr::tr(" %1 lines have errors:").arg(bad);
         count_->setText(text);
         QStringList shown;
-        if (bad > 0) shown << QString::fromStdString(result_.Message());
-        for (const std::string& note : result_.notes) shown << QString::fromStdString(note);
+        if (bad > 0) shown << ReaderMessages::Errors(result_);
+        for (const std::string& note : result_.notes) shown << ReaderMessages::Translated(note);
         errors_->setPlainText(shown.join(QLatin1Char('\n')));
         errors_->setVisible(!shown.isEmpty());
         QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "app/PointTable.h"
+#include "app/ReaderMessages.h"
 #include "app/Undo.h"
 #include "app/VellMain.h"
 #include "data/PointsText.h"
@@ -64,7 +65,7 @@ bool PasteText(const QString& text) {
         QMessageBox box(QMessageBox::Warning, Tr::tr("Paste Points"),
                         Tr::tr("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,
                         QApplication::activeWindow());
-        box.setInformativeText(QString::fromStdString(result.Message()));
+        box.setInformativeText(ReaderMessages::Errors(result));
         box.exec();
         return false;
     }

@@ -19,6 +19,7 @@
 
 #include "app/Files.h"
 #include "app/PointsFile.h"
+#include "app/ReaderMessages.h"
 #include "app/Undo.h"
 #include "app/VellMain.h"
 #include "framework/Host.h"
@@ -133,7 +134,7 @@ std::optional<Recovered> readRecovery(const QString& file, QString& why) {
     }
     PointsText::Result result = PointsText::Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), "recovery");
     if (!result.ok()) {
-        why = QString::fromStdString(result.Message());
+        why = ReaderMessages::Errors(result);
         return std::nullopt;
     }
     if (!count || *count != static_cast<long long>(result.sheet.x.size())) {

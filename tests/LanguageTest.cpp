@@ -16,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DocumentTexts.h"
+#include "app/ReaderMessages.h"
 #include "app/Startup.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
@@ -144,6 +145,30 @@ private slots:
             QVERIFY2(menus.count(m.title) == 1, m.title.c_str());
             for (const HostMenus::Item& item : m.items) QVERIFY2(menus.count(item.label) == 1, item.label.c_str());
         }
+    }
+
+    // The reader's messages, as the reader writes them, in the language asked for; the place,
+    // the field and its value kept, a value that looks like a place to fill included.
+    void theReadersMessagesSpeakIt() {
+        struct Case {
+            const char* text;
+            const char* name;
+            const char* ru;
+        };
+        const Case cases[] = {
+            {"1\t2.3.4\n2\t4\n", "a.tsv", "a.tsv:1: поле 2 «2.3.4» — не число"},
+            {"1\t%2x\n2\t4\n", "b.tsv", "b.tsv:1: поле 2 «%2x» — не число"},
+            {"1\n2\t4\n", "c.tsv", "c.tsv:1: одно поле, а точке нужны x и y"},
+            {"# s0 = -1\n1\t2\n", "d.tsv", "d.tsv:1: s0 «-1» отрицательно, а ошибка не бывает меньше 0"},
+            {"x\ty\n", "e.tsv", "e.tsv: точек нет (строка 1 прочитана как заголовок)"},
+        };
+        for (const Case& c : cases) {
+            const PointsText::Result r = PointsText::Read(c.text, c.name);
+            QVERIFY2(!r.errors.empty(), c.name);
+            const QString english = QString::fromStdString(r.errors.front());
+            QCOMPARE(ReaderMessages::Translated(r.errors.front()), language() == QLatin1String("ru") ? QString::fromUtf8(c.ru) : english);
+        }
+        QCOMPARE(ReaderMessages::Translated("f:1: a message of another shape"), QStringLiteral("f:1: a message of another shape"));
     }
 
     void theCommandLineChoosesIt() {

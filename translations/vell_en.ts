@@ -745,6 +745,81 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>field %1 &quot;%2&quot; is not a number</source>
+        <translation>field %1 &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>field %1 &quot;%2&quot; is not a finite number</source>
+        <translation>field %1 &quot;%2&quot; is not a finite number</translation>
+    </message>
+    <message>
+        <source>field %1 &quot;%2&quot; is beyond the range of a double</source>
+        <translation>field %1 &quot;%2&quot; is beyond the range of a double</translation>
+    </message>
+    <message>
+        <source>field %1 &quot;%2&quot; is negative; an error is never below 0</source>
+        <translation>field %1 &quot;%2&quot; is negative; an error is never below 0</translation>
+    </message>
+    <message>
+        <source>field %1 is missing</source>
+        <translation>field %1 is missing</translation>
+    </message>
+    <message>
+        <source>only one field; a point needs x and y</source>
+        <translation>only one field; a point needs x and y</translation>
+    </message>
+    <message>
+        <source>a quoted field has no closing quote</source>
+        <translation>a quoted field has no closing quote</translation>
+    </message>
+    <message>
+        <source>s0 &quot;%1&quot; is not a number</source>
+        <translation>s0 &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>s0 &quot;%1&quot; is negative; an error is never below 0</source>
+        <translation>s0 &quot;%1&quot; is negative; an error is never below 0</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not report or classic; left out</source>
+        <translation>%1 &quot;%2&quot; is not report or classic; left out</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not on or off; left out</source>
+        <translation>%1 &quot;%2&quot; is not on or off; left out</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a width from 40 to 400 mm; left out</source>
+        <translation>%1 &quot;%2&quot; is not a width from 40 to 400 mm; left out</translation>
+    </message>
+    <message>
+        <source>the last line is incomplete and was left out</source>
+        <translation>the last line is incomplete and was left out</translation>
+    </message>
+    <message>
+        <source>the title was cut to its first %1 characters</source>
+        <translation>the title was cut to its first %1 characters</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>more than %1 points</translation>
+    </message>
+    <message>
+        <source>no points (line %1 was read as a header)</source>
+        <translation>no points (line %1 was read as a header)</translation>
+    </message>
+    <message>
+        <source>no points</source>
+        <translation>no points</translation>
+    </message>
+    <message>
+        <source>... and %1 more errors</source>
+        <translation>... and %1 more errors</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>it is cut short or is not a recovery file</source>

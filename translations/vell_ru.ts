@@ -745,6 +745,81 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>field %1 &quot;%2&quot; is not a number</source>
+        <translation>поле %1 «%2» — не число</translation>
+    </message>
+    <message>
+        <source>field %1 &quot;%2&quot; is not a finite number</source>
+        <translation>поле %1 «%2» — не конечное число</translation>
+    </message>
+    <message>
+        <source>field %1 &quot;%2&quot; is beyond the range of a double</source>
+        <translation>поле %1 «%2» вне диапазона чисел double</translation>
+    </message>
+    <message>
+        <source>field %1 &quot;%2&quot; is negative; an error is never below 0</source>
+        <translation>поле %1 «%2» отрицательно, а ошибка не бывает меньше 0</translation>
+    </message>
+    <message>
+        <source>field %1 is missing</source>
+        <translation>нет поля %1</translation>
+    </message>
+    <message>
+        <source>only one field; a point needs x and y</source>
+        <translation>одно поле, а точке нужны x и y</translation>
+    </message>
+    <message>
+        <source>a quoted field has no closing quote</source>
+        <translation>у поля в кавычках нет закрывающей кавычки</translation>
+    </message>
+    <message>
+        <source>s0 &quot;%1&quot; is not a number</source>
+        <translation>s0 «%1» — не число</translation>
+    </message>
+    <message>
+        <source>s0 &quot;%1&quot; is negative; an error is never below 0</source>
+        <translation>s0 «%1» отрицательно, а ошибка не бывает меньше 0</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not report or classic; left out</source>
+        <translation>%1 «%2» — не report и не classic; пропущено</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not on or off; left out</source>
+        <translation>%1 «%2» — не on и не off; пропущено</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a width from 40 to 400 mm; left out</source>
+        <translation>%1 «%2» — не ширина от 40 до 400 мм; пропущено</translation>
+    </message>
+    <message>
+        <source>the last line is incomplete and was left out</source>
+        <translation>последняя строка неполна и пропущена</translation>
+    </message>
+    <message>
+        <source>the title was cut to its first %1 characters</source>
+        <translation>заголовок обрезан до первых %1 знаков</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>больше %1 точек</translation>
+    </message>
+    <message>
+        <source>no points (line %1 was read as a header)</source>
+        <translation>точек нет (строка %1 прочитана как заголовок)</translation>
+    </message>
+    <message>
+        <source>no points</source>
+        <translation>точек нет</translation>
+    </message>
+    <message>
+        <source>... and %1 more errors</source>
+        <translation>... и ещё ошибок: %1</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>it is cut short or is not a recovery file</source>
