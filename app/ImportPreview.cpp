@@ -39,12 +39,13 @@ constexpr int kMostColumnsShown = 256;
 // A column is as wide as its texts up to this many digits; a longer text (a comment, a banner) elides.
 constexpr int kWidestColumnDigits = 24;
 
+// The context named outright: the translation tools lose it in a switch on characters.
 QString separatorName(char separator) {
     switch (separator) {
-        case '\t': return Tr::tr("tab");
-        case ';': return Tr::tr("semicolon");
-        case ',': return Tr::tr("comma");
-        default: return Tr::tr("blanks");
+        case '\t': return QCoreApplication::translate("ImportPreview", "tab");
+        case ';': return QCoreApplication::translate("ImportPreview", "semicolon");
+        case ',': return QCoreApplication::translate("ImportPreview", "comma");
+        default: return QCoreApplication::translate("ImportPreview", "blanks");
     }
 }
 

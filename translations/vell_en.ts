@@ -591,6 +591,18 @@ No table of numbers was found.</translation>
         <source>&amp;Skip %1 bad lines</source>
         <translation>&amp;Skip %1 bad lines</translation>
     </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>blanks</source>
+        <translation>blanks</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -966,25 +978,6 @@ No table of numbers was found.</translation>
     <message>
         <source> and </source>
         <translation> and </translation>
-    </message>
-</context>
-<context>
-    <name>Tr</name>
-    <message>
-        <source>tab</source>
-        <translation>tab</translation>
-    </message>
-    <message>
-        <source>semicolon</source>
-        <translation>semicolon</translation>
-    </message>
-    <message>
-        <source>comma</source>
-        <translation>comma</translation>
-    </message>
-    <message>
-        <source>blanks</source>
-        <translation>blanks</translation>
     </message>
 </context>
 <context>

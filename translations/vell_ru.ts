@@ -569,19 +569,19 @@ No table of numbers was found.</source>
     </message>
     <message>
         <source>1 point</source>
-        <translation>1 точка</translation>
+        <translation>Одна точка</translation>
     </message>
     <message>
         <source>%1 points</source>
-        <translation>точек: %1</translation>
+        <translation>Точек %1</translation>
     </message>
     <message>
         <source> 1 line has an error:</source>
-        <translation> в 1 строке ошибка:</translation>
+        <translation> В 1 строке ошибка:</translation>
     </message>
     <message>
         <source> %1 lines have errors:</source>
-        <translation> строк с ошибками: %1:</translation>
+        <translation> Строк с ошибками: %1.</translation>
     </message>
     <message>
         <source>&amp;Skip 1 bad line</source>
@@ -590,6 +590,18 @@ No table of numbers was found.</source>
     <message>
         <source>&amp;Skip %1 bad lines</source>
         <translation>&amp;Пропустить строки с ошибками (%1)</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>точка с запятой</translation>
+    </message>
+    <message>
+        <source>blanks</source>
+        <translation>пробелы</translation>
     </message>
 </context>
 <context>
@@ -966,25 +978,6 @@ No table of numbers was found.</source>
     <message>
         <source> and </source>
         <translation> и </translation>
-    </message>
-</context>
-<context>
-    <name>Tr</name>
-    <message>
-        <source>tab</source>
-        <translation>табуляция</translation>
-    </message>
-    <message>
-        <source>semicolon</source>
-        <translation>точка с запятой</translation>
-    </message>
-    <message>
-        <source>comma</source>
-        <translation>запятая</translation>
-    </message>
-    <message>
-        <source>blanks</source>
-        <translation>пробелы</translation>
     </message>
 </context>
 <context>
