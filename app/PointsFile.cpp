@@ -1,5 +1,6 @@
 #include "app/PointsFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
@@ -56,16 +57,16 @@ std::optional<QByteArray> Load(const QString& path, QString& error) {
         return std::nullopt;
     }
     if (S_ISDIR(info.st_mode)) {
-        error = QStringLiteral("It is a folder, not a file.");
+        error = QCoreApplication::translate("PointsFile", "It is a folder, not a file.");
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = QStringLiteral("It is not a regular file (a pipe or a device); only files are read.");
+        error = QCoreApplication::translate("PointsFile", "It is not a regular file (a pipe or a device); only files are read.");
         return std::nullopt;
     }
     const qint64 size = info.st_size;
     if (size > LargestFile()) {
-        error = QStringLiteral("It is %1; files up to %2 (a quarter of the memory this program may use) are read.")
+        error = QCoreApplication::translate("PointsFile", "It is %1; files up to %2 (a quarter of the memory this program may use) are read.")
                     .arg(sizeText(size), sizeText(LargestFile()));
         return std::nullopt;
     }
@@ -83,7 +84,7 @@ std::optional<QByteArray> Load(const QString& path, QString& error) {
     }
     char more = 0;
     if (done != size || ::read(in.fd, &more, 1) > 0) {
-        error = QStringLiteral("The file changed while it was read; nothing was taken from it.");
+        error = QCoreApplication::translate("PointsFile", "The file changed while it was read; nothing was taken from it.");
         return std::nullopt;
     }
     return bytes;

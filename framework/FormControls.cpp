@@ -1,5 +1,6 @@
 #include "framework/FormControls.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -93,9 +94,9 @@ void FieldControl::Mark(bool refused) {
     std::int32_t integer = 0;
     const bool fixable = fixed != text() && Convert(fixed, real, integer);
     QString hint;
-    if (kind_ == Meta::Kind::Int) hint = QStringLiteral("write a whole number, such as 3");
-    else hint = (fixable ? QStringLiteral("write ") + fixed : QStringLiteral("write a number, such as 3.9")) + QStringLiteral(", exponent as 2.5E3");
-    setToolTip(QStringLiteral("not a number; still using %1 (%2)").arg(Text(), hint));
+    if (kind_ == Meta::Kind::Int) hint = QCoreApplication::translate("FormControls", "write a whole number, such as 3");
+    else hint = (fixable ? QCoreApplication::translate("FormControls", "write %1").arg(fixed) : QCoreApplication::translate("FormControls", "write a number, such as 3.9")) + QCoreApplication::translate("FormControls", ", exponent as 2.5E3");
+    setToolTip(QCoreApplication::translate("FormControls", "not a number; still using %1 (%2)").arg(Text(), hint));
 }
 
 void FieldControl::Show(const QString& text) {
@@ -198,7 +199,7 @@ void TextFieldControl::PasteFromClipboard() {
     const bool cut = text.size() > room;
     if (cut) text.truncate(std::max<qsizetype>(room, 0));
     insert(text);
-    if (cut) QToolTip::showText(mapToGlobal(QPoint(0, height())), QStringLiteral("The text was cut to %1 characters.").arg(maxLength()), this);
+    if (cut) QToolTip::showText(mapToGlobal(QPoint(0, height())), QCoreApplication::translate("FormControls", "The text was cut to %1 characters.").arg(maxLength()), this);
 }
 
 void TextFieldControl::Refresh() {

@@ -1,5 +1,6 @@
 #include "framework/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -17,16 +18,18 @@ constexpr int kNameAttempts = 16;
 
 }  // namespace
 
+// In the language the windows speak, the context named outright: the translation tools lose it
+// in a switch.
 QString ErrorText(int error) {
     switch (error) {
         case ENOSPC:
-        case EDQUOT: return QStringLiteral("the disk is full");
-        case EROFS: return QStringLiteral("the disk is read-only");
+        case EDQUOT: return QCoreApplication::translate("SafeFile", "the disk is full");
+        case EROFS: return QCoreApplication::translate("SafeFile", "the disk is read-only");
         case EACCES:
-        case EPERM: return QStringLiteral("this program may not write there");
-        case ENOENT: return QStringLiteral("the folder does not exist");
-        case ENOTDIR: return QStringLiteral("a part of the path is not a folder");
-        case EIO: return QStringLiteral("the disk reported an input/output error");
+        case EPERM: return QCoreApplication::translate("SafeFile", "this program may not write there");
+        case ENOENT: return QCoreApplication::translate("SafeFile", "the folder does not exist");
+        case ENOTDIR: return QCoreApplication::translate("SafeFile", "a part of the path is not a folder");
+        case EIO: return QCoreApplication::translate("SafeFile", "the disk reported an input/output error");
         default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }

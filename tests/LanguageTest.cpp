@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -88,6 +89,11 @@ private slots:
         QCOMPARE(button("Plot Options", "VellMain.RevalidateView")->toolTip(), QString::fromUtf8(e.redrawTip));
         QCOMPARE(button("Plot Options", "VellMain.Print")->text(), QString::fromUtf8(e.print));
         QCOMPARE(menuItem(QString::fromUtf8(e.windowsMenu), 1), QString::fromUtf8(e.pointInput));
+        // A refused text says why in the field's tooltip.
+        auto* s0 = Host::FindWindow(points)->findChild<QLineEdit*>(QStringLiteral("VellMain.out.s0"));
+        s0->setFocus();
+        QTest::keyClicks(s0, QStringLiteral("abc"));
+        QVERIFY2(s0->toolTip().startsWith(QString::fromUtf8(language() == QLatin1String("ru") ? "не число" : "not a number")), qPrintable(s0->toolTip()));
         // Every button whose text is a sign or two says what it does.
         for (const char* link : {"VellMain.Goto(0)", "VellMain.Goto(1)", "VellMain.Goto(2)", "VellMain.Goto(3)"})
             QVERIFY2(!button("Points", link)->toolTip().isEmpty(), link);

@@ -323,6 +323,33 @@
     </message>
 </context>
 <context>
+    <name>FormControls</name>
+    <message>
+        <source>write a whole number, such as 3</source>
+        <translation>write a whole number, such as 3</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>write %1</translation>
+    </message>
+    <message>
+        <source>write a number, such as 3.9</source>
+        <translation>write a number, such as 3.9</translation>
+    </message>
+    <message>
+        <source>, exponent as 2.5E3</source>
+        <translation>, exponent as 2.5E3</translation>
+    </message>
+    <message>
+        <source>not a number; still using %1 (%2)</source>
+        <translation>not a number; still using %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The text was cut to %1 characters.</source>
+        <translation>The text was cut to %1 characters.</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Point №</source>
@@ -757,6 +784,25 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>PointsFile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe or a device); only files are read.</source>
+        <translation>It is not a regular file (a pipe or a device); only files are read.</translation>
+    </message>
+    <message>
+        <source>It is %1; files up to %2 (a quarter of the memory this program may use) are read.</source>
+        <translation>It is %1; files up to %2 (a quarter of the memory this program may use) are read.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read; nothing was taken from it.</source>
+        <translation>The file changed while it was read; nothing was taken from it.</translation>
+    </message>
+</context>
+<context>
     <name>ReaderMessages</name>
     <message>
         <source>field %1 &quot;%2&quot; is not a number</source>
@@ -880,6 +926,33 @@ No table of numbers was found.</translation>
     <message>
         <source>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</source>
         <translation>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>this program may not write there</source>
+        <translation>this program may not write there</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>the disk reported an input/output error</translation>
     </message>
 </context>
 <context>

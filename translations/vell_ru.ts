@@ -323,6 +323,33 @@
     </message>
 </context>
 <context>
+    <name>FormControls</name>
+    <message>
+        <source>write a whole number, such as 3</source>
+        <translation>пишите целое число, например 3</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>пишите %1</translation>
+    </message>
+    <message>
+        <source>write a number, such as 3.9</source>
+        <translation>пишите число, например 3.9</translation>
+    </message>
+    <message>
+        <source>, exponent as 2.5E3</source>
+        <translation>, порядок как 2.5E3</translation>
+    </message>
+    <message>
+        <source>not a number; still using %1 (%2)</source>
+        <translation>не число; пока остаётся %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The text was cut to %1 characters.</source>
+        <translation>Текст обрезан до %1 знаков.</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Point №</source>
@@ -757,6 +784,25 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>PointsFile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe or a device); only files are read.</source>
+        <translation>Это не обычный файл (канал или устройство); читаются только файлы.</translation>
+    </message>
+    <message>
+        <source>It is %1; files up to %2 (a quarter of the memory this program may use) are read.</source>
+        <translation>Его размер %1; читаются файлы до %2 (четверть памяти, доступной программе).</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read; nothing was taken from it.</source>
+        <translation>Файл изменился во время чтения; из него ничего не взято.</translation>
+    </message>
+</context>
+<context>
     <name>ReaderMessages</name>
     <message>
         <source>field %1 &quot;%2&quot; is not a number</source>
@@ -880,6 +926,33 @@ No table of numbers was found.</source>
     <message>
         <source>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</source>
         <translation>Восстановление выключено: в %1 нельзя писать (%2). Если vell внезапно закроется, несохранённые точки не сберегутся.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск только для чтения</translation>
+    </message>
+    <message>
+        <source>this program may not write there</source>
+        <translation>программе нельзя туда писать</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>папки нет</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути — не папка</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>диск сообщил об ошибке ввода-вывода</translation>
     </message>
 </context>
 <context>
