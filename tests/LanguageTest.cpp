@@ -1,5 +1,5 @@
-// The windows in the language asked for: run once with VELL_TEST_LANG=en, once with ru and once
-// with C (no language, the program's own texts as they stand). Each run builds the program's
+// The windows in the system's language: run under en_US.UTF-8, ru_RU.UTF-8 and C (no language,
+// the program's own texts as they stand), VELL_TEST_LANG naming which. Each run builds the program's
 // windows as main does and walks the texts of the forms, menus, tooltips and the About document.
 
 #include <QAbstractButton>
@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QtTest>
@@ -17,6 +19,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DocumentTexts.h"
+#include "app/Files.h"
 #include "app/ReaderMessages.h"
 #include "app/Startup.h"
 #include "framework/Host.h"
@@ -61,8 +64,12 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The language comes from the locale the test runs under, as main takes it.
     void initTestCase() {
-        QVERIFY(Language::Use(QStringLiteral("vell"), language() == QLatin1String("C") ? QString() : language()));
+        const std::optional<QString> chosen = CommandLine::LanguageOf({QStringLiteral("vell")});
+        QVERIFY(chosen.has_value());
+        QCOMPARE(*chosen, language() == QLatin1String("C") ? QString() : language());
+        QVERIFY(Language::Use(QStringLiteral("vell"), *chosen));
         Startup::BuildHost();
     }
 
@@ -120,6 +127,31 @@ private slots:
         }
         offending.removeDuplicates();
         QVERIFY2(offending.isEmpty(), qPrintable(offending.join(QLatin1Char('|'))));
+    }
+
+    // The question before unsaved points are set aside, with the toolkit's own buttons.
+    void aMessageBoxSpeaksIt() {
+        auto* x = Host::FindWindow(QStringLiteral("Points"))->findChild<QLineEdit*>(QStringLiteral("VellMain.out.x"));
+        x->setFocus();
+        QTest::keyClicks(x, QStringLiteral("7"));
+        QTest::keyClick(x, Qt::Key_Tab);
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            seen << box->text();
+            for (QAbstractButton* b : box->buttons()) seen << b->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        Files::New();
+        QVERIFY(!seen.isEmpty());
+        const QString expected = QString::fromUtf8(language() == QLatin1String("ru") ? "Сохранить изменения в Без имени 1?" : "Save changes to Untitled 1?");
+        QCOMPARE(seen.front(), expected);
+        static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]")), latin(QStringLiteral("[A-Za-z]{2,}"));
+        for (const QString& text : seen) {
+            if (language() == QLatin1String("en")) QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+            if (language() == QLatin1String("ru")) QVERIFY2(!text.contains(latin), qPrintable(text));
+        }
     }
 
     void theAboutDocumentSpeaksIt() {
