@@ -105,7 +105,7 @@ private:
 // The fit in use, in words.
 QString fitName(const std::optional<LineFit::Result>& fit) { return Tr::tr(LineFit::Name(fit ? fit->kind : LineFit::Kind::common)); }
 
-QString rounded(const char* name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name, value, error)); }
+QString rounded(const QString& name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error)); }
 
 // A and B rounded to their errors, a line each; with S0 = 0 to the errors from the scatter,
 // marked so. Without a fit, why, in a sentence.
@@ -114,20 +114,20 @@ QStringList roundedAB(const FitQuality::Quality& f) {
     if (!std::isfinite(out.a) || !std::isfinite(out.b))
         return {f.n <= 1 ? Tr::tr("No result: one point; a line needs two.") : Tr::tr("No result: all x are equal, so no line can be fitted.")};
     if (out.s0 == 0 && f.saScatter && *f.saScatter > 0)
-        return {rounded("A", out.a, *f.saScatter) + Tr::tr(" (scatter)"), rounded("B", out.b, *f.sbScatter) + Tr::tr(" (scatter)")};
-    return {rounded("A", out.a, out.sa), rounded("B", out.b, out.sb)};
+        return {rounded(QStringLiteral("A"), out.a, *f.saScatter) + Tr::tr(" (scatter)"), rounded(QStringLiteral("B"), out.b, *f.sbScatter) + Tr::tr(" (scatter)")};
+    return {rounded(QStringLiteral("A"), out.a, out.sa), rounded(QStringLiteral("B"), out.b, out.sb)};
 }
 
 // The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
 // scatter figures when there are any.
 QStringList resultLines() {
     const VellMain::Out& out = VellMain::out;
-    QStringList lines{rounded("A", out.a, out.sa), rounded("B", out.b, out.sb)};
+    QStringList lines{rounded(QStringLiteral("A"), out.a, out.sa), rounded(QStringLiteral("B"), out.b, out.sb)};
     if (const std::optional<LineFit::Result>& e = VellMain::ErrorFit()) {
-        lines << QStringLiteral("fit = %1").arg(fitName(e)) << QStringLiteral("N = %1").arg(e->n);
-        if (e->kind == LineFit::Kind::york) lines << QStringLiteral("iterations = %1").arg(e->iterations);
+        lines << Tr::tr("fit = %1").arg(fitName(e)) << QStringLiteral("N = %1").arg(e->n);
+        if (e->kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(e->iterations);
         if (e->saScaled) {
-            lines << rounded("A (errors scaled by √(χ²/ν))", out.a, *e->saScaled) << rounded("B (errors scaled by √(χ²/ν))", out.b, *e->sbScaled)
+            lines << rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), out.a, *e->saScaled) << rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), out.b, *e->sbScaled)
                   << QStringLiteral("χ²/ν = %1").arg(shortestText(*e->chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*e->q));
         }
         return lines;
@@ -138,8 +138,8 @@ QStringList resultLines() {
     if (std::isfinite(out.k)) lines << QStringLiteral("K = %1").arg(shortestText(out.k));
     if (f.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*f.r2));
     if (f.s) {
-        lines << QStringLiteral("s = %1").arg(shortestText(*f.s)) << rounded("A (from the scatter)", out.a, *f.saScatter)
-              << rounded("B (from the scatter)", out.b, *f.sbScatter);
+        lines << QStringLiteral("s = %1").arg(shortestText(*f.s)) << rounded(Tr::tr("A (from the scatter)"), out.a, *f.saScatter)
+              << rounded(Tr::tr("B (from the scatter)"), out.b, *f.sbScatter);
     }
     if (f.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*f.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*f.q));
     return lines;
@@ -244,7 +244,7 @@ private:
         sb_.Label(Tr::tr("SB scaled by √(χ²/ν)"));
         sa_.Show(e.saScaled, why);
         sb_.Show(e.sbScaled, why);
-        results_->setText(e.ok() ? rounded("A", VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') + rounded("B", VellMain::out.b, VellMain::out.sb)
+        results_->setText(e.ok() ? rounded(QStringLiteral("A"), VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') + rounded(QStringLiteral("B"), VellMain::out.b, VellMain::out.sb)
                                  : WhyNoResult(e));
         scatter_.reset();
         use_->setEnabled(false);

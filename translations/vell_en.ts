@@ -321,6 +321,30 @@
         <source>Copied the results</source>
         <translation>Copied the results</translation>
     </message>
+    <message>
+        <source>fit = %1</source>
+        <translation>fit = %1</translation>
+    </message>
+    <message>
+        <source>iterations = %1</source>
+        <translation>iterations = %1</translation>
+    </message>
+    <message>
+        <source>A (errors scaled by √(χ²/ν))</source>
+        <translation>A (errors scaled by √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>B (errors scaled by √(χ²/ν))</source>
+        <translation>B (errors scaled by √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>A (from the scatter)</source>
+        <translation>A (from the scatter)</translation>
+    </message>
+    <message>
+        <source>B (from the scatter)</source>
+        <translation>B (from the scatter)</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>

@@ -321,6 +321,30 @@
         <source>Copied the results</source>
         <translation>Результаты скопированы</translation>
     </message>
+    <message>
+        <source>fit = %1</source>
+        <translation>подгонка = %1</translation>
+    </message>
+    <message>
+        <source>iterations = %1</source>
+        <translation>проходов = %1</translation>
+    </message>
+    <message>
+        <source>A (errors scaled by √(χ²/ν))</source>
+        <translation>A (ошибки, умноженные на √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>B (errors scaled by √(χ²/ν))</source>
+        <translation>B (ошибки, умноженные на √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>A (from the scatter)</source>
+        <translation>A (по разбросу)</translation>
+    </message>
+    <message>
+        <source>B (from the scatter)</source>
+        <translation>B (по разбросу)</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
