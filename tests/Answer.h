@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace answers {
 
@@ -68,7 +69,8 @@ inline void answerNextBox(const QString& button, QString* seen = nullptr) {
 // "ImportPreview") once it shows, as a user would; gives up after `milliseconds`.
 inline void actOnNextDialog(const char* kind, std::function<void(QWidget*)> act, int milliseconds = 10000) {
     auto* timer = new QTimer(qApp);
-    auto* waited = new QElapsedTimer;
+    timer->setObjectName(QStringLiteral("dialogWaiter"));
+    auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* w = QApplication::activeModalWidget();
@@ -76,8 +78,17 @@ inline void actOnNextDialog(const char* kind, std::function<void(QWidget*)> act,
         if (!found && waited->elapsed() < milliseconds) return;
         timer->stop();
         timer->deleteLater();
-        delete waited;
         if (found) act(w);
     });
     timer->start(20);
+}
+
+// Drops the answers and dialog actions no box or dialog took, so that none reaches into the next
+// test (where the text it was to record into no longer exists).
+inline void forgetPendingAnswers() {
+    answers::queue().clear();
+    for (QTimer* waiter : qApp->findChildren<QTimer*>(QStringLiteral("dialogWaiter"), Qt::FindDirectChildrenOnly)) {
+        waiter->stop();
+        waiter->deleteLater();
+    }
 }

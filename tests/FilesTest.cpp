@@ -150,6 +150,8 @@ class FilesTest : public QObject {
     }
 
 private slots:
+    void cleanup() { forgetPendingAnswers(); }
+
     void initTestCase() {
         QDir(Recovery::Folder()).removeRecursively();
         Startup::BuildHost();
