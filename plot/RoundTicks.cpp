@@ -67,6 +67,7 @@ void writeOut(Axis& a) {
 Axis between(double k0, double k1, double step) {
     Axis a;
     a.step = step;
+    a.index = k0;
     a.first = k0 * step;
     const double count = k1 - k0 + 1;
     if (!std::isfinite(a.first) || !std::isfinite(k1 * step) || !(count >= 1)) return Axis{};

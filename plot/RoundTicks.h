@@ -16,14 +16,17 @@
 namespace RoundTicks {
 
 struct Axis {
-    double first = 0;        // the lowest tick within the range
+    double first = 0;        // the lowest tick within the range: index · step
+    double index = 0;        // the multiple of the step it is
     double step = 0;         // > 0
     std::int32_t count = 0;  // ticks first, first + step, …; 0 when the range has none
     std::int32_t power = 0;  // numbers are written in units of 10^power …
     double offset = 0;       // … after this is taken off
     std::int32_t decimals = 0;
 
-    double At(std::int32_t i) const { return first + i * step; }
+    // One rounding from the exact multiple, so that the ends are the multiples the range was
+    // widened to.
+    double At(std::int32_t i) const { return (index + i) * step; }
     // The i-th number as written ("0.5", "−1.0", "250"); the minus is U+2212.
     std::string Label(std::int32_t i) const;
     // What the numbers leave out ("·10⁻³", "·10⁻³ + 1·10⁹"); empty when nothing.

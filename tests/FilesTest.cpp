@@ -107,7 +107,10 @@ void saveDialogAnswer(const QString& file, QString* proposed) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(file);
+        // Typed into the name field, as a user does: a selection made while the dialog still
+        // reads its folder can be replaced by the proposed name when the reading ends.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(file);
+        else dialog->selectFile(file);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }
