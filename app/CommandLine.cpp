@@ -185,7 +185,6 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
 
 // The plot of a file as Export Plot makes it, with the look the options give.
 int writePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
-    PointsText::Look look;
     if (parser.isSet(o.style) && parser.value(o.style) != QLatin1String("report") && parser.value(o.style) != QLatin1String("classic"))
         return fail(QStringLiteral("--style \"%1\": give report or classic").arg(parser.value(o.style)));
     std::int32_t width = 0;
@@ -199,11 +198,11 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
                             .arg(PointsText::Look::kWidestMm));
     }
     QString why;
-    if (Files::Picture(*std::make_shared<VellPlot::View>(), out, why).isNull()) return fail(why);
+    if (!Files::PictureEnding(out, why)) return fail(why);
     std::optional<PointsText::Result> read = readPoints(file, parser, o);
     if (!read) return 1;
     PointsText::Sheet& sheet = read->sheet;
-    look = sheet.look.value_or(PointsText::Look{});
+    PointsText::Look look = sheet.look.value_or(PointsText::Look{});
     if (!sheet.look) look.report = true;
     if (parser.isSet(o.style)) look.report = parser.value(o.style) == QLatin1String("report");
     if (width != 0) look.widthMm = width;

@@ -389,13 +389,19 @@ void ExportPlot() {
     ExportTo(file);
 }
 
+bool PictureEnding(const QString& file, QString& why) {
+    const QString kind = QFileInfo(file).suffix().toLower();
+    if (kind == QLatin1String("png") || kind == QLatin1String("svg") || kind == QLatin1String("pdf")) return true;
+    why = Tr::tr("Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.");
+    return false;
+}
+
 QByteArray Picture(Views::View& view, const QString& file, QString& why) {
+    if (!PictureEnding(file, why)) return {};
     const QString kind = QFileInfo(file).suffix().toLower();
     if (kind == QLatin1String("png")) return Pictures::Png(view, Pictures::kCopyDpi);
     if (kind == QLatin1String("svg")) return Pictures::Svg(view);
-    if (kind == QLatin1String("pdf")) return Pictures::Pdf(view, QFileInfo(file).completeBaseName());
-    why = Tr::tr("Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.");
-    return {};
+    return Pictures::Pdf(view, QFileInfo(file).completeBaseName());
 }
 
 bool ExportTo(const QString& file) {

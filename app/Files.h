@@ -44,6 +44,8 @@ bool ImportPath(const QString& path);
 bool SaveTo(const QString& path);
 // Writes the plot as a PNG at 300 dpi, an SVG or a PDF, by the name's ending.
 bool ExportTo(const QString& path);
+// Whether `path` ends in a kind of picture Export Plot writes (.png, .svg, .pdf); else `why`.
+bool PictureEnding(const QString& path, QString& why);
 // The picture of `view` that ExportTo writes to `path`; null, with `why`, for an ending that
 // names no kind of picture.
 QByteArray Picture(Views::View& view, const QString& path, QString& why);

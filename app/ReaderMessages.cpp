@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <iterator>
+#include <vector>
 
 #include "framework/Language.h"
 
@@ -43,17 +45,26 @@ const Shape kShapes[] = {
     {R"re(no points)re", QT_TRANSLATE_NOOP("ReaderMessages", "no points")},
 };
 
+// Each shape as a whole message: the place first ("name:line: " or "name: "), then the shape;
+// made once.
+const std::vector<QRegularExpression>& wholeMessages() {
+    static const std::vector<QRegularExpression> whole = [] {
+        std::vector<QRegularExpression> made;
+        for (const Shape& shape : kShapes) made.emplace_back(QStringLiteral("^(.*?: )") + QString::fromUtf8(shape.pattern) + QStringLiteral("$"));
+        return made;
+    }();
+    return whole;
+}
+
 }  // namespace
 
 QString Translated(const std::string& message) {
     const QString text = QString::fromStdString(message);
     if (Language::Current().isEmpty()) return text;
-    for (const Shape& shape : kShapes) {
-        // The place first ("name:line: " or "name: "), then the shape.
-        const QRegularExpression whole(QStringLiteral("^(.*?: )") + QString::fromUtf8(shape.pattern) + QStringLiteral("$"));
-        const QRegularExpressionMatch m = whole.match(text);
+    for (std::size_t i = 0; i < std::size(kShapes); ++i) {
+        const QRegularExpressionMatch m = wholeMessages()[i].match(text);
         if (!m.hasMatch()) continue;
-        const QString translated = Tr::tr(shape.text);
+        const QString translated = Tr::tr(kShapes[i].text);
         // Both values at once, so that a value holding "%2" is not taken for a place to fill.
         const QString filled = m.lastCapturedIndex() >= 3 ? translated.arg(m.captured(2), m.captured(3))
                              : m.lastCapturedIndex() == 2 ? translated.arg(m.captured(2))

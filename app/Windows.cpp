@@ -32,6 +32,12 @@ QWidget* plotWindow() {
     return sub ? static_cast<QWidget*>(sub) : plot;
 }
 
+// The main window's size that shows the whole plot, and the most a window may take of the screen.
+QSize aroundPlot(QMainWindow* main, const QWidget* plot) {
+    return {plot->width() + 2 * kGap, main->menuBar()->sizeHint().height() + plot->height() + 2 * kGap};
+}
+QSize mostOf(const QRect& screen) { return screen.size() - QSize(2 * kBorder, kTitle + kBorder); }
+
 // Grows the main window when the plot in it grows (the report look, its residuals, a wider
 // figure), as far as the screen allows, so that the whole plot shows.
 class PlotGrowth : public QObject {
@@ -43,9 +49,7 @@ protected:
         QMainWindow* main = Host::MainWindow();
         auto* plot = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Resize && main != nullptr && plot != nullptr && plot->isVisible()) {
-            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-            const QSize content(plot->width() + 2 * kGap, main->menuBar()->sizeHint().height() + plot->height() + 2 * kGap);
-            main->resize(main->size().expandedTo(content).boundedTo(screen.size() - QSize(2 * kBorder, kTitle + kBorder)));
+            main->resize(main->size().expandedTo(aroundPlot(main, plot)).boundedTo(mostOf(QGuiApplication::primaryScreen()->availableGeometry())));
         }
         return false;
     }
@@ -91,8 +95,7 @@ void Install() {
         if (!mainPlaced) {
             mainPlaced = true;
             plot->move(0, 0);
-            const QSize content(plot->width() + 2 * kGap, main->menuBar()->sizeHint().height() + plot->height() + 2 * kGap);
-            main->resize(content.boundedTo(screen.size() - QSize(2 * kBorder, kTitle + kBorder)));
+            main->resize(aroundPlot(main, plot).boundedTo(mostOf(screen)));
             place(main, screen.topLeft(), screen);
         }
         const QSize mainOuter = outer(main);

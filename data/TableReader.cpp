@@ -244,26 +244,28 @@ private:
     bool LookSetting(std::string_view key, std::string_view value, std::size_t line) {
         static constexpr std::pair<const char*, bool PointsText::Look::*> kSwitches[] = {
             {"line", &PointsText::Look::line}, {"legend", &PointsText::Look::legend}, {"band", &PointsText::Look::band}, {"residuals", &PointsText::Look::residuals}};
+        // The look read so far, made when the first setting of it comes.
+        auto look = [&]() -> PointsText::Look& { return result_.sheet.look ? *result_.sheet.look : result_.sheet.look.emplace(); };
         auto ignored = [&](const char* expected) {
             result_.notes.push_back(Where(line) + std::string(key) + " \"" + shown(value) + "\" is not " + expected + "; left out");
             return true;
         };
         if (EqualsIgnoringCase(key, "style")) {
             if (!EqualsIgnoringCase(value, "report") && !EqualsIgnoringCase(value, "classic")) return ignored("report or classic");
-            result_.sheet.look.emplace(result_.sheet.look.value_or(PointsText::Look{})).report = EqualsIgnoringCase(value, "report");
+            look().report = EqualsIgnoringCase(value, "report");
             return true;
         }
         for (const auto& [name, field] : kSwitches) {
             if (!EqualsIgnoringCase(key, name)) continue;
             if (!EqualsIgnoringCase(value, "on") && !EqualsIgnoringCase(value, "off")) return ignored("on or off");
-            result_.sheet.look.emplace(result_.sheet.look.value_or(PointsText::Look{})).*field = EqualsIgnoringCase(value, "on");
+            look().*field = EqualsIgnoringCase(value, "on");
             return true;
         }
         if (EqualsIgnoringCase(key, "width")) {
             double mm = 0;
             if (NumberText::Read(value, true, mm) != NumberText::Parse::ok || !(mm >= PointsText::Look::kNarrowestMm && mm <= PointsText::Look::kWidestMm))
                 return ignored("a width from 40 to 400 mm");
-            result_.sheet.look.emplace(result_.sheet.look.value_or(PointsText::Look{})).widthMm = static_cast<std::int32_t>(std::lround(mm));
+            look().widthMm = static_cast<std::int32_t>(std::lround(mm));
             return true;
         }
         return false;

@@ -4,6 +4,7 @@
 #include "plot/ReportLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -87,23 +88,25 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
     };
     const bool own = data->AnyErrors();
     const bool fitResiduals = residuals && fitted;
-    const auto halves =
-        ChainHalves::Halves(data->fp->next, ChainHalves::SplitAt(*data), [&](const VellData::Point* from, const VellData::Point* to) {
-            Reaches r;
-            for (const VellData::Point* q = from; q != to; q = q->next) {
-                r.xs.Take(q->x);
-                r.ys.Take(q->y);
-                if (fitResiduals)
-                    r.rs.Take(std::fabs(q->y - (a * q->x + b)) + (own && VellData::Given(q->sy) ? std::fabs(q->sy) - std::fabs(s0) : 0));
-                if (!own) continue;
-                const double sx = std::fabs(q->sx), sy = std::fabs(VellData::Given(q->sy) ? q->sy : s0);
-                r.xs.Take(q->x - sx);
-                r.xs.Take(q->x + sx);
-                r.ys.Take(q->y - sy);
-                r.ys.Take(q->y + sy);
-            }
-            return r;
-        });
+    auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
+        Reaches r;
+        for (const VellData::Point* q = from; q != to; q = q->next) {
+            r.xs.Take(q->x);
+            r.ys.Take(q->y);
+            if (fitResiduals)
+                r.rs.Take(std::fabs(q->y - (a * q->x + b)) + (own && VellData::Given(q->sy) ? std::fabs(q->sy) - std::fabs(s0) : 0));
+            if (!own) continue;
+            const double sx = std::fabs(q->sx), sy = std::fabs(VellData::Given(q->sy) ? q->sy : s0);
+            r.xs.Take(q->x - sx);
+            r.xs.Take(q->x + sx);
+            r.ys.Take(q->y - sy);
+            r.ys.Take(q->y + sy);
+        }
+        return r;
+    };
+    // Typed ranges without residuals need no pass at all.
+    const std::array<Reaches, 2> halves =
+        au || fitResiduals ? ChainHalves::Halves(data->fp->next, ChainHalves::SplitAt(*data), walk) : std::array<Reaches, 2>{};
     Reach xs = halves[0].xs, ys = halves[0].ys, rs = halves[0].rs;
     xs.Join(halves[1].xs);
     ys.Join(halves[1].ys);

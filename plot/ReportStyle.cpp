@@ -28,6 +28,9 @@ constexpr std::int32_t kBandSteps = 64;
 constexpr std::int32_t kInset = Ports::mm;         // the legend from the plot area's frame
 constexpr std::int32_t kMargin = 1.5 * Ports::mm;  // the legend's text from its frame
 
+// The legend's lines stand this far apart.
+std::int32_t legendLineHeight(const Fonts::Font& in) { return static_cast<std::int32_t>(1.2 * in.size); }
+
 // `digits` significant digits; with `zeros`, trailing ones kept ("0.90").
 std::string significant(double v, int digits, bool zeros = false) {
     char text[32];
@@ -65,8 +68,10 @@ void View::PaintReport(Views::Frame& f) {
     }
     const VellData::Data& d = *data;
     const bool fitted = std::isfinite(a) && std::isfinite(b);
-    auto gridLines = [&](const RoundTicks::Axis& along, auto lineAt) {
-        for (std::int32_t i = 0; i < along.count; ++i) lineAt(along.At(i));
+    // Grid lines across the area now mapped: at the x ticks and the ticks up its side.
+    auto gridLines = [&](const RoundTicks::Axis& across, const RoundTicks::Axis& up) {
+        for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, across.At(i), ymax, across.At(i), ymin, kGridGrey, 0);
+        for (std::int32_t i = 0; i < up.count; ++i) DrawLine(f, xmin, up.At(i), xmax, up.At(i), kGridGrey, 0);
     };
     // The points, counted under the legend's places on the way when asked.
     auto points = [&](double lean, double shift, CornerCount* under) {
@@ -87,8 +92,7 @@ void View::PaintReport(Views::Frame& f) {
     // The plot area: band, grid, points, line.
     f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
     if (band && fitted) DrawBand(f);
-    gridLines(lay.xGrid, [&](double x) { DrawLine(f, x, ymax, x, ymin, kGridGrey, 0); });
-    gridLines(lay.yGrid, [&](double y) { DrawLine(f, xmin, y, xmax, y, kGridGrey, 0); });
+    gridLines(lay.xGrid, lay.yGrid);
     points(0, 0, legend && !plan.lines.empty() ? &plan.under : nullptr);
     if (line && fitted) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, *d.p, Ports::red);
@@ -103,8 +107,7 @@ void View::PaintReport(Views::Frame& f) {
         ym = lay.strip.Height() / (ymax - ymin);
         yf = kChartBottom - lay.strip.b;
         f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
-        gridLines(lay.xGrid, [&](double x) { DrawLine(f, x, ymax, x, ymin, kGridGrey, 0); });
-        gridLines(lay.rGrid, [&](double y) { DrawLine(f, xmin, y, xmax, y, kGridGrey, 0); });
+        gridLines(lay.xGrid, lay.rGrid);
         DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
         if (fitted) points(a, b, nullptr);
         f.Unclip();
@@ -177,7 +180,7 @@ void View::DrawBand(Views::Frame& f) {
 
 View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const {
     LegendPlan plan;
-    const std::int32_t lineHeight = static_cast<std::int32_t>(1.2 * in.size);
+    const std::int32_t lineHeight = legendLineHeight(in);
     const std::int32_t roomAcross = area.Width() - 2 * kInset - 2 * kMargin;
     const std::int32_t roomDown = area.Height() - 2 * kInset - 2 * kMargin;
     if (roomAcross < in.size || roomDown < lineHeight) return plan;
@@ -220,7 +223,7 @@ void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& 
     const Area& box = plan.places[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
     f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
     f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);
-    const std::int32_t lineHeight = static_cast<std::int32_t>(1.2 * in.size);
+    const std::int32_t lineHeight = legendLineHeight(in);
     for (std::size_t i = 0; i < plan.lines.size(); ++i)
         f.DrawString(box.l + kMargin,
                      box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
