@@ -42,7 +42,7 @@ void BM_PaintOffscreen96dpi(benchmark::State& state) {
 }
 
 // The same 10^6 points in the report look with the band and the residuals: its own ranges,
-// the legend's corner and a second dense pass for the strip.
+// then the plot area and the strip marked on one walk, the legend's corner counted on the way.
 void BM_PaintReport96dpi(benchmark::State& state) {
     auto v = viewWithPoints(state.range(0));
     v->report = v->band = v->residuals = true;

@@ -29,15 +29,16 @@ struct CornerCount {
     double leftFrom = 0, leftTo = 0, rightFrom = 0, rightTo = 0, topFrom = 0, topTo = 0, bottomFrom = 0, bottomTo = 0;
     std::array<std::int64_t, 4> counts{};
 
-    // A point's middle at (x, y) in universal units.
-    void Take(double x, double y) {
-        const bool left = x >= leftFrom && x <= leftTo, right = x >= rightFrom && x <= rightTo;
-        const bool top = y >= topFrom && y <= topTo, bottom = y >= bottomFrom && y <= bottomTo;
-        counts[0] += left && top;
-        counts[1] += right && top;
-        counts[2] += right && bottom;
-        counts[3] += left && bottom;
+    // The places a point whose middle lies at x across, or at y down, may lie in: a bit a
+    // place, in the order of the counts. A point lies in the places of both.
+    unsigned Across(double x) const { return (x >= leftFrom && x <= leftTo ? 0b1001u : 0) | (x >= rightFrom && x <= rightTo ? 0b0110u : 0); }
+    unsigned Down(double y) const { return (y >= topFrom && y <= topTo ? 0b0011u : 0) | (y >= bottomFrom && y <= bottomTo ? 0b1100u : 0); }
+    // Counts a point lying in the places `in`.
+    void Add(unsigned in) {
+        for (std::size_t place = 0; place < counts.size(); ++place) counts[place] += in >> place & 1;
     }
+    // A point's middle at (x, y) in universal units.
+    void Take(double x, double y) { Add(Across(x) & Down(y)); }
 };
 
 struct ReportLayout {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 #include "data/RoundedResult.h"
 #include "framework/Language.h"
+#include "plot/DenseMarks.h"
 #include "plot/FramePosition.h"
 #include "plot/ReportLayout.h"
 #include "plot/VellPlot.h"
@@ -73,50 +75,69 @@ void View::PaintReport(Views::Frame& f) {
         for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, across.At(i), ymax, across.At(i), ymin, kGridGrey, 0);
         for (std::int32_t i = 0; i < up.count; ++i) DrawLine(f, xmin, up.At(i), xmax, up.At(i), kGridGrey, 0);
     };
-    // The points, counted under the legend's places on the way when asked.
-    auto points = [&](double lean, double shift, CornerCount* under) {
-        if (d.mn > denseAbove && d.AnyErrors())
-            DrawDenseErrors(f, lean, shift, under);
-        else if (d.mn > denseAbove)
-            DrawDense(f, lean, shift, under);
-        else
-            for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-                VellData::Point at = *q;
-                at.y = q->y - (lean * q->x + shift);
-                DrawPoint(f, at, Ports::black);
-                if (under != nullptr) under->Take(FrameX(at.x), FrameY(at.y));
-            }
-    };
-    LegendPlan plan = PlanLegend(*in, lay.main);
-
-    // The plot area: band, grid, points, line.
-    f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
-    if (band && fitted) DrawBand(f);
-    gridLines(lay.xGrid, lay.yGrid);
-    points(0, 0, legend && !plan.lines.empty() ? &plan.under : nullptr);
-    if (line && fitted) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kLineThickness);
-    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, *d.p, Ports::red);
-    f.Unclip();
-
-    // The residuals' strip: the same x, its own y, the zero line.
-    if (residuals) {
+    // The strip's mapping in place of the plot area's while `work` runs: the same x, its own y.
+    auto inStrip = [&](auto work) {
         const double keptMin = ymin, keptMax = ymax, keptScale = ym;
         const std::int32_t keptBottom = yf;
         ymin = lay.rmin;
         ymax = lay.rmax;
         ym = lay.strip.Height() / (ymax - ymin);
         yf = kChartBottom - lay.strip.b;
-        f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
-        gridLines(lay.xGrid, lay.rGrid);
-        DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
-        if (fitted) points(a, b, nullptr);
-        f.Unclip();
-        f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
-        for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, lay, lay.r.Label(i), FrameY(lay.r.At(i)));
+        work();
         ymin = keptMin;
         ymax = keptMax;
         ym = keptScale;
         yf = keptBottom;
+    };
+    LegendPlan plan = PlanLegend(*in, lay.main);
+    CornerCount* const under = legend && !plan.lines.empty() ? &plan.under : nullptr;
+    // Many points without errors of their own are marked for both areas in one walk over them.
+    std::optional<DenseMarks> mainMarks, stripMarks;
+    if (d.mn > denseAbove && !d.AnyErrors()) {
+        mainMarks.emplace(*this, f.Unit(), 0, 0);
+        if (residuals && fitted) {
+            inStrip([&] { stripMarks.emplace(*this, f.Unit(), a, b); });
+            MarkAll(d, under, *mainMarks, *stripMarks);
+        } else {
+            MarkAll(d, under, *mainMarks);
+        }
+    }
+    // The points, each at y − (lean·x + shift), counted under the legend's places on the way
+    // when asked.
+    auto points = [&](const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted) {
+        if (marked)
+            marked->Draw(f);
+        else if (d.mn > denseAbove)
+            DrawDenseErrors(f, lean, shift, counted);
+        else
+            for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+                VellData::Point at = *q;
+                at.y = q->y - (lean * q->x + shift);
+                DrawPoint(f, at, Ports::black);
+                if (counted != nullptr) counted->Take(FrameX(at.x), FrameY(at.y));
+            }
+    };
+
+    // The plot area: band, grid, points, line.
+    f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
+    if (band && fitted) DrawBand(f);
+    gridLines(lay.xGrid, lay.yGrid);
+    points(mainMarks, 0, 0, under);
+    if (line && fitted) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kLineThickness);
+    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, *d.p, Ports::red);
+    f.Unclip();
+
+    // The residuals' strip: the same x, its own y, the zero line.
+    if (residuals) {
+        inStrip([&] {
+            f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
+            gridLines(lay.xGrid, lay.rGrid);
+            DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
+            if (fitted) points(stripMarks, a, b, nullptr);
+            f.Unclip();
+            f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
+            for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, lay, lay.r.Label(i), FrameY(lay.r.At(i)));
+        });
     }
     f.DrawRect(lay.main.l, lay.main.t, lay.main.r, lay.main.b, 0, Ports::black);
 

@@ -90,10 +90,10 @@ public:
     void CalculateView();
     void DrawData(Views::Frame& f);
     // The points' markers, bars and caps as the device pixels they cover (many points).
+    void DrawDense(Views::Frame& f);
+    // The same for points with errors of their own, whose bars differ from point to point.
     // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset); `corners`,
     // when given, counts the points under the legend's places on the way.
-    void DrawDense(Views::Frame& f, double lean = 0, double offset = 0, CornerCount* corners = nullptr);
-    // The same for points with errors of their own, whose bars differ from point to point.
     void DrawDenseErrors(Views::Frame& f, double lean = 0, double offset = 0, CornerCount* corners = nullptr);
     void DrawGrid(Views::Frame& f);
     void DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s);

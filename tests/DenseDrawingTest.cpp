@@ -69,11 +69,13 @@ TEST(Coverage, RectanglesCoverExactlyTheCoveredPixelsOnce) {
 }
 
 // The share of the plot area's pixels that differ visibly (by more than a quarter of the way
-// from white to black) between two pictures of the same view.
+// from white to black) between two pictures of the same view; in the report look, of the whole
+// picture.
 double differing(const QImage& a, const QImage& b, const View& v) {
     const double perUnit = 96 / (25.4 * Ports::mm);
-    const int left = static_cast<int>(v.xf * perUnit), right = static_cast<int>(View::kPlotRight * perUnit);
-    const int top = static_cast<int>(v.plotTop * perUnit), bottom = static_cast<int>((View::kChartBottom - v.yf) * perUnit);
+    int left = static_cast<int>(v.xf * perUnit), right = static_cast<int>(View::kPlotRight * perUnit);
+    int top = static_cast<int>(v.plotTop * perUnit), bottom = static_cast<int>((View::kChartBottom - v.yf) * perUnit);
+    if (v.report) left = top = 0, right = a.width(), bottom = a.height();
     long differ = 0, all = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x, ++all)
@@ -111,6 +113,13 @@ TEST(DenseDrawing, LooksLikeThePointByPointPaint) {
         const double share = denseAgainstFull(*v);
         EXPECT_LE(share, 0.005) << "trial " << trial << ", " << n << " points";
         RecordProperty("trial" + std::to_string(trial), std::to_string(share));
+        // The report look marks the plot area and the residuals' strip on one walk over the
+        // points, and chooses the legend's place on the way.
+        v->report = v->band = v->residuals = true;
+        v->summary = {n, v->sa, v->sb, 0, false, 1.0};
+        const double reportShare = denseAgainstFull(*v);
+        EXPECT_LE(reportShare, 0.005) << "report, trial " << trial << ", " << n << " points";
+        RecordProperty("report" + std::to_string(trial), std::to_string(reportShare));
     }
 }
 
@@ -175,6 +184,7 @@ TEST(DenseDrawing, AnyViewPaintsWithoutFault) {
             points.push_back({odd ? values[i % 8] : unit(random) * 10, odd ? values[(i / 8) % 8] : unit(random) * 10});
         }
         auto v = viewOn(points, trial % 3 == 0 ? 1e12 : unit(random));
+        v->report = v->residuals = trial % 4 >= 2;
         if (trial % 2 == 1) {
             v->au = false;
             v->xmin = unit(random) * 5;
