@@ -92,12 +92,14 @@ void View::DrawDenseErrors(Views::Frame& f, double lean, double offset, CornerCo
     };
     // A point that lands where the one before it did, to a quarter pixel, with bars as long to a
     // quarter pixel, adds nothing: neighbours in a long list mostly do.
-    std::int64_t last[4] = {-1, -1, -1, -1};
+    // The quarter pixels are compared one by one: the four at once would go through memory,
+    // and reading them back whole stalls on every point.
+    std::int64_t lastX = -1, lastY = -1, lastSy = -1, lastSx = -1;
     auto sameAsLast = [&](double x, double y, double sy, double sx) {
-        const std::int64_t key[4] = {static_cast<std::int64_t>(x * perUnit * 4), static_cast<std::int64_t>(y * perUnit * 4),
-                                     static_cast<std::int64_t>(sy * perUnit * 4), static_cast<std::int64_t>(sx * perUnit * 4)};
-        const bool same = std::equal(key, key + 4, last);
-        std::copy(key, key + 4, last);
+        const auto quarters = [&](double v) { return static_cast<std::int64_t>(v * perUnit * 4); };
+        const std::int64_t keyX = quarters(x), keyY = quarters(y), keySy = quarters(sy), keySx = quarters(sx);
+        const bool same = keyX == lastX && keyY == lastY && keySy == lastSy && keySx == lastSx;
+        lastX = keyX, lastY = keyY, lastSy = keySy, lastSx = keySx;
         return same;
     };
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
