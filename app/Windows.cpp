@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "app/PointTable.h"
@@ -32,28 +33,13 @@ QWidget* plotWindow() {
     return sub ? static_cast<QWidget*>(sub) : plot;
 }
 
-// The main window's size that shows the whole plot, and the most a window may take of the screen.
+// The main window's size that shows the whole plot between its menu bar and its status bar, and
+// the most a window may take of the screen.
 QSize aroundPlot(QMainWindow* main, const QWidget* plot) {
-    return {plot->width() + 2 * kGap, main->menuBar()->sizeHint().height() + plot->height() + 2 * kGap};
+    const int bars = main->menuBar()->sizeHint().height() + main->statusBar()->sizeHint().height();
+    return {plot->width() + 2 * kGap, bars + plot->height() + 2 * kGap};
 }
 QSize mostOf(const QRect& screen) { return screen.size() - QSize(2 * kBorder, kTitle + kBorder); }
-
-// Grows the main window when the plot in it grows (the report look, its residuals, a wider
-// figure), as far as the screen allows, so that the whole plot shows.
-class PlotGrowth : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        QMainWindow* main = Host::MainWindow();
-        auto* plot = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Resize && main != nullptr && plot != nullptr && plot->isVisible()) {
-            main->resize(main->size().expandedTo(aroundPlot(main, plot)).boundedTo(mostOf(QGuiApplication::primaryScreen()->availableGeometry())));
-        }
-        return false;
-    }
-};
 
 // The size of w with its frame, known or guessed.
 QSize outer(const QWidget* w) {
@@ -72,6 +58,34 @@ void place(QWidget* w, QPoint at, const QRect& screen) {
     const bool frameKnown = w->frameGeometry().size() != w->size();
     w->move(frameKnown || !w->isVisible() ? at : at + QPoint(kBorder, kTitle));
 }
+
+// Plot Options under the main window, and where it was put there: it moves down with the main
+// window's bottom edge while it stays where it was put, as far as the screen allows.
+QPoint optionsPlacedAt;
+void placeOptions(QWidget* options, QMainWindow* main, const QRect& screen) {
+    place(options, QPoint(screen.left(), screen.top() + outer(main).height() + kGap), screen);
+    optionsPlacedAt = options->pos();
+}
+
+// Grows the main window when the plot in it grows (the report look, its residuals, a wider
+// figure), as far as the screen allows, so that the whole plot shows.
+class PlotGrowth : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QMainWindow* main = Host::MainWindow();
+        auto* plot = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize && main != nullptr && plot != nullptr && plot->isVisible()) {
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            main->resize(main->size().expandedTo(aroundPlot(main, plot)).boundedTo(mostOf(screen)));
+            QWidget* options = Host::FindWindow(QStringLiteral("Plot Options"));
+            if (options != nullptr && options->isVisible() && options->pos() == optionsPlacedAt) placeOptions(options, main, screen);
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -102,7 +116,7 @@ void Install() {
         const int right = screen.left() + mainOuter.width() + kGap;
         // Plot Options under the plot; to the right the Points dialog, and the table below it.
         if (title == QLatin1String("Plot Options")) {
-            place(window, QPoint(screen.left(), screen.top() + mainOuter.height() + kGap), screen);
+            placeOptions(window, main, screen);
         } else if (title == QLatin1String("Points")) {
             place(window, QPoint(right, screen.top()), screen);
         } else if (title == QLatin1String("Point Table")) {

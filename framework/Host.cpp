@@ -94,6 +94,8 @@ QMainWindow* CreateMainWindow() {
     auto* area = new QMdiArea;
     area->setBackground(QColor(0x80, 0x80, 0x80));
     mainWindow->setCentralWidget(area);
+    // The status bar from the start: the area above it keeps its size when the first message comes.
+    mainWindow->statusBar();
     // Room on the right of the main window for the tool windows, where the screen allows.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     mainWindow->resize(std::clamp(screen.width() - kToolColumn, 640, 1000), std::min(screen.height(), 740));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -195,6 +196,37 @@ private slots:
             StdCmds::OpenAuxDialog("vell/Rsrc/plot.odc", "Plot Options");
             QCOMPARE(window("Plot Options")->pos(), at);
         }
+    }
+
+    // The main window grows to show the whole plot above its status bar, in either look.
+    void theWholePlotShowsAboveTheStatusBar() {
+        auto* area = qobject_cast<QMdiArea*>(Host::MainWindow()->centralWidget());
+        QTRY_VERIFY(Host::MainWindow()->statusBar()->isVisible());
+        auto shown = [&] {
+            const QRect plot = plotWindow()->geometry(), room = area->viewport()->rect();
+            return QStringLiteral("the plot %1x%2 at %3,%4 in %5x%6").arg(plot.width()).arg(plot.height()).arg(plot.x()).arg(plot.y())
+                .arg(room.width()).arg(room.height());
+        };
+        auto whole = [&] { return area->viewport()->rect().contains(plotWindow()->geometry()); };
+        QTRY_VERIFY2(whole(), qPrintable(shown()));
+        // The report look with its residuals is taller; narrower, it fits the test's screen.
+        type(control("Plot Options", "VellMain.view.widthMm"), "120");
+        auto* report = control<QAbstractButton>("Plot Options", "VellMain.view.report");
+        auto* residuals = control<QAbstractButton>("Plot Options", "VellMain.view.residuals");
+        QTest::mouseClick(report, Qt::LeftButton);
+        QTest::mouseClick(residuals, Qt::LeftButton);
+        QVERIFY(VellMain::view->report && VellMain::view->residuals);
+        QTRY_VERIFY2(whole(), qPrintable(shown()));
+        // Plot Options, put under the main window, went down with its bottom edge as far as the
+        // screen lets it.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect options = window("Plot Options")->frameGeometry(), main = Host::MainWindow()->frameGeometry();
+        QVERIFY2(options.top() > main.bottom() || options.bottom() == screen.bottom(),
+                 qPrintable(QStringLiteral("Plot Options from %1 to %2, the main window's bottom at %3, the screen's at %4")
+                                .arg(options.top()).arg(options.bottom()).arg(main.bottom()).arg(screen.bottom())));
+        QTest::mouseClick(residuals, Qt::LeftButton);
+        QTest::mouseClick(report, Qt::LeftButton);
+        type(control("Plot Options", "VellMain.view.widthMm"), "150");
     }
 
     void everyWindowIsOnTheScreen() {
