@@ -113,9 +113,9 @@ QStringList roundedAB(const FitQuality::Quality& f) {
     const VellMain::Out& out = VellMain::out;
     if (!std::isfinite(out.a) || !std::isfinite(out.b))
         return {f.n <= 1 ? Tr::tr("No result: one point; a line needs two.") : Tr::tr("No result: all x are equal, so no line can be fitted.")};
-    if (out.s0 == 0 && f.saScatter && *f.saScatter > 0)
-        return {rounded(QStringLiteral("A"), out.a, *f.saScatter) + Tr::tr(" (scatter)"), rounded(QStringLiteral("B"), out.b, *f.sbScatter) + Tr::tr(" (scatter)")};
-    return {rounded(QStringLiteral("A"), out.a, out.sa), rounded(QStringLiteral("B"), out.b, out.sb)};
+    const FitQuality::Shown shown = FitQuality::ErrorsShown(f, out.sa, out.sb, out.s0);
+    const QString marked = shown.scatter ? Tr::tr(" (scatter)") : QString();
+    return {rounded(QStringLiteral("A"), out.a, shown.sa) + marked, rounded(QStringLiteral("B"), out.b, shown.sb) + marked};
 }
 
 // The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the

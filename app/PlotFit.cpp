@@ -29,9 +29,10 @@ void Show(VellPlot::View& view, const VellVell::Fit& common, const std::optional
     view.sa = common.sa;
     view.sb = common.sb;
     const FitQuality::Quality q = FitQuality::Of(common, s0);
-    s.scatter = s0 == 0 && q.saScatter && *q.saScatter > 0;
-    s.sa = s.scatter ? *q.saScatter : common.sa;
-    s.sb = s.scatter ? *q.sbScatter : common.sb;
+    const FitQuality::Shown shown = FitQuality::ErrorsShown(q, common.sa, common.sb, s0);
+    s.scatter = shown.scatter;
+    s.sa = shown.sa;
+    s.sb = shown.sb;
     s.cov = -common.meanX * s.sa * s.sa;  // of the common fit's A and B
     s.chi2nu = q.chi2nu.value_or(std::nan(""));
 }

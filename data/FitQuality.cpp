@@ -50,4 +50,9 @@ Quality Of(const VellVell::Fit& fit, double s0) {
     return q;
 }
 
+Shown ErrorsShown(const Quality& q, double sa, double sb, double s0) {
+    if (s0 == 0 && q.saScatter && *q.saScatter > 0) return {*q.saScatter, *q.sbScatter, true};
+    return {sa, sb, false};
+}
+
 }  // namespace FitQuality

@@ -35,6 +35,14 @@ struct Quality {
 // The quality of `fit` with the y error s0.
 Quality Of(const VellVell::Fit& fit, double s0);
 
+// The errors that go with A and B when they are shown rounded: with S0 = 0, which says nothing
+// of the points' errors, those from the scatter where there are any; else the fit's SA and SB.
+struct Shown {
+    double sa = 0, sb = 0;
+    bool scatter = false;  // the scatter's
+};
+Shown ErrorsShown(const Quality& q, double sa, double sb, double s0);
+
 // Q for ν degrees of freedom and a χ² (Boost.Math's regularised upper incomplete gamma).
 double Probability(double nu, double chi2);
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/FitQuality.h"
 #include "tests/Lists.h"
@@ -54,6 +56,31 @@ TEST(FitQuality, AnExactLineHasNoScatter) {
     EXPECT_EQ(*q.chi2, 0.0);
     EXPECT_EQ(*q.q, 1.0);
     EXPECT_EQ(*q.saScatter, 0.0);
+}
+
+// The rounded results take the scatter's errors only when S0 = 0 says nothing and the scatter
+// says something.
+TEST(FitQuality, TheErrorsShownAreTheScattersOnlyWithoutS0) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        double s0;
+        bool scatter;
+    };
+    const Case cases[] = {
+        {"S0 = 0 and a scatter", {{0, 1}, {1, 3.1}, {2, 4.9}, {3, 7.2}}, 0, true},
+        {"S0 given", {{0, 1}, {1, 3.1}, {2, 4.9}, {3, 7.2}}, 0.2, false},
+        {"S0 = 0 on an exact line", {{0, 1}, {1, 3}, {2, 5}}, 0, false},
+        {"S0 = 0 and two points", {{0, 1}, {1, 3}}, 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto fit = VellVell::FitOf(*listOf(c.points), c.s0);
+        const auto q = FitQuality::Of(fit, c.s0);
+        const FitQuality::Shown shown = FitQuality::ErrorsShown(q, fit.sa, fit.sb, c.s0);
+        EXPECT_EQ(shown.scatter, c.scatter) << c.name;
+        EXPECT_EQ(shown.sa, c.scatter ? *q.saScatter : fit.sa) << c.name;
+        EXPECT_EQ(shown.sb, c.scatter ? *q.sbScatter : fit.sb) << c.name;
+    }
 }
 
 TEST(FitQuality, MissingFiguresSayWhy) {
