@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "data/PointsText.h"
-#include "data/TableSniffer.h"
+#include "data/text/PointsText.h"
+#include "data/text/TableSniffer.h"
 
 namespace {
 

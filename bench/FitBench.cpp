@@ -10,10 +10,10 @@
 #include <random>
 #include <vector>
 
-#include "data/FitQuality.h"
-#include "data/VellVell.h"
-#include "data/WeightedFit.h"
-#include "data/YorkFit.h"
+#include "data/fit/FitQuality.h"
+#include "data/fit/VellVell.h"
+#include "data/fit/WeightedFit.h"
+#include "data/fit/YorkFit.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/Files.h"
-#include "app/Startup.h"
-#include "app/Undo.h"
-#include "app/VellMain.h"
+#include "app/files/Files.h"
+#include "app/shell/Startup.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
 #include "framework/Dialog.h"
 
 namespace {

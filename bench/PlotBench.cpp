@@ -10,10 +10,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Config.h"
-#include "app/PointsFile.h"
-#include "app/VellMain.h"
-#include "data/VellVell.h"
+#include "app/shell/Config.h"
+#include "app/files/PointsFile.h"
+#include "app/document/VellMain.h"
+#include "data/fit/VellVell.h"
 #include "framework/Dialog.h"
 #include "framework/PainterFrame.h"
 #include "framework/Pictures.h"

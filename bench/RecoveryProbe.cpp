@@ -12,9 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/Config.h"
-#include "app/Recovery.h"
-#include "app/VellMain.h"
+#include "app/shell/Config.h"
+#include "app/files/Recovery.h"
+#include "app/document/VellMain.h"
 
 namespace {
 

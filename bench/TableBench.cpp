@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QTableView>
 
-#include "app/Config.h"
-#include "app/PointTable.h"
-#include "app/VellMain.h"
+#include "app/shell/Config.h"
+#include "app/points/PointTable.h"
+#include "app/document/VellMain.h"
 #include "framework/Host.h"
 
 namespace {

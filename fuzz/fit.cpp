@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "data/VellVell.h"
+#include "data/fit/VellVell.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/TableReader.h"
-#include "data/TableSniffer.h"
+#include "data/text/TableReader.h"
+#include "data/text/TableSniffer.h"
 #include "fuzz/SameBits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "data/PointsText.h"
-#include "data/VellData.h"
+#include "data/text/PointsText.h"
+#include "data/points/VellData.h"
 #include "framework/Fonts.h"
 #include "framework/Views.h"
-#include "plot/ReportLayout.h"
+#include "plot/report/ReportLayout.h"
 
 namespace VellPlot {
 

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Config.h"
-#include "app/VellMain.h"
+#include "app/shell/Config.h"
+#include "app/document/VellMain.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/StdCmds.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <sys/stat.h>
 
-#include "data/VellVell.h"
+#include "data/fit/VellVell.h"
 #include "tests/RealFiles.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/VellData.h"
+#include "data/points/VellData.h"
 #include "tests/Lists.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/VellVell.h"
+#include "data/fit/VellVell.h"
 #include "framework/Pictures.h"
-#include "plot/Coverage.h"
+#include "plot/dense/Coverage.h"
 #include "plot/VellPlot.h"
 #include "tests/Lists.h"
 #include "tests/RecordingFrame.h"

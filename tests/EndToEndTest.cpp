@@ -16,8 +16,8 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "app/Startup.h"
-#include "app/VellMain.h"
+#include "app/shell/Startup.h"
+#include "app/document/VellMain.h"
 #include "framework/Host.h"
 #include "framework/ViewWindow.h"
 #include "tests/Answer.h"

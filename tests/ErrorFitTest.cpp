@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "data/LineFit.h"
-#include "data/VellData.h"
-#include "data/VellVell.h"
-#include "data/WeightedFit.h"
-#include "data/YorkFit.h"
+#include "data/fit/LineFit.h"
+#include "data/points/VellData.h"
+#include "data/fit/VellVell.h"
+#include "data/fit/WeightedFit.h"
+#include "data/fit/YorkFit.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "data/ExactInteger.h"
-#include "data/FitQuality.h"
-#include "data/VellVell.h"
+#include "data/fit/ExactInteger.h"
+#include "data/fit/FitQuality.h"
+#include "data/fit/VellVell.h"
 #include "tests/Lists.h"
 #include "tests/Norris.h"
 

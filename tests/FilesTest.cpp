@@ -24,13 +24,13 @@
 #include <cstdint>
 #include <sys/stat.h>
 
-#include "app/Files.h"
-#include "app/PointTable.h"
-#include "app/Recovery.h"
-#include "app/Undo.h"
-#include "app/Startup.h"
-#include "app/VellMain.h"
-#include "data/VellVell.h"
+#include "app/files/Files.h"
+#include "app/points/PointTable.h"
+#include "app/files/Recovery.h"
+#include "app/document/Undo.h"
+#include "app/shell/Startup.h"
+#include "app/document/VellMain.h"
+#include "data/fit/VellVell.h"
 #include "framework/Host.h"
 #include "framework/Pictures.h"
 #include "framework/ViewWindow.h"

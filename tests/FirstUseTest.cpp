@@ -20,14 +20,14 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "app/Recovery.h"
-#include "app/Files.h"
-#include "app/PointTable.h"
-#include "app/Startup.h"
-#include "app/Undo.h"
+#include "app/files/Recovery.h"
+#include "app/files/Files.h"
+#include "app/points/PointTable.h"
+#include "app/shell/Startup.h"
+#include "app/document/Undo.h"
 #include "tests/Answer.h"
-#include "app/VellMain.h"
-#include "app/Windows.h"
+#include "app/document/VellMain.h"
+#include "app/shell/Windows.h"
 #include "framework/Dialog.h"
 #include "framework/FormControls.h"
 #include "framework/Host.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/FitQuality.h"
+#include "data/fit/FitQuality.h"
 #include "tests/Lists.h"
 #include "tests/Norris.h"
 

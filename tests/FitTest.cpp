@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/VellVell.h"
+#include "data/fit/VellVell.h"
 #include "tests/Lists.h"
 #include "tests/Norris.h"
 

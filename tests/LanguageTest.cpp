@@ -17,11 +17,11 @@
 #include <QtTest>
 #include <set>
 
-#include "app/CommandLine.h"
-#include "app/DocumentTexts.h"
-#include "app/Files.h"
-#include "app/ReaderMessages.h"
-#include "app/Startup.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/DocumentTexts.h"
+#include "app/files/Files.h"
+#include "app/files/ReaderMessages.h"
+#include "app/shell/Startup.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 #include "framework/Language.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/VellData.h"
+#include "data/points/VellData.h"
 
 // A list holding the points at positions 1, 2, ... in the given order, the cursor at `cursor`.
 inline std::shared_ptr<VellData::Data> listOf(const std::vector<std::pair<double, double>>& points,

@@ -13,7 +13,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "data/VellVell.h"
+#include "data/fit/VellVell.h"
 #include "framework/PainterFrame.h"
 #include "framework/Pictures.h"
 #include "framework/Strings.h"

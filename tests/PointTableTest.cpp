@@ -15,14 +15,14 @@
 #include <bit>
 #include <random>
 
-#include "app/Files.h"
-#include "app/PointTable.h"
-#include "app/PointsClipboard.h"
-#include "app/Recovery.h"
-#include "app/Startup.h"
-#include "app/Undo.h"
-#include "app/VellMain.h"
-#include "data/FitQuality.h"
+#include "app/files/Files.h"
+#include "app/points/PointTable.h"
+#include "app/points/PointsClipboard.h"
+#include "app/files/Recovery.h"
+#include "app/shell/Startup.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "data/fit/FitQuality.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/Strings.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "data/PointsText.h"
-#include "data/VellData.h"
+#include "data/text/PointsText.h"
+#include "data/points/VellData.h"
 
 namespace {
 

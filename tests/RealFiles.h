@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "data/TableReader.h"
-#include "data/TableSniffer.h"
+#include "data/text/TableReader.h"
+#include "data/text/TableSniffer.h"
 
 struct RealFile {
     const char* name;

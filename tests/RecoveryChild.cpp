@@ -26,11 +26,11 @@
 #include <random>
 #include <unistd.h>
 
-#include "app/Files.h"
-#include "app/PointsClipboard.h"
-#include "app/Startup.h"
-#include "app/Undo.h"
-#include "app/VellMain.h"
+#include "app/files/Files.h"
+#include "app/points/PointsClipboard.h"
+#include "app/shell/Startup.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
 #include "framework/Host.h"
 #include "tests/RecoveryPoints.h"
 

@@ -11,7 +11,7 @@
 #include <bit>
 #include <set>
 
-#include "data/PointsText.h"
+#include "data/text/PointsText.h"
 #include "framework/Strings.h"
 #include "tests/RecoveryPoints.h"
 

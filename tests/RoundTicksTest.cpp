@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "plot/RoundTicks.h"
+#include "plot/report/RoundTicks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "data/RoundedResult.h"
+#include "data/fit/RoundedResult.h"
 
 namespace {
 

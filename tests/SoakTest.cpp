@@ -19,14 +19,14 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "app/Files.h"
-#include "app/PointTable.h"
-#include "app/PointsClipboard.h"
-#include "app/Recovery.h"
-#include "app/Startup.h"
-#include "app/Undo.h"
-#include "app/VellMain.h"
-#include "data/VellVell.h"
+#include "app/files/Files.h"
+#include "app/points/PointTable.h"
+#include "app/points/PointsClipboard.h"
+#include "app/files/Recovery.h"
+#include "app/shell/Startup.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "data/fit/VellVell.h"
 #include "framework/Dialog.h"
 #include "framework/FormControls.h"
 #include "framework/Host.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "data/TableReader.h"
-#include "data/TableSniffer.h"
+#include "data/text/TableReader.h"
+#include "data/text/TableSniffer.h"
 #include "tests/RealFiles.h"
 
 namespace {

@@ -1,0 +1,44 @@
+#pragma once
+// Every change to the points or S0 as a step that can be undone and redone. Each function
+// applies its change (refit and refresh included) and records it; undoing or redoing a step
+// makes the point it changed current. The keystrokes of one visit to a field are one step: a
+// step merges with the one before while the keyboard focus stays where it was.
+
+#include <QUndoStack>
+
+#include "app/document/VellMain.h"
+#include <cstdint>
+#include <vector>
+
+namespace Undo {
+
+QUndoStack& Stack();
+// Adds Undo and Redo to the host's commands; call before the menus are built.
+void RegisterCommands();
+
+// Sets the point at position `at` (typed into a field: merges within one visit).
+void SetPoint(std::int32_t at, double x, double y);
+// Sets one point as a step of its own (a committed table cell).
+void SetPointOnce(std::int32_t at, double x, double y);
+// Sets S0 (typed into a field: merges within one visit).
+void SetS0(double s0);
+// Sets S0 as a step of its own ("Use s as S0").
+void SetS0Once(double s0);
+// Sets the plot's titles, from `before` to `after` (typed into a field: merges within one visit).
+void SetTitles(const VellMain::Titles& before, const VellMain::Titles& after);
+// Sets the errors of one point as a step of its own (a committed table cell); kNoError: none.
+void SetErrors(std::int32_t at, double sy, double sx);
+// Inserts the rows' points, with their errors, after position `after`; the last inserted
+// becomes current.
+void InsertPoints(std::int32_t after, PointsText::Sheet rows);
+// Removes the points at the given positions (ascending), keeping at least one point: when
+// every point is named, the first stays. The point after the first removed becomes current.
+void RemovePoints(std::vector<std::int32_t> positions);
+
+// Replaces the points, S0 and titles by the sheet's in one step named `text` ("Import feder.csv").
+void ReplaceAll(const QString& text, PointsText::Sheet sheet);
+
+// Forgets every step; the points as they are count as saved unless `unsaved`.
+void Clear(bool unsaved = false);
+
+}  // namespace Undo

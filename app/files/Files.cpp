@@ -1,0 +1,440 @@
+#include "app/files/Files.h"
+
+#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QUrl>
+#include <vector>
+
+#include "app/export/ExportDialog.h"
+#include "app/files/ImportPreview.h"
+#include "app/points/PointTable.h"
+#include "app/files/PointsFile.h"
+#include "app/files/ReaderMessages.h"
+#include "app/files/TableFindings.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "data/text/TableReader.h"
+#include "data/text/TableSniffer.h"
+#include "framework/Dialog.h"
+#include "framework/Host.h"
+#include "framework/HostMenus.h"
+#include "framework/Pictures.h"
+#include "framework/SafeFile.h"
+#include "framework/ViewWindow.h"
+
+namespace Files {
+
+int progressAfterMs = 500;
+
+namespace {
+
+// The texts of these windows and messages, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
+constexpr int kProgressSteps = 1000;
+QString pointsFilter() { return Tr::tr("Points (*.tsv *.csv *.txt *.dat);;All files (*)"); }
+
+QString path;        // the file the points came from or were saved to; empty before the first save
+QStringList losses;  // what writing over `path` would lose; empty when vell's writer keeps it whole
+QString untitled;    // the plot window's name until then
+QString lastFolder;
+std::vector<std::function<void()>> stateListeners;
+
+QWidget* dialogParent() { return QApplication::activeWindow() ? QApplication::activeWindow() : Host::MainWindow(); }
+
+void stateChanged() {
+    if (ViewWindow* plot = VellMain::view ? ViewWindow::Showing(*VellMain::view) : nullptr)
+        Host::SetDocumentTitle(plot, (path.isEmpty() ? untitled : QFileInfo(path).fileName()) + QStringLiteral("[*]"), Modified());
+    for (const auto& listener : stateListeners) listener();
+}
+
+void setPath(const QString& file, QStringList lost = {}) {
+    path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    losses = std::move(lost);
+    if (!file.isEmpty()) lastFolder = QFileInfo(file).absolutePath();
+}
+
+// What vell writes between fields in a file of this name: commas in a .csv, tabs elsewhere.
+char separatorFor(const QString& file) { return QFileInfo(file).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0 ? ',' : '\t'; }
+
+QString folder() { return lastFolder.isEmpty() ? QDir::homePath() : lastFolder; }
+
+void report(const QString& title, const QString& text, const QString& details = {}) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, dialogParent());
+    if (!details.isEmpty()) box.setInformativeText(details);
+    box.exec();
+}
+
+// A file's text with the table found in it and read with the suggested columns.
+struct Reading {
+    QByteArray bytes;
+    std::unique_ptr<TextEncoding::Decoded> text;
+    TextTable::Format format;
+    PointsText::Result result;
+};
+
+// The file read, or nullptr when it could not be opened (the reason shown) or its reading was
+// cancelled. A file that takes more than half a second shows its progress. With `forget`, a
+// text that may read as plain gives its memory back as it is read (a large file's text and
+// points are then never held whole at once); `forgotten` says whether it did.
+std::unique_ptr<Reading> readFile(const QString& file, bool forget = false, bool* forgotten = nullptr) {
+    auto reading = std::make_unique<Reading>();
+    QString openError;
+    std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
+    if (!bytes) {
+        report(Tr::tr("Open"), Tr::tr("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
+        return nullptr;
+    }
+    reading->bytes = std::move(*bytes);
+    reading->text = std::make_unique<TextEncoding::Decoded>(std::string_view(reading->bytes.constData(), static_cast<std::size_t>(reading->bytes.size())));
+    reading->format = TableSniffer::Sniff(*reading->text);
+    QProgressDialog progress(Tr::tr("Reading %1…").arg(QFileInfo(file).fileName()), Tr::tr("Cancel"), 0, kProgressSteps,
+                             dialogParent());
+    progress.setWindowTitle(Tr::tr("Open"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(progressAfterMs);
+    progress.setValue(0);
+    TableReader::Options options;
+    options.progress = [&progress](double done) {
+        progress.setValue(static_cast<int>(done * kProgressSteps));
+        return !progress.wasCanceled();
+    };
+    const std::string_view text = reading->text->text();
+    const bool ownBytes = text.data() >= reading->bytes.constData() && text.data() <= reading->bytes.constData() + reading->bytes.size();
+    if (forget && ownBytes && TableFindings::PlainFormat(reading->format)) {
+        if (forgotten) *forgotten = true;
+        const std::size_t start = static_cast<std::size_t>(text.data() - reading->bytes.constData());
+        options.passed = [&bytes = reading->bytes, start](std::size_t offset) { PointsFile::Release(bytes, start + offset); };
+    }
+    reading->result = TableReader::Read(*reading->text, reading->format, TextTable::Automatic(reading->format),
+                                        QFileInfo(file).fileName().toStdString(), options);
+    progress.reset();
+    if (reading->result.cancelled) return nullptr;
+    return reading;
+}
+
+QString pointsText(std::int32_t n) { return n == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(n); }
+
+// What was changed on the way in ("the title was cut ..."), said once the points are in.
+void tellNotes(const PointsText::Result& result) {
+    if (result.notes.empty()) return;
+    QStringList notes;
+    for (const std::string& note : result.notes) notes << ReaderMessages::Translated(note);
+    QMessageBox box(QMessageBox::Information, Tr::tr("Open"), Tr::tr("The points were read with changes."), QMessageBox::Ok,
+                    dialogParent());
+    box.setInformativeText(notes.join(QLatin1Char('\n')));
+    box.exec();
+}
+
+bool writeFile(const QString& file, const QByteArray& bytes, const QString& what) {
+    QString error;
+    if (SafeFile::Write(file, bytes, error)) return true;
+    report(what, Tr::tr("Could not write %1: %2.").arg(QDir::toNativeSeparators(file), error),
+           Tr::tr("The file was left as it was."));
+    return false;
+}
+
+// Dropping a file on any window of the program opens it.
+class DropOpener : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+                if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) w->setAcceptDrops(true);
+                return false;
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* drag = static_cast<QDropEvent*>(event);
+                if (droppedFile(drag->mimeData()).isEmpty()) return false;
+                drag->acceptProposedAction();
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                const QString file = droppedFile(drop->mimeData());
+                if (file.isEmpty()) return false;
+                drop->acceptProposedAction();
+                // Not inside the drop: the question and the file dialog must not run in it.
+                QMetaObject::invokeMethod(qApp, [file] { OpenPath(file); }, Qt::QueuedConnection);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    static QString droppedFile(const QMimeData* data) {
+        if (data == nullptr || !data->hasUrls() || data->urls().isEmpty() || !data->urls().front().isLocalFile()) return {};
+        return data->urls().front().toLocalFile();
+    }
+};
+
+}  // namespace
+
+void RegisterCommands() {
+    HostMenus::AddCommand("Files.New", New);
+    HostMenus::AddCommand("Files.Open", Open);
+    HostMenus::AddCommand("Files.Import", Import);
+    HostMenus::AddCommand("Files.Save", [] { Save(); });
+    HostMenus::AddCommand("Files.SaveAs", [] { SaveAs(); });
+    HostMenus::AddCommand("Files.ExportPlot", ExportPlot);
+}
+
+void Install() {
+    if (ViewWindow* plot = ViewWindow::Showing(*VellMain::view)) untitled = plot->window() == plot ? plot->windowTitle() : plot->parentWidget()->windowTitle();
+    untitled.remove(QStringLiteral("[*]"));
+    if (untitled.isEmpty()) untitled = Host::NextUntitled();
+    // The mark of unsaved changes follows the undo history: undoing back to the saved points clears it.
+    QObject::connect(&Undo::Stack(), &QUndoStack::cleanChanged, qApp, [] { stateChanged(); });
+    Host::SetCloseGuard(MaySetAside);
+    qApp->installEventFilter(new DropOpener(qApp));
+    for (QWidget* w : QApplication::topLevelWidgets()) w->setAcceptDrops(true);
+    stateChanged();
+}
+
+bool MaySetAside() {
+    if (!PointTable::CommitEdit()) return false;
+    if (!Modified()) return true;
+    const QString name = path.isEmpty() ? untitled : QFileInfo(path).fileName();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), Tr::tr("Save changes to %1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save: return Save();
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
+namespace {
+
+// A new document with one point (0, 0), S0 0 and no titles.
+void startNew() {
+    PointsText::Sheet fresh;
+    fresh.x = fresh.y = {0};
+    fresh.s0 = 0.0;
+    VellMain::ApplySheet(fresh);
+    Undo::Clear();
+}
+
+// The file's points as a new document: at once when it is plain (and no preview is asked
+// for), else through the import preview.
+bool openFile(const QString& file, bool preview) {
+    bool forgotten = false;
+    std::unique_ptr<Reading> reading = readFile(file, !preview, &forgotten);
+    if (reading == nullptr) return false;
+    PointsText::Result& result = reading->result;
+    if (!preview && TableFindings::Plain(result)) {
+        // The text is read: its memory goes before the list takes as much again for the points.
+        reading->text.reset();
+        reading->bytes = QByteArray();
+        if (!result.ok()) {
+            report(Tr::tr("Open"), Tr::tr("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
+                   ReaderMessages::Errors(result));
+            return false;
+        }
+        // A new document: S0 from the file, else 0, as New has it; never the last file's.
+        if (!result.sheet.s0) result.sheet.s0 = 0.0;
+        VellMain::TakeSheet(std::move(result.sheet));
+        Undo::Clear();
+        setPath(file, TableFindings::Losses(result, separatorFor(file)));
+        stateChanged();
+        Host::ShowStatus(Tr::tr("Opened %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
+        tellNotes(result);
+        return true;
+    }
+    // The preview shows the text: read it again where its memory went while it was read.
+    if (forgotten && (reading = readFile(file)) == nullptr) return false;
+    std::optional<PointsText::Result> taken = ImportPreview::Ask(file, *reading->text, reading->format, dialogParent());
+    if (!taken) return false;
+    PointsText::Sheet sheet = std::move(taken->sheet);
+    // The columns' names title the axes that have no title of their own.
+    auto name = [&](std::int32_t column) {
+        return column >= 1 && static_cast<std::size_t>(column) <= reading->format.columns.size()
+                   ? reading->format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
+                   : std::string();
+    };
+    if (sheet.xTitle.empty()) sheet.xTitle = name(taken->choice.x);
+    if (sheet.yTitle.empty()) sheet.yTitle = name(taken->choice.y);
+    if (!sheet.s0) sheet.s0 = 0.0;
+    startNew();
+    Undo::ReplaceAll(Tr::tr("Import %1").arg(QFileInfo(file).fileName()), std::move(sheet));
+    setPath(file, TableFindings::Losses(*taken, separatorFor(file)));
+    stateChanged();
+    Host::ShowStatus(Tr::tr("Imported %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
+    return true;
+}
+
+QString chooseFile(const QString& title) {
+    return QFileDialog::getOpenFileName(dialogParent(), title, folder(), pointsFilter());
+}
+
+// "feder.csv" is saved as "feder.vell.tsv" beside it.
+QString besideOriginal() {
+    const QFileInfo original(path);
+    return original.absolutePath() + QLatin1Char('/') + original.completeBaseName() + QStringLiteral(".vell.tsv");
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a), second(b);
+    return first.exists() && second.exists() ? first.canonicalFilePath() == second.canonicalFilePath() : first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+// Asks before a file is written over; for the document's own file, says what would be lost.
+bool mayReplace(const QString& file) {
+    if (!QFileInfo::exists(file)) return true;
+    QString question = Tr::tr("Replace %1?").arg(QFileInfo(file).fileName());
+    QString details;
+    if (sameFile(file, path) && !losses.isEmpty()) {
+        details = TableFindings::Joined(losses) + Tr::tr(" will be lost.");
+        details[0] = details[0].toUpper();
+    } else if (!sameFile(file, path)) {
+        details = Tr::tr("It exists already.");
+    } else {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, Tr::tr("Save Points"), question + QLatin1Char(' ') + details, QMessageBox::Save | QMessageBox::Cancel,
+                    dialogParent());
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
+bool saveAs(const QString& proposed) {
+    QFileDialog dialog(dialogParent(), Tr::tr("Save Points"), folder(), pointsFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tsv"));
+    // The question comes from mayReplace, which knows what the document's own file would lose.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString file = dialog.selectedFiles().front();
+    return mayReplace(file) && SaveTo(file);
+}
+
+}  // namespace
+
+void New() {
+    if (!MaySetAside()) return;
+    startNew();
+    untitled = Host::NextUntitled();
+    setPath({});
+    stateChanged();
+}
+
+void Open() {
+    if (!MaySetAside()) return;
+    const QString file = chooseFile(Tr::tr("Open Points"));
+    if (!file.isEmpty()) openFile(file, false);
+}
+
+void Import() {
+    if (!MaySetAside()) return;
+    const QString file = chooseFile(Tr::tr("Import Points"));
+    if (!file.isEmpty()) openFile(file, true);
+}
+
+bool OpenPath(const QString& file) { return MaySetAside() && openFile(file, false); }
+
+bool ImportPath(const QString& file) { return MaySetAside() && openFile(file, true); }
+
+bool Save() {
+    if (!PointTable::CommitEdit()) return false;
+    if (path.isEmpty()) return SaveAs();
+    // A file vell's writer cannot write back whole keeps what it holds: the points go beside it.
+    if (!losses.isEmpty()) return saveAs(besideOriginal());
+    return SaveTo(path);
+}
+
+bool SaveAs() {
+    if (!PointTable::CommitEdit()) return false;
+    return saveAs(path.isEmpty() ? folder() + QLatin1Char('/') + untitled + QStringLiteral(".tsv") : path);
+}
+
+bool SaveTo(const QString& file) {
+    // A .csv file gets commas, which spreadsheets split on; every other file tabs.
+    const std::string text = PointsText::Write(VellMain::CurrentSheet(), separatorFor(file));
+    if (!writeFile(file, QByteArray::fromStdString(text), Tr::tr("Save"))) return false;
+    setPath(file);
+    Undo::Stack().setClean();
+    stateChanged();
+    Host::ShowStatus(Tr::tr("Saved %1").arg(QFileInfo(file).fileName()));
+    return true;
+}
+
+void ExportPlot() {
+    if (!PointTable::CommitEdit()) return;
+    const QString base = path.isEmpty() ? untitled : QFileInfo(path).completeBaseName();
+    const QString file = ExportDialog::Ask(dialogParent(), folder() + QLatin1Char('/') + base + QStringLiteral(".png"), *VellMain::view);
+    if (file.isEmpty()) return;
+    // The width chosen shows in Plot Options and in the window too.
+    Dialog::Update(*VellMain::view);
+    Views::Update(*VellMain::view, Views::keepFrames);
+    ExportTo(file);
+}
+
+bool PictureEnding(const QString& file, QString& why) {
+    const QString kind = QFileInfo(file).suffix().toLower();
+    if (kind == QLatin1String("png") || kind == QLatin1String("svg") || kind == QLatin1String("pdf")) return true;
+    why = Tr::tr("Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.");
+    return false;
+}
+
+QByteArray Picture(Views::View& view, const QString& file, QString& why) {
+    if (!PictureEnding(file, why)) return {};
+    const QString kind = QFileInfo(file).suffix().toLower();
+    if (kind == QLatin1String("png")) return Pictures::Png(view, Pictures::kCopyDpi);
+    if (kind == QLatin1String("svg")) return Pictures::Svg(view);
+    return Pictures::Pdf(view, QFileInfo(file).completeBaseName());
+}
+
+bool ExportTo(const QString& file) {
+    QString why;
+    const QByteArray bytes = Picture(*VellMain::view, file, why);
+    if (bytes.isNull()) {
+        report(Tr::tr("Export Plot"), why);
+        return false;
+    }
+    return writeFile(file, bytes, Tr::tr("Export Plot"));
+}
+
+void Restore(const PointsText::Sheet& sheet, const QString& origin) {
+    VellMain::ApplySheet(sheet);
+    Undo::Clear(true);
+    // What the file there holds now decides whether saving may write over it.
+    QStringList lost;
+    if (!origin.isEmpty() && QFileInfo::exists(origin)) {
+        QString error;
+        const std::optional<PointsText::Result> read = PointsFile::Read(origin, QFileInfo(origin).fileName().toStdString(), error);
+        lost = !read ? QStringList{Tr::tr("what it holds now")} : TableFindings::Losses(*read, separatorFor(origin));
+        if (read && !read->ok()) lost << Tr::tr("what it holds now");
+    }
+    setPath(origin, lost);
+    stateChanged();
+}
+
+bool Modified() { return !Undo::Stack().isClean(); }
+
+QString Path() { return path; }
+
+QStringList Losses() { return losses; }
+
+void OnStateChanged(std::function<void()> listener) { stateListeners.push_back(std::move(listener)); }
+
+}  // namespace Files

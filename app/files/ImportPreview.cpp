@@ -1,0 +1,323 @@
+#include "app/files/ImportPreview.h"
+
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "app/files/ReaderMessages.h"
+#include "app/files/TableFindings.h"
+#include "data/text/TableReader.h"
+#include "data/text/TextLines.h"
+
+namespace ImportPreview {
+
+namespace {
+
+// The texts of these windows, in the language they speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ImportPreview)
+};
+
+// Lines shown: the block's first lines and everything above them, within reason.
+constexpr std::size_t kLinesAfterStart = 40;
+constexpr std::size_t kMostLinesShown = 300;
+constexpr int kMostColumnsShown = 256;
+// A column is as wide as its texts up to this many digits; a longer text (a comment, a banner) elides.
+constexpr int kWidestColumnDigits = 24;
+
+// The context named outright: the translation tools lose it in a switch on characters.
+QString separatorName(char separator) {
+    switch (separator) {
+        case '\t': return QCoreApplication::translate("ImportPreview", "tab");
+        case ';': return QCoreApplication::translate("ImportPreview", "semicolon");
+        case ',': return QCoreApplication::translate("ImportPreview", "comma");
+        default: return QCoreApplication::translate("ImportPreview", "blanks");
+    }
+}
+
+QString columnLabel(const TextTable::Format& format, std::size_t c) {
+    const std::string& name = c < format.columns.size() ? format.columns[c].name : std::string();
+    return name.empty() ? QString::number(c + 1) : QStringLiteral("%1  %2").arg(c + 1).arg(QString::fromStdString(name));
+}
+
+struct ShownLine {
+    std::size_t number;
+    std::string_view text;
+};
+
+class PreviewDialog : public QDialog {
+public:
+    PreviewDialog(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, QWidget* parent)
+        : QDialog(parent), name_(QFileInfo(file).fileName().toStdString()), text_(text), format_(format) {
+        setObjectName(QStringLiteral("ImportPreview"));
+        setWindowTitle(Tr::tr("Import %1").arg(QFileInfo(file).fileName()));
+        auto* layout = new QVBoxLayout(this);
+        detected_ = new QLabel(this);
+        detected_->setObjectName(QStringLiteral("detected"));
+        detected_->setWordWrap(true);
+        detected_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(detected_);
+
+        table_ = new QTableWidget(this);
+        table_->setObjectName(QStringLiteral("lines"));
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setSelectionMode(QAbstractItemView::NoSelection);
+        table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+        layout->addWidget(table_, 1);
+
+        auto* choosers = new QGridLayout;
+        xBox_ = new QComboBox(this);
+        xBox_->setObjectName(QStringLiteral("x"));
+        yBox_ = new QComboBox(this);
+        yBox_->setObjectName(QStringLiteral("y"));
+        syBox_ = new QComboBox(this);
+        syBox_->setObjectName(QStringLiteral("sy"));
+        sxBox_ = new QComboBox(this);
+        sxBox_->setObjectName(QStringLiteral("sx"));
+        const std::pair<QString, QComboBox*> boxes[] = {{Tr::tr("&X:"), xBox_}, {Tr::tr("&Y:"), yBox_}, {Tr::tr("σy, y e&rror:"), syBox_}, {Tr::tr("σx, x err&or:"), sxBox_}};
+        for (int i = 0; i < 4; ++i) {
+            auto* label = new QLabel(boxes[i].first, this);
+            label->setBuddy(boxes[i].second);
+            choosers->addWidget(label, i % 2, i / 2 * 2);
+            choosers->addWidget(boxes[i].second, i % 2, i / 2 * 2 + 1);
+        }
+        choosers->setColumnStretch(1, 1);
+        choosers->setColumnStretch(3, 1);
+        layout->addLayout(choosers);
+
+        count_ = new QLabel(this);
+        count_->setObjectName(QStringLiteral("count"));
+        count_->setWordWrap(true);
+        layout->addWidget(count_);
+        errors_ = new QPlainTextEdit(this);
+        errors_->setObjectName(QStringLiteral("errors"));
+        errors_->setReadOnly(true);
+        errors_->setMaximumHeight(errors_->fontMetrics().height() * 6);
+        layout->addWidget(errors_);
+
+        buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        layout->addWidget(buttons_);
+        connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        ShowLines();
+        // The first reading counts the numbers of every column for the choosers.
+        const TextTable::Choice suggested = TextTable::Offered(format_);
+        Reread(suggested, true);
+        FillChoosers(suggested);
+        FitColumns();
+        for (QComboBox* box : {xBox_, yBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Untangle(); });
+        for (QComboBox* box : {syBox_, sxBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
+        setTabOrder(xBox_, yBox_);
+        setTabOrder(yBox_, syBox_);
+        setTabOrder(syBox_, sxBox_);
+        setTabOrder(sxBox_, table_);
+        xBox_->setFocus();
+
+        const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        resize(std::min(900, screen.width() * 9 / 10), std::min(640, screen.height() * 9 / 10));
+    }
+
+    PointsText::Result Taken() const { return result_; }
+
+private:
+    TextTable::Choice Chosen() const {
+        return {xBox_->currentData().toInt(), yBox_->currentData().toInt(), syBox_->currentData().toInt(), sxBox_->currentData().toInt()};
+    }
+
+    // A column taken for x or y holds no errors: its σ chooser goes back to none.
+    void Untangle() {
+        for (QComboBox* box : {syBox_, sxBox_}) {
+            const int column = box->currentData().toInt();
+            if (column != TextTable::kNoColumn && (column == xBox_->currentData().toInt() || column == yBox_->currentData().toInt())) {
+                const QSignalBlocker quiet(box);
+                box->setCurrentIndex(0);
+            }
+        }
+        Reread(Chosen(), false);
+    }
+
+    void FillChoosers(TextTable::Choice suggested) {
+        xBox_->addItem(Tr::tr("row number (1, 2, 3, ...)"), TextTable::kRowNumber);
+        for (std::size_t c = 0; c < format_.columns.size(); ++c) {
+            const std::size_t numbers = c < counted_.size() ? counted_[c] : 0;
+            const QString label = Tr::tr("%1  (%2 numbers)").arg(columnLabel(format_, c)).arg(numbers);
+            for (QComboBox* box : {xBox_, yBox_, syBox_, sxBox_}) box->addItem(label, static_cast<int>(c + 1));
+        }
+        for (QComboBox* box : {syBox_, sxBox_}) box->insertItem(0, Tr::tr("none"), TextTable::kNoColumn);
+        xBox_->setCurrentIndex(xBox_->findData(suggested.x));
+        yBox_->setCurrentIndex(yBox_->findData(suggested.y));
+        syBox_->setCurrentIndex(syBox_->findData(suggested.sy));
+        sxBox_->setCurrentIndex(sxBox_->findData(suggested.sx));
+    }
+
+    void ShowLines() {
+        TextLines::Cursor cursor(text_.text());
+        std::string_view line;
+        const std::size_t last = std::min(format_.firstLine + kLinesAfterStart, kMostLinesShown);
+        while (cursor.Number() < last && cursor.Next(line)) lines_.push_back({cursor.Number(), line});
+        std::vector<std::string_view> fields;
+        int columns = static_cast<int>(format_.columns.size());
+        for (const ShownLine& l : lines_) {
+            TextTable::Split(l.text, format_.dialect, fields, kMostColumnsShown);
+            columns = std::max(columns, static_cast<int>(fields.size()));
+        }
+        table_->setRowCount(static_cast<int>(lines_.size()));
+        table_->setColumnCount(std::max(columns, 1));
+        QStringList rows;
+        for (int r = 0; r < static_cast<int>(lines_.size()); ++r) {
+            const ShownLine& l = lines_[static_cast<std::size_t>(r)];
+            rows << QString::number(l.number);
+            const std::string_view content = TextTable::Trim(l.text);
+            if (!content.empty() && content.front() == '#') {
+                auto* item = new QTableWidgetItem(QString::fromStdString(text_.Utf8(content)));
+                QFont italic = item->font();
+                italic.setItalic(true);
+                item->setFont(italic);
+                table_->setItem(r, 0, item);
+                continue;
+            }
+            TextTable::Split(l.text, format_.dialect, fields, kMostColumnsShown);
+            for (std::size_t c = 0; c < fields.size(); ++c)
+                table_->setItem(r, static_cast<int>(c), new QTableWidgetItem(QString::fromStdString(text_.Utf8(fields[c]))));
+        }
+        table_->setVerticalHeaderLabels(rows);
+    }
+
+    // Numbers shown whole, names too, as far as the room allows.
+    void FitColumns() {
+        table_->resizeColumnsToContents();
+        const int widest = table_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kWidestColumnDigits;
+        for (int c = 0; c < table_->columnCount(); ++c)
+            if (table_->columnWidth(c) > widest) table_->setColumnWidth(c, widest);
+    }
+
+    void Reread(TextTable::Choice choice, bool count) {
+        TableReader::Options options;
+        options.skipBadLines = true;
+        options.countColumns = count;
+        result_ = TableReader::Read(text_, format_, choice, name_, options);
+        if (count) counted_ = result_.columnNumbers;
+        ShowChoice();
+    }
+
+    // The errors listed, by the line they name ("name:line: why").
+    std::map<std::size_t, QString> errorsByLine() const {
+        std::map<std::size_t, QString> byLine;
+        for (const std::string& e : result_.errors) {
+            const std::size_t at = e.find(':', name_.size() + 1);
+            if (e.compare(0, name_.size() + 1, name_ + ":") != 0 || at == std::string::npos) continue;
+            const auto line = static_cast<std::size_t>(std::strtoull(e.c_str() + name_.size() + 1, nullptr, 10));
+            QString& text = byLine[line];
+            const QString message = ReaderMessages::Translated(e);
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + message.mid(message.indexOf(QLatin1Char(':'), static_cast<qsizetype>(name_.size()) + 1) + 2);
+        }
+        return byLine;
+    }
+
+    void ShowChoice() {
+        const TextTable::Choice choice = result_.choice;
+        const QPalette palette = table_->palette();
+        const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+        QColor chosen = palette.color(QPalette::Highlight);
+        chosen.setAlpha(40);
+        const QColor bad(255, 200, 200);
+        const std::map<std::size_t, QString> errors = errorsByLine();
+        const std::size_t last = result_.lastLine > 0 ? result_.lastLine : format_.firstLine;
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            QString label = columnLabel(format_, static_cast<std::size_t>(c));
+            if (c + 1 == choice.x) label = QStringLiteral("X: ") + label;
+            if (c + 1 == choice.y) label = QStringLiteral("Y: ") + label;
+            if (c + 1 == choice.sy) label = QStringLiteral("σy: ") + label;
+            if (c + 1 == choice.sx) label = QStringLiteral("σx: ") + label;
+            table_->setHorizontalHeaderItem(c, new QTableWidgetItem(label));
+        }
+        for (int r = 0; r < table_->rowCount(); ++r) {
+            const std::size_t number = lines_[static_cast<std::size_t>(r)].number;
+            const bool inBlock = format_.Found() && number >= format_.firstLine && number <= last;
+            const auto error = errors.find(number);
+            for (int c = 0; c < table_->columnCount(); ++c) {
+                QTableWidgetItem* item = table_->item(r, c);
+                if (item == nullptr) table_->setItem(r, c, item = new QTableWidgetItem);
+                item->setForeground(inBlock ? palette.color(QPalette::Text) : grey);
+                const bool taken = inBlock && (c + 1 == choice.x || c + 1 == choice.y || c + 1 == choice.sy || c + 1 == choice.sx);
+                item->setBackground(error != errors.end() ? QBrush(bad) : taken ? QBrush(chosen) : QBrush());
+                item->setToolTip(error != errors.end() ? error->second : QString());
+            }
+        }
+        ShowDetected();
+        ShowCount();
+    }
+
+    void ShowDetected() {
+        QString text = Tr::tr("Encoding: %1 · Separator: %2 · Decimal mark: %3")
+                           .arg(QLatin1String(TextEncoding::Name(format_.encoding)), separatorName(format_.dialect.separator),
+                                format_.dialect.decimalComma ? Tr::tr("comma") : Tr::tr("point"));
+        if (format_.Found()) {
+            text += Tr::tr("\nData: lines %1 to %2").arg(format_.firstLine).arg(result_.lastLine);
+            const QStringList passed = TableFindings::LinesPassed(result_);
+            if (!passed.isEmpty()) text += QStringLiteral(" (") + passed.join(QStringLiteral(", ")) + Tr::tr(" passed over)");
+        } else {
+            text += Tr::tr("\nNo table of numbers was found.");
+        }
+        detected_->setText(text);
+    }
+
+    void ShowCount() {
+        const std::size_t points = result_.sheet.x.size(), bad = result_.badLines.size();
+        QString text = points == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(points);
+        text += QStringLiteral(": ") + TableFindings::ChoiceText(format_, result_.choice) + QLatin1Char('.');
+        if (bad > 0) text += bad == 1 ? Tr::tr(" 1 line has an error:") : Tr::tr(" %1 lines have errors:").arg(bad);
+        count_->setText(text);
+        QStringList shown;
+        if (bad > 0) shown << ReaderMessages::Errors(result_);
+        for (const std::string& note : result_.notes) shown << ReaderMessages::Translated(note);
+        errors_->setPlainText(shown.join(QLatin1Char('\n')));
+        errors_->setVisible(!shown.isEmpty());
+        QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+        ok->setText(bad == 0 ? QStringLiteral("OK") : bad == 1 ? Tr::tr("&Skip 1 bad line") : Tr::tr("&Skip %1 bad lines").arg(bad));
+        ok->setEnabled(points > 0 && !result_.cancelled);
+        ok->setDefault(true);
+    }
+
+    std::string name_;
+    const TextEncoding::Decoded& text_;
+    const TextTable::Format& format_;
+    std::vector<ShownLine> lines_;
+    std::vector<std::size_t> counted_;
+    PointsText::Result result_;
+    QLabel* detected_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QComboBox* xBox_ = nullptr;
+    QComboBox* syBox_ = nullptr;
+    QComboBox* sxBox_ = nullptr;
+    QComboBox* yBox_ = nullptr;
+    QLabel* count_ = nullptr;
+    QPlainTextEdit* errors_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<PointsText::Result> Ask(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, QWidget* parent) {
+    PreviewDialog dialog(file, text, format, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Taken();
+}
+
+}  // namespace ImportPreview

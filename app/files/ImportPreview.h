@@ -1,0 +1,23 @@
+#pragma once
+// The import preview: a file that is neither vell's own nor a plain table of two columns is
+// shown as the sniffer sees it before any point is taken: its first lines as a table with the
+// data block marked and the lines around it greyed, what was detected (encoding, separator,
+// decimal mark, where the data stand), and two choosers, X and Y, for the columns. Every choice
+// reads the file again and shows the count of points and the bad lines at once; with bad lines
+// the dialog offers only to skip them.
+
+#include <QString>
+#include <optional>
+
+#include "data/text/PointsText.h"
+
+class QWidget;
+
+namespace ImportPreview {
+
+// The points read with the columns the user chose, bad lines left out; nullopt when the user
+// cancelled.
+std::optional<PointsText::Result> Ask(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format,
+                                      QWidget* parent);
+
+}  // namespace ImportPreview

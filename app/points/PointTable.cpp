@@ -1,0 +1,332 @@
+#include "app/points/PointTable.h"
+
+#include <QCoreApplication>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QBrush>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "app/results/FitQualityPanel.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "framework/Dialog.h"
+#include "framework/Host.h"
+#include "framework/HostMenus.h"
+#include "framework/QtText.h"
+#include "framework/Strings.h"
+
+namespace PointTable {
+
+namespace {
+
+// The texts of these windows, in the language they speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PointTable)
+};
+
+enum Column { kNumber, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
+constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
+
+// Two errors are the same when both are the same number, or both none.
+bool sameError(double a, double b) { return a == b || (!VellData::Given(a) && !VellData::Given(b)); }
+
+
+bool isError(int column) { return column == kSy || column == kSx; }
+
+// A cell's text as its value: a number for x and y; for an error a number never below 0, or
+// nothing for none. False when the text is neither.
+bool valueOf(int column, const QString& text, double& v) {
+    if (isError(column) && text.trimmed().isEmpty()) {
+        v = VellData::kNoError;
+        return true;
+    }
+    return Strings::TypedToReal(text.toStdString(), v) && (!isError(column) || (std::isfinite(v) && v >= 0));
+}
+
+// The error a residual is measured in: the point's own σy (S0 standing in), and with errors
+// in x as well the error York's fit gives the point, √(σy² + A²·σx²).
+double residualError(const VellData::Point& q) {
+    const VellMain::Out& out = VellMain::out;
+    const double sy = VellData::Given(q.sy) ? q.sy : out.s0;
+    const std::optional<LineFit::Result>& fit = VellMain::ErrorFit();
+    if (!VellData::Given(q.sx) || !fit || fit->kind != LineFit::Kind::york) return sy;
+    return std::sqrt(sy * sy + out.a * out.a * q.sx * q.sx);
+}
+
+// The points as rows. The list is read through `index_`, rebuilt when its shape changes, so a
+// cell costs one array look-up however long the list is.
+class PointModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(index_.size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColumns; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const names[] = {"№", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+        if (section == kScaled && VellMain::List().AnyErrors()) return QStringLiteral("(Y − (A·X+B))/σ");
+        return QString::fromUtf8(names[section]);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() == kX || index.column() == kY || isError(index.column())) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= static_cast<int>(index_.size())) return {};
+        const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
+        const int column = index.column();
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        const VellMain::Out& out = VellMain::out;
+        const bool fitted = std::isfinite(out.a) && std::isfinite(out.b);
+        const double line = out.a * q.x + out.b;
+        const double residual = q.y - line;
+        const double sigma = residualError(q);
+        const bool outlier = fitted && sigma > 0 && std::fabs(residual) > kOutlier * sigma;
+        if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
+        if (role == Qt::ToolTipRole && outlier && column >= kResidual)
+            return Tr::tr("More than 3·%1 (%2) from the line: a likely outlier")
+                .arg(VellMain::List().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"), shortestText(kOutlier * sigma));
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        switch (column) {
+            case kNumber: return index.row() + 1;
+            case kX: return shortestText(q.x);
+            case kY: return shortestText(q.y);
+            case kSy: return VellData::Given(q.sy) ? shortestText(q.sy) : QString();
+            case kSx: return VellData::Given(q.sx) ? shortestText(q.sx) : QString();
+            case kLine: return fitted ? shortestText(line) : QString();
+            case kResidual: return fitted ? shortestText(residual) : QString();
+            case kScaled: return fitted && sigma != 0 ? shortestText(residual / sigma) : QString();
+        }
+        return {};
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+        double v = 0;
+        if (!valueOf(index.column(), value.toString(), v)) {
+            Dialog::Beep();
+            return false;
+        }
+        const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
+        if (isError(index.column())) {
+            const double sy = index.column() == kSy ? v : q.sy, sx = index.column() == kSx ? v : q.sx;
+            if (!sameError(sy, q.sy) || !sameError(sx, q.sx)) Undo::SetErrors(index.row() + 1, sy, sx);
+            return true;
+        }
+        const double x = index.column() == kX ? v : q.x, y = index.column() == kY ? v : q.y;
+        // As in the dialog's fields, a value equal to the present one changes nothing.
+        if (x == q.x && y == q.y) return true;
+        Undo::SetPointOnce(index.row() + 1, x, y);
+        return true;
+    }
+
+    // Follows the list: rows again when points came or went, fresh cells otherwise.
+    void Follow() {
+        const VellData::Data& d = VellMain::List();
+        if (d.Shape() != shape_ || static_cast<std::int32_t>(index_.size()) != d.mn) {
+            beginResetModel();
+            index_.assign(static_cast<std::size_t>(d.mn), nullptr);
+            std::size_t i = index_.size();
+            for (const VellData::Point* q = d.fp->next; q != nullptr && i > 0; q = q->next) index_[--i] = q;
+            shape_ = d.Shape();
+            endResetModel();
+        } else if (!index_.empty()) {
+            emit dataChanged(index(0, 0), index(static_cast<int>(index_.size()) - 1, kColumns - 1));
+        }
+        if (const bool errors = d.AnyErrors(); errors != errors_) {
+            errors_ = errors;
+            emit headerDataChanged(Qt::Horizontal, kScaled, kScaled);
+        }
+    }
+
+private:
+    std::vector<const VellData::Point*> index_;
+    std::uint64_t shape_ = std::numeric_limits<std::uint64_t>::max();
+    bool errors_ = false;  // some point has an error of its own: residuals are in σ
+};
+
+// Editing a cell: Enter commits and moves down a row, Escape cancels; a text that is not a
+// number is refused with the beep and the editor stays open, marked.
+class CellEditor : public QStyledItemDelegate {
+public:
+    explicit CellEditor(QTableView* table) : QStyledItemDelegate(table), table_(table) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        editor->setFrame(false);
+        editor_ = editor;
+        return editor;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == editor_) editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // Commits the open editor's number and closes it; false, with the editor marked and
+    // focused, when its text is not a number.
+    bool Commit() {
+        if (editor_ == nullptr) return true;
+        double v = 0;
+        const int column = table_->currentIndex().column();
+        if (!valueOf(column, editor_->text(), v)) {
+            Dialog::Beep();
+            editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+            editor_->setToolTip(isError(column) ? Tr::tr("an error is a number from 0 up, or empty for none")
+                                                : Tr::tr("not a number (write 3.9, exponent as 2.5E3)"));
+            editor_->setFocus();
+            return false;
+        }
+        QLineEdit* editor = editor_;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                const QModelIndex at = table_->currentIndex();
+                if (Commit()) {
+                    const QModelIndex below = at.siblingAtRow(at.row() + 1);
+                    if (below.isValid()) table_->setCurrentIndex(below);
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    QTableView* table_;
+    mutable QPointer<QLineEdit> editor_;  // the editor open now, if any: set when made, cleared when closed
+};
+
+// Delete removes the selected rows, or on an error's cell empties it; Insert adds a point
+// after the current one.
+class Table : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (state() != QAbstractItemView::EditingState) {
+            if (event->key() == Qt::Key_Delete && isError(currentIndex().column())) {
+                model()->setData(currentIndex(), QString(), Qt::EditRole);
+                return;
+            }
+            if (event->key() == Qt::Key_Delete) {
+                Undo::RemovePoints(SelectedPositions());
+                return;
+            }
+            if (event->key() == Qt::Key_Insert) {
+                VellMain::AddPoint();
+                return;
+            }
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+// The window lives as long as the main window that it belongs to; afterwards these are null.
+QPointer<QWidget> window;
+QPointer<Table> table;
+QPointer<PointModel> model;
+QPointer<CellEditor> cellEditor;
+bool following = false;  // the table is being brought in step; its own signals are echoes
+
+// The list changed or the current point moved: the table follows.
+void follow() {
+    if (model == nullptr || table == nullptr) return;
+    const QScopedValueRollback<bool> echo(following, true);
+    model->Follow();
+    const int row = VellMain::out.n - 1;
+    if (table->currentIndex().row() != row) {
+        const QModelIndex at = model->index(row, std::max(table->currentIndex().column(), 0));
+        table->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->scrollTo(at);
+    }
+}
+
+void build() {
+    window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(4, 4, 4, 4);
+    model = new PointModel(window);
+    table = new Table(window);
+    table->setObjectName(QStringLiteral("PointTable"));
+    table->setModel(model);
+    cellEditor = new CellEditor(table);
+    table->setItemDelegate(cellEditor);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for the longest number text, "-1.333333333333333E-17".
+    const int numberWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 16;
+    table->setColumnWidth(kNumber, table->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + 16);
+    for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
+    // Errors are mostly typed with a digit or two; a file's may carry a dozen.
+    for (int c : {kSy, kSx}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("3.464101615E-8")) + 16);
+    layout->addWidget(table, 1);
+    layout->addWidget(FitQualityPanel::Create(window));
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table, [](const QModelIndex& now) {
+        if (!following && now.isValid()) VellMain::GoTo(now.row() + 1);
+    });
+    VellMain::OnUpdate(follow);
+    follow();
+    window->resize(numberWidth * 4, 260);
+}
+
+}  // namespace
+
+void RegisterCommands() { HostMenus::AddCommand("PointTable.Open", Open); }
+
+void Open() {
+    if (window == nullptr) {
+        build();
+        Host::OpenToolWindow(window, QStringLiteral("Point Table"));
+        // One table for the whole run: closing it only hides it.
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return;
+    }
+    window->show();
+    Host::Raise(window);
+}
+
+QWidget* Window() { return window; }
+
+QTableView* Table() { return table; }
+
+bool CommitEdit() { return cellEditor == nullptr || cellEditor->Commit(); }
+
+std::vector<std::int32_t> SelectedPositions() {
+    std::vector<std::int32_t> positions;
+    if (table != nullptr)
+        for (const QModelIndex& row : table->selectionModel()->selectedRows()) positions.push_back(row.row() + 1);
+    if (positions.empty()) positions.push_back(VellMain::out.n);
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+}  // namespace PointTable

@@ -1,0 +1,76 @@
+#include "app/points/PointsClipboard.h"
+
+#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include "app/points/PointTable.h"
+#include "app/files/ReaderMessages.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "data/text/PointsText.h"
+#include "data/text/TableReader.h"
+#include "data/text/TableSniffer.h"
+#include "framework/FormControls.h"
+#include "framework/Host.h"
+#include "framework/HostMenus.h"
+
+namespace PointsClipboard {
+
+namespace {
+
+// The texts of these windows and messages, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PointsClipboard)
+};
+
+// More than one number, as a spreadsheet's cells or a column of values: a single number pasted
+// into a field is an ordinary paste. Commas do not part numbers here: "2,5" is one number.
+bool holdsSeveralNumbers(const QString& text) {
+    static const QRegularExpression parts(QStringLiteral("[\\s;]+"));
+    return text.split(parts, Qt::SkipEmptyParts).size() > 1;
+}
+
+}  // namespace
+
+void RegisterCommands() {
+    HostMenus::AddCommand("Edit.CopyPoints", Copy);
+    HostMenus::AddCommand("Edit.PastePoints", Paste);
+    FieldControl::SetPasteHook([](const QString& link, const QString& text) {
+        if (link != QLatin1String("VellMain.out.x") && link != QLatin1String("VellMain.out.y")) return false;
+        if (!holdsSeveralNumbers(text)) return false;
+        PasteText(text);
+        return true;
+    });
+}
+
+void Copy() {
+    PointsText::Sheet rows;
+    VellMain::PointsAt(PointTable::SelectedPositions(), rows);
+    QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rows)));
+    Host::ShowStatus(rows.x.size() == 1 ? Tr::tr("Copied 1 row") : Tr::tr("Copied %1 rows").arg(rows.x.size()));
+}
+
+void Paste() { PasteText(QApplication::clipboard()->text()); }
+
+bool PasteText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    // Three or four columns of numbers bring their errors along, as a preview would offer them.
+    const TextEncoding::Decoded decoded(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const TextTable::Format format = TableSniffer::Sniff(decoded);
+    const PointsText::Result result = TableReader::Read(decoded, format, TextTable::Offered(format), "clipboard");
+    if (!result.ok()) {
+        QMessageBox box(QMessageBox::Warning, Tr::tr("Paste Points"),
+                        Tr::tr("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setInformativeText(ReaderMessages::Errors(result));
+        box.exec();
+        return false;
+    }
+    Undo::InsertPoints(VellMain::out.n, result.sheet);
+    return true;
+}
+
+}  // namespace PointsClipboard

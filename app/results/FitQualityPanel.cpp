@@ -1,0 +1,302 @@
+#include "app/results/FitQualityPanel.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QMimeData>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <cmath>
+#include <optional>
+
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "data/fit/FitQuality.h"
+#include "data/fit/RoundedResult.h"
+#include "framework/Host.h"
+#include "framework/HostMenus.h"
+#include "framework/QtText.h"
+#include "framework/Strings.h"
+
+namespace FitQualityPanel {
+
+namespace {
+
+using FitQuality::Missing;
+
+// The panel's texts, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(FitQualityPanel)
+};
+
+// The names of the fits, as the data layer gives them, for the translations to find.
+[[maybe_unused]] const char* const kFitNames[] = {QT_TRANSLATE_NOOP("FitQualityPanel", "common S0"), QT_TRANSLATE_NOOP("FitQualityPanel", "weighted by σy"),
+                                                  QT_TRANSLATE_NOOP("FitQualityPanel", "errors in x and y (York)")};
+
+QString chi2WithS0() { return QStringLiteral("χ² = Σ((y − A·x − B)/S0)²"); }
+QString scatterFormula() { return Tr::tr("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line"); }
+
+
+QString reason(Missing why) {
+    switch (why) {
+        case Missing::noFit: return Tr::tr("No fit: the x values do not spread.");
+        case Missing::fewPoints: return Tr::tr("Needs more than two points: ν = N − 2 must be above 0.");
+        case Missing::noS0: return Tr::tr("Needs S0 above 0.");
+        case Missing::nothing: break;
+    }
+    return {};
+}
+
+QString shortReason(Missing why) {
+    switch (why) {
+        case Missing::noFit: return Tr::tr("no fit");
+        case Missing::fewPoints: return Tr::tr("N ≤ 2");
+        case Missing::noS0: return Tr::tr("S0 is 0");
+        case Missing::nothing: break;
+    }
+    return {};
+}
+
+// One figure: its label, and its value or the reason it has none. The labels belong to the
+// panel's layout.
+class Figure {
+public:
+    Figure(QGridLayout* grid, int row, int column, const QString& label, const QString& formula)
+        : label_(new QLabel(label)), value_(new QLabel), formula_(formula) {
+        value_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The values change at every keystroke; they must not push the window about.
+        value_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("-4.2980E-40")));
+        label_->setToolTip(formula);
+        grid->addWidget(label_, row, column);
+        grid->addWidget(value_, row, column + 1);
+    }
+    // Five significant digits are what a report takes; the tooltip has the full value.
+    // A figure that cannot be had says why in a word or two, greyed; its tooltip says more.
+    void Show(const std::optional<double>& v, Missing why) {
+        value_->setText(v ? QString::fromStdString(Strings::RealToStringForm(*v, 5, 0, 0, ' ')) : shortReason(why));
+        value_->setEnabled(v.has_value());
+        value_->setToolTip(v ? formula_ + QStringLiteral("\n= ") + shortestText(*v) : reason(why));
+    }
+    void ShowCount(std::int64_t count, Missing why) {
+        value_->setText(count > 0 ? QString::number(count) : QString());
+        value_->setToolTip(count > 0 ? formula_ : reason(why));
+    }
+    void Label(const QString& text) { label_->setText(text); }
+    // A label with the formula it stands for.
+    void Label(const QString& text, const QString& formula) {
+        label_->setText(text);
+        label_->setToolTip(formula);
+        formula_ = formula;
+    }
+    // Room for the longest label it will have, so that a new label never widens the window.
+    void ReserveLabel(const QString& longest) { label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(longest)); }
+
+private:
+    QLabel* label_;
+    QLabel* value_;
+    QString formula_;
+};
+
+// The fit in use, in words.
+QString fitName(const std::optional<LineFit::Result>& fit) { return Tr::tr(LineFit::Name(fit ? fit->kind : LineFit::Kind::common)); }
+
+QString rounded(const QString& name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error)); }
+
+// A and B rounded to their errors, a line each; with S0 = 0 to the errors from the scatter,
+// marked so. Without a fit, why, in a sentence.
+QStringList roundedAB(const FitQuality::Quality& f) {
+    const VellMain::Out& out = VellMain::out;
+    if (!std::isfinite(out.a) || !std::isfinite(out.b))
+        return {f.n <= 1 ? Tr::tr("No result: one point; a line needs two.") : Tr::tr("No result: all x are equal, so no line can be fitted.")};
+    const FitQuality::Shown shown = FitQuality::ErrorsShown(f, out.sa, out.sb, out.s0);
+    const QString marked = shown.scatter ? Tr::tr(" (scatter)") : QString();
+    return {rounded(QStringLiteral("A"), out.a, shown.sa) + marked, rounded(QStringLiteral("B"), out.b, shown.sb) + marked};
+}
+
+// The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
+// scatter figures when there are any.
+QStringList resultLines() {
+    const VellMain::Out& out = VellMain::out;
+    QStringList lines{rounded(QStringLiteral("A"), out.a, out.sa), rounded(QStringLiteral("B"), out.b, out.sb)};
+    if (const std::optional<LineFit::Result>& e = VellMain::ErrorFit()) {
+        lines << Tr::tr("fit = %1").arg(fitName(e)) << QStringLiteral("N = %1").arg(e->n);
+        if (e->kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(e->iterations);
+        if (e->saScaled) {
+            lines << rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), out.a, *e->saScaled) << rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), out.b, *e->sbScaled)
+                  << QStringLiteral("χ²/ν = %1").arg(shortestText(*e->chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*e->q));
+        }
+        return lines;
+    }
+    const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), out.s0);
+    lines = roundedAB(f);
+    lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(shortestText(out.s0));
+    if (std::isfinite(out.k)) lines << QStringLiteral("K = %1").arg(shortestText(out.k));
+    if (f.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*f.r2));
+    if (f.s) {
+        lines << QStringLiteral("s = %1").arg(shortestText(*f.s)) << rounded(Tr::tr("A (from the scatter)"), out.a, *f.saScatter)
+              << rounded(Tr::tr("B (from the scatter)"), out.b, *f.sbScatter);
+    }
+    if (f.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*f.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*f.q));
+    return lines;
+}
+
+// The figures of one panel, refreshed as the panel's own slot so that none outlives it.
+class Panel : public QGroupBox {
+public:
+    explicit Panel(QWidget* parent)
+        : QGroupBox(Tr::tr("How good is the fit"), parent),
+          grid_(new QGridLayout(this)),
+          n_(grid_, 0, 0, Tr::tr("Points N"), Tr::tr("The number of points")),
+          nu_(grid_, 1, 0, Tr::tr("Degrees of freedom ν"), Tr::tr("ν = N − 2")),
+          r2_(grid_, 2, 0, QStringLiteral("R² = K²"), Tr::tr("The square of the correlation coefficient K")),
+          chi2_(grid_, 3, 0, Tr::tr("χ² with S0"), chi2WithS0()),
+          chi2nu_(grid_, 4, 0, QStringLiteral("χ²/ν"), Tr::tr("χ²/ν: near 1 when S0 agrees with the scatter of the points")),
+          q_(grid_, 5, 0, Tr::tr("Q = P(so large a χ²)"),
+             Tr::tr("Q = Γ(ν/2, χ²/2)/Γ(ν/2), the probability of a χ² at least this large by chance. "
+                            "Q near 0: S0 is too small, or a line does not fit; Q near 1: S0 is too large.")),
+          s_(grid_, 0, 2, Tr::tr("Scatter s"), scatterFormula()),
+          sa_(grid_, 1, 2, Tr::tr("SA from the scatter"),
+              Tr::tr("SA with s in place of S0: s·√(1/Σ(x − x̄)²). The Points dialog's SA follows from S0.")),
+          sb_(grid_, 2, 2, Tr::tr("SB from the scatter"),
+              Tr::tr("SB with s in place of S0: s·√(Σx²/(N·Σ(x − x̄)²)). The Points dialog's SB follows from S0.")),
+          fit_(new QLabel(this)),
+          results_(new QLabel(this)),
+          use_(new QPushButton(Tr::tr("Use s as S0"), this)),
+          copy_(new QPushButton(Tr::tr("Copy Results"), this)) {
+        results_->setObjectName(QStringLiteral("RoundedResults"));
+        results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        results_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        results_->setToolTip(Tr::tr("A and B rounded to their errors: the error keeps two significant digits when its "
+                                            "first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000."));
+        grid_->addWidget(results_, 6, 0, 1, 4);
+        fit_->setObjectName(QStringLiteral("FitKind"));
+        fit_->setToolTip(Tr::tr("common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing "
+                                        "for a σy not given. Errors in x and y: York et al., Am. J. Phys. 72 (2004) 367."));
+        grid_->addWidget(fit_, 5, 2, 1, 2);
+        copy_->setObjectName(QStringLiteral("CopyResults"));
+        grid_->addWidget(copy_, 4, 3, Qt::AlignRight);
+        connect(copy_, &QPushButton::clicked, this, &CopyResults);
+        for (Figure* f : {&sa_, &sb_}) f->ReserveLabel(Tr::tr("SA from the scatter (s = 8.888E-8)"));
+        grid_->setHorizontalSpacing(8);
+        grid_->setContentsMargins(6, 4, 6, 4);
+        use_->setObjectName(QStringLiteral("UseScatterAsS0"));
+        use_->setToolTip(Tr::tr("Sets S0 to the scatter s, so that χ²/ν becomes 1 (one step that Undo takes back)."));
+        grid_->addWidget(use_, 3, 3, Qt::AlignRight);
+        for (int column : {1, 3}) grid_->setColumnStretch(column, 1);
+        connect(use_, &QPushButton::clicked, this, [this] {
+            if (scatter_) Undo::SetS0Once(*scatter_);
+        });
+    }
+
+    // After a refit only: moving from point to point changes nothing here.
+    void Refresh() {
+        if (VellMain::FitCount() == shownFit_) return;
+        shownFit_ = VellMain::FitCount();
+        const std::optional<LineFit::Result>& errors = VellMain::ErrorFit();
+        fit_->setText(Tr::tr("Fit: ") + fitName(errors) +
+                      (errors && errors->kind == LineFit::Kind::york && errors->ok() ? Tr::tr(", %1 passes").arg(errors->iterations) : QString()));
+        if (errors) {
+            ShowErrorFit(*errors);
+            return;
+        }
+        chi2_.Label(Tr::tr("χ² with S0"), chi2WithS0());
+        const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
+        n_.ShowCount(f.n, Missing::nothing);
+        nu_.ShowCount(f.nu, Missing::fewPoints);
+        r2_.Show(f.r2, f.whyNoR2);
+        chi2_.Show(f.chi2, f.whyNoChi2);
+        chi2nu_.Show(f.chi2nu, f.whyNoChi2);
+        q_.Show(f.q, f.whyNoChi2);
+        s_.Show(f.s, f.whyNoScatter);
+        const QString from = f.s ? QStringLiteral(" (s = %1)").arg(QString::fromStdString(Strings::RealToStringForm(*f.s, 4, 0, 0, ' '))) : QString();
+        s_.Label(Tr::tr("Scatter s"), scatterFormula());
+        sa_.Label(Tr::tr("SA from the scatter") + from);
+        sb_.Label(Tr::tr("SB from the scatter") + from);
+        sa_.Show(f.saScatter, f.whyNoScatter);
+        sb_.Show(f.sbScatter, f.whyNoScatter);
+        results_->setText(roundedAB(f).join(QLatin1Char('\n')));
+        scatter_ = f.s;
+        use_->setEnabled(f.s.has_value() && *f.s > 0);
+    }
+
+private:
+    // The figures of a fit of the points' own errors; the scatter column shows the errors
+    // scaled to the scatter.
+    void ShowErrorFit(const LineFit::Result& e) {
+        const Missing why = !e.ok() ? Missing::noFit : e.nu <= 0 ? Missing::fewPoints : Missing::nothing;
+        n_.ShowCount(e.n, Missing::nothing);
+        nu_.ShowCount(e.nu, Missing::fewPoints);
+        const FitQuality::Quality common = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
+        r2_.Show(common.r2, common.whyNoR2);
+        chi2_.Label(e.kind == LineFit::Kind::york ? Tr::tr("χ² (York's S)") : Tr::tr("χ² with σy"),
+                    e.kind == LineFit::Kind::york ? Tr::tr("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : Tr::tr("χ² = Σ((y − A·x − B)/σy)²"));
+        chi2_.Show(e.ok() && e.nu > 0 ? std::optional<double>(e.chi2) : std::nullopt, why);
+        chi2nu_.Show(e.chi2nu, why);
+        q_.Show(e.q, why);
+        s_.Label(QStringLiteral("√(χ²/ν)"), Tr::tr("How many times the stated errors the scatter of the points is"));
+        s_.Show(e.chi2nu ? std::optional<double>(std::sqrt(*e.chi2nu)) : std::nullopt, why);
+        sa_.Label(Tr::tr("SA scaled by √(χ²/ν)"));
+        sb_.Label(Tr::tr("SB scaled by √(χ²/ν)"));
+        sa_.Show(e.saScaled, why);
+        sb_.Show(e.sbScaled, why);
+        results_->setText(e.ok() ? rounded(QStringLiteral("A"), VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') + rounded(QStringLiteral("B"), VellMain::out.b, VellMain::out.sb)
+                                 : WhyNoResult(e));
+        scatter_.reset();
+        use_->setEnabled(false);
+    }
+
+    QGridLayout* grid_;
+    Figure n_, nu_, r2_, chi2_, chi2nu_, q_, s_, sa_, sb_;
+    QLabel* fit_;
+    QLabel* results_;
+    QPushButton* use_;
+    QPushButton* copy_;
+    std::optional<double> scatter_;
+    std::uint64_t shownFit_ = 0;
+};
+
+}  // namespace
+
+QString WhyNoResult(const LineFit::Result& r) {
+    switch (r.why) {
+        case LineFit::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
+        case LineFit::Why::fewPoints: return Tr::tr("No result: one point; a line needs two.");
+        case LineFit::Why::noSpread: return Tr::tr("No result: all x are equal, so no line can be fitted.");
+        case LineFit::Why::noConvergence:
+            return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
+        case LineFit::Why::nothing: break;
+    }
+    return {};
+}
+
+void RegisterCommands() { HostMenus::AddCommand("Edit.CopyResults", CopyResults); }
+
+void CopyResults() {
+    const QStringList lines = resultLines();
+    QString html = QStringLiteral("<table>");
+    for (const QString& line : lines)
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),
+                                                                   line.section(QStringLiteral(" = "), 1).toHtmlEscaped());
+    html += QStringLiteral("</table>");
+    auto* data = new QMimeData;
+    data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+    Host::ShowStatus(Tr::tr("Copied the results"));
+}
+
+QWidget* Create(QWidget* parent) {
+    auto* panel = new Panel(parent);
+    VellMain::OnUpdate([guard = QPointer<Panel>(panel)] {
+        if (guard) guard->Refresh();
+    });
+    panel->Refresh();  // the fit made before the panel was
+    return panel;
+}
+
+}  // namespace FitQualityPanel

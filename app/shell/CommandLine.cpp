@@ -1,0 +1,308 @@
+#include "app/shell/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/files/Files.h"
+#include "app/results/FitQualityPanel.h"
+#include "app/document/PlotFit.h"
+#include "app/files/PointsFile.h"
+#include "app/files/TableFindings.h"
+#include "data/fit/FitQuality.h"
+#include "data/fit/LineFit.h"
+#include "data/text/TableReader.h"
+#include "data/text/TableSniffer.h"
+#include "data/fit/VellVell.h"
+#include "framework/Language.h"
+#include "framework/Strings.h"
+
+namespace CommandLine {
+
+namespace {
+
+const QStringList kLanguages{QStringLiteral("ru"), QStringLiteral("en")};
+
+struct Options {
+    QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Print the fit of the points in <file> and exit."), QStringLiteral("file")};
+    QCommandLineOption s0{QStringLiteral("s0"), QStringLiteral("The y error of every point (else the file's, else 0)."), QStringLiteral("S")};
+    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --fit: print one JSON object.")};
+    QCommandLineOption x{QStringLiteral("x"), QStringLiteral("With --fit: the column of x, from 1; 0 for the row number."), QStringLiteral("C")};
+    QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1."), QStringLiteral("C")};
+    QCommandLineOption sy{QStringLiteral("sy"), QStringLiteral("With --fit: the column of each point's y error σy, from 1."), QStringLiteral("C")};
+    QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1."), QStringLiteral("C")};
+    QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
+                                QStringLiteral("out")};
+    QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
+    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("With --export: the figure's width in mm (else the file's, else 150)."), QStringLiteral("MM")};
+    QCommandLineOption band{QStringLiteral("band"), QStringLiteral("With --export: shade the ±1σ band of the line.")};
+    QCommandLineOption residuals{QStringLiteral("residuals"), QStringLiteral("With --export: add the residuals under the plot.")};
+    QCommandLineOption title{QStringLiteral("title"), QStringLiteral("With --export: the plot's title."), QStringLiteral("text")};
+    QCommandLineOption xTitle{QStringLiteral("xtitle"), QStringLiteral("With --export: the x axis's title."), QStringLiteral("text")};
+    QCommandLineOption yTitle{QStringLiteral("ytitle"), QStringLiteral("With --export: the y axis's title."), QStringLiteral("text")};
+    QCommandLineOption lang{QStringLiteral("lang"), QStringLiteral("The language of the windows: ru or en (else the system's)."), QStringLiteral("code")};
+};
+
+void setUp(QCommandLineParser& parser, const Options& o) {
+    parser.setApplicationDescription(QStringLiteral("Fits a straight line y = A*x + B to measured points."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(o.fit);
+    parser.addOption(o.s0);
+    parser.addOption(o.json);
+    parser.addOption(o.x);
+    parser.addOption(o.y);
+    parser.addOption(o.sy);
+    parser.addOption(o.sx);
+    for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle, &o.lang})
+        parser.addOption(*option);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
+}
+
+int fail(const QString& why) {
+    std::fprintf(stderr, "vell: %s\n", qPrintable(why));
+    return 1;
+}
+
+std::string jsonNumber(const std::optional<double>& v) {
+    if (!v || !std::isfinite(*v)) return "null";
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, *v).ptr);
+}
+
+// The column an option names, or nullopt with the failure printed; `least` is 0 where the row
+// number may stand.
+std::optional<std::int32_t> column(const QCommandLineParser& parser, const QCommandLineOption& option, std::int32_t least,
+                                   const TextTable::Format& format) {
+    const QString name = option.names().front();
+    bool number = false;
+    const int c = parser.value(option).toInt(&number);
+    const auto columns = static_cast<int>(format.columns.size());
+    if (number && c >= least && c <= columns) return c;
+    fail(QStringLiteral("--%1 %2: the file has %3 column%4; give a number from %5 to %3")
+             .arg(name, parser.value(option))
+             .arg(columns)
+             .arg(columns == 1 ? QString() : QStringLiteral("s"))
+             .arg(least));
+    return std::nullopt;
+}
+
+// The points of a file, in the columns the options name, else those the sniffer suggests; what
+// was guessed and the reader's notes go to the error stream. Nullopt, the failure printed, when
+// the file does not read.
+std::optional<PointsText::Result> readPoints(const QString& file, const QCommandLineParser& parser, const Options& o) {
+    QString openError;
+    const std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
+    if (!bytes) {
+        fail(QStringLiteral("cannot open %1: %2").arg(file, openError));
+        return std::nullopt;
+    }
+    const TextEncoding::Decoded decoded(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const TextTable::Format format = TableSniffer::Sniff(decoded);
+    TextTable::Choice choice = TextTable::Automatic(format);
+    if (format.Found()) {
+        for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
+            if (!parser.isSet(*option)) continue;
+            const std::optional<std::int32_t> c = column(parser, *option, least, format);
+            if (!c) return std::nullopt;
+            *field = *c;
+        }
+    }
+    PointsText::Result result = TableReader::Read(decoded, format, choice, file.toStdString());
+    if (!result.ok()) {
+        std::fprintf(stderr, "%s\n", result.Message().c_str());
+        return std::nullopt;
+    }
+    // What was guessed goes to the error stream, so that what is printed stays as it is.
+    const QStringList guesses = TableFindings::Guesses(result, parser.isSet(o.x) && parser.isSet(o.y));
+    if (!guesses.isEmpty()) std::fprintf(stderr, "vell: %s\n", qPrintable(guesses.join(QStringLiteral("; "))));
+    for (const std::string& note : result.notes) std::fprintf(stderr, "%s\n", note.c_str());
+    return result;
+}
+
+int printFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    const std::optional<PointsText::Result> read = readPoints(file, parser, o);
+    if (!read) return 1;
+    const PointsText::Result& result = *read;
+    const bool json = parser.isSet(o.json);
+    const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
+    const PointsText::Sheet& sheet = result.sheet;
+    const VellVell::Fit fit = VellVell::FitOfArrays(sheet.x, sheet.y, s0);
+    const FitQuality::Quality quality = FitQuality::Of(fit, s0);
+    const std::size_t n = sheet.x.size();
+    auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
+    // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
+    // figure that is not defined prints nothing after its tab (null in JSON).
+    std::vector<std::pair<const char*, double>> results = {{"A", fit.a}, {"SA", fit.sa}, {"B", fit.b}, {"SB", fit.sb}, {"K", fit.k}};
+    std::vector<std::pair<const char*, std::optional<double>>> figures = {
+        {"R2", quality.r2},  {"s", quality.s},           {"SA_s", quality.saScatter}, {"SB_s", quality.sbScatter},
+        {"chi2", quality.chi2}, {"chi2_nu", quality.chi2nu}, {"Q", quality.q}};
+    const char* kind = "common";
+    std::optional<std::int32_t> iterations;
+    if (!sheet.sy.empty() || !sheet.sx.empty()) {
+        // The points' own errors: their fit's A, B, SA, SB and χ²; the scatter figures of the
+        // common fit do not apply, the scaled errors stand for them.
+        VellData::Data list;
+        list.Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
+        const LineFit::Result e = LineFit::OfErrors(list, s0);
+        kind = e.kind == LineFit::Kind::york ? "york" : "weighted";
+        if (e.kind == LineFit::Kind::york) iterations = e.iterations;
+        results = {{"A", e.a}, {"SA", e.sa}, {"B", e.b}, {"SB", e.sb}, {"K", fit.k}};
+        const std::optional<double> chi2 = e.ok() && e.nu > 0 ? std::optional<double>(e.chi2) : std::nullopt;
+        figures = {{"R2", quality.r2}, {"s", std::nullopt},    {"SA_s", std::nullopt}, {"SB_s", std::nullopt},
+                   {"chi2", chi2},     {"chi2_nu", e.chi2nu}, {"Q", e.q},             {"SA_scaled", e.saScaled},
+                   {"SB_scaled", e.sbScaled}};
+        if (!e.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(FitQualityPanel::WhyNoResult(e)));
+    }
+    std::string out;
+    if (json) {
+        out = "{\"N\": " + std::to_string(n);
+        for (const auto& [name, value] : results) out += std::string(", \"") + name + "\": " + jsonNumber(finite(value));
+        for (const auto& [name, value] : figures) out += std::string(", \"") + name + "\": " + jsonNumber(value);
+        out += std::string(", \"fit\": \"") + kind + "\"";
+        if (iterations) out += ", \"iterations\": " + std::to_string(*iterations);
+        out += "}\n";
+    } else {
+        out = "N\t" + std::to_string(n) + "\n";
+        for (const auto& [name, value] : results) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
+        for (const auto& [name, value] : figures)
+            out += std::string(name) + "\t" + (value ? Strings::RealToStringForm(*value, 16, 0, 0, ' ') : std::string()) + "\n";
+        out += std::string("fit\t") + kind + "\n";
+        if (iterations) out += "iterations\t" + std::to_string(*iterations) + "\n";
+    }
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+// The plot of a file as Export Plot makes it, with the look the options give.
+int writePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    if (parser.isSet(o.style) && parser.value(o.style) != QLatin1String("report") && parser.value(o.style) != QLatin1String("classic"))
+        return fail(QStringLiteral("--style \"%1\": give report or classic").arg(parser.value(o.style)));
+    std::int32_t width = 0;
+    if (parser.isSet(o.width)) {
+        bool number = false;
+        width = parser.value(o.width).toInt(&number);
+        if (!number || width < PointsText::Look::kNarrowestMm || width > PointsText::Look::kWidestMm)
+            return fail(QStringLiteral("--width \"%1\": give a whole number of mm from %2 to %3")
+                            .arg(parser.value(o.width))
+                            .arg(PointsText::Look::kNarrowestMm)
+                            .arg(PointsText::Look::kWidestMm));
+    }
+    QString why;
+    if (!Files::PictureEnding(out, why)) return fail(why);
+    std::optional<PointsText::Result> read = readPoints(file, parser, o);
+    if (!read) return 1;
+    PointsText::Sheet& sheet = read->sheet;
+    PointsText::Look look = sheet.look.value_or(PointsText::Look{});
+    if (!sheet.look) look.report = true;
+    if (parser.isSet(o.style)) look.report = parser.value(o.style) == QLatin1String("report");
+    if (width != 0) look.widthMm = width;
+    if (parser.isSet(o.band)) look.band = true;
+    if (parser.isSet(o.residuals)) look.residuals = true;
+
+    const double s0 = s0Option.value_or(sheet.s0.value_or(0));
+    auto view = std::make_shared<VellPlot::View>();
+    view->data = VellData::NewData();
+    view->data->Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
+    view->au = true;
+    view->velldraw = true;
+    view->SetLook(look);
+    view->title = parser.isSet(o.title) ? parser.value(o.title).toStdString() : sheet.title;
+    view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
+    view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
+    std::optional<LineFit::Result> errors;
+    if (view->data->AnyErrors()) errors = LineFit::OfErrors(*view->data, s0);
+    PlotFit::Show(*view, VellVell::FitOf(*view->data, s0), errors, s0, view->data->mn);
+    const QByteArray bytes = Files::Picture(*view, out, why);
+    QFile written(out);
+    if (!written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size() || !written.flush())
+        return fail(QStringLiteral("cannot write %1: %2").arg(out, written.errorString()));
+    return 0;
+}
+
+}  // namespace
+
+bool WantsConsole(int argc, char** argv) {
+    // The options that only go with --fit, too: without it they are a mistake to report, not a
+    // window to open.
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--sy", "--sx", "--help", "-h", "--help-all", "--version", "-v", "-?",
+                                   "--export", "--style", "--width", "--band", "--residuals", "--title", "--xtitle", "--ytitle"}) {
+            const std::size_t length = std::strlen(option);
+            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) return true;
+        }
+    return false;
+}
+
+int Run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options o;
+    setUp(parser, o);
+    if (!parser.parse(arguments)) return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("vell %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    const std::initializer_list<const QCommandLineOption*> drawing{&o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle};
+    const bool drawn = std::any_of(drawing.begin(), drawing.end(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
+    if (parser.isSet(o.exportTo) && parser.isSet(o.fit)) return fail(QStringLiteral("--fit and --export go one at a time"));
+    if (drawn && !parser.isSet(o.exportTo)) return fail(QStringLiteral("--style, --width, --band, --residuals and the titles go with --export OUT FILE"));
+    if (parser.isSet(o.exportTo)) {
+        if (parser.isSet(o.json)) return fail(QStringLiteral("--json goes with --fit FILE"));
+        if (parser.positionalArguments().size() != 1) return fail(QStringLiteral("--export OUT takes one file to draw: vell --export OUT FILE"));
+    } else if (!parser.isSet(o.fit)) {
+        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx and --json go with --fit FILE"));
+    }
+    if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
+    std::optional<double> s0;
+    if (parser.isSet(o.s0)) {
+        double value = 0;
+        if (!PointsText::ReadNumber(parser.value(o.s0).toStdString(), value))
+            return fail(QStringLiteral("--s0 \"%1\" is not a number").arg(parser.value(o.s0)));
+        if (value < 0) return fail(QStringLiteral("--s0 \"%1\" is negative; an error is never below 0").arg(parser.value(o.s0)));
+        s0 = value;
+    }
+    if (parser.isSet(o.exportTo)) return writePicture(parser.value(o.exportTo), parser.positionalArguments().front(), parser, o, s0);
+    return printFit(parser.value(o.fit), parser, o, s0);
+}
+
+bool WantsPictures(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) return true;
+    return false;
+}
+
+std::optional<QString> LanguageOf(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options o;
+    setUp(parser, o);
+    parser.parse(arguments);
+    if (!parser.isSet(o.lang)) return Language::Choose(kLanguages, QStringLiteral("en"));
+    if (kLanguages.contains(parser.value(o.lang))) return parser.value(o.lang);
+    fail(QStringLiteral("--lang \"%1\": give %2").arg(parser.value(o.lang), kLanguages.join(QStringLiteral(" or "))));
+    return std::nullopt;
+}
+
+QStringList Files(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options o;
+    setUp(parser, o);
+    parser.parse(arguments);
+    return parser.positionalArguments();
+}
+
+}  // namespace CommandLine

@@ -1,0 +1,77 @@
+#include "data/fit/RoundedResult.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace RoundedResult {
+
+namespace {
+
+// v rounded to the decimal place 10^place, as text.
+std::string fixed(double v, int place) {
+    char buffer[400];
+    if (place < 0) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, -place).ptr;
+        std::string text(buffer, end);
+        // A value that rounds to zero has no sign.
+        if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
+        return text;
+    }
+    const double scaled = std::round(v / std::pow(10.0, place));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, scaled == 0 ? 0.0 : scaled, std::chars_format::fixed, 0).ptr;
+    std::string text(buffer, end);
+    if (text != "0") text.append(static_cast<std::size_t>(place), '0');
+    return text;
+}
+
+std::string superscript(int power) {
+    static const char* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = power < 0 ? "⁻" : "";
+    const std::string plain = std::to_string(power < 0 ? -power : power);
+    for (const char c : plain) text += digits[c - '0'];
+    return text;
+}
+
+std::string sixteenDigits(double v) {
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 16).ptr);
+}
+
+}  // namespace
+
+std::string Text(std::string_view name, double value, double error) {
+    const std::string head = std::string(name) + " = ";
+    if (!std::isfinite(value)) return head + (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf") + " (no fit)";
+    const double sigma = std::fabs(error);
+    if (sigma == 0) return head + sixteenDigits(value) + " (not rounded: its error is 0)";
+    if (!std::isfinite(sigma)) return head + sixteenDigits(value) + " (not rounded: its error is infinite)";
+
+    // The error's three leading digits, and the decimal place of its last kept digit.
+    int exponent = static_cast<int>(std::floor(std::log10(sigma)));
+    long lead = std::lround(sigma / std::pow(10.0, exponent - 2));
+    if (lead >= 1000) lead /= 10, ++exponent;
+    if (lead < 100) lead *= 10, --exponent;  // log10 a hair below a power of ten
+    double shownError = sigma;
+    int place;
+    if (lead <= 354) {
+        place = exponent - 1;
+    } else if (lead <= 949) {
+        place = exponent;
+    } else {
+        shownError = std::pow(10.0, exponent + 1);
+        place = exponent;
+    }
+
+    // A common power of ten for a value far from 1.
+    const double size = std::fabs(value);
+    if ((size != 0 && size < 1e-3) || size > 1e4) {
+        const int power = static_cast<int>(std::floor(std::log10(size)));
+        const double unit = std::pow(10.0, power);
+        return head + "(" + fixed(value / unit, place - power) + " ± " + fixed(shownError / unit, place - power) + ")·10" +
+               superscript(power);
+    }
+    return head + fixed(value, place) + " ± " + fixed(shownError, place);
+}
+
+}  // namespace RoundedResult

@@ -1,0 +1,106 @@
+#include "data/fit/VellVell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "data/fit/ExactSums.h"
+
+namespace VellVell {
+
+namespace {
+
+using ExactInteger::Integer;
+using ExactInteger::Ratio;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// Absolute threshold below which a spread counts as none.
+constexpr double kTiny = 1e-300;
+
+Fit none(std::int64_t n) {
+    Fit f;
+    f.N = static_cast<double>(n);
+    f.a = f.b = f.sa = f.sb = f.k = kInf;
+    return f;
+}
+
+// The line is found from sums taken without rounding, and each result is then one rounding
+// of an exact ratio of integers: A and B are the doubles nearest the exact least-squares line
+// of the points as given, whatever their offset or spread. The square roots add at most half a
+// unit in the last place to SA, SB and K. With n points and x = X·2^ex, y = Y·2^ey:
+//
+//   D = n·ΣX² − (ΣX)²,  E = n·ΣXY − ΣX·ΣY,  F = n·ΣY² − (ΣY)²
+//   A = E / D · 2^(ey−ex),  B = (ΣX²·ΣY − ΣX·ΣXY) / D · 2^ey
+//   SA = √(n / D · 2^(−2ex)) · s0,  SB = √(ΣX² / D) · s0,  K = ±√(E² / (D·F))
+//   Σ(y − A·x − B)² = (F·D − E²) / (n·D) · 2^(2ey)
+Fit fit(const ExactSums::Sums& s, double firstY, double s0) {
+    if (s.n == 0 || !s.finite) return none(s.n);
+    const Integer one = Integer::Of(std::int64_t{1});
+    const Integer n = Integer::Of(s.n);
+    Fit f;
+    f.N = static_cast<double>(s.n);
+    // Sums beyond the double range are refused, as they always were.
+    f.xx = Ratio(s.xx, one, 2 * s.ex);
+    if (std::isinf(f.xx) || std::isinf(Ratio(s.yy, one, 2 * s.ey))) return none(s.n);
+    // D is 0 exactly when every x is the same value, F when every y is.
+    const Integer D = n * s.xx - s.x * s.x;
+    f.dxdx = Ratio(D, n, 2 * s.ex);
+    f.meanX = Ratio(s.x, n, s.ex);
+    if (!(f.N * f.dxdx > kTiny)) return none(s.n);
+    const Integer E = n * s.xy - s.x * s.y;
+    const Integer F = n * s.yy - s.y * s.y;
+    const bool sameY = F.IsZero();
+
+    // A horizontal line: its height is the common y itself, sign of a zero included.
+    f.a = sameY ? 0 : Ratio(E, D, s.ey - s.ex);
+    f.b = sameY ? firstY : Ratio(s.xx * s.y - s.x * s.xy, D, s.ey);
+    if (!std::isfinite(f.a) || !std::isfinite(f.b)) return none(s.n);
+    f.sa = std::sqrt(Ratio(n, D, -2 * s.ex)) * s0;
+    f.sb = std::sqrt(Ratio(s.xx, D)) * s0;
+    const Integer DF = D * F, EE = E * E;
+    const double spread = f.dxdx * Ratio(F, n, 2 * s.ey);  // Σ(x − x̄)² · Σ(y − ȳ)²
+    if (sameY || !(spread > kTiny) || !std::isfinite(spread)) {
+        f.k = kInf;
+    } else {
+        const double k = std::min(std::sqrt(Ratio(EE, DF)), 1.0);
+        f.k = E.IsNegative() ? -k : k;
+    }
+    f.ssr = Ratio(DF - EE, n * D, 2 * s.ey);
+    return f;
+}
+
+}  // namespace
+
+Fit FitOf(const VellData::Data& d, double s0) {
+    // Both passes walk the chain from the head with a pointer of their own: the cursor never
+    // moves, so it is where it was without walking back to it.
+    const VellData::Point* const first = d.fp->next;
+    return fit(ExactSums::Of(
+                   [first](auto&& f) {
+                       for (const VellData::Point* q = first; q != nullptr; q = q->next) f(q->x, q->y);
+                   },
+                   d.mn),
+               first != nullptr ? first->y : 0, s0);
+}
+
+void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
+    const Fit f = FitOf(d, s0);
+    a = f.a;
+    b = f.b;
+    sa = f.sa;
+    sb = f.sb;
+    k = f.k;
+}
+
+Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0) {
+    const std::size_t n = std::min(x.size(), y.size());
+    return fit(ExactSums::Of(
+                   [&](auto&& f) {
+                       for (std::size_t i = 0; i < n; ++i) f(x[i], y[i]);
+                   },
+                   static_cast<std::int64_t>(n)),
+               n > 0 ? y[0] : 0, s0);
+}
+
+}  // namespace VellVell

@@ -1,0 +1,37 @@
+#pragma once
+// Least-squares fit of the straight line y = a*x + b through every point of a list.
+
+#include <vector>
+
+#include "data/points/VellData.h"
+
+namespace VellVell {
+
+// Fits y = a*x + b over all points of d, in two passes over the list; the cursor ends
+// where it was. a and b are the exact least-squares results of the points' values, rounded
+// once to the nearest double. sa and sb are the standard errors of a and b for independent y errors all
+// equal to s0 (s0 enters as a plain factor); k is the correlation coefficient.
+//
+// When the x values do not spread (one point, all x the same double, or sums that leave
+// the double range) all five results are +infinity. When the x values spread but every y
+// is the same double, a = 0 and b is that y exactly, and only k is +infinity.
+// The list is never changed.
+void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0);
+
+// A fit with the sums it came from, for the figures of its quality.
+struct Fit {
+    double a = 0, b = 0, sa = 0, sb = 0, k = 0;  // as VellCalc gives them
+    double N = 0;     // the number of points
+    double meanX = 0; // the mean of x
+    double xx = 0;    // sum of x^2
+    double dxdx = 0;  // sum of (x - mean x)^2
+    double ssr = 0;   // sum of (y - a*x - b)^2 for the exact line
+};
+
+// VellCalc with the sums kept.
+Fit FitOf(const VellData::Data& d, double s0);
+
+// FitOf over points given as arrays, bit for bit.
+Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0);
+
+}  // namespace VellVell

@@ -1,0 +1,268 @@
+#include "data/points/VellData.h"
+
+#include <algorithm>
+
+namespace VellData {
+
+namespace {
+
+constexpr std::size_t kFirstBlock = 16;
+constexpr std::size_t kLargestBlock = std::size_t{1} << 16;
+
+double errorAt(const std::vector<double>& column, std::size_t i) { return i < column.size() ? column[i] : kNoError; }
+
+}  // namespace
+
+Data::Data() {
+    fp = Allocate();
+    fp->next = Allocate();
+    p = fp->next;
+    n = 1;
+    mn = 1;
+}
+
+Point* Data::Allocate() {
+    if (freeList_ != nullptr) {
+        Point* q = freeList_;
+        freeList_ = q->next;
+        *q = Point{};
+        return q;
+    }
+    if (usedInLastBlock_ == lastBlockSize_) {
+        lastBlockSize_ = std::min(std::max(kFirstBlock, lastBlockSize_ * 2), kLargestBlock);
+        blocks_.push_back(std::make_unique<Point[]>(lastBlockSize_));
+        usedInLastBlock_ = 0;
+    }
+    return &blocks_.back()[usedInLastBlock_++];
+}
+
+void Data::Count(const Point& q, std::int32_t sign) {
+    if (Given(q.sy)) withSy_ += sign;
+    if (Given(q.sx)) withSx_ += sign;
+}
+
+void Data::Release(Point* q) {
+    Count(*q, -1);
+    q->next = freeList_;
+    freeList_ = q;
+}
+
+void Data::SetPos(std::int32_t target) {
+    if (target > n) {
+        p = fp;
+        n = mn + 1;
+    }
+    while (n > target && p != nullptr) {
+        p = p->next;
+        --n;
+    }
+}
+
+void Data::AddPoint() {
+    if (!CursorOnPoint()) return;
+    ++shape_;
+    Point* t = Allocate();
+    t->next = p;
+    SetPos(n + 1);
+    p->next = t;
+    ++mn;
+    ++n;
+    SetPos(n - 1);
+}
+
+void Data::DelPoint() {
+    if (mn == 1 || !CursorOnPoint()) return;
+    ++shape_;
+    Point* gone = p;
+    SetPos(n + 1);
+    p->next = gone->next;
+    Release(gone);
+    --mn;
+    --n;
+    if (n > mn) SetPos(mn);
+}
+
+void Data::SetErrors(double sy, double sx) {
+    if (!CursorOnPoint()) return;
+    Count(*p, -1);
+    p->sy = sy;
+    p->sx = sx;
+    Count(*p, +1);
+}
+
+void Data::Copy(const Data& s) {
+    if (!CursorOnPoint()) return;
+    auto take = [this](const Point& q) {
+        p->x = q.x;
+        p->y = q.y;
+        SetErrors(q.sy, q.sx);
+        AddPoint();
+    };
+    if (&s == this) {
+        // Copying a list into itself would walk the points it is inserting.
+        std::vector<Point> values;
+        for (const Point* q = fp->next; q != nullptr; q = q->next) values.push_back(*q);
+        for (const Point& v : values) take(v);
+    } else {
+        for (const Point* q = s.fp->next; q != nullptr; q = q->next) take(*q);
+    }
+    DelPoint();
+}
+
+void Data::Replace(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy, const std::vector<double>& sx) {
+    const std::size_t count = std::max<std::size_t>(std::min(x.size(), y.size()), 1);
+    ++shape_;
+    withSy_ = withSx_ = 0;
+    blocks_.clear();
+    freeList_ = nullptr;
+    // One block for the head and every point, so that walking the chain reads memory in order.
+    lastBlockSize_ = usedInLastBlock_ = count + 1;
+    blocks_.push_back(std::make_unique<Point[]>(count + 1));
+    Point* block = blocks_.back().get();
+    fp = &block[0];
+    // The record after the head has the highest position.
+    for (std::size_t i = 0; i < count; ++i) {
+        Point& q = block[i + 1];
+        const std::size_t at = count - 1 - i;
+        q.x = at < x.size() && at < y.size() ? x[at] : 0;
+        q.y = at < x.size() && at < y.size() ? y[at] : 0;
+        q.sy = errorAt(sy, at);
+        q.sx = errorAt(sx, at);
+        Count(q, +1);
+        q.next = i + 1 < count ? &block[i + 2] : nullptr;
+    }
+    fp->next = &block[1];
+    mn = static_cast<std::int32_t>(count);
+    p = &block[count];
+    n = 1;
+}
+
+void Data::Values(std::vector<double>& x, std::vector<double>& y) const {
+    x.resize(static_cast<std::size_t>(mn));
+    y.resize(static_cast<std::size_t>(mn));
+    std::size_t i = static_cast<std::size_t>(mn);
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next) {
+        --i;
+        x[i] = q->x;
+        y[i] = q->y;
+    }
+}
+
+void Data::Errors(std::vector<double>& sy, std::vector<double>& sx) const {
+    sy.assign(withSy_ > 0 ? static_cast<std::size_t>(mn) : 0, kNoError);
+    sx.assign(withSx_ > 0 ? static_cast<std::size_t>(mn) : 0, kNoError);
+    if (!AnyErrors()) return;
+    std::size_t i = static_cast<std::size_t>(mn);
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next) {
+        --i;
+        if (!sy.empty()) sy[i] = q->sy;
+        if (!sx.empty()) sx[i] = q->sx;
+    }
+}
+
+void Data::ErrorsAt(const std::vector<std::int32_t>& positions, std::vector<double>& sy, std::vector<double>& sx) const {
+    sy.assign(positions.size(), kNoError);
+    sx.assign(positions.size(), kNoError);
+    if (!AnyErrors()) return;
+    std::size_t i = positions.size();
+    std::int32_t pos = mn;
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos) {
+        if (positions[i - 1] != pos) continue;
+        --i;
+        sy[i] = q->sy;
+        sx[i] = q->sx;
+    }
+}
+
+void Data::ValuesAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) const {
+    x.assign(positions.size(), 0);
+    y.assign(positions.size(), 0);
+    // The chain meets the highest position first.
+    std::size_t i = positions.size();
+    std::int32_t pos = mn;
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos) {
+        if (positions[i - 1] != pos) continue;
+        --i;
+        x[i] = q->x;
+        y[i] = q->y;
+    }
+}
+
+void Data::InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy,
+                       const std::vector<double>& sx) {
+    const std::size_t count = std::min(x.size(), y.size());
+    if (count == 0 || after < 0 || after > mn) return;
+    std::vector<std::int32_t> positions(count);
+    for (std::size_t i = 0; i < count; ++i) positions[i] = after + 1 + static_cast<std::int32_t>(i);
+    InsertAt(positions, x, y, sy, sx);
+    SetPos(after + static_cast<std::int32_t>(count));
+}
+
+void Data::InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y,
+                    const std::vector<double>& sy, const std::vector<double>& sx) {
+    const std::size_t count = std::min({positions.size(), x.size(), y.size()});
+    if (count == 0) return;
+    ++shape_;
+    // Walking from the head meets the highest final position first: link the new points in
+    // from the last one named down to the first, stepping over the old points between them.
+    const std::int32_t total = mn + static_cast<std::int32_t>(count);
+    Point* front = fp;
+    std::size_t i = count;
+    for (std::int32_t pos = total; pos >= 1 && i > 0; --pos) {
+        if (positions[i - 1] == pos) {
+            --i;
+            Point* t = Allocate();
+            t->x = x[i];
+            t->y = y[i];
+            t->sy = errorAt(sy, i);
+            t->sx = errorAt(sx, i);
+            Count(*t, +1);
+            t->next = front->next;
+            front->next = t;
+            front = t;
+        } else {
+            front = front->next;
+        }
+    }
+    mn = total;
+    p = fp;
+    n = mn + 1;
+    SetPos(positions.front());
+}
+
+void Data::RemoveAt(const std::vector<std::int32_t>& positions) {
+    if (positions.empty() || positions.size() >= static_cast<std::size_t>(mn)) return;
+    ++shape_;
+    const std::int32_t cursor = n;
+    // From the highest position down, as the chain runs.
+    auto next = positions.rbegin();
+    Point* prev = fp;
+    for (std::int32_t pos = mn; pos >= 1 && next != positions.rend(); --pos) {
+        Point* q = prev->next;
+        if (*next == pos) {
+            prev->next = q->next;
+            Release(q);
+            ++next;
+        } else {
+            prev = q;
+        }
+    }
+    mn -= static_cast<std::int32_t>(positions.size());
+    p = fp;
+    n = mn + 1;
+    SetPos(std::clamp(cursor, 1, mn));
+}
+
+const Point* Data::Middle() const {
+    if (middleShape_ != shape_) {
+        const Point* q = fp->next;
+        for (std::int32_t i = 0; i < mn / 2 && q != nullptr; ++i) q = q->next;
+        middle_ = q;
+        middleShape_ = shape_;
+    }
+    return middle_;
+}
+
+std::shared_ptr<Data> NewData() { return std::make_shared<Data>(); }
+
+}  // namespace VellData

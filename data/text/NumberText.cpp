@@ -1,0 +1,206 @@
+#include "data/text/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "data/text/AsciiText.h"
+
+namespace NumberText {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What numbers and times are written with, as a table: a set of characters searched per
+// character would cost a search of the set for each one, on every field of every line.
+constexpr std::array<bool, 256> kNumberCharacters = [] {
+    std::array<bool, 256> in{};
+    for (const char c : std::string_view("0123456789.,eEdD+-:TZ ")) in[static_cast<unsigned char>(c)] = true;
+    return in;
+}();
+
+bool isInfinityOrNaN(std::string_view unsignedText) {
+    return EqualsIgnoringCase(unsignedText, "inf") || EqualsIgnoringCase(unsignedText, "infinity") ||
+           EqualsIgnoringCase(unsignedText, "nan");
+}
+
+// Reads `count` digits at text[at] into value; false when they are not all there.
+bool digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
+    if (at + count > text.size()) return false;
+    value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (!isDigit(text[i])) return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
+long long daysFromCivil(long long y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+// "hh:mm[:ss[.fff]]" at text[at..]; `secondsRequired` for a time without a date, where "12:30"
+// alone is too likely something else. Sets `at` past the time.
+bool timeOfDay(std::string_view text, std::size_t& at, bool secondsRequired, double& seconds) {
+    std::size_t i = at;
+    std::size_t hourDigits = 0;
+    while (i < text.size() && isDigit(text[i]) && hourDigits < 2) ++i, ++hourDigits;
+    int hours = 0, minutes = 0, wholeSeconds = 0;
+    if (hourDigits == 0 || !digits(text, at, hourDigits, hours) || i >= text.size() || text[i] != ':') return false;
+    if (!digits(text, i + 1, 2, minutes)) return false;
+    i += 3;
+    double fraction = 0;
+    if (i < text.size() && text[i] == ':') {
+        if (!digits(text, i + 1, 2, wholeSeconds)) return false;
+        i += 3;
+        if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+            const std::size_t start = i;
+            ++i;
+            while (i < text.size() && isDigit(text[i])) ++i;
+            if (i == start + 1) return false;
+            std::string decimals = "0." + std::string(text.substr(start + 1, i - start - 1));
+            std::from_chars(decimals.data(), decimals.data() + decimals.size(), fraction);
+        }
+    } else if (secondsRequired) {
+        return false;
+    }
+    if (hours > 23 || minutes > 59 || wholeSeconds > 60) return false;
+    seconds = hours * 3600.0 + minutes * 60.0 + wholeSeconds + fraction;
+    at = i;
+    return true;
+}
+
+}  // namespace
+
+Parse Read(std::string_view s, bool decimalComma, double& out) {
+    const std::size_t n = s.size();
+    // Most numbers are what from_chars reads as it stands; its infinities and NaN go the long way.
+    if (n > 0 && (isDigit(s[0]) || s[0] == '-' || s[0] == '.')) {
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + n, out, std::chars_format::general);
+        if (ec == std::errc() && end == s.data() + n && std::isfinite(out)) return Parse::ok;
+    }
+    std::size_t i = 0;
+    const bool plus = n > 0 && s[0] == '+';
+    const bool minus = n > 0 && s[0] == '-';
+    if (plus || minus) i = 1;
+    if (isInfinityOrNaN(s.substr(i))) return Parse::notFinite;
+
+    // The decimal exponent of the first significant digit, to tell an overflow from an underflow.
+    long long magnitude = 0;
+    bool significant = false;
+    const std::size_t intStart = i;
+    for (; i < n && isDigit(s[i]); ++i) {
+        significant = significant || s[i] != '0';
+        if (significant) ++magnitude;
+    }
+    std::size_t count = i - intStart;
+    bool comma = false;
+    if (i < n && (s[i] == '.' || (decimalComma && s[i] == ','))) {
+        comma = s[i] == ',';
+        const std::size_t fracStart = ++i;
+        for (; i < n && isDigit(s[i]); ++i) {
+            if (!significant && s[i] == '0') --magnitude;
+            significant = significant || s[i] != '0';
+        }
+        count += i - fracStart;
+    }
+    if (count == 0) return Parse::notANumber;
+    bool fortran = false;
+    long long exponent = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'D' || s[i] == 'd')) {
+        fortran = s[i] == 'D' || s[i] == 'd';
+        ++i;
+        const bool negative = i < n && s[i] == '-';
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        const std::size_t expStart = i;
+        for (; i < n && isDigit(s[i]); ++i) exponent = std::min<long long>(exponent * 10 + (s[i] - '0'), 1'000'000'000);
+        if (i == expStart) return Parse::notANumber;
+        if (negative) exponent = -exponent;
+    }
+    if (i != n) return Parse::notANumber;
+
+    // from_chars takes neither a "+", a decimal comma nor a D exponent.
+    char local[64];
+    std::string longer;
+    const char* first = s.data();
+    const char* last = s.data() + n;
+    if (plus || comma || fortran) {
+        const std::string_view body = s.substr(plus ? 1 : 0);
+        char* to = local;
+        if (body.size() > sizeof local) {
+            longer.assign(body);
+            to = longer.data();
+        } else {
+            std::memcpy(local, body.data(), body.size());
+        }
+        for (std::size_t k = 0; k < body.size(); ++k) {
+            if (to[k] == ',') to[k] = '.';
+            else if (to[k] == 'D' || to[k] == 'd') to[k] = 'e';
+        }
+        first = to;
+        last = to + body.size();
+    }
+    const auto [end, ec] = std::from_chars(first, last, out, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        if (magnitude + exponent > 0) return Parse::outOfRange;
+        out = minus ? -0.0 : 0.0;  // below the smallest double: the nearest one is zero
+        return Parse::ok;
+    }
+    return ec == std::errc() && end == last ? Parse::ok : Parse::notANumber;
+}
+
+bool ReadClock(std::string_view text, double& seconds, bool& dated) {
+    std::size_t at = 0;
+    int year = 0, month = 0, day = 0;
+    const bool date = text.size() >= 16 && digits(text, 0, 4, year) && text[4] == '-' && digits(text, 5, 2, month) &&
+                      text[7] == '-' && digits(text, 8, 2, day) && (text[10] == 'T' || text[10] == ' ');
+    double time = 0;
+    if (date) {
+        if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+        at = 11;
+        if (!timeOfDay(text, at, false, time)) return false;
+        double offset = 0;
+        if (at < text.size() && text[at] == 'Z') {
+            ++at;
+        } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            const double sign = text[at] == '-' ? -1 : 1;
+            int hours = 0, minutes = 0;
+            if (!digits(text, at + 1, 2, hours)) return false;
+            at += 3;
+            if (at < text.size() && text[at] == ':') ++at;
+            if (!digits(text, at, 2, minutes)) return false;
+            at += 2;
+            offset = sign * (hours * 3600.0 + minutes * 60.0);
+        }
+        if (at != text.size()) return false;
+        seconds = static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day))) * 86400.0 + time - offset;
+        dated = true;
+        return true;
+    }
+    if (!timeOfDay(text, at, true, time) || at != text.size()) return false;
+    seconds = time;
+    dated = false;
+    return true;
+}
+
+bool LooksNumeric(std::string_view s) {
+    const std::size_t i = s.empty() || (s[0] != '+' && s[0] != '-') ? 0 : 1;
+    const bool start = (i < s.size() && isDigit(s[i])) || (i + 1 < s.size() && (s[i] == '.' || s[i] == ',') && isDigit(s[i + 1]));
+    if (!start) return isInfinityOrNaN(s.substr(i));
+    // Only what numbers and times are written with: "2Aвх" or "1st" is a word.
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), [](char c) { return kNumberCharacters[static_cast<unsigned char>(c)]; });
+}
+
+}  // namespace NumberText

@@ -1,0 +1,300 @@
+#include "data/text/TableSniffer.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <optional>
+
+#include "data/text/NumberText.h"
+#include "data/text/TextLines.h"
+
+namespace TableSniffer {
+
+namespace {
+
+using TextTable::Dialect;
+
+constexpr std::size_t kSampledLines = 4096;  // lines that are neither empty nor comments
+constexpr std::size_t kSampledBytes = 1 << 20;
+constexpr std::size_t kMostColumns = 1024;
+constexpr std::size_t kCandidateCores = 8;
+// A units row holds short words: "Volt", "s", "(mV)".
+constexpr std::size_t kLongestUnit = 16;
+
+// In order of preference when two read equally well.
+constexpr Dialect kDialects[] = {{'\t', false}, {'\t', true}, {';', false}, {';', true},
+                                 {',', false},  {' ', false}, {' ', true}};
+
+struct Line {
+    std::size_t number = 0;
+    std::string_view text;
+    bool empty = false;
+    bool comment = false;
+};
+
+// One line as read by one dialect; masks have bit c - 1 for column c.
+struct Shape {
+    std::uint64_t numbers = 0;
+    std::uint64_t numeric = 0;  // numbers and mistyped numbers
+    std::uint64_t words = 0;
+    int mistyped = 0;
+};
+
+struct Run {
+    long long score = 0;
+    std::size_t first = 0, last = 0;  // indices of content lines
+    std::uint64_t core = 0;
+    bool found = false;
+};
+
+std::uint64_t bit(std::size_t column) { return column < TextTable::kMaskedColumns ? std::uint64_t{1} << column : 0; }
+
+bool isNumber(std::string_view field, bool decimalComma) {
+    double value = 0;
+    bool dated = false;
+    return NumberText::Read(field, decimalComma, value) == NumberText::Parse::ok || NumberText::ReadClock(field, value, dated);
+}
+
+Shape shapeOf(const std::vector<std::string_view>& fields, bool decimalComma) {
+    Shape s;
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+        const std::string_view f = fields[c];
+        if (f.empty()) continue;
+        if (isNumber(f, decimalComma)) {
+            s.numbers |= bit(c);
+            s.numeric |= bit(c);
+        } else if (NumberText::LooksNumeric(f)) {
+            s.numeric |= bit(c);
+            ++s.mistyped;
+        } else {
+            s.words |= bit(c);
+        }
+    }
+    return s;
+}
+
+bool continues(const Shape& s, std::uint64_t core) { return (s.words & core) == 0 && (s.numeric & core) != 0; }
+
+// The best run of lines for one core: the most numbers in it, less the mistyped ones.
+Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core) {
+    Run best, current;
+    auto close = [&] {
+        if (current.found && (!best.found || current.score > best.score)) best = current;
+        current = Run{};
+    };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!continues(shapes[i], core)) {
+            close();
+            continue;
+        }
+        if (!current.found) current = Run{0, i, i, core, true};
+        current.last = i;
+        current.score += std::popcount(shapes[i].numbers) - shapes[i].mistyped;
+    }
+    close();
+    return best;
+}
+
+// The cores worth trying: the sets of columns with numbers that lines have most often.
+std::vector<std::uint64_t> candidateCores(const std::vector<Shape>& shapes) {
+    std::map<std::uint64_t, std::size_t> seen;
+    for (const Shape& s : shapes)
+        if (s.numbers != 0) ++seen[s.numbers];
+    std::vector<std::pair<std::size_t, std::uint64_t>> byCount;
+    for (const auto& [mask, count] : seen) byCount.emplace_back(count, mask);
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::uint64_t> cores;
+    for (std::size_t i = 0; i < byCount.size() && i < kCandidateCores; ++i) cores.push_back(byCount[i].second);
+    return cores;
+}
+
+bool unitLike(std::string_view field) {
+    if (field.empty()) return true;
+    const bool bracketed = (field.front() == '(' || field.front() == '[') && (field.back() == ')' || field.back() == ']');
+    return bracketed || (field.size() <= kLongestUnit && field.find(' ') == std::string_view::npos);
+}
+
+// A field as a name: doubled quotes single, the code page's letters in UTF-8.
+std::string nameOf(std::string_view field, const TextEncoding::Decoded& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        plain += field[i];
+        if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
+    }
+    return text.Utf8(plain);
+}
+
+std::string withUnit(const std::string& name, const std::string& unit) {
+    if (unit.empty()) return name;
+    if (name.empty()) return unit;
+    const bool bracketed = unit.front() == '(' || unit.front() == '[';
+    return name + (bracketed ? " " + unit : " (" + unit + ")");
+}
+
+class Sniffer {
+public:
+    explicit Sniffer(const TextEncoding::Decoded& text) : text_(text) {}
+
+    TextTable::Format Find() {
+        TextTable::Format format;
+        format.encoding = text_.encoding();
+        Sample();
+        struct {
+            Run run;
+            Dialect dialect;
+        } best{};
+        for (const Dialect& d : kDialects) {
+            const std::vector<Shape> shapes = ShapesUnder(d);
+            for (const std::uint64_t core : candidateCores(shapes)) {
+                const Run run = bestRun(shapes, core);
+                if (run.found && (!best.run.found || run.score > best.run.score)) best = {run, d};
+            }
+        }
+        if (!best.run.found) return format;
+        format.dialect = best.dialect;
+        format.core = best.run.core;
+        std::size_t first = best.run.first, last = best.run.last;
+        DescribeColumns(format, first, last);
+        // Now that the columns are known, a data line with a mistyped number next to the run
+        // joins it; its neighbours beyond may then join too.
+        const std::size_t before = first, after = last;
+        while (first > 0 && Keeps(format, first - 1)) --first;
+        while (last + 1 < content_.size() && Keeps(format, last + 1)) ++last;
+        if (first != before || last != after) DescribeColumns(format, first, last);
+        format.firstLine = lines_[content_[first]].number;
+        format.rows = last - first + 1;
+        NameColumns(format, content_[first]);
+        return format;
+    }
+
+private:
+    void Sample() {
+        TextLines::Cursor cursor(text_.text());
+        std::string_view line;
+        std::size_t bytes = 0;
+        while (content_.size() < kSampledLines && bytes < kSampledBytes && cursor.Next(line)) {
+            const std::string_view content = TextTable::Trim(line);
+            Line l{cursor.Number(), line, content.empty(), !content.empty() && content.front() == '#'};
+            if (!l.empty && !l.comment) {
+                content_.push_back(lines_.size());
+                bytes += line.size();
+            }
+            lines_.push_back(l);
+        }
+    }
+
+    std::vector<Shape> ShapesUnder(const Dialect& d) {
+        std::vector<Shape> shapes;
+        shapes.reserve(content_.size());
+        for (const std::size_t i : content_) {
+            TextTable::Split(lines_[i].text, d, fields_, kMostColumns);
+            shapes.push_back(shapeOf(fields_, d.decimalComma));
+        }
+        return shapes;
+    }
+
+    bool Keeps(const TextTable::Format& format, std::size_t content) {
+        TextTable::Split(lines_[content_[content]].text, format.dialect, fields_, std::max(kMostColumns, format.columns.size() + 1));
+        return TextTable::KeepsShape(fields_, format);
+    }
+
+    void DescribeColumns(TextTable::Format& format, std::size_t first, std::size_t last) {
+        std::map<std::size_t, std::size_t> fieldCounts;
+        std::vector<TextTable::Column> columns;
+        for (std::size_t i = first; i <= last; ++i) {
+            TextTable::Split(lines_[content_[i]].text, format.dialect, fields_, kMostColumns);
+            ++fieldCounts[fields_.size()];
+            for (std::size_t c = 0; c < fields_.size(); ++c) {
+                if (c >= columns.size()) columns.resize(c + 1);
+                if (fields_[c].empty()) continue;
+                double value = 0;
+                bool dated = false;
+                if (NumberText::Read(fields_[c], format.dialect.decimalComma, value) == NumberText::Parse::ok) {
+                    ++columns[c].numbers;
+                    columns[c].negative = columns[c].negative || value < 0;
+                } else if (NumberText::ReadClock(fields_[c], value, dated)) {
+                    ++columns[c].numbers;
+                    columns[c].clock = true;
+                }
+            }
+        }
+        // As many columns as most rows have, and any further one that holds a number.
+        std::size_t usual = 0, most = 0;
+        for (const auto& [count, rows] : fieldCounts)
+            if (rows > most) usual = count, most = rows;
+        std::size_t width = usual;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].numbers > 0) width = std::max(width, c + 1);
+        columns.resize(width);
+        for (std::size_t c = 0; c < width; ++c) columns[c].number = static_cast<std::int32_t>(c + 1);
+        format.columns = std::move(columns);
+    }
+
+    // The nearest line above `at` that is not empty.
+    std::optional<std::size_t> above(std::size_t at) const {
+        while (at > 0)
+            if (!lines_[--at].empty) return at;
+        return std::nullopt;
+    }
+
+    std::vector<std::string_view> fieldsOf(std::size_t line, const Dialect& d) {
+        std::string_view text = lines_[line].text;
+        if (lines_[line].comment) text = TextTable::Trim(text).substr(1);
+        std::vector<std::string_view> fields;
+        TextTable::Split(text, d, fields, kMostColumns);
+        return fields;
+    }
+
+    void NameColumns(TextTable::Format& format, std::size_t blockStart) {
+        std::size_t width = format.columns.size();
+        const std::optional<std::size_t> nearest = above(blockStart);
+        if (!nearest) return;
+        std::vector<std::string_view> names = fieldsOf(*nearest, format.dialect);
+        std::vector<std::string_view> units;
+        std::size_t namesLine = *nearest, unitsLine = 0;
+        if (lines_[*nearest].comment) {
+            // A comment names the columns only as a header would: a word for every column, no "key = value".
+            if (names.size() != width || lines_[*nearest].text.find('=') != std::string_view::npos) return;
+        } else {
+            if (names.size() < 2 && width > 1) return;  // a banner or a title, not names
+            const auto inWidth = [&](const std::vector<std::string_view>& f) {
+                return std::all_of(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(std::min(f.size(), width)), unitLike);
+            };
+            // Names and units stand on neighbouring lines.
+            if (const std::size_t upper = *nearest - 1; *nearest > 0 && !lines_[upper].empty && !lines_[upper].comment && inWidth(names)) {
+                std::vector<std::string_view> upperNames = fieldsOf(upper, format.dialect);
+                if (upperNames.size() == names.size()) {
+                    units = std::move(names);
+                    names = std::move(upperNames);
+                    unitsLine = lines_[*nearest].number;
+                    namesLine = upper;
+                }
+            }
+        }
+        // "Data:  y  x" above two columns: the first word says what follows.
+        if (names.size() > width && !names.front().empty() && names.front().back() == ':') names.erase(names.begin());
+        format.headerLine = lines_[namesLine].number;
+        format.unitsLine = unitsLine;
+        // The errors vell writes are columns of their own even where no row gives one.
+        while (width < names.size() && (names[width] == "sy" || names[width] == "sx")) {
+            format.columns.push_back({});
+            format.columns.back().number = static_cast<std::int32_t>(++width);
+        }
+        for (std::size_t c = 0; c < width; ++c) {
+            const std::string name = c < names.size() ? nameOf(names[c], text_) : std::string();
+            const std::string unit = c < units.size() ? nameOf(units[c], text_) : std::string();
+            format.columns[c].name = withUnit(name, unit);
+        }
+    }
+
+    const TextEncoding::Decoded& text_;
+    std::vector<Line> lines_;
+    std::vector<std::size_t> content_;  // indices in lines_ of the lines that are neither empty nor comments
+    std::vector<std::string_view> fields_;
+};
+
+}  // namespace
+
+TextTable::Format Sniff(const TextEncoding::Decoded& text) { return Sniffer(text).Find(); }
+
+}  // namespace TableSniffer

@@ -1,0 +1,169 @@
+#include "data/text/TextEncoding.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace TextEncoding {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+// UTF-8 or not is told from this many bytes at most.
+constexpr std::size_t kLookedAt = 1 << 20;
+
+// The characters of bytes 0x80 to 0xBF; from 0xC0 on, Windows-1251 has А to я and
+// Windows-1252 the Latin-1 letters, each in code point order.
+constexpr char16_t kWindows1251[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+constexpr char16_t kWindows1252[64] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152,
+    0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
+    0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178, 0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF, 0x00B0, 0x00B1, 0x00B2, 0x00B3,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,
+};
+
+void append(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool startsWith(std::string_view text, std::string_view mark) { return text.substr(0, mark.size()) == mark; }
+
+// Whether the bytes are valid UTF-8; a character cut off by the end of a prefix counts as valid.
+bool validUtf8(std::string_view text, bool cutAtEnd) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t least = 0;
+        if (c >= 0xC2 && c <= 0xDF) length = 2, least = 0x80;
+        else if (c >= 0xE0 && c <= 0xEF) length = 3, least = 0x800;
+        else if (c >= 0xF0 && c <= 0xF4) length = 4, least = 0x10000;
+        else return false;
+        if (i + length > n) return cutAtEnd;
+        char32_t code = c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool isLetterOfCodePage(unsigned char c) { return c >= 0xC0; }
+
+// Cyrillic words in Windows-1251 are runs of bytes from 0xC0 up; German or French words in
+// Windows-1252 have one such letter among ASCII ones.
+Encoding codePageOf(std::string_view text) {
+    std::size_t inRuns = 0, alone = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!isLetterOfCodePage(c)) continue;
+        const bool before = i > 0 && isLetterOfCodePage(static_cast<unsigned char>(text[i - 1]));
+        const bool after = i + 1 < text.size() && isLetterOfCodePage(static_cast<unsigned char>(text[i + 1]));
+        ++(before || after ? inRuns : alone);
+    }
+    return inRuns > alone ? Encoding::windows1251 : Encoding::windows1252;
+}
+
+}  // namespace
+
+const char* Name(Encoding encoding) {
+    switch (encoding) {
+        case Encoding::utf8: return "UTF-8";
+        case Encoding::utf8WithMark: return "UTF-8 with byte order mark";
+        case Encoding::utf16le: return "UTF-16 LE";
+        case Encoding::utf16be: return "UTF-16 BE";
+        case Encoding::windows1251: return "Windows-1251";
+        case Encoding::windows1252: return "Windows-1252";
+    }
+    return "";
+}
+
+bool Marked(Encoding encoding) { return encoding != Encoding::windows1251 && encoding != Encoding::windows1252; }
+
+Decoded::Decoded(std::string_view raw) : view_(raw) {
+    if (startsWith(raw, "\xFF\xFE") || startsWith(raw, "\xFE\xFF")) {
+        encoding_ = raw[0] == '\xFF' ? Encoding::utf16le : Encoding::utf16be;
+        storage_ = Utf16ToUtf8(raw);
+        converted_ = true;
+        return;
+    }
+    if (startsWith(raw, "\xEF\xBB\xBF")) {
+        encoding_ = Encoding::utf8WithMark;
+        view_.remove_prefix(3);
+        return;
+    }
+    const std::string_view prefix = raw.substr(0, kLookedAt);
+    if (!validUtf8(prefix, prefix.size() < raw.size())) encoding_ = codePageOf(prefix);
+}
+
+std::string Decoded::Utf8(std::string_view piece) const {
+    if (encoding_ != Encoding::windows1251 && encoding_ != Encoding::windows1252) return std::string(piece);
+    const char16_t* table = encoding_ == Encoding::windows1251 ? kWindows1251 : kWindows1252;
+    const char32_t letters = encoding_ == Encoding::windows1251 ? 0x0410 - 0xC0 : 0;
+    std::string out;
+    out.reserve(piece.size() * 2);
+    for (const char ch : piece) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) out += ch;
+        else if (c < 0xC0) append(out, table[c - 0x80]);
+        else append(out, letters + c);
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::string_view text) {
+    const bool little = text[0] == '\xFF';
+    std::string out;
+    out.reserve(text.size() / 2);
+    auto unit = [&](std::size_t i) -> char16_t {
+        const auto lo = static_cast<unsigned char>(text[little ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(text[little ? i + 1 : i]);
+        return static_cast<char16_t>(hi << 8 | lo);
+    };
+    std::size_t i = 2;
+    for (; i + 1 < text.size(); i += 2) {
+        const char16_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < text.size()) {
+            const char16_t next = unit(i + 2);
+            if (next >= 0xDC00 && next < 0xE000) {
+                append(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (next - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        append(out, u >= 0xD800 && u < 0xE000 ? kReplacement : u);
+    }
+    if (i < text.size()) append(out, kReplacement);
+    return out;
+}
+
+}  // namespace TextEncoding

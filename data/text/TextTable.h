@@ -1,0 +1,83 @@
+#pragma once
+// A table in a text, as the sniffer finds it and the reader takes it: how its lines part into
+// fields, where its data block stands, what its columns are called, and which two of them are x
+// and y.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/text/TextEncoding.h"
+
+namespace TextTable {
+
+struct Dialect {
+    char separator = '\t';  // '\t', ';', ',' or ' ' for runs of blanks (and tabs)
+    bool decimalComma = false;
+    bool operator==(const Dialect&) const = default;
+};
+
+// Parts a line into fields, each without the blanks around it; a field in double quotes is what
+// stands between them ("" inside stays doubled). Empty fields at the end of the line (a trailing
+// separator) are dropped, and at most `most` fields are kept. False when a quoted field has no
+// closing quote: the fields then stop before it.
+bool Split(std::string_view line, Dialect dialect, std::vector<std::string_view>& fields, std::size_t most);
+
+// Blanks, tabs and carriage returns at either end removed.
+std::string_view Trim(std::string_view text);
+
+struct Column {
+    std::int32_t number = 0;  // from 1
+    std::string name;         // UTF-8, units included ("Kanal A (mV)"); empty when the text names none
+    std::size_t numbers = 0;  // rows of the block, as far as sniffed, with a number in this column
+    bool clock = false;       // its numbers are clock times or dates
+    bool negative = false;    // some of its numbers are below 0: it holds no errors
+};
+
+// Columns a line's fields may fall in; a line's columns beyond these never make it data.
+constexpr std::int32_t kMaskedColumns = 64;
+
+struct Format {
+    TextEncoding::Encoding encoding = TextEncoding::Encoding::utf8;
+    Dialect dialect;
+    std::size_t firstLine = 0;   // the block's first line, from 1; 0 when the text has none
+    std::size_t headerLine = 0;  // the line that names the columns; 0 when none does
+    std::size_t unitsLine = 0;   // the line under it with their units; 0 when none
+    std::vector<Column> columns;
+    // The columns (bit c - 1 for column c) whose fields make a line part of the block: none of
+    // them a word, at least one a number.
+    std::uint64_t core = 0;
+    std::size_t rows = 0;  // rows of the block the sniffer saw
+    bool Found() const { return firstLine > 0; }
+};
+
+// Whether a line, parted into at least its core's fields and one more than the format has
+// columns, belongs to the block: none of its core fields is a word and one is a number or
+// looks like one; or its first core field is a number and it has a field for every column, as
+// a data line with a mistyped number in another field has.
+bool KeepsShape(const std::vector<std::string_view>& fields, const Format& format);
+
+// Column numbers from 1; for x, kRowNumber stands for the row's number in the block (1, 2, ...).
+constexpr std::int32_t kRowNumber = 0;
+
+// The columns taken: x (or the row number), y, and the points' own errors, when chosen.
+constexpr std::int32_t kNoColumn = -1;
+struct Choice {
+    std::int32_t x = 1;
+    std::int32_t y = 2;
+    std::int32_t sy = kNoColumn;
+    std::int32_t sx = kNoColumn;
+    bool operator==(const Choice&) const = default;
+};
+
+// The columns a user would take without looking: the first two that hold a number in at least
+// half of the rows; with only one such column, x is the row number. Columns named "sy" and
+// "sx", as vell writes them, are the errors.
+Choice Automatic(const Format& format);
+// The same, and with exactly three or four columns of numbers, their errors as gnuplot's error
+// bars read them (x y σy, x y σx σy) where those hold no number below 0: what a preview offers.
+Choice Offered(const Format& format);
+
+}  // namespace TextTable

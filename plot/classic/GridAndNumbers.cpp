@@ -1,0 +1,162 @@
+// The painting order, the grid with its zero lines, the axis numbers and the legend.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+#include <cmath>
+#include <string>
+
+#include <QtGlobal>
+
+#include "framework/Language.h"
+#include "framework/Strings.h"
+#include "plot/classic/AxisNumbers.h"
+#include "plot/FramePosition.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+constexpr std::int32_t kMinGridSpacing = 18000;  // 0.5 mm
+constexpr double kTiny = 1e-50;
+
+std::string resultText(double v) { return Strings::RealToStringForm(v, 16, 1, 0, ' '); }
+
+// A painted text in the language the windows speak.
+std::string said(const char* text) { return Language::Text("Plot", text); }
+
+void zeroIfTiny(double& v) {
+    if (std::fabs(v) < kTiny) v = 0;
+}
+
+}  // namespace
+
+void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    if (report) {
+        PaintReport(f);
+        return;
+    }
+    CalculateView();
+    if (xmin == xmax || ymin == ymax) {
+        f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : xmin = xmax OR ymin = ymax ")), *font);
+    } else if (!std::isfinite(xm) || !std::isfinite(ym) || xm == 0 || ym == 0) {
+        // A range too wide for a double (xmin -1E308, xmax 1E308) has no scale to draw with.
+        f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : the range is too wide to draw ")), *font);
+    } else {
+        DrawGrid(f);
+        DrawData(f);
+        DrawNums(f);
+    }
+}
+
+void View::DrawGrid(Views::Frame& f) {
+    // Lines at the multiples of the spacing; lines closer than 0.5 mm, or a spacing of the
+    // wrong sign, give a grey plot area instead.
+    auto lines = [&](double lo, double hi, double step, double scale, auto lineAt) {
+        if (step * scale < kMinGridSpacing) {
+            f.DrawRect(xf, plotTop, kPlotRight, kChartBottom - yf, Ports::fill, Ports::grey25);
+            return;
+        }
+        const Multiples m = multiplesOf(lo, hi, step, scale);
+        if (!m.drawable) return;
+        for (std::int32_t i = 0; i <= m.last; ++i) lineAt((lo + m.sdvig) + i * step);
+    };
+    lines(xmin, xmax, xd, xm, [&](double x) { DrawLine(f, x, ymax, x, ymin, Ports::grey25, 0); });
+    lines(ymin, ymax, yd, ym, [&](double y) { DrawLine(f, xmin, y, xmax, y, Ports::grey25, 0); });
+    if (xmax * xmin < 0) DrawLine(f, 0, ymax, 0, ymin, Ports::black, 0);
+    if (ymax * ymin < 0) DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
+}
+
+// The text cut to `room` with an ellipsis where it is longer, at a character's boundary: the
+// longest prefix that fits, found by halving. No character is narrower than an eighth of the
+// font's size, so only as many as could fit are measured, however long the text.
+std::string View::Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const {
+    const std::size_t most = 8 * static_cast<std::size_t>(std::max(room, 0)) / static_cast<std::size_t>(std::max(in.size, 1)) + 1;
+    std::vector<std::size_t> ends;  // where each character of the UTF-8 text ends, up to one past `most`
+    for (std::size_t i = 1; i <= text.size() && ends.size() <= most; ++i)
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+    if (ends.size() <= most && in.StringWidth(text) <= room) return text;
+    std::size_t fits = 0, tooLong = ends.size();
+    while (tooLong - fits > 1) {
+        const std::size_t mid = (fits + tooLong) / 2;
+        if (in.StringWidth(text.substr(0, ends[mid - 1]) + "…") <= room) fits = mid;
+        else tooLong = mid;
+    }
+    return (fits == 0 ? std::string() : text.substr(0, ends[fits - 1])) + "…";
+}
+
+void View::DrawTitles(Views::Frame& f) {
+    const std::int32_t bottom = kChartBottom - yf;
+    // Centred over the plot area, kept within the view.
+    auto across = [&](const std::string& given, std::int32_t baseline) {
+        if (given.empty()) return;
+        const std::string text = Fitted(given, kWidth - 2 * Ports::mm, *font);
+        const std::int32_t width = font->StringWidth(text);
+        const std::int32_t left = std::clamp((xf + kPlotRight) / 2 - width / 2, Ports::mm, kWidth - Ports::mm - width);
+        f.DrawString(left, baseline, Ports::black, text, *font);
+    };
+    across(title, kPlotTop / 2 + font->size);
+    across(xTitle, kChartBottom - 18000);
+    if (!yTitle.empty()) {
+        const std::int32_t height = bottom - plotTop;
+        const std::string text = Fitted(yTitle, height, *font);
+        const std::int32_t width = font->StringWidth(text);
+        f.DrawStringUp(18000 + font->size, bottom - (height - width) / 2, Ports::black, text, *font);
+    }
+}
+
+void View::DrawNums(Views::Frame& f) {
+    const std::int32_t bottom = kChartBottom - yf;
+    const std::int32_t size = font->size;
+    f.DrawRect(0, 0, kWidth, plotTop, Ports::fill, Ports::white);
+    f.DrawRect(0, bottom, kWidth, kChartBottom + 4 * size, Ports::fill, Ports::white);
+    f.DrawRect(0, 0, kWidth, kChartBottom, 0, Ports::black);
+    f.DrawRect(xf, plotTop, kPlotRight, bottom, 0, Ports::black);
+
+    // Numbers at least two font sizes apart, with their ticks, centred on the ticks.
+    // With an x title the x numbers stand a band higher, and the title below them.
+    const std::int32_t numbersBaseline = kChartBottom - 18000 - (xTitle.empty() ? 0 : TitleBand());
+    const Multiples across = multiplesOf(xmin, xmax, xnd, xm);
+    if (xnd * xm >= 2 * size && across.drawable) {
+        const std::int32_t digits = AxisPrecision(xmin, xmax, xnd);
+        for (std::int32_t i = 0; i <= across.last; ++i) {
+            const double x = (xmin + across.sdvig) + i * xnd;
+            const std::string out = AxisText(AxisValue(xmin, across, i, xnd), digits);
+            DrawLine(f, x, ymin + Ports::mm / ym, x, ymin - Ports::mm / ym, Ports::black, 0);
+            const std::int32_t width = font->StringWidth(out);
+            const double tick = static_cast<double>(xf) + std::floor((i * xnd + across.sdvig) * xm);
+            double left = tick - width / 2;
+            // A number of the plot area that would stand past the view's edge moves inside it.
+            if (tick >= xf && tick <= kPlotRight) left = std::max(0.0, std::min(left, static_cast<double>(kWidth - width)));
+            f.DrawString(clampToFrame(left), numbersBaseline, Ports::black, out, *font);
+        }
+    }
+    const Multiples down = multiplesOf(ymin, ymax, ynd, ym);
+    if (ynd * ym >= 2 * size && down.drawable) {
+        for (std::int32_t i = 0; i <= down.last; ++i) {
+            const double y = (ymin + down.sdvig) + i * ynd;
+            const std::string out = AxisText(AxisValue(ymin, down, i, ynd), yDigits);
+            DrawLine(f, xmin + 18000 / xm, y, xmin - 18000 / xm, y, Ports::black, 0);
+            const double baseline = static_cast<double>(bottom) - std::floor((i * ynd + down.sdvig) * ym) + size / 2;
+            f.DrawString(18000 + (yTitle.empty() ? 0 : TitleBand()), clampToFrame(baseline), Ports::black, out, *font);
+        }
+    }
+
+    DrawTitles(f);
+
+    if (!velldraw) return;
+    const std::string results = said(QT_TRANSLATE_NOOP("Plot", "VELL results"));
+    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, fit.empty() ? results + " :" : results + " (" + fit + ") :", *font);
+    const std::string error = said(QT_TRANSLATE_NOOP("Plot", " error = "));
+    zeroIfTiny(a);
+    zeroIfTiny(sa);
+    f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(a) + error + resultText(sa), *font);
+    zeroIfTiny(b);
+    zeroIfTiny(sb);
+    f.DrawString(Ports::mm, kChartBottom + 3 * size, Ports::black, "B = " + resultText(b) + error + resultText(sb), *font);
+    zeroIfTiny(k);
+    f.DrawString(Ports::mm, kChartBottom + 4 * size, Ports::black, "K = " + Strings::RealToStringForm(k, 16, 1, -4, ' '), *font);
+}
+
+}  // namespace VellPlot

@@ -1,0 +1,130 @@
+// Many points with errors of their own: each point's bars have their own length, so the bars
+// no longer go by cell as the common S0's do. Instead every pixel the markers, bars and caps
+// cover is found once, and the whole goes to the frame as a few rectangles.
+//
+// Markers and caps are small and are laid onto the coverage point by point. Bars may be long:
+// each only adds one at its top and takes one away below its bottom, in a count per pixel
+// column (for the y bars) or per pixel row (for the x bars); the pixels whose running count is
+// above 0 are covered. A large list thus costs a few operations a point whatever its bars'
+// lengths, and a fixed few megabytes.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plot/dense/Coverage.h"
+#include "plot/dense/PixelGrid.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+// The counts have one entry a pixel: at most this many, a coarser grid beyond (printers).
+constexpr std::int64_t kMostPixels = std::int64_t{1} << 22;
+constexpr double kHalfBar = View::kBarThickness / 2.0;
+
+// Per line of pixels (a column, or a row), counts that rise where a bar begins and fall where
+// it ends.
+class Spans {
+public:
+    Spans(std::int64_t lines, std::int64_t length) : lines_(lines), length_(length), counts_(static_cast<std::size_t>(lines * (length + 1)), 0) {}
+
+    // A bar over pixels [from, to) of lines [first, last), as far as they lie inside.
+    void Add(std::int64_t first, std::int64_t last, std::int64_t from, std::int64_t to) {
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min(last, lines_);
+        from = std::max<std::int64_t>(from, 0);
+        to = std::min(to, length_);
+        if (first >= last || from >= to) return;
+        for (std::int64_t line = first; line < last; ++line) {
+            ++counts_[static_cast<std::size_t>(line * (length_ + 1) + from)];
+            --counts_[static_cast<std::size_t>(line * (length_ + 1) + to)];
+        }
+    }
+
+    // Calls covered(line, from, to) for each run of pixels under some bar.
+    template <class Covered>
+    void Runs(Covered covered) const {
+        for (std::int64_t line = 0; line < lines_; ++line) {
+            const int* count = counts_.data() + line * (length_ + 1);
+            std::int64_t depth = 0, start = 0;
+            for (std::int64_t i = 0; i <= length_; ++i) {
+                const std::int64_t before = depth;
+                depth += count[i];
+                if (before == 0 && depth > 0) start = i;
+                if (before > 0 && depth == 0) covered(line, start, i);
+            }
+        }
+    }
+
+private:
+    std::int64_t lines_, length_;
+    std::vector<int> counts_;
+};
+
+}  // namespace
+
+void View::DrawDenseErrors(Views::Frame& f, double lean, double offset, CornerCount* corners) {
+    const PixelGrid grid(f.Unit(), Extent(), kMostPixels);
+    const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
+    const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
+    // The pixel whose centre lies at or beyond v units, as devices fill rectangles; far values
+    // land far outside and are cut off by the grid. Truncation of a number made positive is
+    // its floor, without a call for it.
+    constexpr double kFar = 1 << 30;
+    auto pixelAt = [&](double v) {
+        const double at = std::clamp(v * perUnit + shift, -kFar, kFar);
+        return static_cast<std::int64_t>(at + kFar) - static_cast<std::int64_t>(kFar);
+    };
+
+    Coverage ink(width, tall);
+    Spans yBars(width, tall), xBars(tall, width);
+    // Where a marker or a cap has begun already: many points land on the same pixels.
+    Coverage markers(width, tall), yCaps(width, tall), xCaps(width, tall);
+    auto once = [&](Coverage& placed, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+        if (l < 0 || t < 0 || l >= width || t >= tall) {
+            ink.Fill(l, t, r, b);  // a shape from outside the grid's edge: rare
+        } else if (!placed.Covered(l, t)) {
+            placed.Fill(l, t, l + 1, t + 1);
+            ink.Fill(l, t, r, b);
+        }
+    };
+    // A point that lands where the one before it did, to a quarter pixel, with bars as long to a
+    // quarter pixel, adds nothing: neighbours in a long list mostly do.
+    // The quarter pixels are compared one by one: the four at once would go through memory,
+    // and reading them back whole stalls on every point.
+    std::int64_t lastX = -1, lastY = -1, lastSy = -1, lastSx = -1;
+    auto sameAsLast = [&](double x, double y, double sy, double sx) {
+        const auto quarters = [&](double v) { return static_cast<std::int64_t>(v * perUnit * 4); };
+        const std::int64_t keyX = quarters(x), keyY = quarters(y), keySy = quarters(sy), keySx = quarters(sx);
+        const bool same = keyX == lastX && keyY == lastY && keySy == lastSy && keySx == lastSx;
+        lastX = keyX, lastY = keyY, lastSy = keySy, lastSx = keySx;
+        return same;
+    };
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
+        const double x = xf + (q->x - xmin) * xm, y = kChartBottom - yf - (q->y - (lean * q->x + offset) - ymin) * ym;
+        if (corners != nullptr) corners->Take(x, y);
+        if (!(std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit)) continue;  // NaN too: far beyond any device
+        const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * ym);
+        const double sx = VellData::Given(q->sx) && q->sx > 0 ? std::fabs(q->sx * xm) : 0;
+        if (sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit))) continue;
+        // A point off the view leaves its marker out; its bars may still reach in.
+        const std::int64_t left = pixelAt(x - kHalfMarker), right = pixelAt(x + kHalfMarker);
+        once(markers, left, pixelAt(y - kHalfMarker), right, pixelAt(y + kHalfMarker));
+        yBars.Add(pixelAt(x - kHalfBar), pixelAt(x + kHalfBar), pixelAt(y - sy - kHalfBar), pixelAt(y + sy + kHalfBar));
+        for (const double capY : {y - sy, y + sy}) once(yCaps, left, pixelAt(capY - kHalfBar), right, pixelAt(capY + kHalfBar));
+        if (sx == 0) continue;
+        const std::int64_t top = pixelAt(y - kHalfMarker), bottom = pixelAt(y + kHalfMarker);
+        xBars.Add(pixelAt(y - kHalfBar), pixelAt(y + kHalfBar), pixelAt(x - sx - kHalfBar), pixelAt(x + sx + kHalfBar));
+        for (const double capX : {x - sx, x + sx}) once(xCaps, pixelAt(capX - kHalfBar), top, pixelAt(capX + kHalfBar), bottom);
+    }
+    yBars.Runs([&](std::int64_t column, std::int64_t from, std::int64_t to) { ink.Fill(column, from, column + 1, to); });
+    xBars.Runs([&](std::int64_t row, std::int64_t from, std::int64_t to) { ink.Fill(from, row, to, row + 1); });
+    ink.Rectangles([&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+        auto units = [&](std::int64_t pixel) { return static_cast<std::int32_t>((pixel - edge) * unit); };
+        f.DrawRect(units(l), units(t), units(r), units(b), Ports::fill, Ports::black);
+    });
+}
+
+}  // namespace VellPlot

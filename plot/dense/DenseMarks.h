@@ -1,0 +1,104 @@
+#pragma once
+// Many points, marked: the cells of the device where their markers begin under one mapping of
+// values onto the view, and the bars reaching in from points above or below it. One walk over a
+// long list can mark it under several mappings at once (the plot area and the residuals' strip,
+// which share the x axis), which costs far less than a walk for each; each mapping then paints
+// on its own.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "plot/report/ReportLayout.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+class DenseMarks {
+public:
+    // Under v's mapping as it stands now, each point at y − (lean·x + offset), for a frame
+    // of `unit` universal units a pixel.
+    DenseMarks(const View& v, std::int32_t unit, double lean, double offset);
+
+    // The column of cells where a marker at x begins, or -1 off the grid (NaN too): the same
+    // under every mapping of the view.
+    //
+    // The hot loop of a large list: positions in cells straight from the values, a product
+    // instead of a division, and truncation for floor where the value is known not negative.
+    std::int64_t Column(double x) const {
+        const double cx = toCellX_ + (x - xmin_) * cellsPerX_;
+        return cx >= 0 && cx < lastColumn_ ? static_cast<std::int64_t>(cx) : -1;
+    }
+    // Marks the point (x, y) whose column is on the grid; with kCount, counts it under the
+    // places that CountUnder gave.
+    template <bool kCount = false>
+    void Take(std::int64_t column, double x, double y) {
+        const double cy = toCellY_ - (y - (lean_ * x + shift_)) * cellsPerY_;
+        if (cy >= 0 && cy < lastRow_) {
+            const auto row = static_cast<std::int64_t>(cy);
+            const std::int64_t bit = column * columnBits_ + row;
+            marked_[static_cast<std::size_t>(bit >> 6)] |= std::uint64_t{1} << (bit & 63);
+            if constexpr (kCount)
+                if (const unsigned in = columnPlaces_[static_cast<std::size_t>(column)] & rowPlaces_[static_cast<std::size_t>(row)]; in != 0)
+                    counted_.Add(in);
+        } else if (cy < 0) {  // above the view: only its bar can reach in
+            double& reach = fromAbove_[static_cast<std::size_t>(column)];
+            reach = std::max(reach, Middle(cy) + halfBar_);
+        } else if (cy >= lastRow_) {  // below it
+            double& reach = fromBelow_[static_cast<std::size_t>(column)];
+            reach = std::min(reach, Middle(cy) - halfBar_);
+        }
+    }
+
+    // From now on, counts the points marked under the legend's places, to the cell: a cell
+    // counts where the middle of a marker beginning in the cell's middle does.
+    void CountUnder(const CornerCount& places);
+    // The places with the points counted under each.
+    const CornerCount& Counted() const { return counted_; }
+
+    // The markers of the marked points, their bars and caps, as the device pixels they cover.
+    void Draw(Views::Frame& f) const;
+
+private:
+    // Units at a marker's middle, from the cell where it begins.
+    double Middle(double c) const { return origin_ + c * cell_ + View::kHalfMarker; }
+
+    std::int64_t unit_, edge_, width_, tall_;  // the pixel grid
+    std::int64_t cellColumns_, cellRows_, columnWords_, columnBits_;
+    double cell_;     // units a cell
+    double origin_;   // units at the grid's left and top edges
+    double halfBar_;  // half a bar's height, in units
+    double xmin_, lean_, shift_, toCellX_, toCellY_, cellsPerX_, cellsPerY_, lastColumn_, lastRow_;
+    // One bit a cell, column by column, each column in whole words.
+    std::vector<std::uint64_t> marked_;
+    // In each column, the union of the bars from points above or below the view runs from the
+    // view's edge to the farthest reach.
+    std::vector<double> fromAbove_, fromBelow_;
+    // The legend's places each column and each row of cells lies in, a bit a place: a cell
+    // lies in the places of both.
+    std::vector<std::uint8_t> columnPlaces_, rowPlaces_;
+    CornerCount counted_;
+};
+
+// One walk over d's points marks each in `first` and in every one of `more`, all on the same
+// x; `corners`, when given, gets the counts of the points under its places on the first.
+template <class... More>
+void MarkAll(const VellData::Data& d, CornerCount* corners, DenseMarks& first, More&... more) {
+    auto walk = [&]<bool kCount>() {
+        for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+            const std::int64_t column = first.Column(q->x);
+            if (column < 0) continue;
+            first.Take<kCount>(column, q->x, q->y);
+            (more.Take(column, q->x, q->y), ...);
+        }
+    };
+    if (corners == nullptr) {
+        walk.template operator()<false>();
+        return;
+    }
+    first.CountUnder(*corners);
+    walk.template operator()<true>();
+    *corners = first.Counted();
+}
+
+}  // namespace VellPlot

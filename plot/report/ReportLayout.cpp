@@ -1,0 +1,204 @@
+// The report look's layout: rows and columns for the texts, then ticks that fit
+// the room left.
+
+#include "plot/report/ReportLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "data/fit/ChainHalves.h"
+#include "framework/Dialog.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+constexpr std::int32_t kPad = Ports::mm;      // around the whole picture
+constexpr std::int32_t kGap = Ports::mm / 2;  // between a text and what it labels
+constexpr std::int32_t kMostTicks = 8;
+constexpr std::int32_t kMostStripTicks = 5;
+constexpr double kPitch = 1.6;                  // y numbers at least this many font sizes apart
+constexpr std::int32_t kClearance = Ports::mm;  // between the data and the frame
+
+struct Reach {
+    double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
+    // A NaN is passed over.
+    void Take(double v) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    void Join(const Reach& other) {
+        lo = std::min(lo, other.lo);
+        hi = std::max(hi, other.hi);
+    }
+};
+
+// The data's reach widened by a marker and a little more at each end, on an
+// axis `length` units long: a point at the end of the data never touches the
+// frame.
+Reach padded(const Reach& data, std::int32_t length) {
+    const double by = (data.hi - data.lo) * kClearance / std::max(length, kClearance + 1);
+    return {data.lo - by, data.hi + by};
+}
+
+std::int32_t widest(const RoundTicks::Axis& a, const Fonts::Font& font) {
+    std::int32_t w = 0;
+    for (std::int32_t i = 0; i < a.count; ++i) w = std::max(w, font.StringWidth(a.Label(i)));
+    return w;
+}
+
+// A title with its axis's note ("I, mA ·10⁻³"), or the note alone ("×10⁻³").
+std::string withNote(const std::string& title, const std::string& note) {
+    if (note.empty()) return title;
+    if (title.empty()) return note.rfind("·", 0) == 0 ? "×" + note.substr(std::string("·").size()) : note;
+    return title + " " + note;
+}
+
+// Ticks along an axis: round ones around the data when scaling is automatic,
+// else the typed spacing in the typed range.
+RoundTicks::Axis ticks(bool automatic, const Reach& data, double lo, double hi, double spacing, std::int32_t most) {
+    return automatic ? RoundTicks::Widened(data.lo, data.hi, most) : RoundTicks::Spaced(lo, hi, spacing, most);
+}
+
+// Grid lines at every number, or at the halves between them when there are
+// fewer than five.
+RoundTicks::Axis grid(const RoundTicks::Axis& numbers, double lo, double hi) {
+    if (numbers.count == 0 || numbers.count >= 5) return numbers;
+    return RoundTicks::Spaced(lo, hi, numbers.step / 2, 2 * kMostTicks + 1);
+}
+
+}  // namespace
+
+ReportLayout View::LayOutReport(const Fonts::Font& in) {
+    ReportLayout out;
+    const Views::Size size = Extent();
+    const std::int32_t fs = in.size;
+    const std::int32_t row = static_cast<std::int32_t>((kAscent + kDescent) * fs);
+    const std::int32_t halfNumber = static_cast<std::int32_t>((kAscent + kDescent) / 2 * fs) + 1;
+    const bool fitted = std::isfinite(a) && std::isfinite(b);
+
+    // The data with their bars, and the residuals with theirs; a long list by two
+    // threads. An error not given is NaN, which the reach passes over; without
+    // errors of their own the points' bars are all S0, added once at the end.
+    struct Reaches {
+        Reach xs, ys, rs;
+    };
+    const bool own = data->AnyErrors();
+    const bool fitResiduals = residuals && fitted;
+    auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
+        Reaches r;
+        for (const VellData::Point* q = from; q != to; q = q->next) {
+            r.xs.Take(q->x);
+            r.ys.Take(q->y);
+            if (fitResiduals)
+                r.rs.Take(std::fabs(q->y - (a * q->x + b)) + (own && VellData::Given(q->sy) ? std::fabs(q->sy) - std::fabs(s0) : 0));
+            if (!own) continue;
+            const double sx = std::fabs(q->sx), sy = std::fabs(VellData::Given(q->sy) ? q->sy : s0);
+            r.xs.Take(q->x - sx);
+            r.xs.Take(q->x + sx);
+            r.ys.Take(q->y - sy);
+            r.ys.Take(q->y + sy);
+        }
+        return r;
+    };
+    // Typed ranges without residuals need no pass at all.
+    const std::array<Reaches, 2> halves =
+        au || fitResiduals ? ChainHalves::Halves(data->fp->next, ChainHalves::SplitAt(*data), walk) : std::array<Reaches, 2>{};
+    Reach xs = halves[0].xs, ys = halves[0].ys, rs = halves[0].rs;
+    xs.Join(halves[1].xs);
+    ys.Join(halves[1].ys);
+    rs.Join(halves[1].rs);
+    if (!own) ys.Join({ys.lo - std::fabs(s0), ys.hi + std::fabs(s0)});
+    rs.hi += std::fabs(s0);
+    const double reach = rs.hi > 0 && std::isfinite(rs.hi) ? rs.hi : 1;
+    const Reach residualReach{-reach, reach};
+
+    // The rows and columns depend on the notes, the notes on the ticks: twice
+    // round settles it.
+    std::string xNote, yNote, rNote;
+    for (int pass = 0; pass < 3; ++pass) {
+        out.titleText = title;
+        out.xTitleText = withNote(xTitle, xNote);
+        out.yTitleText = withNote(yTitle, yNote);
+        out.stripNote = withNote("", rNote);
+        const std::int32_t top = kPad + (title.empty() ? 0 : row + kGap) + halfNumber;
+        out.titleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
+        out.xTitleBaseline = size.h - kPad - static_cast<std::int32_t>(kDescent * fs);
+        out.xNumbersBaseline = out.xTitleBaseline - (out.xTitleText.empty() ? 0 : row + kGap);
+        const std::int32_t bottom = out.xNumbersBaseline - static_cast<std::int32_t>(kAscent * fs) - kGap - halfNumber;
+        const std::int32_t room = bottom - top;
+        std::int32_t mainBottom = bottom;
+        if (residuals) {
+            const std::int32_t strip = room / 4;
+            mainBottom = bottom - strip - 2 * halfNumber - kGap;
+            out.strip = {0, bottom - strip, 0, bottom};
+        }
+        out.main = {0, top, 0, mainBottom};
+        if (out.main.Height() < 2 * fs || (residuals && out.strip.Height() < fs)) return out;
+
+        // Numbers up the side, then as many across as fit side by side.
+        const std::int32_t spaces = static_cast<std::int32_t>(out.main.Height() / (kPitch * fs));
+        out.y = ticks(au, padded(ys, out.main.Height()), ymin, ymax, ynd, std::min(kMostTicks, au ? spaces + 1 : spaces));
+        out.r = residuals
+                    ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
+                                          std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
+                    : RoundTicks::Axis{};
+        const std::int32_t left = kPad + (out.yTitleText.empty() && rNote.empty() ? 0 : row + kGap);
+        out.yTitleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
+        const std::int32_t numbersWidth = std::max(widest(out.y, in), widest(out.r, in));
+        out.xNumbers = false;
+        for (std::int32_t most = kMostTicks; most >= 2; --most) {
+            out.x = ticks(au, padded(xs, size.w - left - numbersWidth - 2 * kPad), xmin, xmax, xnd, most);
+            const std::int32_t w = widest(out.x, in);
+            out.main.l = std::max(left + numbersWidth + kGap, kPad + w / 2);
+            out.main.r = size.w - kPad - w / 2;
+            const double lo = au ? out.x.At(0) : xmin, hi = au ? out.x.At(out.x.count - 1) : xmax;
+            const double pitch = out.x.step * out.main.Width() / std::fabs(hi - lo);
+            if (out.x.count > 0 && pitch >= w + 2 * kGap) {
+                out.xNumbers = true;
+                break;
+            }
+        }
+        out.strip.l = out.main.l;
+        out.strip.r = out.main.r;
+        if (out.x.count == 0 && au) return out;  // no round numbers for this range at all
+        const std::string newX = out.xNumbers ? out.x.Note() : "", newY = out.y.Note(), newR = out.r.Note();
+        if (newX == xNote && newY == yNote && newR == rNote) break;
+        xNote = newX;
+        yNote = newY;
+        rNote = newR;
+    }
+    if (out.main.Width() < 2 * fs) return out;
+
+    if (au) {
+        if (out.y.count < 2) return out;
+        xmin = out.x.At(0);
+        xmax = out.x.At(out.x.count - 1);
+        ymin = out.y.At(0);
+        ymax = out.y.At(out.y.count - 1);
+        xnd = out.x.step;
+        ynd = out.y.step;
+    }
+    out.rmin = out.r.count > 1 ? out.r.At(0) : -reach;
+    out.rmax = out.r.count > 1 ? out.r.At(out.r.count - 1) : reach;
+    out.xGrid = grid(out.x, xmin, xmax);
+    out.yGrid = grid(out.y, ymin, ymax);
+    out.rGrid = grid(out.r, out.rmin, out.rmax);
+    if (au) {
+        xd = out.xGrid.step;
+        yd = out.yGrid.step;
+    }
+    // The classic mapping, aimed at the report's plot area.
+    xf = out.main.l;
+    xm = out.main.Width() / (xmax - xmin);
+    yf = kChartBottom - out.main.b;
+    ym = out.main.Height() / (ymax - ymin);
+    out.drawable = std::isfinite(xm) && std::isfinite(ym) && xm != 0 && ym != 0;
+    Dialog::Update(*this);
+    return out;
+}
+
+}  // namespace VellPlot

@@ -1,0 +1,254 @@
+// The report look: the band of the line's error, the points and the line, the
+// residuals' strip, round numbers, the titles and the legend inside the plot
+// area.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QtGlobal>
+
+#include "data/fit/RoundedResult.h"
+#include "framework/Language.h"
+#include "plot/dense/DenseMarks.h"
+#include "plot/FramePosition.h"
+#include "plot/report/ReportLayout.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+constexpr Ports::Color kBandGrey = 0xE4E4E4;
+constexpr Ports::Color kGridGrey = 0xD0D0D0;
+constexpr std::int32_t kLineThickness = 12600;  // 0.35 mm
+constexpr std::int32_t kBandSteps = 64;
+constexpr std::int32_t kInset = Ports::mm;         // the legend from the plot area's frame
+constexpr std::int32_t kMargin = 1.5 * Ports::mm;  // the legend's text from its frame
+
+// The legend's lines stand this far apart.
+std::int32_t legendLineHeight(const Fonts::Font& in) { return static_cast<std::int32_t>(1.2 * in.size); }
+
+// `digits` significant digits; with `zeros`, trailing ones kept ("0.90").
+std::string significant(double v, int digits, bool zeros = false) {
+    char text[32];
+    std::snprintf(text, sizeof text, zeros ? "%#.*g" : "%.*g", digits, v);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> View::LegendLines() const {
+    std::vector<std::string> lines{fit.empty() ? "y = A·x + B" : "y = A·x + B, " + fit};
+    const std::string n = "N = " + std::to_string(summary.n);
+    if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
+    auto result = [&](const char* name, double value, double error) {
+        if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
+        return RoundedResult::Text(name, value, error) + (summary.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
+    };
+    lines.push_back(result("A", a, summary.sa));
+    lines.push_back(result("B", b, summary.sb));
+    if (std::isfinite(summary.chi2nu))
+        lines.push_back("χ²/ν = " +
+                        (summary.chi2nu >= 10 ? significant(std::round(summary.chi2nu), 15) : significant(summary.chi2nu, 2, true)));
+    lines.push_back(n);
+    return lines;
+}
+
+void View::PaintReport(Views::Frame& f) {
+    const std::shared_ptr<const Fonts::Font> in = ReportFont();
+    const std::int32_t fs = in->size;
+    const ReportLayout lay = LayOutReport(*in);
+    const Views::Size size = Extent();
+    if (!lay.drawable) {
+        f.DrawString(Ports::mm, fs, Ports::red, Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " ERROR : the range cannot be drawn ")), *in);
+        return;
+    }
+    const VellData::Data& d = *data;
+    const bool fitted = std::isfinite(a) && std::isfinite(b);
+    // Grid lines across the area now mapped: at the x ticks and the ticks up its side.
+    auto gridLines = [&](const RoundTicks::Axis& across, const RoundTicks::Axis& up) {
+        for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, across.At(i), ymax, across.At(i), ymin, kGridGrey, 0);
+        for (std::int32_t i = 0; i < up.count; ++i) DrawLine(f, xmin, up.At(i), xmax, up.At(i), kGridGrey, 0);
+    };
+    // The strip's mapping in place of the plot area's while `work` runs: the same x, its own y.
+    auto inStrip = [&](auto work) {
+        const double keptMin = ymin, keptMax = ymax, keptScale = ym;
+        const std::int32_t keptBottom = yf;
+        ymin = lay.rmin;
+        ymax = lay.rmax;
+        ym = lay.strip.Height() / (ymax - ymin);
+        yf = kChartBottom - lay.strip.b;
+        work();
+        ymin = keptMin;
+        ymax = keptMax;
+        ym = keptScale;
+        yf = keptBottom;
+    };
+    LegendPlan plan = PlanLegend(*in, lay.main);
+    CornerCount* const under = legend && !plan.lines.empty() ? &plan.under : nullptr;
+    // Many points without errors of their own are marked for both areas in one walk over them.
+    std::optional<DenseMarks> mainMarks, stripMarks;
+    if (d.mn > denseAbove && !d.AnyErrors()) {
+        mainMarks.emplace(*this, f.Unit(), 0, 0);
+        if (residuals && fitted) {
+            inStrip([&] { stripMarks.emplace(*this, f.Unit(), a, b); });
+            MarkAll(d, under, *mainMarks, *stripMarks);
+        } else {
+            MarkAll(d, under, *mainMarks);
+        }
+    }
+    // The points, each at y − (lean·x + shift), counted under the legend's places on the way
+    // when asked.
+    auto points = [&](const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted) {
+        if (marked)
+            marked->Draw(f);
+        else if (d.mn > denseAbove)
+            DrawDenseErrors(f, lean, shift, counted);
+        else
+            for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+                VellData::Point at = *q;
+                at.y = q->y - (lean * q->x + shift);
+                DrawPoint(f, at, Ports::black);
+                if (counted != nullptr) counted->Take(FrameX(at.x), FrameY(at.y));
+            }
+    };
+
+    // The plot area: band, grid, points, line.
+    f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
+    if (band && fitted) DrawBand(f);
+    gridLines(lay.xGrid, lay.yGrid);
+    points(mainMarks, 0, 0, under);
+    if (line && fitted) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kLineThickness);
+    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, *d.p, Ports::red);
+    f.Unclip();
+
+    // The residuals' strip: the same x, its own y, the zero line.
+    if (residuals) {
+        inStrip([&] {
+            f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
+            gridLines(lay.xGrid, lay.rGrid);
+            DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
+            if (fitted) points(stripMarks, a, b, nullptr);
+            f.Unclip();
+            f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
+            for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, lay, lay.r.Label(i), FrameY(lay.r.At(i)));
+        });
+    }
+    f.DrawRect(lay.main.l, lay.main.t, lay.main.r, lay.main.b, 0, Ports::black);
+
+    // Numbers: up the side of each area, across under the lowest.
+    for (std::int32_t i = 0; i < lay.y.count; ++i) YNumber(f, *in, lay, lay.y.Label(i), FrameY(lay.y.At(i)));
+    if (lay.xNumbers)
+        for (std::int32_t i = 0; i < lay.x.count; ++i) {
+            const std::string text = lay.x.Label(i);
+            const std::int32_t w = in->StringWidth(text);
+            const std::int32_t left = std::clamp(FrameX(lay.x.At(i)) - w / 2, 0, std::max(0, size.w - w));
+            f.DrawString(left, lay.xNumbersBaseline, Ports::black, text, *in);
+        }
+
+    // Titles, centred on the plot area and kept in the view; a note alone stands
+    // at its axis's end.
+    const std::int32_t room = size.w - 2 * Ports::mm;
+    auto across = [&](const std::string& given, std::int32_t baseline, bool atEnd) {
+        if (given.empty()) return;
+        const std::string text = Fitted(given, room, *in);
+        const std::int32_t w = in->StringWidth(text);
+        const std::int32_t wanted = atEnd ? lay.main.r - w : (lay.main.l + lay.main.r) / 2 - w / 2;
+        f.DrawString(std::clamp(wanted, Ports::mm, std::max(Ports::mm, size.w - Ports::mm - w)), baseline, Ports::black, text, *in);
+    };
+    across(lay.titleText, lay.titleBaseline, false);
+    across(lay.xTitleText, lay.xTitleBaseline, xTitle.empty());
+    // Up the side of the plot area, and the residuals' own note beside the strip.
+    auto upward = [&](const std::string& given, std::int32_t top, std::int32_t bottom, bool atEnd) {
+        if (given.empty()) return;
+        const std::string text = Fitted(given, bottom - top, *in);
+        const std::int32_t w = in->StringWidth(text);
+        const std::int32_t end = atEnd ? top + w : (top + bottom) / 2 + w / 2;
+        f.DrawStringUp(lay.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in);
+    };
+    upward(lay.yTitleText, lay.main.t, lay.main.b, yTitle.empty());
+    if (residuals) upward(lay.stripNote, lay.strip.t, lay.strip.b, true);
+    if (legend && !plan.lines.empty()) DrawLegend(f, *in, plan);
+}
+
+void View::YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at) {
+    const std::int32_t w = in.StringWidth(text);
+    const auto centre = static_cast<std::int32_t>((kAscent - kDescent) / 2 * in.size);
+    f.DrawString(lay.main.l - Ports::mm / 2 - w, at + centre, Ports::black, text, in);
+}
+
+// σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and
+// below the line.
+void View::DrawBand(Views::Frame& f) {
+    if (!std::isfinite(summary.sa) || !std::isfinite(summary.sb) || !std::isfinite(summary.cov)) return;
+    const double span = ymax - ymin;
+    auto clamped = [&](double y) { return std::clamp(y, ymin - span, ymax + span); };
+    std::array<Ports::Point, 2 * (kBandSteps + 1)> corners;
+    for (std::int32_t i = 0; i <= kBandSteps; ++i) {
+        const double x = xmin + (xmax - xmin) * i / kBandSteps;
+        const double sigma = std::sqrt(std::max(0.0, summary.sa * summary.sa * x * x + 2 * summary.cov * x + summary.sb * summary.sb));
+        const double y = a * x + b;
+        corners[static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y + sigma))};
+        corners[corners.size() - 1 - static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y - sigma))};
+    }
+    f.FillPolygon(corners, kBandGrey);
+}
+
+View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const {
+    LegendPlan plan;
+    const std::int32_t lineHeight = legendLineHeight(in);
+    const std::int32_t roomAcross = area.Width() - 2 * kInset - 2 * kMargin;
+    const std::int32_t roomDown = area.Height() - 2 * kInset - 2 * kMargin;
+    if (roomAcross < in.size || roomDown < lineHeight) return plan;
+    plan.lines = LegendLines();
+    plan.lines.resize(std::min(plan.lines.size(), static_cast<std::size_t>(roomDown / lineHeight)));
+    std::int32_t widest = 0;
+    for (std::string& l : plan.lines) {
+        l = Fitted(l, roomAcross, in);
+        widest = std::max(widest, in.StringWidth(l));
+    }
+    const std::int32_t w = widest + 2 * kMargin, h = static_cast<std::int32_t>(plan.lines.size()) * lineHeight + 2 * kMargin;
+    const std::int32_t left = area.l + kInset, right = area.r - kInset, top = area.t + kInset, bottom = area.b - kInset;
+    plan.places = {Area{left, top, left + w, top + h}, Area{right - w, top, right, top + h}, Area{right - w, bottom - h, right, bottom},
+                   Area{left, bottom - h, left + w, bottom}};
+    plan.under = {static_cast<double>(left - kHalfMarker),
+                  static_cast<double>(left + w + kHalfMarker),
+                  static_cast<double>(right - w - kHalfMarker),
+                  static_cast<double>(right + kHalfMarker),
+                  static_cast<double>(top - kHalfMarker),
+                  static_cast<double>(top + h + kHalfMarker),
+                  static_cast<double>(bottom - h - kHalfMarker),
+                  static_cast<double>(bottom + kHalfMarker),
+                  {}};
+    return plan;
+}
+
+// In the place where it hides the fewest points, the line through a place
+// breaking a tie; the first of the fewest, in the order top left, top right,
+// bottom right, bottom left.
+void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan) {
+    std::array<std::int64_t, 4> hidden{};
+    const double x0 = xf, y0 = static_cast<double>(kChartBottom - yf);
+    for (std::size_t c = 0; c < plan.places.size(); ++c) {
+        hidden[c] = 2 * plan.under.counts[c];
+        if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
+        auto lineAt = [&](std::int32_t frameX) { return y0 - (a * (xmin + (frameX - x0) / xm) + b - ymin) * ym; };
+        const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
+        hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
+    }
+    const Area& box = plan.places[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
+    f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
+    f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);
+    const std::int32_t lineHeight = legendLineHeight(in);
+    for (std::size_t i = 0; i < plan.lines.size(); ++i)
+        f.DrawString(box.l + kMargin,
+                     box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
+                     Ports::black, plan.lines[i], in);
+}
+
+}  // namespace VellPlot

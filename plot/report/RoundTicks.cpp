@@ -1,0 +1,175 @@
+#include "plot/report/RoundTicks.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace RoundTicks {
+
+namespace {
+
+constexpr std::int32_t kMostDigits = 5;
+constexpr double kSmallest = 1e-2;  // numbers below this in size are scaled
+constexpr std::int32_t kManyTicks = 1 << 20;
+
+double pow10(std::int32_t e) { return std::pow(10.0, e); }
+
+std::int32_t floorLog10(double v) { return static_cast<std::int32_t>(std::floor(std::log10(v))); }
+
+// The place of the step's last significant digit: 0.738 → −3, 250 → 1, 5·10⁻⁴ →
+// −4.
+std::int32_t lastDigit(double step) {
+    const std::int32_t top = floorLog10(step);
+    for (std::int32_t e = top; e > top - 16; --e) {
+        const double scaled = step / pow10(e);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * scaled) return e;
+    }
+    return top - 15;
+}
+
+// Digits before the decimal point of a size, at least one.
+std::int32_t wholeDigits(double size) { return size < 1 ? 1 : floorLog10(size) + 1; }
+
+std::int32_t engineering(double size) {
+    const std::int32_t e = floorLog10(size);
+    return 3 * static_cast<std::int32_t>(std::floor(e / 3.0));
+}
+
+// Power, offset and decimals of an axis whose ticks are set.
+void writeOut(Axis& a) {
+    a.power = 0;
+    a.offset = 0;
+    const std::int32_t digit = lastDigit(a.step);
+    a.decimals = std::max(0, -digit);
+    const double last = a.At(a.count - 1);
+    const double size = std::max(std::fabs(a.first), std::fabs(last));
+    if (size == 0 || (wholeDigits(size) + a.decimals <= kMostDigits && size >= kSmallest)) return;
+    a.power = engineering(size);
+    if (wholeDigits(size / pow10(a.power)) + std::max(0, a.power - digit) <= kMostDigits) {
+        a.decimals = std::max(0, a.power - digit);
+        return;
+    }
+    // The ticks share their leading digits: those go into the offset, down to the
+    // place above the ticks' spread.
+    const double spread = std::max(last - a.first, a.step);
+    const double unit = pow10(floorLog10(spread) + 1);
+    a.offset = std::floor(a.first / unit) * unit;
+    const double rest = std::max(std::fabs(a.first - a.offset), std::fabs(last - a.offset));
+    a.power = rest >= kSmallest && wholeDigits(rest) + std::max(0, -digit) <= kMostDigits ? 0 : engineering(rest);
+    a.decimals = std::max(0, a.power - digit);
+}
+
+// Ticks of `step` from the multiple k0 to k1; none when they leave the double
+// range.
+Axis between(double k0, double k1, double step) {
+    Axis a;
+    a.step = step;
+    a.index = k0;
+    a.first = k0 * step;
+    const double count = k1 - k0 + 1;
+    if (!std::isfinite(a.first) || !std::isfinite(k1 * step) || !(count >= 1)) return Axis{};
+    // A step within a few units of the doubles' last place there gives ticks that
+    // coincide.
+    if (!(step > 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(a.first), std::fabs(k1 * step)))) return Axis{};
+    if (count > kManyTicks) {  // far more than any axis shows: not worth writing out
+        a.count = kManyTicks;
+        return a;
+    }
+    a.count = static_cast<std::int32_t>(count);
+    writeOut(a);
+    return a;
+}
+
+// The range to choose ticks in: ordered, and a single value opened around
+// itself.
+bool ordered(double& lo, double& hi) {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+    if (lo > hi) std::swap(lo, hi);
+    if (lo == hi) {
+        const double half = lo == 0 ? 1 : std::fabs(lo) / 10;
+        lo -= half;
+        hi += half;
+    }
+    return true;
+}
+
+// Calls fits(step) on the steps 1, 2, 5 × 10ⁿ upwards from below a `most`-th of
+// the range, and returns the first axis it accepts.
+template <class Fits>
+Axis firstFitting(double lo, double hi, std::int32_t most, Fits fits) {
+    if (!ordered(lo, hi) || most < 1) return Axis{};
+    const double least = hi / most - lo / most;  // apart, without overflowing
+    if (!(least > 0) || !std::isfinite(least)) return Axis{};
+    for (std::int32_t e = floorLog10(least) - 1, tries = 0; tries < 12; ++e, ++tries)
+        for (const double mantissa : {1.0, 2.0, 5.0})
+            if (Axis a = fits(lo, hi, mantissa * pow10(e)); a.count > 0 && a.count <= most) return a;
+    return Axis{};
+}
+
+}  // namespace
+
+std::string Axis::Label(std::int32_t i) const {
+    double v = (At(i) - offset) / pow10(power);
+    if (std::fabs(v) < step / pow10(power) * 1e-6) v = 0;  // no "−0.0" where zero was meant
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(decimals), std::fabs(v));
+    return (v < 0 ? "\u2212" : "") + std::string(text);
+}
+
+std::string PowerOfTen(std::int32_t power) {
+    if (power == 0) return "1";
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string digits;
+    for (std::int32_t p = std::abs(power); p > 0; p /= 10) digits = kSuperscript[p % 10] + digits;
+    return "10" + std::string(power < 0 ? "⁻" : "") + digits;
+}
+
+std::string Axis::Note() const {
+    std::string note = power == 0 ? "" : "·" + PowerOfTen(power);
+    if (offset == 0) return note;
+    // The offset as an integer unless it ends in zeros: "+ 1000010", "+ 1·10⁹",
+    // "− 2.5·10⁻⁶".
+    const double size = std::fabs(offset);
+    std::string written;
+    if (size < 1e15 && size == std::floor(size) && std::fmod(size, 1000) != 0) {
+        written = std::to_string(static_cast<long long>(size));
+    } else {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, size, std::chars_format::scientific).ptr;
+        const std::string s(text, end);
+        const std::size_t e = s.find('e');
+        written = s.substr(0, e) + "·" + PowerOfTen(std::stoi(s.substr(e + 1)));
+    }
+    return note + (note.empty() ? "" : " ") + (offset < 0 ? "\u2212 " : "+ ") + written;
+}
+
+Axis Choose(double lo, double hi, std::int32_t most) {
+    return firstFitting(lo, hi, most,
+                        [](double l, double h, double step) { return between(std::ceil(l / step), std::floor(h / step), step); });
+}
+
+Axis Widened(double lo, double hi, std::int32_t most) {
+    return firstFitting(lo, hi, most, [](double l, double h, double step) {
+        double k0 = std::floor(l / step), k1 = std::ceil(h / step);
+        if (k0 * step >= l) k0 -= 1;
+        if (k1 * step <= h) k1 += 1;
+        return between(k0, k1, step);
+    });
+}
+
+Axis Spaced(double lo, double hi, double step, std::int32_t most) {
+    if (!(step > 0) || !std::isfinite(step) || !ordered(lo, hi)) return Axis{};
+    // Too many for the room: every second, fifth, tenth … of them.
+    for (std::int32_t e = 0; e < 300; ++e)
+        for (const double mantissa : {1.0, 2.0, 5.0}) {
+            const double every = step * mantissa * pow10(e);
+            const Axis a = between(std::ceil(lo / every), std::floor(hi / every), every);
+            if (a.count <= most) return a;
+        }
+    return Axis{};
+}
+
+}  // namespace RoundTicks
