@@ -10,7 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "data/fit/FitQuality.h"
+#include "data/fit/CommonFit.h"
+#include "data/fit/ListPoints.h"
 #include "data/fit/VellVell.h"
 #include "data/fit/WeightedFit.h"
 #include "data/fit/YorkFit.h"
@@ -85,8 +86,7 @@ void BM_FitAndQuality(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const Points& p = pointsOf(n);
     for (auto _ : state) {
-        const VellVell::Fit fit = VellVell::FitOf(*p.list, 1);
-        const FitQuality::Quality q = FitQuality::Of(fit, 1);
+        const LineFit::Result q = CommonFit::Of(VellVell::FitOf(FitPoints::ListPoints(*p.list), 1), 1);
         benchmark::DoNotOptimize(q.q);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -142,14 +142,14 @@ const VellData::Data& listWithErrors(bool withSx) {
             if (withSx) sx.push_back(1e-3 * factor(random));
         }
         list = std::make_unique<VellData::Data>();
-        list->Replace(x, y, sy, sx);
+        list->Replace({x, y, sy, sx});
     }
     return *list;
 }
 
 void BM_WeightedFit(benchmark::State& state) {
     const VellData::Data& d = listWithErrors(false);
-    for (auto _ : state) benchmark::DoNotOptimize(WeightedFit::Of(d, 0).a);
+    for (auto _ : state) benchmark::DoNotOptimize(WeightedFit::Of(FitPoints::ListPoints(d), 0).a);
     state.SetItemsProcessed(state.iterations() * d.mn);
 }
 
@@ -157,7 +157,7 @@ void BM_YorkFit(benchmark::State& state) {
     const VellData::Data& d = listWithErrors(true);
     std::int32_t iterations = 0;
     for (auto _ : state) {
-        const LineFit::Result r = YorkFit::Of(d, 0);
+        const LineFit::Result r = YorkFit::Of(FitPoints::ListPoints(d), 0);
         iterations = r.iterations;
         benchmark::DoNotOptimize(r.a);
     }

@@ -46,7 +46,9 @@ void BM_PaintOffscreen96dpi(benchmark::State& state) {
 void BM_PaintReport96dpi(benchmark::State& state) {
     auto v = viewWithPoints(state.range(0));
     v->report = v->band = v->residuals = true;
-    v->summary = {state.range(0), v->sa, v->sb, 0, false, 1.0};
+    v->fit.n = state.range(0);
+    v->fit.shown = {v->sa, v->sb, 0, false};
+    v->fit.chi2nu = 1.0;
     for (auto _ : state) benchmark::DoNotOptimize(Pictures::Image(*v, 96));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -68,7 +70,7 @@ void BM_KeystrokePath(benchmark::State& state) {
             y.push_back(0.5 * static_cast<double>(i) + static_cast<double>(i % 7));
             if (errors) sy.push_back(1 + static_cast<double>(i % 3)), sx.push_back(0.5 + static_cast<double>(i % 5) / 4);
         }
-        VellMain::LoadPoints(x, y, std::nullopt, sy, sx);
+        VellMain::LoadPoints({x, y, sy, sx}, std::nullopt);
     }
     double y = 0;
     for (auto _ : state) {
@@ -101,7 +103,7 @@ void BM_OpenToPaintedPlot(benchmark::State& state) {
         QString error;
         const auto read = PointsFile::Read(file, "bench", error);
         if (!read || !read->ok()) state.SkipWithError("not read");
-        VellMain::LoadPoints(read->sheet.x, read->sheet.y, read->sheet.s0);
+        VellMain::LoadPoints(read->sheet, read->sheet.s0);
         benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
     }
     QFile::remove(file);

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     {
         std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
         for (long i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = static_cast<double>(i) * 0.001, y[static_cast<std::size_t>(i)] = 2.5 * x[static_cast<std::size_t>(i)] + 1 + 1e-3 * static_cast<double>(i % 17);
-        VellMain::LoadPoints(x, y, 0.05);
+        VellMain::LoadPoints({x, y}, 0.05);
     }
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("recovery-1.tsv"));

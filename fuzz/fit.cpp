@@ -9,11 +9,17 @@
 #include <cstring>
 #include <vector>
 
+#include "data/fit/ColumnPoints.h"
 #include "data/fit/VellVell.h"
 
 namespace {
 
 bool same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+VellVell::Fit fitOf(std::vector<double> x, std::vector<double> y) {
+    const VellData::Columns points{std::move(x), std::move(y)};
+    return VellVell::FitOf(FitPoints::ColumnPoints(points), 0.5);
+}
 
 }  // namespace
 
@@ -25,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         x.push_back(v[0]);
         y.push_back(v[1]);
     }
-    const VellVell::Fit fit = VellVell::FitOfArrays(x, y, 0.5);
+    const VellVell::Fit fit = fitOf(x, y);
     const bool none = std::isinf(fit.a);
     if (none != (std::isinf(fit.b) && std::isinf(fit.sa) && std::isinf(fit.sb) && std::isinf(fit.k))) std::abort();
     if (!none && (!std::isfinite(fit.a) || !std::isfinite(fit.b) || fit.ssr < 0 || std::isnan(fit.ssr))) std::abort();
     if (!none && !std::isinf(fit.k) && !(std::fabs(fit.k) <= 1)) std::abort();
-    const VellVell::Fit reversed = VellVell::FitOfArrays({x.rbegin(), x.rend()}, {y.rbegin(), y.rend()}, 0.5);
+    const VellVell::Fit reversed = fitOf({x.rbegin(), x.rend()}, {y.rbegin(), y.rend()});
     if (!same(fit.a, reversed.a) || fit.b != reversed.b || !same(fit.sa, reversed.sa) || !same(fit.sb, reversed.sb) ||
         !same(fit.k, reversed.k) || !same(fit.ssr, reversed.ssr))
         std::abort();

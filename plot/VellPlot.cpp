@@ -2,6 +2,7 @@
 
 #include "plot/VellPlot.h"
 
+#include "framework/Language.h"
 #include "framework/Printing.h"
 #include "framework/StdCmds.h"
 
@@ -46,13 +47,27 @@ void View::CopyFromSimpleView(const Views::View& source) {
     xnd = src->xnd;
     ynd = src->ynd;
     SetLook(src->GetLook());
-    summary = src->summary;
     title = src->title;
     xTitle = src->xTitle;
     yTitle = src->yTitle;
     // A snapshot: the copy owns a list of its own.
     data = VellData::NewData();
     if (src->data) data->Copy(*src->data);
+}
+
+void View::ShowFit(const LineFit::Result& r, double s0Shown) {
+    s0 = s0Shown;
+    a = r.a;
+    b = r.b;
+    sa = r.sa;
+    sb = r.sb;
+    k = r.k;
+    fit = r;
+}
+
+std::string View::FitName() const {
+    // Named as the quality panel names it.
+    return fit.kind == LineFit::Kind::common ? std::string() : Language::Text("FitQualityPanel", LineFit::Name(fit.kind));
 }
 
 void View::HandlePropMsg(Properties::Message& msg) {

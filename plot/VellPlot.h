@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fit/LineFit.h"
 #include "data/text/PointsText.h"
 #include "data/points/VellData.h"
 #include "framework/Fonts.h"
@@ -63,8 +64,9 @@ public:
     std::int32_t yDigits = 4;  // significant digits of the y numbers (private to painting)
     // Titles of the plot and its axes (UTF-8); an empty one takes no room.
     std::string title, xTitle, yTitle;
-    // The fit the legend names when it is not the common one ("weighted by σy"); empty for it.
-    std::string fit;
+    // The fit whose results a, b, sa, sb and k show: the legend names its kind when it is not
+    // the common one ("weighted by σy"), and the report look shows its errors, χ²/ν and N.
+    LineFit::Result fit;
     std::int32_t plotTop = kPlotTop;  // top edge of the plot area, lower with a title (private to painting)
 
     // The report look, for a figure in a lab report; off, the plot above stays as it is.
@@ -74,13 +76,9 @@ public:
     bool band = false;       // the ±1σ band of the line, shaded under the points
     bool residuals = false;  // a strip under the plot with y − (A·x + B) on the same x axis
     std::int32_t widthMm = 150;  // the figure's width on paper; its text grows from 8 to 10 points with it
-    // What the report's legend and band say of the fit beyond A and B (set with the fit).
-    struct Summary {
-        std::int64_t n = 0;
-        double sa = 0, sb = 0, cov = 0;    // the errors shown and their covariance
-        bool scatter = false;              // sa and sb come from the scatter (S0 is 0)
-        double chi2nu = std::nan("");      // none without S0 or degrees of freedom
-    } summary;
+
+    // Shows the fit r of points whose y error is s0: its results go into a, b, sa, sb and k.
+    void ShowFit(const LineFit::Result& r, double s0);
 
     void CopyFromSimpleView(const Views::View& source) override;
     void HandlePropMsg(Properties::Message& msg) override;
@@ -114,6 +112,8 @@ public:
     std::shared_ptr<const Fonts::Font> ReportFont() const;
     // The report's legend, a line each: the equation, A and B rounded to their errors, χ²/ν, N.
     std::vector<std::string> LegendLines() const;
+    // The fit's kind in the language the windows speak, empty for the common fit.
+    std::string FitName() const;
 
 private:
     void DrawTitles(Views::Frame& f);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <sys/stat.h>
 
+#include "data/fit/ColumnPoints.h"
 #include "data/fit/VellVell.h"
 #include "tests/RealFiles.h"
 
@@ -241,7 +242,7 @@ private slots:
         for (const RealFile& real : kRealFiles) {
             const QString file = QString::fromStdString(RealFilePath(real));
             const PointsText::Result read = ReadNamedColumns(real);
-            const VellVell::Fit expected = VellVell::FitOfArrays(read.sheet.x, read.sheet.y, 0);
+            const VellVell::Fit expected = VellVell::FitOf(FitPoints::ColumnPoints(VellData::Columns{read.sheet.x, read.sheet.y}), 0);
             const QJsonObject got = fitJson({QStringLiteral("--fit"), file, QStringLiteral("--x"), QString::number(real.x),
                                              QStringLiteral("--y"), QString::number(real.y)});
             QCOMPARE(got.value(QStringLiteral("N")).toInt(), static_cast<int>(real.rows));

@@ -113,25 +113,25 @@ TEST(Data, CopyIntoItselfCopiesTheListAsItWas) {
 
 TEST(Data, ReplaceLaysOutEveryPointInPositionOrder) {
     auto d = threePoints();
-    d->Replace({5, 6, 7, 8}, {-1, -2, -3, -4});
+    d->Replace({{5, 6, 7, 8}, {-1, -2, -3, -4}});
     EXPECT_EQ(byPosition(*d), (Values{{5, -1}, {6, -2}, {7, -3}, {8, -4}}));
     EXPECT_EQ(d->mn, 4);
     EXPECT_EQ(d->n, 1);
     EXPECT_EQ(d->p->x, 5);
-    std::vector<double> x, y;
-    d->Values(x, y);
-    EXPECT_EQ(x, (std::vector<double>{5, 6, 7, 8}));
-    EXPECT_EQ(y, (std::vector<double>{-1, -2, -3, -4}));
-    d->ValuesAt({1, 3, 4}, x, y);
-    EXPECT_EQ(x, (std::vector<double>{5, 7, 8}));
-    EXPECT_EQ(y, (std::vector<double>{-1, -3, -4}));
+    VellData::Columns c;
+    d->Values(c);
+    EXPECT_EQ(c.x, (std::vector<double>{5, 6, 7, 8}));
+    EXPECT_EQ(c.y, (std::vector<double>{-1, -2, -3, -4}));
+    d->ValuesAt({1, 3, 4}, c);
+    EXPECT_EQ(c.x, (std::vector<double>{5, 7, 8}));
+    EXPECT_EQ(c.y, (std::vector<double>{-1, -3, -4}));
     // The list goes on working as before: a point added after the last, one removed.
     d->SetPos(4);
     d->AddPoint();
     d->SetPos(1);
     d->DelPoint();
     EXPECT_EQ(byPosition(*d), (Values{{6, -2}, {7, -3}, {8, -4}, {0, 0}}));
-    d->Replace({}, {});
+    d->Replace({});
     EXPECT_EQ(byPosition(*d), (Values{{0, 0}})) << "a list keeps one point";
 }
 
@@ -180,7 +180,7 @@ TEST(Data, BehavesLikeAVectorWithACursor) {
             std::vector<double> xs, ys;
             for (std::uint32_t i = 0, k = 1 + rng() % 4; i < k; ++i) xs.push_back(rng() % 1000), ys.push_back(rng() % 1000);
             const std::uint64_t shape = d->Shape();
-            d->InsertAfter(after, xs, ys);
+            d->InsertAfter(after, {xs, ys});
             EXPECT_NE(d->Shape(), shape);
             for (std::size_t i = 0; i < xs.size(); ++i) model.insert(model.begin() + after + static_cast<std::ptrdiff_t>(i), {xs[i], ys[i]});
             cursor = after + static_cast<std::int32_t>(xs.size());
@@ -197,7 +197,7 @@ TEST(Data, BehavesLikeAVectorWithACursor) {
                 cursor = std::clamp<std::int32_t>(cursor, 1, static_cast<std::int32_t>(model.size()));
                 if (rng() % 2 == 0) {  // and put them back where they were
                     ASSERT_EQ(byPosition(*d), model);
-                    d->InsertAt(positions, xs, ys);
+                    d->InsertAt(positions, {xs, ys});
                     model = before;
                     cursor = positions.front();
                 }
@@ -225,23 +225,23 @@ TEST(Data, BehavesLikeAVectorWithACursor) {
 TEST(Data, ErrorsStayWithTheirPoints) {
     using VellData::kNoError;
     Data d;
-    d.Replace({1, 2, 3, 4}, {10, 20, 30, 40}, {0.1, kNoError, 0.3, kNoError}, {});
+    d.Replace({{1, 2, 3, 4}, {10, 20, 30, 40}, {0.1, kNoError, 0.3, kNoError}, {}});
     EXPECT_EQ(d.WithSy(), 2);
     EXPECT_EQ(d.WithSx(), 0);
-    std::vector<double> sy, sx;
-    d.Errors(sy, sx);
-    EXPECT_EQ(sy.size(), 4u);
-    EXPECT_TRUE(sx.empty());
-    EXPECT_EQ(sy[2], 0.3);
-    EXPECT_FALSE(VellData::Given(sy[1]));
+    VellData::Columns c;
+    d.Values(c);
+    EXPECT_EQ(c.sy.size(), 4u);
+    EXPECT_TRUE(c.sx.empty());
+    EXPECT_EQ(c.sy[2], 0.3);
+    EXPECT_FALSE(VellData::Given(c.sy[1]));
 
-    d.InsertAt({2, 6}, {1.5, 5}, {15, 50}, {kNoError, 0.6}, {0.05, kNoError});  // 1 1.5 2 3 4 5
+    d.InsertAt({2, 6}, {{1.5, 5}, {15, 50}, {kNoError, 0.6}, {0.05, kNoError}});  // 1 1.5 2 3 4 5
     EXPECT_EQ(d.WithSy(), 3);
     EXPECT_EQ(d.WithSx(), 1);
-    d.ErrorsAt({2, 4, 6}, sy, sx);
-    EXPECT_EQ(sx[0], 0.05);
-    EXPECT_EQ(sy[1], 0.3);
-    EXPECT_EQ(sy[2], 0.6);
+    d.ValuesAt({2, 4, 6}, c);
+    EXPECT_EQ(c.sx[0], 0.05);
+    EXPECT_EQ(c.sy[1], 0.3);
+    EXPECT_EQ(c.sy[2], 0.6);
 
     d.RemoveAt({2, 4});  // 1 2 4 5
     EXPECT_EQ(d.WithSy(), 2);
@@ -259,21 +259,48 @@ TEST(Data, ErrorsStayWithTheirPoints) {
     Data copy;
     copy.Copy(d);
     EXPECT_EQ(copy.WithSy(), 2);
-    d.Replace({1}, {2});
+    d.Replace({{1}, {2}});
     EXPECT_FALSE(d.AnyErrors());
+}
+
+// A point left out of the fit stays out through every change of the list, and the list counts
+// such points; columns without one carry no flags at all.
+TEST(Data, LeftOutPointsStayOut) {
+    Data d;
+    d.Replace({{1, 2, 3, 4}, {10, 20, 30, 40}, {}, {}, {true, false, true, true}});
+    EXPECT_EQ(d.LeftOut(), 1);
+    VellData::Columns c;
+    d.ValuesAt({1, 3}, c);
+    EXPECT_TRUE(c.in.empty()) << "none of them is left out";
+    d.ValuesAt({2, 4}, c);
+    EXPECT_EQ(c.in, (std::vector<bool>{false, true}));
+    d.RemoveAt({2});
+    EXPECT_EQ(d.LeftOut(), 0);
+    d.InsertAt({2}, c);  // point 2 back where it was, still left out
+    EXPECT_EQ(d.LeftOut(), 1);
+    d.SetPos(2);
+    EXPECT_FALSE(d.p->in);
+    d.SetIn(true);
+    EXPECT_EQ(d.LeftOut(), 0);
+    d.SetIn(false);
+    Data copy;
+    copy.Copy(d);
+    EXPECT_EQ(copy.LeftOut(), 1);
+    d.Values(c);
+    EXPECT_EQ(c.in, (std::vector<bool>{true, false, true, true}));
 }
 
 // The middle of the chain follows points that come and go, and stays put while values change.
 TEST(Data, MiddleFollowsTheChain) {
     Data d;
-    d.Replace({1, 2, 3, 4, 5}, {0, 0, 0, 0, 0});
+    d.Replace({{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}});
     auto middle = [&] {
         const VellData::Point* q = d.fp->next;
         for (std::int32_t i = 0; i < d.mn / 2; ++i) q = q->next;
         return q;
     };
     EXPECT_EQ(d.Middle(), middle());
-    d.InsertAt({1, 2, 3}, {0.1, 0.2, 0.3}, {0, 0, 0});
+    d.InsertAt({1, 2, 3}, {{0.1, 0.2, 0.3}, {0, 0, 0}});
     EXPECT_EQ(d.Middle(), middle());
     d.RemoveAt({2, 7});
     EXPECT_EQ(d.Middle(), middle());

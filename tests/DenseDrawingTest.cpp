@@ -116,7 +116,9 @@ TEST(DenseDrawing, LooksLikeThePointByPointPaint) {
         // The report look marks the plot area and the residuals' strip on one walk over the
         // points, and chooses the legend's place on the way.
         v->report = v->band = v->residuals = true;
-        v->summary = {n, v->sa, v->sb, 0, false, 1.0};
+        v->fit.n = n;
+        v->fit.shown = {v->sa, v->sb, 0, false};
+        v->fit.chi2nu = 1.0;
         const double reportShare = denseAgainstFull(*v);
         EXPECT_LE(reportShare, 0.005) << "report, trial " << trial << ", " << n << " points";
         RecordProperty("report" + std::to_string(trial), std::to_string(reportShare));
@@ -138,7 +140,7 @@ TEST(DenseDrawing, OwnErrorsLookLikeThePointByPointPaint) {
             sx.push_back(trial % 2 == 0 || unit(random) < 0.5 ? VellData::kNoError : unit(random) * 2);
         }
         auto v = viewOn({{0, 0}}, 0.5);
-        v->data->Replace(x, y, sy, sx);
+        v->data->Replace({x, y, sy, sx});
         const double share = denseAgainstFull(*v);
         EXPECT_LE(share, 0.01) << "trial " << trial << ", " << n << " points";
         RecordProperty("errors" + std::to_string(trial), std::to_string(share));

@@ -11,25 +11,32 @@
 #include <string>
 #include <vector>
 
+#include "data/fit/ColumnPoints.h"
 #include "data/fit/LineFit.h"
-#include "data/points/VellData.h"
+#include "data/fit/ListPoints.h"
 #include "data/fit/VellVell.h"
 #include "data/fit/WeightedFit.h"
 #include "data/fit/YorkFit.h"
+#include "data/points/VellData.h"
 
 namespace {
 
 using VellData::kNoError;
 
-struct Points {
-    std::vector<double> x, y, sy, sx;
-};
+using Points = VellData::Columns;
 
 // A list holding the points, position i + 1 being point i.
 std::unique_ptr<VellData::Data> listOf(const Points& p) {
     auto d = std::make_unique<VellData::Data>();
-    d->Replace(p.x, p.y, p.sy, p.sx);
+    d->Replace(p);
     return d;
+}
+
+LineFit::Result weighted(const VellData::Data& d, double s0) { return WeightedFit::Of(FitPoints::ListPoints(d), s0); }
+LineFit::Result york(const VellData::Data& d, double s0) { return YorkFit::Of(FitPoints::ListPoints(d), s0); }
+// The fit the points' own errors call for, through the one entry.
+LineFit::Result ofErrors(const VellData::Data& d, double s0) {
+    return LineFit::Of(FitPoints::ListPoints(d), {LineFit::Model::line, LineFit::Errors::fromPoints, s0});
 }
 
 // Pearson's data with York's weights (York et al. 2004, table I): ω(X) = 1/σx², ω(Y) = 1/σy².
@@ -53,7 +60,7 @@ double sy(const Points& p, std::size_t i, double s0) { return i < p.sy.size() &&
 double sx(const Points& p, std::size_t i) { return i < p.sx.size() && VellData::Given(p.sx[i]) ? p.sx[i] : 0; }
 
 struct Reference {
-    double a, b, sa, sb, chi2;
+    double a, b, sa, sb, chi2, cov;
 };
 
 // The weighted fit of the doubles given, exactly; only the square roots are taken in doubles.
@@ -74,7 +81,8 @@ Reference exactWeighted(const Points& p, double s0) {
         const mpq_class e(sy(p, i, s0)), r = mpq_class(p.y[i]) - a * mpq_class(p.x[i]) - b;
         chi2 += r * r / (e * e);
     }
-    return {a.get_d(), b.get_d(), std::sqrt(mpq_class(s / delta).get_d()), std::sqrt(mpq_class(sxx / delta).get_d()), chi2.get_d()};
+    return {a.get_d(), b.get_d(), std::sqrt(mpq_class(s / delta).get_d()), std::sqrt(mpq_class(sxx / delta).get_d()), chi2.get_d(),
+            mpq_class(-sx_ / delta).get_d()};
 }
 
 // York's iteration as the paper gives it, in 512-bit floating point, to a change of 10⁻¹²⁰.
@@ -130,7 +138,8 @@ Reference preciseYork(const Points& p, double s0) {
     }
     const mpf_class sb2 = 1 / swuu;
     const mpf_class sa2 = 1 / sw + xAdjusted * xAdjusted * sb2;
-    return {b.get_d(), a.get_d(), mpf_class(sqrt(sb2), kBits).get_d(), mpf_class(sqrt(sa2), kBits).get_d(), S.get_d()};
+    return {b.get_d(), a.get_d(), mpf_class(sqrt(sb2), kBits).get_d(), mpf_class(sqrt(sa2), kBits).get_d(), S.get_d(),
+            mpf_class(-xAdjusted * sb2, kBits).get_d()};
 }
 
 // Agreement to `digits` significant digits.
@@ -144,7 +153,9 @@ void expectAgrees(const LineFit::Result& r, const Reference& want, int digits, c
     expectDigits(r.b, want.b, digits, name + " B");
     expectDigits(r.sa, want.sa, digits, name + " SA");
     expectDigits(r.sb, want.sb, digits, name + " SB");
-    expectDigits(r.chi2, want.chi2, digits, name + " chi2");
+    ASSERT_TRUE(r.chi2) << name;
+    expectDigits(*r.chi2, want.chi2, digits, name + " chi2");
+    expectDigits(r.cov, want.cov, digits, name + " cov");
 }
 
 // x = 10⁶ + steps of 0.01, y on a line with noise, σy from 0.5 to 2 times a base; σx when asked.
@@ -197,20 +208,20 @@ TEST(WeightedFit, AgreesWithExactRationals) {
                  {"70000 points, by two threads", manyPoints(false), 0}};
     for (const auto& c : cases) {
         const auto d = listOf(c.points);
-        const LineFit::Result r = WeightedFit::Of(*d, c.s0);
+        const LineFit::Result r = weighted(*d, c.s0);
         EXPECT_EQ(r.kind, LineFit::Kind::weighted);
         expectAgrees(r, exactWeighted(c.points, c.s0), 13, c.name);
         EXPECT_EQ(r.n, static_cast<std::int64_t>(c.points.x.size()));
         EXPECT_EQ(r.nu, r.n - 2);
         ASSERT_TRUE(r.chi2nu && r.saScaled && r.sbScaled);
-        expectDigits(*r.saScaled, r.sa * std::sqrt(r.chi2 / static_cast<double>(r.nu)), 15, c.name);
+        expectDigits(*r.saScaled, r.sa * std::sqrt(*r.chi2 / static_cast<double>(r.nu)), 15, c.name);
     }
 }
 
 TEST(YorkFit, PearsonWithYorksWeights) {
     const Points pearson = pearsonYork();
     const auto d = listOf(pearson);
-    const LineFit::Result r = YorkFit::Of(*d, 0);
+    const LineFit::Result r = york(*d, 0);
     EXPECT_EQ(r.kind, LineFit::Kind::york);
     const Reference precise = preciseYork(pearson, 0);
     expectAgrees(r, precise, 12, "Pearson/York");
@@ -227,26 +238,26 @@ TEST(YorkFit, PearsonWithYorksWeights) {
 TEST(YorkFit, AgreesWithThePreciseIterationAtAnOffset) {
     const Points p = offsetPoints(true);
     const auto d = listOf(p);
-    expectAgrees(YorkFit::Of(*d, 0), preciseYork(p, 0), 12, "x = 10^6 + steps of 0.01, with σx");
+    expectAgrees(york(*d, 0), preciseYork(p, 0), 12, "x = 10^6 + steps of 0.01, with σx");
 }
 
 TEST(YorkFit, ManyPointsByTwoThreadsAgree) {
     const Points p = manyPoints(true);
     const auto d = listOf(p);
-    expectAgrees(YorkFit::Of(*d, 0), preciseYork(p, 0), 12, "70000 points with σx");
+    expectAgrees(york(*d, 0), preciseYork(p, 0), 12, "70000 points with σx");
 }
 
 TEST(YorkFit, WithoutXErrorsIsTheWeightedFit) {
     Points p = pearsonYork();
     std::fill(p.sx.begin(), p.sx.end(), 0.0);
     const auto d = listOf(p);
-    const LineFit::Result york = YorkFit::Of(*d, 0);
-    EXPECT_EQ(york.kind, LineFit::Kind::york);
-    expectAgrees(york, exactWeighted(p, 0), 13, "every σx 0");
+    const LineFit::Result r = york(*d, 0);
+    EXPECT_EQ(r.kind, LineFit::Kind::york);
+    expectAgrees(r, exactWeighted(p, 0), 13, "every σx 0");
     // Vanishing σx tend to it too.
     for (double& e : p.sx) e = 1e-9;
     const auto tiny = listOf(p);
-    expectAgrees(YorkFit::Of(*tiny, 0), exactWeighted(p, 0), 9, "every σx 1e-9");
+    expectAgrees(york(*tiny, 0), exactWeighted(p, 0), 9, "every σx 1e-9");
 }
 
 // With every σy equal to S0 and no σx, the weighted fit is the common one.
@@ -264,14 +275,14 @@ TEST(WeightedFit, EqualErrorsGiveTheCommonFit) {
             p.sy.push_back(s0);
         }
         const auto d = listOf(p);
-        const LineFit::Result w = WeightedFit::Of(*d, s0);
-        const VellVell::Fit common = VellVell::FitOfArrays(p.x, p.y, s0);
+        const LineFit::Result w = weighted(*d, s0);
+        const VellVell::Fit common = VellVell::FitOf(FitPoints::ColumnPoints(p), s0);
         ASSERT_TRUE(w.ok());
         EXPECT_LE(std::abs(w.a - common.a), std::abs(std::nextafter(common.a, INFINITY) - common.a)) << round;
         EXPECT_LE(std::abs(w.b - common.b), 2 * std::abs(std::nextafter(common.b, INFINITY) - common.b)) << round;
         expectDigits(w.sa, common.sa, 14, "SA");
         expectDigits(w.sb, common.sb, 14, "SB");
-        expectDigits(w.chi2, common.ssr / (s0 * s0), 12, "chi2");
+        expectDigits(*w.chi2, common.ssr / (s0 * s0), 12, "chi2");
     }
 }
 
@@ -281,19 +292,20 @@ TEST(LineFit, ErrorsScaleWithTheSigmas) {
         Points p = pearsonYork();
         if (!york) p.sx.clear();
         const auto d = listOf(p);
-        const LineFit::Result one = LineFit::OfErrors(*d, 0);
+        const LineFit::Result one = ofErrors(*d, 0);
         for (const double c : {1e-3, 0.5, 4.0, 1e5}) {
             Points scaled = p;
             for (double& e : scaled.sy) e *= c;
             for (double& e : scaled.sx) e *= c;
             const auto ds = listOf(scaled);
-            const LineFit::Result r = LineFit::OfErrors(*ds, 0);
+            const LineFit::Result r = ofErrors(*ds, 0);
             ASSERT_EQ(r.kind, york ? LineFit::Kind::york : LineFit::Kind::weighted);
             expectDigits(r.a, one.a, 13, "A");
             expectDigits(r.b, one.b, 13, "B");
             expectDigits(r.sa, c * one.sa, 13, "SA");
             expectDigits(r.sb, c * one.sb, 13, "SB");
-            expectDigits(r.chi2, one.chi2 / (c * c), 12, "chi2");
+            expectDigits(*r.chi2, *one.chi2 / (c * c), 12, "chi2");
+            expectDigits(r.cov, c * c * one.cov, 13, "cov");
         }
     }
 }
@@ -317,21 +329,97 @@ TEST(LineFit, NoResultSaysWhy) {
     };
     for (const auto& c : cases) {
         const auto d = listOf(c.points);
-        const LineFit::Result r = LineFit::OfErrors(*d, c.s0);
+        const LineFit::Result r = ofErrors(*d, c.s0);
         EXPECT_EQ(r.why, c.why) << c.name;
         EXPECT_EQ(r.zeroAt, c.zeroAt) << c.name;
         EXPECT_TRUE(std::isinf(r.a) && std::isinf(r.b) && std::isinf(r.sa) && std::isinf(r.sb)) << c.name;
-        EXPECT_FALSE(r.chi2nu || r.q || r.saScaled) << c.name;
+        EXPECT_FALSE(r.chi2 || r.chi2nu || r.q || r.saScaled) << c.name;
+        EXPECT_EQ(r.whyNoChi2, LineFit::Missing::noFit) << c.name;
     }
 }
 
 // Two points: a line through both, no degrees of freedom, no quality figures.
 TEST(LineFit, TwoPointsHaveNoQuality) {
     const auto d = listOf({{0, 1}, {1, 3}, {0.1, 0.2}, {0.1, 0.1}});
-    const LineFit::Result r = LineFit::OfErrors(*d, 0);
+    const LineFit::Result r = ofErrors(*d, 0);
     ASSERT_TRUE(r.ok());
     EXPECT_DOUBLE_EQ(r.a, 2);
     EXPECT_DOUBLE_EQ(r.b, 1);
     EXPECT_EQ(r.nu, 0);
     EXPECT_FALSE(r.chi2nu || r.q || r.saScaled || r.sbScaled);
+}
+
+// One entry gives every kind of fit one result: the kind the points' errors call for unless the
+// request names one, K of the points beside it, and the errors shown with the rounded results.
+TEST(LineFit, OneEntryForEveryKind) {
+    Points common = pearsonYork();
+    common.sy.clear();
+    common.sx.clear();
+    Points weightedOnly = pearsonYork();
+    weightedOnly.sx.clear();
+    const Points both = pearsonYork();
+    const double k = VellVell::FitOf(FitPoints::ColumnPoints(common), 0.1).k;
+    const struct {
+        const char* name;
+        Points points;
+        LineFit::Errors errors;
+        LineFit::Kind kind;
+    } cases[] = {
+        {"no errors of their own", common, LineFit::Errors::fromPoints, LineFit::Kind::common},
+        {"σy", weightedOnly, LineFit::Errors::fromPoints, LineFit::Kind::weighted},
+        {"σy and σx", both, LineFit::Errors::fromPoints, LineFit::Kind::york},
+        {"σy and σx, weighted asked for", both, LineFit::Errors::weighted, LineFit::Kind::weighted},
+        {"σy, common asked for", weightedOnly, LineFit::Errors::common, LineFit::Kind::common},
+    };
+    for (const auto& c : cases) {
+        const LineFit::Result r = LineFit::Of(FitPoints::ColumnPoints(c.points), {LineFit::Model::line, c.errors, 0.1});
+        EXPECT_EQ(r.kind, c.kind) << c.name;
+        ASSERT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.k, k) << c.name << ": K is the points' own, whatever the fit";
+        ASSERT_TRUE(r.r2) << c.name;
+        EXPECT_EQ(*r.r2, k * k) << c.name;
+        EXPECT_EQ(r.n, 10) << c.name;
+        EXPECT_EQ(r.nu, 8) << c.name;
+        EXPECT_TRUE(std::isfinite(r.cov) && r.cov < 0) << c.name << ": the mean x is above 0";
+        EXPECT_EQ(r.shown.sa, r.sa) << c.name;
+        EXPECT_EQ(r.shown.cov, r.cov) << c.name;
+        EXPECT_FALSE(r.shown.scatter) << c.name;
+    }
+    // The common fit through the entry is VellCalc's, to the bit, with its covariance −x̄·SA².
+    auto d = listOf(common);
+    double a, b, sa, sb, kk;
+    VellVell::VellCalc(*d, a, b, sa, sb, kk, 0.1);
+    const LineFit::Result r = ofErrors(*d, 0.1);
+    EXPECT_EQ(r.a, a);
+    EXPECT_EQ(r.b, b);
+    EXPECT_EQ(r.sa, sa);
+    EXPECT_EQ(r.sb, sb);
+    EXPECT_EQ(r.k, kk);
+    mpq_class mean;
+    for (const double x : common.x) mean += mpq_class(x);
+    mean /= static_cast<int>(common.x.size());
+    expectDigits(r.cov, mpq_class(-mean).get_d() * sa * sa, 15, "common cov");
+}
+
+// A point left out of the fit is not among the points any fit takes.
+TEST(LineFit, PointsLeftOutAreNotFitted) {
+    Points all = pearsonYork();
+    Points kept = all;
+    all.x.push_back(3), all.y.push_back(100), all.sy.push_back(0.1), all.sx.push_back(0.1), all.in.assign(11, true);
+    all.in[10] = false;
+    for (const LineFit::Errors errors : {LineFit::Errors::common, LineFit::Errors::weighted, LineFit::Errors::york}) {
+        const LineFit::Result left = LineFit::Of(FitPoints::ColumnPoints(all), {LineFit::Model::line, errors, 0.2});
+        const LineFit::Result without = LineFit::Of(FitPoints::ColumnPoints(kept), {LineFit::Model::line, errors, 0.2});
+        // A list is walked from its last point down: it is held to a list without the point.
+        auto d = listOf(all), dWithout = listOf(kept);
+        const LineFit::Result listed = LineFit::Of(FitPoints::ListPoints(*d), {LineFit::Model::line, errors, 0.2});
+        const LineFit::Result listedWithout = LineFit::Of(FitPoints::ListPoints(*dWithout), {LineFit::Model::line, errors, 0.2});
+        for (const auto& [r, want] : {std::pair{&left, &without}, {&listed, &listedWithout}}) {
+            EXPECT_EQ(r->n, 10);
+            EXPECT_EQ(r->a, want->a);
+            EXPECT_EQ(r->b, want->b);
+            EXPECT_EQ(r->sa, want->sa);
+            EXPECT_EQ(r->k, want->k);
+        }
+    }
 }

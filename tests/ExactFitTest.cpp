@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/fit/ExactInteger.h"
+#include "data/fit/CommonFit.h"
 #include "data/fit/FitQuality.h"
 #include "data/fit/VellVell.h"
 #include "tests/Lists.h"
@@ -62,7 +63,7 @@ void checkAgainstExact(const Points& points, double s0, const std::string& name,
     const mpq_class D = n * sxx - sx * sx, E = n * sxy - sx * sy, F = n * syy - sy * sy;
     ASSERT_GT(D, 0) << name;
     auto d = listOf(points);
-    const VellVell::Fit fit = VellVell::FitOf(*d, s0);
+    const VellVell::Fit fit = fitOf(*d, s0);
     ASSERT_TRUE(std::isfinite(fit.a) && std::isfinite(fit.b)) << name;
     const mpq_class A = E / D, B = (sxx * sy - sx * sxy) / D, S0(s0);
     const double ulpsA = A == 0 ? (fit.a == 0 ? 0 : 1e9) : ulpsFrom(fit.a, A);
@@ -86,7 +87,7 @@ void checkAgainstExact(const Points& points, double s0, const std::string& name,
         worst.k = std::max(worst.k, ulpsK);
     }
     const mpq_class ssr = (F * D - E * E) / (n * D);
-    const auto q = FitQuality::Of(fit, s0);
+    const auto q = CommonFit::Of(fit, s0);
     if (points.size() > 2 && s0 != 0) {
         ASSERT_TRUE(q.s && q.chi2) << name;
         const double ulpsS = ulpsFromRoot(*q.s, ssr / (n - 2));
@@ -149,7 +150,7 @@ TEST(ExactFit, MillionsOfWideValuesOnAnExactLine) {
         x.push_back(std::ldexp(mantissa, i % 2 == 0 ? -20 : 50));
         y.push_back(-2 * x.back());
     }
-    const VellVell::Fit f = VellVell::FitOfArrays(x, y, 1);
+    const VellVell::Fit f = fitOf(x, y, 1);
     EXPECT_EQ(f.a, -2.0);
     EXPECT_EQ(f.b, 0.0);
     EXPECT_EQ(f.k, -1.0);
@@ -192,7 +193,7 @@ TEST(ExactFit, NamedDataSets) {
 // Digits against the certified Norris values: limited now by the inputs alone.
 TEST(ExactFit, NorrisToTheDigitsItsDoublesAllow) {
     auto d = listOf(norrisPoints());
-    const VellVell::Fit f = VellVell::FitOf(*d, 1);
+    const VellVell::Fit f = fitOf(*d, 1);
     auto digits = [](double got, double certified) { return -std::log10(std::fabs(got - certified) / std::fabs(certified)); };
     EXPECT_GE(digits(f.b, -0.262323073774029), 14.0);
     EXPECT_GE(digits(f.a, 1.00211681802045), 14.0);

@@ -30,6 +30,7 @@
 #include "app/document/Undo.h"
 #include "app/shell/Startup.h"
 #include "app/document/VellMain.h"
+#include "data/fit/ColumnPoints.h"
 #include "data/fit/VellVell.h"
 #include "framework/Host.h"
 #include "framework/Pictures.h"
@@ -123,8 +124,9 @@ QLineEdit* openEditor(QTableView* table) {
 }
 
 std::vector<std::uint64_t> bitsOfPoints() {
-    std::vector<double> x, y;
-    VellMain::CurrentPoints(x, y);
+    VellData::Columns points;
+    VellMain::CurrentPoints(points);
+    const std::vector<double>&x = points.x, &y = points.y;
     std::vector<std::uint64_t> bits;
     for (std::size_t i = 0; i < x.size(); ++i) bits.push_back(std::bit_cast<std::uint64_t>(x[i])), bits.push_back(std::bit_cast<std::uint64_t>(y[i]));
     return bits;
@@ -288,8 +290,9 @@ private slots:
         answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::OpenPath(at("answers.tsv")));
         QCOMPARE(VellMain::out.mn, 3);
-        std::vector<double> x, y;
-        VellMain::CurrentPoints(x, y);
+        VellData::Columns points;
+        VellMain::CurrentPoints(points);
+        const std::vector<double>& x = points.x;
         QCOMPARE(x.back(), 7.0);
 
         // Nothing unsaved: no question at all.
@@ -399,8 +402,9 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(detected, QStringLiteral("Encoding: UTF-8 · Separator: semicolon · Decimal mark: comma\nData: lines 2 to 4"));
         QCOMPARE(count, QStringLiteral("3 points: x = column 2 \"Zeit [s]\", y = column 4 \"Y Position [mm]\"."));
-        std::vector<double> x, y;
-        VellMain::CurrentPoints(x, y);
+        VellData::Columns points;
+        VellMain::CurrentPoints(points);
+        const std::vector<double>&x = points.x, &y = points.y;
         QCOMPARE(x, (std::vector<double>{0, 0.5, 1}));
         QCOMPARE(y, (std::vector<double>{-12.14, -8.29, -3.5}));
         QCOMPARE(VellMain::view->xTitle, std::string("Zeit [s]"));
@@ -449,7 +453,7 @@ private slots:
         QCOMPARE(mnemonics.size(), 4);  // each chooser its own Alt key
         QCOMPARE(VellMain::List().WithSy(), 3);
         QCOMPARE(VellMain::List().WithSx(), 3);
-        QVERIFY(VellMain::ErrorFit() && VellMain::ErrorFit()->kind == LineFit::Kind::york);
+        QVERIFY(VellMain::Result().kind == LineFit::Kind::york);
         QVERIFY(Files::Save());  // nothing of the file is lost: it is written over
         QVERIFY(contents(at("diode.dat")).contains("x\ty\tsy\tsx\n-0.05\t6e-10\t3.4e-08\t0.06\n"));
 
@@ -510,8 +514,9 @@ private slots:
         QVERIFY(Files::OpenPath(at("long.tsv")));
         QCOMPARE(first, QStringLiteral("0 1"));
         QCOMPARE(last, QStringLiteral("20000 points: x = column 1, y = column 2."));
-        std::vector<double> x, y;
-        VellMain::CurrentPoints(x, y);
+        VellData::Columns points;
+        VellMain::CurrentPoints(points);
+        const std::vector<double>&x = points.x, &y = points.y;
         QCOMPARE(x.size(), std::size_t{20000});
         QCOMPARE(y[12345], 24691.0);
     }
@@ -530,8 +535,9 @@ private slots:
         QVERIFY(Files::OpenPath(at("bad.csv")));
         QCOMPARE(button, QStringLiteral("&Skip 2 bad lines"));
         QCOMPARE(errors, QStringLiteral("bad.csv:3: field 2 \"2.5.1\" is not a number\nbad.csv:5: field 2 \"x7\" is not a number"));
-        std::vector<double> x, y;
-        VellMain::CurrentPoints(x, y);
+        VellData::Columns points;
+        VellMain::CurrentPoints(points);
+        const std::vector<double>& x = points.x;
         QCOMPARE(x, (std::vector<double>{1, 3}));
     }
 
@@ -595,8 +601,9 @@ private slots:
         answerNextBox(QStringLiteral("Cancel"), &asked);
         QVERIFY(!Files::MaySetAside());
         QCOMPARE(asked, QStringLiteral("Save changes to edited.tsv?"));
-        std::vector<double> x, y;
-        VellMain::CurrentPoints(x, y);
+        VellData::Columns points;
+        VellMain::CurrentPoints(points);
+        const std::vector<double>& y = points.y;
         QCOMPARE(y.front(), 555.0);
     }
 
@@ -641,7 +648,7 @@ private slots:
         const QByteArray before = contents(folder + QStringLiteral("/p.tsv"));
         std::vector<double> x(3000), y(3000, 1.0 / 3);
         for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<double>(i) / 7;
-        VellMain::LoadPoints(x, y, std::nullopt);
+        VellMain::LoadPoints({x, y}, std::nullopt);
         QString shown;
         answerNextBox(QStringLiteral("OK"), &shown);
         const bool saved = Files::SaveTo(folder + QStringLiteral("/p.tsv"));
@@ -663,11 +670,12 @@ private slots:
             });
             if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
             QVERIFY2(Files::ImportPath(file), real.name);
-            std::vector<double> x, y;
-            VellMain::CurrentPoints(x, y);
+            VellData::Columns points;
+            VellMain::CurrentPoints(points);
+            const std::vector<double>&x = points.x, &y = points.y;
             QVERIFY2(x == expected.sheet.x && y == expected.sheet.y, real.name);
             QCOMPARE(VellMain::out.mn, static_cast<int>(real.rows));
-            QCOMPARE(VellMain::out.a, VellVell::FitOfArrays(x, y, 0).a);
+            QCOMPARE(VellMain::out.a, VellVell::FitOf(FitPoints::ColumnPoints(points), 0).a);
         }
     }
 };

@@ -10,13 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "data/fit/CommonFit.h"
 #include "data/fit/FitQuality.h"
 #include "tests/Lists.h"
 #include "tests/Norris.h"
 
 namespace {
 
-using FitQuality::Missing;
+using LineFit::Missing;
 
 double digits(double got, double certified) { return -std::log10(std::fabs(got - certified) / std::fabs(certified)); }
 
@@ -25,8 +26,8 @@ std::shared_ptr<VellData::Data> norris() { return listOf(norrisPoints()); }
 TEST(FitQuality, NorrisCertifiedScatterAndRSquared) {
     auto d = norris();
     const double residualSd = 0.884796396144373;
-    const auto fit = VellVell::FitOf(*d, 1);
-    const auto q = FitQuality::Of(fit, 1);
+    const auto fit = fitOf(*d, 1);
+    const auto q = CommonFit::Of(fit, 1);
     EXPECT_EQ(q.n, 36);
     EXPECT_EQ(q.nu, 34);
     ASSERT_TRUE(q.s && q.r2);
@@ -35,7 +36,7 @@ TEST(FitQuality, NorrisCertifiedScatterAndRSquared) {
     EXPECT_GE(digits(*q.saScatter, 0.429796848199937E-03), 12);
     EXPECT_GE(digits(*q.sbScatter, 0.232818234301152), 12);
     // With S0 = s, chi-square per degree of freedom is 1.
-    const auto withS = FitQuality::Of(fit, *q.s);
+    const auto withS = CommonFit::Of(fit, *q.s);
     ASSERT_TRUE(withS.chi2nu);
     EXPECT_GE(digits(*withS.chi2nu, 1.0), 12) << *withS.chi2nu;
 }
@@ -50,7 +51,7 @@ TEST(FitQuality, ProbabilityAgainstTables) {
 
 TEST(FitQuality, AnExactLineHasNoScatter) {
     auto d = listOf({{0, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 9}});
-    const auto q = FitQuality::Of(VellVell::FitOf(*d, 0.5), 0.5);
+    const auto q = CommonFit::Of(fitOf(*d, 0.5), 0.5);
     ASSERT_TRUE(q.s && q.chi2 && q.q);
     EXPECT_EQ(*q.s, 0.0);
     EXPECT_EQ(*q.chi2, 0.0);
@@ -74,9 +75,9 @@ TEST(FitQuality, TheErrorsShownAreTheScattersOnlyWithoutS0) {
         {"S0 = 0 and two points", {{0, 1}, {1, 3}}, 0, false},
     };
     for (const Case& c : cases) {
-        const auto fit = VellVell::FitOf(*listOf(c.points), c.s0);
-        const auto q = FitQuality::Of(fit, c.s0);
-        const FitQuality::Shown shown = FitQuality::ErrorsShown(q, fit.sa, fit.sb, c.s0);
+        const auto fit = fitOf(*listOf(c.points), c.s0);
+        const auto q = CommonFit::Of(fit, c.s0);
+        const LineFit::Result::Shown shown = q.shown;
         EXPECT_EQ(shown.scatter, c.scatter) << c.name;
         EXPECT_EQ(shown.sa, c.scatter ? *q.saScatter : fit.sa) << c.name;
         EXPECT_EQ(shown.sb, c.scatter ? *q.sbScatter : fit.sb) << c.name;
@@ -99,7 +100,7 @@ TEST(FitQuality, MissingFiguresSayWhy) {
     };
     for (const auto& c : cases) {
         auto d = listOf(c.points);
-        const auto q = FitQuality::Of(VellVell::FitOf(*d, c.s0), c.s0);
+        const auto q = CommonFit::Of(fitOf(*d, c.s0), c.s0);
         EXPECT_EQ(q.r2.has_value(), c.r2) << c.name;
         EXPECT_EQ(q.whyNoScatter, c.scatter) << c.name;
         EXPECT_EQ(q.s.has_value(), c.scatter == Missing::nothing) << c.name;
@@ -110,10 +111,11 @@ TEST(FitQuality, MissingFiguresSayWhy) {
 
 TEST(FitQuality, ArraysGiveTheListsFigures) {
     auto d = norris();
-    std::vector<double> x, y;
-    d->Values(x, y);
-    const auto fromList = FitQuality::Of(VellVell::FitOf(*d, 0.9), 0.9);
-    const auto fromArrays = FitQuality::Of(VellVell::FitOfArrays(x, y, 0.9), 0.9);
+    VellData::Columns c;
+    d->Values(c);
+    const std::vector<double>&x = c.x, &y = c.y;
+    const auto fromList = CommonFit::Of(fitOf(*d, 0.9), 0.9);
+    const auto fromArrays = CommonFit::Of(fitOf(x, y, 0.9), 0.9);
     EXPECT_EQ(*fromList.s, *fromArrays.s);
     EXPECT_EQ(*fromList.q, *fromArrays.q);
 }

@@ -107,13 +107,14 @@ TEST(Fit, CorrelationNeverLeavesMinusOneToOne) {
 TEST(Fit, ArraysGiveTheListsBits) {
     const std::vector<std::pair<double, double>> points = {{0.2, 0.1}, {337.4, 338.8}, {118.2, 118.1}, {884.6, 888.0}, {10.1, 9.2}};
     auto d = listOf(points);
-    std::vector<double> x, y;
-    d->Values(x, y);
+    VellData::Columns c;
+    d->Values(c);
+    const std::vector<double>&x = c.x, &y = c.y;
     const Fit list = fit(*d, 0.3);
-    const VellVell::Fit arrays = VellVell::FitOfArrays(x, y, 0.3);
+    const VellVell::Fit arrays = fitOf(x, y, 0.3);
     for (auto [got, want] : {std::pair{arrays.a, list.a}, {arrays.b, list.b}, {arrays.sa, list.sa}, {arrays.sb, list.sb}, {arrays.k, list.k}})
         EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
-    EXPECT_EQ(VellVell::FitOfArrays({}, {}, 1).a, kInf);
+    EXPECT_EQ(fitOf({}, {}, 1).a, kInf);
 }
 
 double relativeError(double got, double certified) { return std::fabs(got - certified) / std::fabs(certified); }

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/fit/ColumnPoints.h"
+#include "data/fit/ListPoints.h"
+#include "data/fit/VellVell.h"
 #include "data/points/VellData.h"
 
 // A list holding the points at positions 1, 2, ... in the given order, the cursor at `cursor`.
@@ -20,3 +23,10 @@ inline std::shared_ptr<VellData::Data> listOf(const std::vector<std::pair<double
     return d;
 }
 
+
+// VellVell's fit with its sums, of a list's points and of points as columns.
+inline VellVell::Fit fitOf(const VellData::Data& d, double s0) { return VellVell::FitOf(FitPoints::ListPoints(d), s0); }
+inline VellVell::Fit fitOf(std::vector<double> x, std::vector<double> y, double s0) {
+    const VellData::Columns points{std::move(x), std::move(y)};
+    return VellVell::FitOf(FitPoints::ColumnPoints(points), s0);
+}

@@ -299,9 +299,9 @@ TEST(PlotData, PointsFittedLineAndCurrentPoint) {
 TEST(PlotData, EachPointItsOwnBars) {
     auto v = viewOf({{0, 1}, {1, 3}, {2, 5}}, 1);
     v->s0 = 0.5;
-    v->data->Replace({0, 1, 2}, {1, 3, 5}, {VellData::kNoError, 0.25, VellData::kNoError}, {VellData::kNoError, VellData::kNoError, 0.1});
+    v->data->Replace({{0, 1, 2}, {1, 3, 5}, {VellData::kNoError, 0.25, VellData::kNoError}, {VellData::kNoError, VellData::kNoError, 0.1}});
     v->data->SetPos(1);
-    v->fit = "errors in x and y (York)";
+    v->fit.kind = LineFit::Kind::york;
     for (bool printer : {false, true}) {
         const auto calls = paint(*v, printer);
         auto count = [&](double x0, double y0, double x1, double y1) {
@@ -325,7 +325,7 @@ TEST(PlotData, EachPointItsOwnBars) {
     plain->s0 = 0.5;
     auto withNone = viewOf({{0, 1}, {1, 3}, {2, 5}}, 1);
     withNone->s0 = 0.5;
-    withNone->data->Replace({0, 1, 2}, {1, 3, 5}, {}, {});
+    withNone->data->Replace({{0, 1, 2}, {1, 3, 5}});
     withNone->data->SetPos(1);
     EXPECT_EQ(paint(*plain), paint(*withNone));
 }

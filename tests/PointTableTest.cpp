@@ -22,7 +22,7 @@
 #include "app/shell/Startup.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
-#include "data/fit/FitQuality.h"
+#include "data/fit/LineFit.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/Strings.h"
@@ -43,8 +43,9 @@ void type(QLineEdit* f, const QString& text) {
 }
 
 Points points() {
-    std::vector<double> x, y;
-    VellMain::CurrentPoints(x, y);
+    VellData::Columns points;
+    VellMain::CurrentPoints(points);
+    const std::vector<double>&x = points.x, &y = points.y;
     Points p;
     for (std::size_t i = 0; i < x.size(); ++i) p.push_back({x[i], y[i]});
     return p;
@@ -187,7 +188,7 @@ private slots:
         };
         typeInto(0, 3, QStringLiteral("0.1"));
         QCOMPARE(VellMain::List().WithSy(), 1);
-        QVERIFY(VellMain::ErrorFit() && VellMain::ErrorFit()->kind == LineFit::Kind::weighted);
+        QVERIFY(VellMain::Result().kind == LineFit::Kind::weighted);
         QVERIFY(VellMain::out.a != commonA);
         QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
         const double residual = 1 - VellMain::out.b;
@@ -200,7 +201,7 @@ private slots:
         QCOMPARE(VellMain::List().WithSx(), 0);
         QTest::keyClick(table()->findChild<QLineEdit*>(), Qt::Key_Escape);
         typeInto(1, 4, QStringLiteral("0.2"));
-        QVERIFY(VellMain::ErrorFit()->kind == LineFit::Kind::york);
+        QVERIFY(VellMain::Result().kind == LineFit::Kind::york);
 
         table()->setCurrentIndex(table()->model()->index(0, 3));
         QTest::keyClick(table(), Qt::Key_Delete);
@@ -212,7 +213,7 @@ private slots:
         keys(table(), QKeySequence::Undo);
         keys(table(), QKeySequence::Undo);
         QVERIFY(!VellMain::List().AnyErrors());
-        QVERIFY(!VellMain::ErrorFit());
+        QVERIFY(VellMain::Result().kind == LineFit::Kind::common);
         QCOMPARE(VellMain::out.a, commonA);
         QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/S0"));
     }
@@ -411,7 +412,7 @@ private slots:
         for (int i = 0; i + 1 < labels.size(); ++i)
             if (labels[i]->text() == QStringLiteral("χ²/ν")) chi2nu = labels[i + 1];
         QVERIFY(chi2nu);
-        const FitQuality::Quality q = FitQuality::Of(VellMain::LastFit(), 0.1);
+        const LineFit::Result& q = VellMain::Result();
         QCOMPARE(chi2nu->text(), QString::fromStdString(Strings::RealToStringForm(*q.chi2nu, 5, 0, 0, ' ')));
         QVERIFY(chi2nu->text().size() <= 7);
         QVERIFY(chi2nu->toolTip().endsWith(QStringLiteral("= ") + QString::fromStdString(Strings::ShortestText(*q.chi2nu))));

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/fit/VellVell.h"
+#include "data/fit/CommonFit.h"
 #include "plot/VellPlot.h"
 #include "tests/Lists.h"
 #include "tests/RecordingFrame.h"
@@ -29,9 +29,8 @@ std::shared_ptr<View> reportOf(const std::vector<std::pair<double, double>>& poi
     v->velldraw = true;
     v->report = true;
     v->s0 = s0;
-    const VellVell::Fit fit = VellVell::FitOf(*v->data, s0);
-    v->a = fit.a, v->b = fit.b, v->sa = fit.sa, v->sb = fit.sb, v->k = fit.k;
-    v->summary = {static_cast<std::int64_t>(points.size()), fit.sa, fit.sb, -fit.meanX * fit.sa * fit.sa, false, std::nan("")};
+    v->ShowFit(CommonFit::Of(fitOf(*v->data, s0), s0), s0);
+    v->fit.chi2nu.reset();
     return v;
 }
 
@@ -83,7 +82,7 @@ TEST(ReportPlot, OhmsLawInRoundNumbersWithTheRoundedLegend) {
     v->title = "Ohm's law";
     v->xTitle = "I, mA";
     v->yTitle = "U, V";
-    v->summary.chi2nu = 0.8985;
+    v->fit.chi2nu = 0.8985;
     const RecordingFrame f = paint(*v);
     EXPECT_EQ(row(f, Call::String, true, baselineOf(f, "3")), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
     std::vector<std::string> ys;
@@ -100,8 +99,8 @@ TEST(ReportPlot, OhmsLawInRoundNumbersWithTheRoundedLegend) {
     EXPECT_EQ(v->ymax, 3);
     EXPECT_EQ(v->ynd, 0.5);
     // The scatter's errors are marked as such.
-    v->summary.scatter = true;
-    v->summary.chi2nu = std::nan("");
+    v->fit.shown.scatter = true;
+    v->fit.chi2nu.reset();
     EXPECT_EQ(v->LegendLines()[1], "A = 0.4962 ± 0.0022 (scatter)");
     EXPECT_EQ(v->LegendLines().size(), 4u);
 }
@@ -237,7 +236,7 @@ TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
         v->band = unit(random) < 0.5;
         v->residuals = unit(random) < 0.5;
         v->legend = unit(random) < 0.8;
-        v->summary.chi2nu = unit(random) < 0.5 ? 10 * unit(random) : std::nan("");
+        v->fit.chi2nu = unit(random) < 0.5 ? std::optional<double>(10 * unit(random)) : std::nullopt;
         if (unit(random) < 0.3) {
             v->au = false;
             v->xmin = scale * (unit(random) - 0.5), v->xmax = v->xmin + scale * unit(random);

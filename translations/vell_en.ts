@@ -345,6 +345,14 @@
         <source>B (from the scatter)</source>
         <translation>B (from the scatter)</translation>
     </message>
+    <message>
+        <source>All y are equal: the points have no correlation coefficient K.</source>
+        <translation>All y are equal: the points have no correlation coefficient K.</translation>
+    </message>
+    <message>
+        <source>no K</source>
+        <translation>no K</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>

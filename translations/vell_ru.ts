@@ -345,6 +345,14 @@
         <source>B (from the scatter)</source>
         <translation>B (по разбросу)</translation>
     </message>
+    <message>
+        <source>All y are equal: the points have no correlation coefficient K.</source>
+        <translation>Все y одинаковы: у точек нет коэффициента корреляции K.</translation>
+    </message>
+    <message>
+        <source>no K</source>
+        <translation>нет K</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>

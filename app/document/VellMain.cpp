@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <future>
 
-#include "app/document/PlotFit.h"
 #include "app/document/Undo.h"
-#include "data/fit/VellVell.h"
+#include "data/fit/ListPoints.h"
 #include "framework/Dialog.h"
 #include "framework/Meta.h"
 #include "framework/StdCmds.h"
@@ -25,8 +23,7 @@ std::shared_ptr<VellData::Data> d;
 std::vector<std::function<void()>> updateListeners;
 // S0 as of the last refit, to tell a change of S0 from a repaint of the plot options.
 double fittedS0 = 0;
-VellVell::Fit lastFit;
-std::optional<LineFit::Result> errorFit;
+LineFit::Result result;
 std::uint64_t fits = 0;
 // The titles as last applied, to tell a title typed in Plot Options from a repaint.
 Titles appliedTitles;
@@ -35,30 +32,15 @@ Titles viewTitles() { return {view->title, view->xTitle, view->yTitle}; }
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// VellCalc, with the sums kept for the fit's quality; the fit of the points' own errors
-// when they have any.
+// The fit the points' own errors call for: VellCalc's when they have none.
 void Fit() {
-    errorFit.reset();
-    if (d->AnyErrors()) {
-        // The common fit gives K; it runs beside the fit of the errors, on the other core.
-        std::future<VellVell::Fit> common = std::async(std::launch::async, [s0 = out.s0] { return VellVell::FitOf(*d, s0); });
-        errorFit = LineFit::OfErrors(*d, out.s0);
-        lastFit = common.get();
-    } else {
-        lastFit = VellVell::FitOf(*d, out.s0);
-    }
+    result = LineFit::Of(FitPoints::ListPoints(*d), {LineFit::Model::line, LineFit::Errors::fromPoints, out.s0});
     ++fits;
-    out.a = lastFit.a;
-    out.b = lastFit.b;
-    out.sa = lastFit.sa;
-    out.sb = lastFit.sb;
-    out.k = lastFit.k;
-    if (errorFit) {
-        out.a = errorFit->a;
-        out.b = errorFit->b;
-        out.sa = errorFit->sa;
-        out.sb = errorFit->sb;
-    }
+    out.a = result.a;
+    out.b = result.b;
+    out.sa = result.sa;
+    out.sb = result.sb;
+    out.k = result.k;
     fittedS0 = out.s0;
 }
 
@@ -69,7 +51,7 @@ void Update() {
     out.n = d->n;
     out.mn = d->mn;
     Dialog::Update(out);
-    PlotFit::Show(*view, lastFit, errorFit, out.s0, d->mn);
+    view->ShowFit(result, out.s0);
     view->velldraw = drawVell;
     Views::Update(*view, Views::keepFrames);
     for (const auto& listener : updateListeners) listener();
@@ -154,20 +136,19 @@ void applyTitles(const PointsText::Sheet& sheet) {
 
 }  // namespace
 
-void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0, const std::vector<double>& sy,
-                const std::vector<double>& sx) {
-    d->Replace(x, y, sy, sx);
+void LoadPoints(const VellData::Columns& points, std::optional<double> s0) {
+    d->Replace(points);
     loaded(s0);
 }
 
 void ApplySheet(const PointsText::Sheet& sheet) {
     applyTitles(sheet);
-    LoadPoints(sheet.x, sheet.y, sheet.s0, sheet.sy, sheet.sx);
+    LoadPoints(sheet, sheet.s0);
 }
 
 void TakeSheet(PointsText::Sheet&& sheet) {
     applyTitles(sheet);
-    d->Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
+    d->Replace(sheet);
     const std::optional<double> s0 = sheet.s0;
     sheet = {};
     loaded(s0);
@@ -180,8 +161,7 @@ PointsText::Sheet CurrentSheet() {
 }
 
 void CopySheet(PointsText::Sheet& into) {
-    d->Values(into.x, into.y);
-    d->Errors(into.sy, into.sx);
+    d->Values(into);
     into.s0 = out.s0;
     into.title = view->title;
     into.xTitle = view->xTitle;
@@ -189,20 +169,13 @@ void CopySheet(PointsText::Sheet& into) {
     into.look = view->GetLook();
 }
 
-void CurrentPoints(std::vector<double>& x, std::vector<double>& y) { d->Values(x, y); }
+void CurrentPoints(VellData::Columns& points) { d->Values(points); }
 
-void PointsAt(const std::vector<std::int32_t>& positions, PointsText::Sheet& rows) {
-    d->ValuesAt(positions, rows.x, rows.y);
-    d->ErrorsAt(positions, rows.sy, rows.sx);
-    for (std::vector<double>* errors : {&rows.sy, &rows.sx})
-        if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();
-}
+void PointsAt(const std::vector<std::int32_t>& positions, PointsText::Sheet& rows) { d->ValuesAt(positions, rows); }
 
 const VellData::Data& List() { return *d; }
 
-const VellVell::Fit& LastFit() { return lastFit; }
-
-const std::optional<LineFit::Result>& ErrorFit() { return errorFit; }
+const LineFit::Result& Result() { return result; }
 
 std::uint64_t FitCount() { return fits; }
 
@@ -244,17 +217,17 @@ void ApplyInsert(std::int32_t after, const PointsText::Sheet& rows) {
     const std::vector<double>&x = rows.x, &y = rows.y;
     // One new point (0, 0) after the current one is the list's own AddPoint.
     if (x.size() == 1 && after == d->n && x[0] == 0 && y[0] == 0 && !std::signbit(x[0]) && !std::signbit(y[0]) && rows.sy.empty() &&
-        rows.sx.empty()) {
+        rows.sx.empty() && rows.in.empty()) {
         d->AddPoint();
     } else {
-        d->InsertAfter(after, x, y, rows.sy, rows.sx);
+        d->InsertAfter(after, rows);
     }
     Fit();
     Update();
 }
 
 void ApplyInsertAt(const std::vector<std::int32_t>& positions, const PointsText::Sheet& rows) {
-    d->InsertAt(positions, rows.x, rows.y, rows.sy, rows.sx);
+    d->InsertAt(positions, rows);
     Fit();
     Update();
 }

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "data/fit/LineFit.h"
-#include "data/text/PointsText.h"
 #include "data/points/VellData.h"
-#include "data/fit/VellVell.h"
+#include "data/text/PointsText.h"
 #include "plot/VellPlot.h"
 
 namespace Meta { class Registry; }
@@ -53,11 +52,9 @@ void Print();
 
 // Beyond the dialogs: the whole list at once, and who hears of what happened.
 
-// Replaces every point by (x[i], y[i]) at position i + 1, with the errors sy[i], sx[i] when
-// those are given, point 1 current; takes s0 when given; switches automatic scaling on, refits
-// and refreshes.
-void LoadPoints(const std::vector<double>& x, const std::vector<double>& y, std::optional<double> s0, const std::vector<double>& sy = {},
-                const std::vector<double>& sx = {});
+// Replaces every point by those of the columns, point 1 current; takes s0 when given; switches
+// automatic scaling on, refits and refreshes.
+void LoadPoints(const VellData::Columns& points, std::optional<double> s0);
 // The sheet's points, S0 (when it has one) and titles become the program's, as LoadPoints does.
 void ApplySheet(const PointsText::Sheet& sheet);
 // The same, the sheet emptied as soon as the list holds its points: a large file's points are
@@ -67,19 +64,17 @@ void TakeSheet(PointsText::Sheet&& sheet);
 PointsText::Sheet CurrentSheet();
 // The same into `into`, whose vectors are reused where they have room.
 void CopySheet(PointsText::Sheet& into);
-// The points by position: x[i], y[i] are those of point i + 1.
-void CurrentPoints(std::vector<double>& x, std::vector<double>& y);
+// The points by position: point i of the columns is point i + 1.
+void CurrentPoints(VellData::Columns& points);
 // The points at the given positions (ascending), with their errors when any of them has one.
 void PointsAt(const std::vector<std::int32_t>& positions, PointsText::Sheet& rows);
 // The list, to be read (the point table indexes it).
 const VellData::Data& List();
-// The last fit with the sums it came from, and a count of fits so far: what follows the fit
-// need not be worked out again while the count stays.
-const VellVell::Fit& LastFit();
+// The last fit, the one the points' own errors call for (the common fit when they have none),
+// and a count of fits so far: what follows the fit need not be worked out again while the
+// count stays.
+const LineFit::Result& Result();
 std::uint64_t FitCount();
-// The fit the points' own errors call for, when some point has one; its A, B, SA and SB are
-// then the results shown, K staying that of the common fit.
-const std::optional<LineFit::Result>& ErrorFit();
 // Makes the point at `at` current (1 <= at <= mn), as the point-number field does.
 void GoTo(std::int32_t at);
 // Called at the end of every refresh.

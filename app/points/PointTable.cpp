@@ -57,8 +57,7 @@ bool valueOf(int column, const QString& text, double& v) {
 double residualError(const VellData::Point& q) {
     const VellMain::Out& out = VellMain::out;
     const double sy = VellData::Given(q.sy) ? q.sy : out.s0;
-    const std::optional<LineFit::Result>& fit = VellMain::ErrorFit();
-    if (!VellData::Given(q.sx) || !fit || fit->kind != LineFit::Kind::york) return sy;
+    if (!VellData::Given(q.sx) || VellMain::Result().kind != LineFit::Kind::york) return sy;
     return std::sqrt(sy * sy + out.a * out.a * q.sx * q.sx);
 }
 

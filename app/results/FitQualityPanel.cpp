@@ -14,7 +14,6 @@
 
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
-#include "data/fit/FitQuality.h"
 #include "data/fit/RoundedResult.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
@@ -25,7 +24,7 @@ namespace FitQualityPanel {
 
 namespace {
 
-using FitQuality::Missing;
+using LineFit::Missing;
 
 // The panel's texts, in the language the windows speak.
 struct Tr {
@@ -43,6 +42,7 @@ QString scatterFormula() { return Tr::tr("s = √(Σ(y − A·x − B)²/ν), th
 QString reason(Missing why) {
     switch (why) {
         case Missing::noFit: return Tr::tr("No fit: the x values do not spread.");
+        case Missing::sameY: return Tr::tr("All y are equal: the points have no correlation coefficient K.");
         case Missing::fewPoints: return Tr::tr("Needs more than two points: ν = N − 2 must be above 0.");
         case Missing::noS0: return Tr::tr("Needs S0 above 0.");
         case Missing::nothing: break;
@@ -53,6 +53,7 @@ QString reason(Missing why) {
 QString shortReason(Missing why) {
     switch (why) {
         case Missing::noFit: return Tr::tr("no fit");
+        case Missing::sameY: return Tr::tr("no K");
         case Missing::fewPoints: return Tr::tr("N ≤ 2");
         case Missing::noS0: return Tr::tr("S0 is 0");
         case Missing::nothing: break;
@@ -103,45 +104,41 @@ private:
 };
 
 // The fit in use, in words.
-QString fitName(const std::optional<LineFit::Result>& fit) { return Tr::tr(LineFit::Name(fit ? fit->kind : LineFit::Kind::common)); }
+QString fitName(const LineFit::Result& fit) { return Tr::tr(LineFit::Name(fit.kind)); }
 
 QString rounded(const QString& name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error)); }
 
-// A and B rounded to their errors, a line each; with S0 = 0 to the errors from the scatter,
-// marked so. Without a fit, why, in a sentence.
-QStringList roundedAB(const FitQuality::Quality& f) {
-    const VellMain::Out& out = VellMain::out;
-    if (!std::isfinite(out.a) || !std::isfinite(out.b))
-        return {f.n <= 1 ? Tr::tr("No result: one point; a line needs two.") : Tr::tr("No result: all x are equal, so no line can be fitted.")};
-    const FitQuality::Shown shown = FitQuality::ErrorsShown(f, out.sa, out.sb, out.s0);
-    const QString marked = shown.scatter ? Tr::tr(" (scatter)") : QString();
-    return {rounded(QStringLiteral("A"), out.a, shown.sa) + marked, rounded(QStringLiteral("B"), out.b, shown.sb) + marked};
+// A and B rounded to the errors shown with them, a line each, marked when they are the
+// scatter's. Without a fit, why, in a sentence.
+QStringList roundedAB(const LineFit::Result& r) {
+    if (!r.ok()) return {WhyNoResult(r)};
+    const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
+    return {rounded(QStringLiteral("A"), r.a, r.shown.sa) + marked, rounded(QStringLiteral("B"), r.b, r.shown.sb) + marked};
 }
 
 // The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
-// scatter figures when there are any.
+// figures the fit has.
 QStringList resultLines() {
-    const VellMain::Out& out = VellMain::out;
-    QStringList lines{rounded(QStringLiteral("A"), out.a, out.sa), rounded(QStringLiteral("B"), out.b, out.sb)};
-    if (const std::optional<LineFit::Result>& e = VellMain::ErrorFit()) {
-        lines << Tr::tr("fit = %1").arg(fitName(e)) << QStringLiteral("N = %1").arg(e->n);
-        if (e->kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(e->iterations);
-        if (e->saScaled) {
-            lines << rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), out.a, *e->saScaled) << rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), out.b, *e->sbScaled)
-                  << QStringLiteral("χ²/ν = %1").arg(shortestText(*e->chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*e->q));
+    const LineFit::Result& r = VellMain::Result();
+    if (r.kind != LineFit::Kind::common) {
+        QStringList lines{rounded(QStringLiteral("A"), r.a, r.sa), rounded(QStringLiteral("B"), r.b, r.sb)};
+        lines << Tr::tr("fit = %1").arg(fitName(r)) << QStringLiteral("N = %1").arg(r.n);
+        if (r.kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
+        if (r.saScaled) {
+            lines << rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), r.a, *r.saScaled) << rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), r.b, *r.sbScaled)
+                  << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
         }
         return lines;
     }
-    const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), out.s0);
-    lines = roundedAB(f);
-    lines << QStringLiteral("N = %1").arg(f.n) << QStringLiteral("S0 = %1").arg(shortestText(out.s0));
-    if (std::isfinite(out.k)) lines << QStringLiteral("K = %1").arg(shortestText(out.k));
-    if (f.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*f.r2));
-    if (f.s) {
-        lines << QStringLiteral("s = %1").arg(shortestText(*f.s)) << rounded(Tr::tr("A (from the scatter)"), out.a, *f.saScatter)
-              << rounded(Tr::tr("B (from the scatter)"), out.b, *f.sbScatter);
+    QStringList lines = roundedAB(r);
+    lines << QStringLiteral("N = %1").arg(r.n) << QStringLiteral("S0 = %1").arg(shortestText(VellMain::out.s0));
+    if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
+    if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
+    if (r.s) {
+        lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << rounded(Tr::tr("A (from the scatter)"), r.a, *r.saScatter)
+              << rounded(Tr::tr("B (from the scatter)"), r.b, *r.sbScatter);
     }
-    if (f.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*f.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*f.q));
+    if (r.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
     return lines;
 }
 
@@ -197,55 +194,43 @@ public:
     void Refresh() {
         if (VellMain::FitCount() == shownFit_) return;
         shownFit_ = VellMain::FitCount();
-        const std::optional<LineFit::Result>& errors = VellMain::ErrorFit();
-        fit_->setText(Tr::tr("Fit: ") + fitName(errors) +
-                      (errors && errors->kind == LineFit::Kind::york && errors->ok() ? Tr::tr(", %1 passes").arg(errors->iterations) : QString()));
-        if (errors) {
-            ShowErrorFit(*errors);
+        const LineFit::Result& r = VellMain::Result();
+        fit_->setText(Tr::tr("Fit: ") + fitName(r) + (r.kind == LineFit::Kind::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
+        n_.ShowCount(r.n, Missing::nothing);
+        nu_.ShowCount(r.nu, Missing::fewPoints);
+        r2_.Show(r.r2, r.whyNoR2);
+        chi2_.Show(r.chi2, r.whyNoChi2);
+        chi2nu_.Show(r.chi2nu, r.whyNoChi2);
+        q_.Show(r.q, r.whyNoChi2);
+        results_->setText(roundedAB(r).join(QLatin1Char('\n')));
+        if (r.kind != LineFit::Kind::common) {
+            ShowScaled(r);
             return;
         }
         chi2_.Label(Tr::tr("χ² with S0"), chi2WithS0());
-        const FitQuality::Quality f = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
-        n_.ShowCount(f.n, Missing::nothing);
-        nu_.ShowCount(f.nu, Missing::fewPoints);
-        r2_.Show(f.r2, f.whyNoR2);
-        chi2_.Show(f.chi2, f.whyNoChi2);
-        chi2nu_.Show(f.chi2nu, f.whyNoChi2);
-        q_.Show(f.q, f.whyNoChi2);
-        s_.Show(f.s, f.whyNoScatter);
-        const QString from = f.s ? QStringLiteral(" (s = %1)").arg(QString::fromStdString(Strings::RealToStringForm(*f.s, 4, 0, 0, ' '))) : QString();
+        s_.Show(r.s, r.whyNoScatter);
+        const QString from = r.s ? QStringLiteral(" (s = %1)").arg(QString::fromStdString(Strings::RealToStringForm(*r.s, 4, 0, 0, ' '))) : QString();
         s_.Label(Tr::tr("Scatter s"), scatterFormula());
         sa_.Label(Tr::tr("SA from the scatter") + from);
         sb_.Label(Tr::tr("SB from the scatter") + from);
-        sa_.Show(f.saScatter, f.whyNoScatter);
-        sb_.Show(f.sbScatter, f.whyNoScatter);
-        results_->setText(roundedAB(f).join(QLatin1Char('\n')));
-        scatter_ = f.s;
-        use_->setEnabled(f.s.has_value() && *f.s > 0);
+        sa_.Show(r.saScatter, r.whyNoScatter);
+        sb_.Show(r.sbScatter, r.whyNoScatter);
+        scatter_ = r.s;
+        use_->setEnabled(r.s.has_value() && *r.s > 0);
     }
 
 private:
-    // The figures of a fit of the points' own errors; the scatter column shows the errors
+    // The figures of a fit of the points' own errors: the scatter column shows the errors
     // scaled to the scatter.
-    void ShowErrorFit(const LineFit::Result& e) {
-        const Missing why = !e.ok() ? Missing::noFit : e.nu <= 0 ? Missing::fewPoints : Missing::nothing;
-        n_.ShowCount(e.n, Missing::nothing);
-        nu_.ShowCount(e.nu, Missing::fewPoints);
-        const FitQuality::Quality common = FitQuality::Of(VellMain::LastFit(), VellMain::out.s0);
-        r2_.Show(common.r2, common.whyNoR2);
-        chi2_.Label(e.kind == LineFit::Kind::york ? Tr::tr("χ² (York's S)") : Tr::tr("χ² with σy"),
-                    e.kind == LineFit::Kind::york ? Tr::tr("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : Tr::tr("χ² = Σ((y − A·x − B)/σy)²"));
-        chi2_.Show(e.ok() && e.nu > 0 ? std::optional<double>(e.chi2) : std::nullopt, why);
-        chi2nu_.Show(e.chi2nu, why);
-        q_.Show(e.q, why);
+    void ShowScaled(const LineFit::Result& r) {
+        chi2_.Label(r.kind == LineFit::Kind::york ? Tr::tr("χ² (York's S)") : Tr::tr("χ² with σy"),
+                    r.kind == LineFit::Kind::york ? Tr::tr("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : Tr::tr("χ² = Σ((y − A·x − B)/σy)²"));
         s_.Label(QStringLiteral("√(χ²/ν)"), Tr::tr("How many times the stated errors the scatter of the points is"));
-        s_.Show(e.chi2nu ? std::optional<double>(std::sqrt(*e.chi2nu)) : std::nullopt, why);
+        s_.Show(r.chi2nu ? std::optional<double>(std::sqrt(*r.chi2nu)) : std::nullopt, r.whyNoScatter);
         sa_.Label(Tr::tr("SA scaled by √(χ²/ν)"));
         sb_.Label(Tr::tr("SB scaled by √(χ²/ν)"));
-        sa_.Show(e.saScaled, why);
-        sb_.Show(e.sbScaled, why);
-        results_->setText(e.ok() ? rounded(QStringLiteral("A"), VellMain::out.a, VellMain::out.sa) + QLatin1Char('\n') + rounded(QStringLiteral("B"), VellMain::out.b, VellMain::out.sb)
-                                 : WhyNoResult(e));
+        sa_.Show(r.saScaled, r.whyNoScatter);
+        sb_.Show(r.sbScaled, r.whyNoScatter);
         scatter_.reset();
         use_->setEnabled(false);
     }

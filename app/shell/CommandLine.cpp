@@ -15,16 +15,16 @@
 
 #include "app/files/Files.h"
 #include "app/results/FitQualityPanel.h"
-#include "app/document/PlotFit.h"
 #include "app/files/PointsFile.h"
 #include "app/files/TableFindings.h"
-#include "data/fit/FitQuality.h"
+#include "data/fit/ColumnPoints.h"
 #include "data/fit/LineFit.h"
+#include "data/fit/ListPoints.h"
 #include "data/text/TableReader.h"
 #include "data/text/TableSniffer.h"
-#include "data/fit/VellVell.h"
 #include "framework/Language.h"
 #include "framework/Strings.h"
+#include "plot/VellPlot.h"
 
 namespace CommandLine {
 
@@ -136,33 +136,22 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
     const PointsText::Sheet& sheet = result.sheet;
-    const VellVell::Fit fit = VellVell::FitOfArrays(sheet.x, sheet.y, s0);
-    const FitQuality::Quality quality = FitQuality::Of(fit, s0);
+    const LineFit::Result r = LineFit::Of(FitPoints::ColumnPoints(sheet), {LineFit::Model::line, LineFit::Errors::fromPoints, s0});
     const std::size_t n = sheet.x.size();
     auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
     // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
-    // figure that is not defined prints nothing after its tab (null in JSON).
-    std::vector<std::pair<const char*, double>> results = {{"A", fit.a}, {"SA", fit.sa}, {"B", fit.b}, {"SB", fit.sb}, {"K", fit.k}};
+    // figure that is not defined prints nothing after its tab (null in JSON). A fit of the
+    // points' own errors has no scatter figures of the common fit's kind: its errors scaled by
+    // √(χ²/ν) stand for them.
+    const std::vector<std::pair<const char*, double>> results = {{"A", r.a}, {"SA", r.sa}, {"B", r.b}, {"SB", r.sb}, {"K", r.k}};
     std::vector<std::pair<const char*, std::optional<double>>> figures = {
-        {"R2", quality.r2},  {"s", quality.s},           {"SA_s", quality.saScatter}, {"SB_s", quality.sbScatter},
-        {"chi2", quality.chi2}, {"chi2_nu", quality.chi2nu}, {"Q", quality.q}};
-    const char* kind = "common";
+        {"R2", r.r2}, {"s", r.s}, {"SA_s", r.saScatter}, {"SB_s", r.sbScatter}, {"chi2", r.chi2}, {"chi2_nu", r.chi2nu}, {"Q", r.q}};
+    const bool ownErrors = r.kind != LineFit::Kind::common;
+    if (ownErrors) figures.insert(figures.end(), {{"SA_scaled", r.saScaled}, {"SB_scaled", r.sbScaled}});
+    const char* kind = r.kind == LineFit::Kind::york ? "york" : ownErrors ? "weighted" : "common";
     std::optional<std::int32_t> iterations;
-    if (!sheet.sy.empty() || !sheet.sx.empty()) {
-        // The points' own errors: their fit's A, B, SA, SB and χ²; the scatter figures of the
-        // common fit do not apply, the scaled errors stand for them.
-        VellData::Data list;
-        list.Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
-        const LineFit::Result e = LineFit::OfErrors(list, s0);
-        kind = e.kind == LineFit::Kind::york ? "york" : "weighted";
-        if (e.kind == LineFit::Kind::york) iterations = e.iterations;
-        results = {{"A", e.a}, {"SA", e.sa}, {"B", e.b}, {"SB", e.sb}, {"K", fit.k}};
-        const std::optional<double> chi2 = e.ok() && e.nu > 0 ? std::optional<double>(e.chi2) : std::nullopt;
-        figures = {{"R2", quality.r2}, {"s", std::nullopt},    {"SA_s", std::nullopt}, {"SB_s", std::nullopt},
-                   {"chi2", chi2},     {"chi2_nu", e.chi2nu}, {"Q", e.q},             {"SA_scaled", e.saScaled},
-                   {"SB_scaled", e.sbScaled}};
-        if (!e.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(FitQualityPanel::WhyNoResult(e)));
-    }
+    if (r.kind == LineFit::Kind::york) iterations = r.iterations;
+    if (ownErrors && !r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(FitQualityPanel::WhyNoResult(r)));
     std::string out;
     if (json) {
         out = "{\"N\": " + std::to_string(n);
@@ -212,16 +201,14 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     const double s0 = s0Option.value_or(sheet.s0.value_or(0));
     auto view = std::make_shared<VellPlot::View>();
     view->data = VellData::NewData();
-    view->data->Replace(sheet.x, sheet.y, sheet.sy, sheet.sx);
+    view->data->Replace(sheet);
     view->au = true;
     view->velldraw = true;
     view->SetLook(look);
     view->title = parser.isSet(o.title) ? parser.value(o.title).toStdString() : sheet.title;
     view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
     view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
-    std::optional<LineFit::Result> errors;
-    if (view->data->AnyErrors()) errors = LineFit::OfErrors(*view->data, s0);
-    PlotFit::Show(*view, VellVell::FitOf(*view->data, s0), errors, s0, view->data->mn);
+    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data), {LineFit::Model::line, LineFit::Errors::fromPoints, s0}), s0);
     const QByteArray bytes = Files::Picture(*view, out, why);
     QFile written(out);
     if (!written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size() || !written.flush())

@@ -77,11 +77,10 @@ struct AllCells {
 
 }  // namespace detail
 
-// `each(f)` calls f(x, y) for each of the n points.
+// `each(f)` calls f(x, y) for each point.
 template <class Each>
-Sums Of(Each each, std::int64_t n) {
+Sums Of(Each each) {
     Sums s;
-    s.n = n;
     detail::AllCells cells;
     // The run lives in locals, out of reach of any call, so that it stays in registers. Its
     // keys are the sign and exponent fields of normal numbers, so it adds magnitudes.
@@ -90,7 +89,9 @@ Sums Of(Each each, std::int64_t n) {
     std::uint64_t sx = 0, sy = 0;
     UInt128 sxx = 0, sxy = 0, syy = 0;
     constexpr auto kFraction = (std::uint64_t{1} << 52) - 1;
+    std::int64_t n = 0;
     each([&](double x, double y) {
+        ++n;
         const auto bx = std::bit_cast<std::uint64_t>(x), by = std::bit_cast<std::uint64_t>(y);
         const auto keyX = static_cast<std::int64_t>(bx >> 52), keyY = static_cast<std::int64_t>(by >> 52);
         if (keyX != kx || keyY != ky || left == 0) [[unlikely]] {
@@ -117,6 +118,7 @@ Sums Of(Each each, std::int64_t n) {
         syy += static_cast<UInt128>(my) * my;
     });
     cells.Take(detail::kRunLength - left, kx, ky, sx, sy, sxx, sxy, syy);
+    s.n = n;
     s.finite = cells.finite;
     // The integers count in units of the lowest powers met, unless a fold has fixed them.
     s.ex = cells.folded ? detail::kLowestPower : cells.x.Lowest(0);

@@ -1,14 +1,48 @@
 #include "data/fit/LineFit.h"
 
 #include <cmath>
+#include <future>
 
-#include "data/fit/FitQuality.h"
+#include "data/fit/ColumnPoints.h"
+#include "data/fit/CommonFit.h"
+#include "data/fit/ListPoints.h"
+#include "data/fit/VellVell.h"
 #include "data/fit/WeightedFit.h"
 #include "data/fit/YorkFit.h"
 
 namespace LineFit {
 
-Result OfErrors(const VellData::Data& d, double s0) { return d.WithSx() > 0 ? YorkFit::Of(d, s0) : WeightedFit::Of(d, s0); }
+template <class Points>
+Kind KindOf(const Points& points, const Request& request) {
+    switch (request.errors) {
+        case Errors::common: return Kind::common;
+        case Errors::weighted: return Kind::weighted;
+        case Errors::york: return Kind::york;
+        case Errors::fromPoints: break;
+    }
+    return points.WithSx() > 0 ? Kind::york : points.WithSy() > 0 ? Kind::weighted : Kind::common;
+}
+
+template <class Points>
+Result Of(const Points& points, const Request& request) {
+    const Kind kind = KindOf(points, request);
+    if (kind == Kind::common) return CommonFit::Of(VellVell::FitOf(points, request.s0), request.s0);
+    // The common fit gives K; it runs beside the fit of the errors, on the other core.
+    std::future<VellVell::Fit> common =
+        std::async(std::launch::async, [&points, s0 = request.s0] { return VellVell::FitOf(points, s0); });
+    Result r = kind == Kind::york ? YorkFit::Of(points, request.s0) : WeightedFit::Of(points, request.s0);
+    const VellVell::Fit exact = common.get();
+    r.k = exact.k;
+    if (!std::isfinite(exact.a)) r.whyNoR2 = Missing::noFit;
+    else if (!std::isfinite(exact.k)) r.whyNoR2 = Missing::sameY;
+    else r.r2 = exact.k * exact.k;
+    return r;
+}
+
+template Kind KindOf(const FitPoints::ListPoints&, const Request&);
+template Kind KindOf(const FitPoints::ColumnPoints&, const Request&);
+template Result Of(const FitPoints::ListPoints&, const Request&);
+template Result Of(const FitPoints::ColumnPoints&, const Request&);
 
 const char* Name(Kind kind) {
     switch (kind) {
@@ -17,16 +51,6 @@ const char* Name(Kind kind) {
         case Kind::common: break;
     }
     return "common S0";
-}
-
-void AddQuality(Result& r) {
-    r.nu = r.n - 2;
-    if (r.nu <= 0) return;
-    const double nu = static_cast<double>(r.nu);
-    r.chi2nu = r.chi2 / nu;
-    r.q = FitQuality::Probability(nu, r.chi2);
-    r.saScaled = r.sa * std::sqrt(*r.chi2nu);
-    r.sbScaled = r.sb * std::sqrt(*r.chi2nu);
 }
 
 }  // namespace LineFit

@@ -1,20 +1,34 @@
 #pragma once
-// A straight line y = A·x + B through points that carry errors of their own, and how good it is.
-// One result stands for three fits:
-//  - common:   no point has an error of its own; every y has the error S0 (VellVell's exact fit);
+// A straight line y = A·x + B through points, and how good it is: one entry for every fit, one
+// result for every kind of fit.
+//
+// The request names the errors the points are taken with:
+//  - common:   every y has the error S0 (CommonFit.h: VellVell's exact fit);
 //  - weighted: y errors only; point i weighs 1/σyᵢ², S0 standing for σy where none is given
 //              (WeightedFit.h);
-//  - york:     errors in x and y (YorkFit.h).
+//  - york:     errors in x and y (YorkFit.h);
+//  - fromPoints: whichever of those the points' own errors call for: York when any point has
+//              a σx, weighted when any has a σy, else common.
 // A, B, SA and SB follow from the stated errors alone; χ²/ν says whether those errors fit the
-// scatter, and the scaled errors SA·√(χ²/ν), SB·√(χ²/ν) are what the scatter says instead.
+// scatter, and the errors from the scatter are what it says instead. K, the correlation
+// coefficient of the points, stands beside every kind: it is the common fit's, exact.
 
 #include <cstdint>
 #include <limits>
 #include <optional>
 
-#include "data/points/VellData.h"
+#include "data/fit/FitPoints.h"
 
 namespace LineFit {
+
+enum class Model { line };
+enum class Errors { fromPoints, common, weighted, york };
+
+struct Request {
+    Model model = Model::line;
+    Errors errors = Errors::fromPoints;
+    double s0 = 0;  // the y error of every point without one of its own
+};
 
 enum class Kind { common, weighted, york };
 
@@ -27,30 +41,62 @@ enum class Why {
     noConvergence,  // the errors-in-both fit did not settle on a slope
 };
 
+// Why a figure of the fit's quality is missing.
+enum class Missing {
+    nothing,
+    noFit,      // there is no fit
+    sameY,      // every y is the same: the points have no correlation coefficient
+    fewPoints,  // ν = N − 2 is not above 0
+    noS0,       // the common fit with S0 = 0: the stated errors say nothing
+};
+
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
 struct Result {
     Kind kind = Kind::common;
     Why why = Why::nothing;
     std::int32_t zeroAt = 0;  // with zeroError: the position of the first such point
+    // The line and its errors from the stated errors; kNone when there is no fit.
     double a = kNone, b = kNone, sa = kNone, sb = kNone;
-    double cov = kNone;          // the covariance of A and B
-    double chi2 = 0;             // Σ wᵢ (yᵢ − A·xᵢ − B)²; York's S
+    double cov = kNone;  // the covariance of A and B
+    double k = kNone;    // the correlation coefficient of the points; kNone when they have none
     std::int64_t n = 0, nu = 0;  // points, degrees of freedom
-    std::optional<double> chi2nu, q, saScaled, sbScaled;  // none when ν = 0
-    std::int32_t iterations = 0;                          // york: passes that moved the slope
+    std::optional<double> r2;    // K²
+    Missing whyNoR2 = Missing::nothing;
+
+    // χ² = Σ wᵢ (yᵢ − A·xᵢ − B)² with the stated errors (York's S), χ²/ν and Q, the chance of
+    // so large a χ².
+    std::optional<double> chi2, chi2nu, q;
+    Missing whyNoChi2 = Missing::nothing;
+
+    // What the scatter says of the errors. The common fit: s = √(Σ(y − A·x − B)²/ν) and SA, SB
+    // (and their covariance) with s for S0. A fit of the points' own errors: SA and SB scaled by
+    // √(χ²/ν).
+    std::optional<double> s, saScatter, sbScatter, covScatter;
+    std::optional<double> saScaled, sbScaled;
+    Missing whyNoScatter = Missing::nothing;
+
+    // The errors that go with A and B when they are shown rounded: with S0 = 0, which says
+    // nothing of the points' errors, those from the scatter where there are any; else SA, SB.
+    struct Shown {
+        double sa = kNone, sb = kNone, cov = kNone;
+        bool scatter = false;  // the scatter's
+    } shown;
+
+    std::int32_t iterations = 0;  // york: passes that moved the slope
 
     bool ok() const { return why == Why::nothing; }
 };
 
-// The fit a list's own errors call for: York when any point has an x error, else weighted.
-// (A list without errors of its own takes the common fit, VellVell's.)
-Result OfErrors(const VellData::Data& d, double s0);
+// The fit that `request` asks for of the points (FitPoints.h: a list's, or columns).
+template <class Points>
+Result Of(const Points& points, const Request& request);
+
+// The kind of fit `request` asks for of these points.
+template <class Points>
+Kind KindOf(const Points& points, const Request& request);
 
 // The fit in words, as the program shows it: "common S0", "weighted by σy", "errors in x and y (York)".
 const char* Name(Kind kind);
-
-// χ²/ν, Q and the scaled errors of a result whose A, B, SA, SB, χ² and n are set.
-void AddQuality(Result& r);
 
 }  // namespace LineFit

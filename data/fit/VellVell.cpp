@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/fit/ExactSums.h"
+#include "data/fit/ColumnPoints.h"
+#include "data/fit/ListPoints.h"
 
 namespace VellVell {
 
@@ -72,35 +74,27 @@ Fit fit(const ExactSums::Sums& s, double firstY, double s0) {
 
 }  // namespace
 
-Fit FitOf(const VellData::Data& d, double s0) {
-    // Both passes walk the chain from the head with a pointer of their own: the cursor never
-    // moves, so it is where it was without walking back to it.
-    const VellData::Point* const first = d.fp->next;
-    return fit(ExactSums::Of(
-                   [first](auto&& f) {
-                       for (const VellData::Point* q = first; q != nullptr; q = q->next) f(q->x, q->y);
-                   },
-                   d.mn),
-               first != nullptr ? first->y : 0, s0);
+template <class Points>
+Fit FitOf(const Points& points, double s0) {
+    double x0 = 0, y0 = 0, sy0 = 0;
+    const bool any = points.Front(s0, x0, y0, sy0);
+    const ExactSums::Sums sums =
+        ExactSums::Of([&points](auto&& f) { FitPoints::Each<false>(points, 0, [&f](double x, double y, double, double) { f(x, y); }); });
+    return fit(sums, any ? y0 : 0, s0);
 }
 
+template Fit FitOf(const FitPoints::ListPoints&, double);
+template Fit FitOf(const FitPoints::ColumnPoints&, double);
+
 void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
-    const Fit f = FitOf(d, s0);
+    // The walk has a pointer of its own: the cursor never moves, so it is where it was without
+    // walking back to it.
+    const Fit f = FitOf(FitPoints::ListPoints(d), s0);
     a = f.a;
     b = f.b;
     sa = f.sa;
     sb = f.sb;
     k = f.k;
-}
-
-Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0) {
-    const std::size_t n = std::min(x.size(), y.size());
-    return fit(ExactSums::Of(
-                   [&](auto&& f) {
-                       for (std::size_t i = 0; i < n; ++i) f(x[i], y[i]);
-                   },
-                   static_cast<std::int64_t>(n)),
-               n > 0 ? y[0] : 0, s0);
 }
 
 }  // namespace VellVell

@@ -1,14 +1,12 @@
 #pragma once
 // Least-squares fit of the straight line y = a*x + b through every point of a list.
 
-#include <vector>
-
+#include "data/fit/FitPoints.h"
 #include "data/points/VellData.h"
 
 namespace VellVell {
 
-// Fits y = a*x + b over all points of d, in two passes over the list; the cursor ends
-// where it was. a and b are the exact least-squares results of the points' values, rounded
+// Fits y = a*x + b over all points of d that are in the fit; the cursor ends where it was. a and b are the exact least-squares results of the points' values, rounded
 // once to the nearest double. sa and sb are the standard errors of a and b for independent y errors all
 // equal to s0 (s0 enters as a plain factor); k is the correlation coefficient.
 //
@@ -28,10 +26,9 @@ struct Fit {
     double ssr = 0;   // sum of (y - a*x - b)^2 for the exact line
 };
 
-// VellCalc with the sums kept.
-Fit FitOf(const VellData::Data& d, double s0);
-
-// FitOf over points given as arrays, bit for bit.
-Fit FitOfArrays(const std::vector<double>& x, const std::vector<double>& y, double s0);
+// VellCalc with the sums kept, of any points (FitPoints.h): the same bits for the same points,
+// whatever holds them.
+template <class Points>
+Fit FitOf(const Points& points, double s0);
 
 }  // namespace VellVell

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/fit/BlockSums.h"
-#include "data/fit/ChainHalves.h"
-#include "data/fit/PointErrors.h"
+#include "data/fit/ColumnPoints.h"
+#include "data/fit/FitQuality.h"
+#include "data/fit/ListPoints.h"
 #include "data/fit/WeightedFit.h"
 
 namespace YorkFit {
@@ -18,18 +18,18 @@ constexpr double kRoundingFloor = 1e-12;
 
 // Passes over the points about a fixed centre (cx, cy) near the weighted means, so that sums
 // of products stay small beside the points' offsets.
+template <class Points>
 class Passes {
 public:
-    Passes(const VellData::Data& d, const VellData::Point* middle, double s0, double cx, double cy)
-        : d_(d), middle_(middle), s0_(s0), cx_(cx), cy_(cy) {}
+    Passes(const Points& points, double s0, double cx, double cy) : points_(points), s0_(s0), cx_(cx), cy_(cy) {}
 
     // York's next slope from the slope b; the W-weighted means at b are kept for Finish.
     double Next(double b) {
         const double bb = b * b;
         const auto [sw, swu, swv, c1, c1u, c1v, c1uu, c1uv, c2, c2u, c2v, c2uv, c2vv] =
-            ChainHalves::Sum<13>(d_.fp->next, middle_, [&](const VellData::Point& q, BlockSums<13>& sums) {
-                const double sy2 = PointErrors::Sy2(q, s0_), sx2 = PointErrors::Sx2(q);
-                const double w = 1 / (sy2 + bb * sx2), u = q.x - cx_, v = q.y - cy_;
+            FitPoints::Sum<13>(points_, s0_, [&](double x, double y, double sy, double sx, BlockSums<13>& sums) {
+                const double sy2 = sy * sy, sx2 = sx * sx;
+                const double w = 1 / (sy2 + bb * sx2), u = x - cx_, v = y - cy_;
                 const double c1 = w * w * sy2, c2 = w * w * sx2;
                 sums.Add(w, w * u, w * v, c1, c1 * u, c1 * v, c1 * u * u, c1 * u * v, c2, c2 * u, c2 * v, c2 * u * v, c2 * v * v);
             });
@@ -48,9 +48,9 @@ public:
     // settled: the means at it are those of the last pass but for rounding.
     void Finish(double b, LineFit::Result& r) const {
         const double bb = b * b, xm = xm_, ym = ym_;
-        const auto [sw, swb, swbb, s] = ChainHalves::Sum<4>(d_.fp->next, middle_, [&](const VellData::Point& q, BlockSums<4>& sums) {
-            const double sy2 = PointErrors::Sy2(q, s0_), sx2 = PointErrors::Sx2(q);
-            const double w = 1 / (sy2 + bb * sx2), u = q.x - xm, v = q.y - ym;
+        const auto [sw, swb, swbb, s] = FitPoints::Sum<4>(points_, s0_, [&](double x, double y, double sy, double sx, BlockSums<4>& sums) {
+            const double sy2 = sy * sy, sx2 = sx * sx;
+            const double w = 1 / (sy2 + bb * sx2), u = x - xm, v = y - ym;
             const double beta = w * (u * sy2 + b * v * sx2), e = v - b * u;
             sums.Add(w, w * beta, w * beta * beta, w * e * e);
         });
@@ -65,26 +65,27 @@ public:
     }
 
 private:
-    const VellData::Data& d_;
-    const VellData::Point* middle_;
+    const Points& points_;
     double s0_, cx_, cy_;
     double xm_ = 0, ym_ = 0;
 };
 
 }  // namespace
 
-LineFit::Result Of(const VellData::Data& d, double s0) {
+template <class Points>
+LineFit::Result Of(const Points& points, double s0) {
     // The weighted fit's first pass: its slope and means are as good a start as its second's.
-    const WeightedFit::Start start = WeightedFit::FirstPass(d, s0);
+    const WeightedFit::Start start = WeightedFit::FirstPass(points, s0);
     LineFit::Result r;
     r.kind = LineFit::Kind::york;
-    r.n = d.mn;
+    r.n = points.Count();
     if (start.why != LineFit::Why::nothing) {
         r.why = start.why;
         r.zeroAt = start.zeroAt;
+        FitQuality::AddQuality(r);
         return r;
     }
-    Passes passes(d, start.middle, s0, start.xm, start.ym);
+    Passes<Points> passes(points, s0, start.xm, start.ym);
     // Secant steps on h(b) = next(b) − b, whose root is York's slope; a plain step when the
     // secant has nothing to go on.
     // Relative to the slope, or to its error where the slope is about 0.
@@ -116,6 +117,7 @@ LineFit::Result Of(const VellData::Data& d, double s0) {
     }
     if (!settled || !std::isfinite(b1)) {
         r.why = LineFit::Why::noConvergence;
+        FitQuality::AddQuality(r);
         return r;
     }
     passes.Finish(b1, r);
@@ -123,11 +125,15 @@ LineFit::Result Of(const VellData::Data& d, double s0) {
         LineFit::Result none;
         none.kind = LineFit::Kind::york;
         none.why = LineFit::Why::noSpread;
-        none.n = d.mn;
+        none.n = points.Count();
+        FitQuality::AddQuality(none);
         return none;
     }
-    LineFit::AddQuality(r);
+    FitQuality::AddQuality(r);
     return r;
 }
+
+template LineFit::Result Of(const FitPoints::ListPoints&, double);
+template LineFit::Result Of(const FitPoints::ColumnPoints&, double);
 
 }  // namespace YorkFit

@@ -12,13 +12,15 @@
 // B = Ȳ − b·X̄ (York's a); with the adjusted points' mean x̄ = X̄ + ΣWβ/ΣW and uᵢ = βᵢ − ΣWβ/ΣW:
 // σb² = 1/ΣWu², σa² = 1/ΣW + x̄²·σb², cov = −x̄·σb², S = ΣW(y − b·x − a)².
 
+#include "data/fit/FitPoints.h"
 #include "data/fit/LineFit.h"
-#include "data/points/VellData.h"
 
 namespace YorkFit {
 
 constexpr std::int32_t kMostIterations = 100;
 
-LineFit::Result Of(const VellData::Data& d, double s0);
+// Made for the points of FitPoints.h.
+template <class Points>
+LineFit::Result Of(const Points& points, double s0);
 
 }  // namespace YorkFit

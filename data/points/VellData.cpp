@@ -9,8 +9,6 @@ namespace {
 constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kLargestBlock = std::size_t{1} << 16;
 
-double errorAt(const std::vector<double>& column, std::size_t i) { return i < column.size() ? column[i] : kNoError; }
-
 }  // namespace
 
 Data::Data() {
@@ -39,6 +37,16 @@ Point* Data::Allocate() {
 void Data::Count(const Point& q, std::int32_t sign) {
     if (Given(q.sy)) withSy_ += sign;
     if (Given(q.sx)) withSx_ += sign;
+    if (!q.in) leftOut_ += sign;
+}
+
+void Data::Take(Point& q, const Columns& points, std::size_t i) {
+    q.x = points.x[i];
+    q.y = points.y[i];
+    q.sy = points.Sy(i);
+    q.sx = points.Sx(i);
+    q.in = points.In(i);
+    Count(q, +1);
 }
 
 void Data::Release(Point* q) {
@@ -90,12 +98,20 @@ void Data::SetErrors(double sy, double sx) {
     Count(*p, +1);
 }
 
+void Data::SetIn(bool in) {
+    if (!CursorOnPoint()) return;
+    Count(*p, -1);
+    p->in = in;
+    Count(*p, +1);
+}
+
 void Data::Copy(const Data& s) {
     if (!CursorOnPoint()) return;
     auto take = [this](const Point& q) {
         p->x = q.x;
         p->y = q.y;
         SetErrors(q.sy, q.sx);
+        SetIn(q.in);
         AddPoint();
     };
     if (&s == this) {
@@ -109,10 +125,10 @@ void Data::Copy(const Data& s) {
     DelPoint();
 }
 
-void Data::Replace(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy, const std::vector<double>& sx) {
-    const std::size_t count = std::max<std::size_t>(std::min(x.size(), y.size()), 1);
+void Data::Replace(const Columns& points) {
+    const std::size_t given = points.Size(), count = std::max<std::size_t>(given, 1);
     ++shape_;
-    withSy_ = withSx_ = 0;
+    withSy_ = withSx_ = leftOut_ = 0;
     blocks_.clear();
     freeList_ = nullptr;
     // One block for the head and every point, so that walking the chain reads memory in order.
@@ -123,12 +139,7 @@ void Data::Replace(const std::vector<double>& x, const std::vector<double>& y, c
     // The record after the head has the highest position.
     for (std::size_t i = 0; i < count; ++i) {
         Point& q = block[i + 1];
-        const std::size_t at = count - 1 - i;
-        q.x = at < x.size() && at < y.size() ? x[at] : 0;
-        q.y = at < x.size() && at < y.size() ? y[at] : 0;
-        q.sy = errorAt(sy, at);
-        q.sx = errorAt(sx, at);
-        Count(q, +1);
+        if (given > 0) Take(q, points, count - 1 - i);
         q.next = i + 1 < count ? &block[i + 2] : nullptr;
     }
     fp->next = &block[1];
@@ -137,70 +148,50 @@ void Data::Replace(const std::vector<double>& x, const std::vector<double>& y, c
     n = 1;
 }
 
-void Data::Values(std::vector<double>& x, std::vector<double>& y) const {
-    x.resize(static_cast<std::size_t>(mn));
-    y.resize(static_cast<std::size_t>(mn));
+void Data::Shape(Columns& into, std::size_t count) const {
+    into.x.assign(count, 0);
+    into.y.assign(count, 0);
+    into.sy.assign(withSy_ > 0 ? count : 0, kNoError);
+    into.sx.assign(withSx_ > 0 ? count : 0, kNoError);
+    into.in.assign(leftOut_ > 0 ? count : 0, true);
+}
+
+void Data::Put(Columns& into, std::size_t i, const Point& q) {
+    into.x[i] = q.x;
+    into.y[i] = q.y;
+    if (!into.sy.empty()) into.sy[i] = q.sy;
+    if (!into.sx.empty()) into.sx[i] = q.sx;
+    if (!into.in.empty()) into.in[i] = q.in;
+}
+
+void Data::Values(Columns& into) const {
+    Shape(into, static_cast<std::size_t>(mn));
     std::size_t i = static_cast<std::size_t>(mn);
-    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next) {
-        --i;
-        x[i] = q->x;
-        y[i] = q->y;
-    }
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next) Put(into, --i, *q);
 }
 
-void Data::Errors(std::vector<double>& sy, std::vector<double>& sx) const {
-    sy.assign(withSy_ > 0 ? static_cast<std::size_t>(mn) : 0, kNoError);
-    sx.assign(withSx_ > 0 ? static_cast<std::size_t>(mn) : 0, kNoError);
-    if (!AnyErrors()) return;
-    std::size_t i = static_cast<std::size_t>(mn);
-    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next) {
-        --i;
-        if (!sy.empty()) sy[i] = q->sy;
-        if (!sx.empty()) sx[i] = q->sx;
-    }
-}
-
-void Data::ErrorsAt(const std::vector<std::int32_t>& positions, std::vector<double>& sy, std::vector<double>& sx) const {
-    sy.assign(positions.size(), kNoError);
-    sx.assign(positions.size(), kNoError);
-    if (!AnyErrors()) return;
-    std::size_t i = positions.size();
-    std::int32_t pos = mn;
-    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos) {
-        if (positions[i - 1] != pos) continue;
-        --i;
-        sy[i] = q->sy;
-        sx[i] = q->sx;
-    }
-}
-
-void Data::ValuesAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) const {
-    x.assign(positions.size(), 0);
-    y.assign(positions.size(), 0);
+void Data::ValuesAt(const std::vector<std::int32_t>& positions, Columns& into) const {
+    Shape(into, positions.size());
     // The chain meets the highest position first.
     std::size_t i = positions.size();
     std::int32_t pos = mn;
-    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos) {
-        if (positions[i - 1] != pos) continue;
-        --i;
-        x[i] = q->x;
-        y[i] = q->y;
-    }
+    for (const Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos)
+        if (positions[i - 1] == pos) Put(into, --i, *q);
+    // The points asked for may have none of the errors or flags that others have.
+    into.Trim();
 }
 
-void Data::InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy,
-                       const std::vector<double>& sx) {
-    const std::size_t count = std::min(x.size(), y.size());
+void Data::InsertAfter(std::int32_t after, const Columns& points) {
+    const std::size_t count = points.Size();
     if (count == 0 || after < 0 || after > mn) return;
     std::vector<std::int32_t> positions(count);
     for (std::size_t i = 0; i < count; ++i) positions[i] = after + 1 + static_cast<std::int32_t>(i);
-    InsertAt(positions, x, y, sy, sx);
+    InsertAt(positions, points);
     SetPos(after + static_cast<std::int32_t>(count));
 }
 
-void Data::InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y,
-                    const std::vector<double>& sy, const std::vector<double>& sx) {
-    const std::size_t count = std::min({positions.size(), x.size(), y.size()});
+void Data::InsertAt(const std::vector<std::int32_t>& positions, const Columns& points) {
+    const std::size_t count = std::min(positions.size(), points.Size());
     if (count == 0) return;
     ++shape_;
     // Walking from the head meets the highest final position first: link the new points in
@@ -212,11 +203,7 @@ void Data::InsertAt(const std::vector<std::int32_t>& positions, const std::vecto
         if (positions[i - 1] == pos) {
             --i;
             Point* t = Allocate();
-            t->x = x[i];
-            t->y = y[i];
-            t->sy = errorAt(sy, i);
-            t->sx = errorAt(sx, i);
-            Count(*t, +1);
+            Take(*t, points, i);
             t->next = front->next;
             front->next = t;
             front = t;

@@ -6,18 +6,16 @@
 // position mn + 1 and "beyond the last record" (p == nullptr) as position 0.
 //
 // A point may carry its own y and x errors, sy and sx (finite, >= 0); kNoError where none was
-// given. They are set through the list, which counts the points that have them.
+// given. A point may be left out of the fit while it stays in the list. Errors and the flag are
+// set through the list, which counts the points that have them.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
-namespace VellData {
+#include "data/points/Columns.h"
 
-inline constexpr double kNoError = std::numeric_limits<double>::quiet_NaN();
-inline bool Given(double error) { return !std::isnan(error); }
+namespace VellData {
 
 class Point {
 public:
@@ -26,6 +24,7 @@ public:
     double sy = kNoError;
     double sx = kNoError;
     Point* next = nullptr;
+    bool in = true;  // in the fit
 };
 
 class Data {
@@ -46,10 +45,13 @@ public:
     void AddPoint();
     // Sets the errors of the point at the cursor (kNoError: none).
     void SetErrors(double sy, double sx);
-    // How many points have a y error, and an x error, of their own.
+    // Takes the point at the cursor into the fit, or leaves it out.
+    void SetIn(bool in);
+    // How many points have a y error, and an x error, of their own; how many are left out of the fit.
     std::int32_t WithSy() const { return withSy_; }
     std::int32_t WithSx() const { return withSx_; }
     bool AnyErrors() const { return withSy_ > 0 || withSx_ > 0; }
+    std::int32_t LeftOut() const { return leftOut_; }
 
     // Appends the points of s after the cursor, overwriting the cursor's point first;
     // on a fresh list the result holds s in reverse position order.
@@ -59,31 +61,23 @@ public:
     // Moves the cursor towards position target; see the class comment for where it can end.
     void SetPos(std::int32_t target);
 
-    // In what follows, errors come as two more columns beside x and y: sy[i] and sx[i] belong
-    // to the point of x[i], and an empty column means that no point has that error.
+    // In what follows, points come and go as columns (Columns.h).
 
-    // Replaces every point: position i + 1 takes (x[i], y[i]) and its errors; the cursor goes
-    // to position 1. At least one point is kept: empty vectors leave one point (0, 0). The
-    // chain is laid out in memory in the order it is walked.
-    void Replace(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy = {},
-                 const std::vector<double>& sx = {});
-    // The points by position: x[i], y[i] are those of position i + 1.
-    void Values(std::vector<double>& x, std::vector<double>& y) const;
-    // Their errors in the same order; a column is empty when no point has that error.
-    void Errors(std::vector<double>& sy, std::vector<double>& sx) const;
-    // The points at the given positions (ascending, each from 1 to mn): x[i], y[i] are those of
-    // positions[i]. One walk along the chain, however few are asked for.
-    void ValuesAt(const std::vector<std::int32_t>& positions, std::vector<double>& x, std::vector<double>& y) const;
-    // Their errors, both columns as long as the positions.
-    void ErrorsAt(const std::vector<std::int32_t>& positions, std::vector<double>& sy, std::vector<double>& sx) const;
-    // Inserts the points (x[i], y[i]) at positions after + 1, after + 2, ... (0 <= after <= mn)
-    // and puts the cursor on the last of them; one walk along the chain.
-    void InsertAfter(std::int32_t after, const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& sy = {},
-                     const std::vector<double>& sx = {});
-    // Inserts (x[i], y[i]) so that it ends at position positions[i] (ascending, as the points
-    // will stand after the insertion: the inverse of RemoveAt); the cursor goes to the first.
-    void InsertAt(const std::vector<std::int32_t>& positions, const std::vector<double>& x, const std::vector<double>& y,
-                  const std::vector<double>& sy = {}, const std::vector<double>& sx = {});
+    // Replaces every point: position i + 1 takes point i of the columns; the cursor goes to
+    // position 1. At least one point is kept: empty columns leave one point (0, 0). The chain
+    // is laid out in memory in the order it is walked.
+    void Replace(const Columns& points);
+    // The points by position, with their errors and flags as far as any point has them.
+    void Values(Columns& into) const;
+    // The points at the given positions (ascending, each from 1 to mn): point i of the columns
+    // is that of positions[i]. One walk along the chain, however few are asked for.
+    void ValuesAt(const std::vector<std::int32_t>& positions, Columns& into) const;
+    // Inserts the points at positions after + 1, after + 2, ... (0 <= after <= mn) and puts the
+    // cursor on the last of them; one walk along the chain.
+    void InsertAfter(std::int32_t after, const Columns& points);
+    // Inserts point i so that it ends at position positions[i] (ascending, as the points will
+    // stand after the insertion: the inverse of RemoveAt); the cursor goes to the first.
+    void InsertAt(const std::vector<std::int32_t>& positions, const Columns& points);
     // Removes the points at the given positions (ascending, each from 1 to mn), unless that
     // would leave no point; the cursor goes to position min(cursor, mn). One walk along the chain.
     void RemoveAt(const std::vector<std::int32_t>& positions);
@@ -98,6 +92,12 @@ private:
     bool CursorOnPoint() const { return n >= 1 && n <= mn; }
     Point* Allocate();
     void Release(Point* q);
+    // Sets a new point's values from point i of the columns.
+    void Take(Point& q, const Columns& points, std::size_t i);
+    // Columns of `count` points, with the errors and flags some point of the list has; point i
+    // of them set from q.
+    void Shape(Columns& into, std::size_t count) const;
+    static void Put(Columns& into, std::size_t i, const Point& q);
     void Count(const Point& q, std::int32_t sign);
 
     // Points live in blocks owned by the list, so a long chain is freed without recursion
@@ -107,7 +107,7 @@ private:
     std::size_t lastBlockSize_ = 0;
     Point* freeList_ = nullptr;
     std::uint64_t shape_ = 0;
-    std::int32_t withSy_ = 0, withSx_ = 0;
+    std::int32_t withSy_ = 0, withSx_ = 0, leftOut_ = 0;
     mutable const Point* middle_ = nullptr;
     mutable std::uint64_t middleShape_ = ~std::uint64_t{0};
 };

@@ -20,37 +20,14 @@
 //    line and the field; a text with any error gives no points at all, unless the bad lines
 //    are asked to be skipped.
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "data/text/TextTable.h"
+#include "data/text/ReadResult.h"
+#include "data/text/Sheet.h"
 
 namespace PointsText {
-
-// How the plot of the points looks, when a file says: the report look and its switches.
-struct Look {
-    bool report = false, line = true, legend = true, band = false, residuals = false;
-    std::int32_t widthMm = 150;
-    static constexpr std::int32_t kNarrowestMm = 40, kWidestMm = 400;
-    bool operator==(const Look&) const = default;
-};
-
-struct Sheet {
-    std::vector<double> x, y;  // point i + 1 is (x[i], y[i])
-    // The points' own errors, VellData::kNoError where a point has none; empty when none has.
-    std::vector<double> sy, sx;
-    std::optional<double> s0;
-    std::string title, xTitle, yTitle;  // empty when not given
-    std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
-};
-
-// Titles longer than this many characters are cut: nobody reads more, and painting them costs.
-constexpr std::size_t kLongestTitle = 1000;
 
 // The whole text: the "# vell points" line, S0, the titles that are not empty, the header
 // and the points, their two fields separated by `separator` (a tab or a comma).
@@ -62,34 +39,6 @@ using Sink = std::function<bool(std::string_view piece)>;
 bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads = 1);
 // Only the header and the points (their errors too, when they have any): rows for a spreadsheet.
 std::string WriteRows(const Sheet& rows);
-
-struct Result {
-    Sheet sheet;                      // empty unless ok(), or the bad lines were skipped
-    std::vector<std::string> errors;  // the first kMaxListed, each "name:line: why"
-    std::size_t errorCount = 0;       // all of them
-    bool cancelled = false;           // the progress said stop: no points, no errors
-
-    // Where the points came from.
-    TextTable::Format format;
-    TextTable::Choice choice;
-    std::size_t lastLine = 0;                // the data block's last line (0: no block)
-    std::size_t linesBefore = 0;             // lines before the block that are neither empty nor comments
-    std::size_t linesAfter = 0;              // the same after it
-    std::size_t foreignComments = 0;         // comment lines that are not vell's own keys
-    std::vector<std::size_t> badLines;       // lines with an error in x or y, in order
-    bool incompleteLastLine = false;         // the text ends inside a line, which was left out
-    std::vector<std::size_t> columnNumbers;  // when counted: rows with a number, column by column
-    std::vector<std::string> notes;          // what was changed on the way ("the title was cut ...")
-
-    bool ok() const { return errorCount == 0 && !cancelled; }
-    // The listed errors, one a line, and how many more there are.
-    std::string Message() const;
-};
-
-constexpr std::size_t kMaxListed = 10;
-
-// Told the share of the text read so far, now and then; returns false to stop reading.
-using Progress = std::function<bool(double done)>;
 
 // Reads text with the columns the sniffer suggests; `name` stands for it in the messages
 // ("points.csv", "clipboard").

@@ -147,7 +147,8 @@ void View::DrawNums(Views::Frame& f) {
 
     if (!velldraw) return;
     const std::string results = said(QT_TRANSLATE_NOOP("Plot", "VELL results"));
-    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, fit.empty() ? results + " :" : results + " (" + fit + ") :", *font);
+    const std::string name = FitName();
+    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, name.empty() ? results + " :" : results + " (" + name + ") :", *font);
     const std::string error = said(QT_TRANSLATE_NOOP("Plot", " error = "));
     zeroIfTiny(a);
     zeroIfTiny(sa);

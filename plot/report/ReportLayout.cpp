@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "data/fit/ChainHalves.h"
+#include "data/points/ChainHalves.h"
 #include "framework/Dialog.h"
 #include "plot/VellPlot.h"
 

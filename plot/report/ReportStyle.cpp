@@ -43,18 +43,18 @@ std::string significant(double v, int digits, bool zeros = false) {
 }  // namespace
 
 std::vector<std::string> View::LegendLines() const {
-    std::vector<std::string> lines{fit.empty() ? "y = A·x + B" : "y = A·x + B, " + fit};
-    const std::string n = "N = " + std::to_string(summary.n);
+    const std::string name = FitName();
+    std::vector<std::string> lines{name.empty() ? "y = A·x + B" : "y = A·x + B, " + name};
+    const std::string n = "N = " + std::to_string(fit.n);
     if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
     auto result = [&](const char* name, double value, double error) {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
-        return RoundedResult::Text(name, value, error) + (summary.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
+        return RoundedResult::Text(name, value, error) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
     };
-    lines.push_back(result("A", a, summary.sa));
-    lines.push_back(result("B", b, summary.sb));
-    if (std::isfinite(summary.chi2nu))
-        lines.push_back("χ²/ν = " +
-                        (summary.chi2nu >= 10 ? significant(std::round(summary.chi2nu), 15) : significant(summary.chi2nu, 2, true)));
+    lines.push_back(result("A", a, fit.shown.sa));
+    lines.push_back(result("B", b, fit.shown.sb));
+    if (fit.chi2nu && std::isfinite(*fit.chi2nu))
+        lines.push_back("χ²/ν = " + (*fit.chi2nu >= 10 ? significant(std::round(*fit.chi2nu), 15) : significant(*fit.chi2nu, 2, true)));
     lines.push_back(n);
     return lines;
 }
@@ -185,13 +185,14 @@ void View::YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& l
 // σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and
 // below the line.
 void View::DrawBand(Views::Frame& f) {
-    if (!std::isfinite(summary.sa) || !std::isfinite(summary.sb) || !std::isfinite(summary.cov)) return;
+    const LineFit::Result::Shown& e = fit.shown;
+    if (!std::isfinite(e.sa) || !std::isfinite(e.sb) || !std::isfinite(e.cov)) return;
     const double span = ymax - ymin;
     auto clamped = [&](double y) { return std::clamp(y, ymin - span, ymax + span); };
     std::array<Ports::Point, 2 * (kBandSteps + 1)> corners;
     for (std::int32_t i = 0; i <= kBandSteps; ++i) {
         const double x = xmin + (xmax - xmin) * i / kBandSteps;
-        const double sigma = std::sqrt(std::max(0.0, summary.sa * summary.sa * x * x + 2 * summary.cov * x + summary.sb * summary.sb));
+        const double sigma = std::sqrt(std::max(0.0, e.sa * e.sa * x * x + 2 * e.cov * x + e.sb * e.sb));
         const double y = a * x + b;
         corners[static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y + sigma))};
         corners[corners.size() - 1 - static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y - sigma))};

@@ -1,5 +1,5 @@
 #pragma once
-// A pass over a long list by two threads at once, each summing one half of the chain: such a
+// A pass over a long list by two threads at once, each taking one half of the chain: such a
 // pass is bound by reading memory, which two cores do faster than one. The halves are fixed by
 // a middle point that an earlier pass noted on its way (one point in, with n points, n / 2 are
 // behind it), so the sums come out the same every time.
@@ -11,7 +11,6 @@
 #include <mutex>
 #include <thread>
 
-#include "data/fit/BlockSums.h"
 #include "data/points/VellData.h"
 
 namespace ChainHalves {
@@ -90,20 +89,5 @@ auto Halves(const VellData::Point* first, const VellData::Point* middle, const W
 
 // The middle to split a pass over d at, or nullptr when d is too short to be worth it.
 inline const VellData::Point* SplitAt(const VellData::Data& d) { return d.mn >= kSplitFrom ? d.Middle() : nullptr; }
-
-// The sums that `add(point, sums)` makes over the whole chain, from `first` on, the half from
-// `middle` (when not nullptr) on the helper thread.
-template <std::size_t K, class Add>
-std::array<double, K> Sum(const VellData::Point* first, const VellData::Point* middle, const Add& add) {
-    const auto halves = Halves(first, middle, [&add](const VellData::Point* from, const VellData::Point* to) {
-        BlockSums<K> sums;
-        for (const VellData::Point* q = from; q != to; q = q->next) add(*q, sums);
-        return sums.Totals();
-    });
-    std::array<double, K> total = halves[0];
-    if (middle == nullptr) return total;
-    for (std::size_t i = 0; i < K; ++i) total[i] += halves[1][i];
-    return total;
-}
 
 }  // namespace ChainHalves

@@ -1,0 +1,51 @@
+#include "data/fit/CommonFit.h"
+
+#include <cmath>
+
+#include "data/fit/FitQuality.h"
+
+namespace CommonFit {
+
+using LineFit::Missing;
+
+LineFit::Result Of(const VellVell::Fit& fit, double s0) {
+    LineFit::Result r;
+    r.n = static_cast<std::int64_t>(fit.N);
+    r.nu = r.n - 2;
+    if (!std::isfinite(fit.a) || !std::isfinite(fit.b)) {
+        r.why = r.n < 2 ? LineFit::Why::fewPoints : LineFit::Why::noSpread;
+        r.whyNoR2 = r.whyNoChi2 = r.whyNoScatter = Missing::noFit;
+        return r;
+    }
+    r.a = fit.a;
+    r.b = fit.b;
+    r.sa = fit.sa;
+    r.sb = fit.sb;
+    r.k = fit.k;
+    r.cov = -fit.meanX * fit.sa * fit.sa;
+    r.shown = {r.sa, r.sb, r.cov, false};
+    if (std::isfinite(fit.k)) r.r2 = fit.k * fit.k;
+    else r.whyNoR2 = Missing::sameY;
+    if (r.nu <= 0) {
+        r.whyNoChi2 = r.whyNoScatter = Missing::fewPoints;
+        return r;
+    }
+    const double nu = static_cast<double>(r.nu);
+    r.s = std::sqrt(fit.ssr / nu);
+    r.saScatter = std::sqrt(1 / fit.dxdx) * *r.s;
+    r.sbScatter = std::sqrt(fit.xx / (fit.N * fit.dxdx)) * *r.s;
+    r.covScatter = -fit.meanX * *r.saScatter * *r.saScatter;
+    // S0 = 0 says nothing of the points' errors: the scatter's go with A and B where there are any.
+    if (s0 == 0 && *r.saScatter > 0) r.shown = {*r.saScatter, *r.sbScatter, *r.covScatter, true};
+    if (s0 == 0 || !std::isfinite(s0)) {
+        r.whyNoChi2 = Missing::noS0;
+        return r;
+    }
+    r.chi2 = fit.ssr / (s0 * s0);
+    r.chi2nu = *r.chi2 / nu;
+    const double probability = FitQuality::Probability(nu, *r.chi2);
+    if (std::isfinite(probability)) r.q = probability;
+    return r;
+}
+
+}  // namespace CommonFit

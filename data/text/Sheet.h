@@ -1,0 +1,32 @@
+#pragma once
+// What a points file holds: the points, S0, the titles of the plot and its axes, and how the plot
+// looks.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/points/Columns.h"
+
+namespace PointsText {
+
+// How the plot of the points looks, when a file says: the report look and its switches.
+struct Look {
+    bool report = false, line = true, legend = true, band = false, residuals = false;
+    std::int32_t widthMm = 150;
+    static constexpr std::int32_t kNarrowestMm = 40, kWidestMm = 400;
+    bool operator==(const Look&) const = default;
+};
+
+// The points with S0, the titles and the look.
+struct Sheet : VellData::Columns {
+    std::optional<double> s0;
+    std::string title, xTitle, yTitle;  // empty when not given
+    std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
+};
+
+// Titles longer than this many characters are cut: nobody reads more, and painting them costs.
+constexpr std::size_t kLongestTitle = 1000;
+
+}  // namespace PointsText
