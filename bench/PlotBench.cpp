@@ -12,6 +12,7 @@
 
 #include "app/shell/Config.h"
 #include "app/files/PointsFile.h"
+#include "app/document/Document.h"
 #include "app/document/VellMain.h"
 #include "data/fit/VellVell.h"
 #include "framework/Dialog.h"
@@ -63,14 +64,14 @@ void BM_KeystrokePath(benchmark::State& state) {
         started = true;
     }
     const bool errors = state.range(1) != 0;
-    if (VellMain::out.mn != state.range(0) || VellMain::List().AnyErrors() != errors) {
+    if (VellMain::out.mn != state.range(0) || Document::The().Points().AnyErrors() != errors) {
         std::vector<double> x, y, sy, sx;
         for (std::int64_t i = 1; i <= state.range(0); ++i) {
             x.push_back(static_cast<double>(i));
             y.push_back(0.5 * static_cast<double>(i) + static_cast<double>(i % 7));
             if (errors) sy.push_back(1 + static_cast<double>(i % 3)), sx.push_back(0.5 + static_cast<double>(i % 5) / 4);
         }
-        VellMain::LoadPoints({x, y, sy, sx}, std::nullopt);
+        Document::The().Load({x, y, sy, sx}, std::nullopt);
     }
     double y = 0;
     for (auto _ : state) {
@@ -103,7 +104,7 @@ void BM_OpenToPaintedPlot(benchmark::State& state) {
         QString error;
         const auto read = PointsFile::Read(file, "bench", error);
         if (!read || !read->ok()) state.SkipWithError("not read");
-        VellMain::LoadPoints(read->sheet, read->sheet.s0);
+        Document::The().Load(read->sheet, read->sheet.s0);
         benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
     }
     QFile::remove(file);

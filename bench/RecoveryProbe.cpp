@@ -14,6 +14,7 @@
 
 #include "app/shell/Config.h"
 #include "app/files/Recovery.h"
+#include "app/document/Document.h"
 #include "app/document/VellMain.h"
 
 namespace {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     {
         std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
         for (long i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = static_cast<double>(i) * 0.001, y[static_cast<std::size_t>(i)] = 2.5 * x[static_cast<std::size_t>(i)] + 1 + 1e-3 * static_cast<double>(i % 17);
-        VellMain::LoadPoints({x, y}, 0.05);
+        Document::The().Load({x, y}, 0.05);
     }
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("recovery-1.tsv"));
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         std::ofstream("/proc/self/clear_refs") << "5";
         const long before = statusKiB("VmRSS:");
         const auto start = std::chrono::steady_clock::now();
-        VellMain::CopySheet(sheet);
+        Document::The().CopySheet(sheet);
         const double copied = secondsSince(start);
         QString error;
         if (!Recovery::Write(file, QString(), sheet, error)) {

@@ -9,6 +9,7 @@
 
 #include "app/shell/Config.h"
 #include "app/points/PointTable.h"
+#include "app/document/Document.h"
 #include "app/document/VellMain.h"
 #include "framework/Host.h"
 
@@ -25,7 +26,7 @@ void BM_TableKeystroke(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     std::vector<double> x(n), y(n);
     for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<double>(i), y[i] = 0.5 * static_cast<double>(i);
-    VellMain::LoadPoints({x, y}, 0.1);
+    Document::The().Load({x, y}, 0.1);
     QTableView* table = PointTable::Table();
     QImage image(table->viewport()->size(), QImage::Format_RGB32);
     std::int32_t at = static_cast<std::int32_t>(n / 2);

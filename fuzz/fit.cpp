@@ -2,7 +2,6 @@
 // in range, and the order of the points changes no bit of them (but the sign of a horizontal
 // line's zero height, which is the first point's).
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,10 +10,9 @@
 
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/VellVell.h"
+#include "data/points/SameBits.h"
 
 namespace {
-
-bool same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 VellVell::Fit fitOf(std::vector<double> x, std::vector<double> y) {
     const VellData::Columns points{std::move(x), std::move(y)};
@@ -37,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!none && (!std::isfinite(fit.a) || !std::isfinite(fit.b) || fit.ssr < 0 || std::isnan(fit.ssr))) std::abort();
     if (!none && !std::isinf(fit.k) && !(std::fabs(fit.k) <= 1)) std::abort();
     const VellVell::Fit reversed = fitOf({x.rbegin(), x.rend()}, {y.rbegin(), y.rend()});
-    if (!same(fit.a, reversed.a) || fit.b != reversed.b || !same(fit.sa, reversed.sa) || !same(fit.sb, reversed.sb) ||
-        !same(fit.k, reversed.k) || !same(fit.ssr, reversed.ssr))
+    if (!VellData::SameBits(fit.a, reversed.a) || fit.b != reversed.b || !VellData::SameBits(fit.sa, reversed.sa) || !VellData::SameBits(fit.sb, reversed.sb) ||
+        !VellData::SameBits(fit.k, reversed.k) || !VellData::SameBits(fit.ssr, reversed.ssr))
         std::abort();
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data/text/PointsText.h"
-#include "fuzz/SameBits.h"
+#include "data/points/SameBits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const PointsText::Result again = PointsText::Read(PointsText::Write(first.sheet), "again");
-    if (!again.ok() || !SameBits(first.sheet.x, again.sheet.x) || !SameBits(first.sheet.y, again.sheet.y) ||
-        !SameBits(first.sheet.sy, again.sheet.sy) || !SameBits(first.sheet.sx, again.sheet.sx))
+    if (!again.ok() || !VellData::SameBits(first.sheet.x, again.sheet.x) || !VellData::SameBits(first.sheet.y, again.sheet.y) ||
+        !VellData::SameBits(first.sheet.sy, again.sheet.sy) || !VellData::SameBits(first.sheet.sx, again.sheet.sx))
         std::abort();
     if (first.sheet.s0.has_value() && std::bit_cast<std::uint64_t>(*first.sheet.s0) != std::bit_cast<std::uint64_t>(*again.sheet.s0))
         std::abort();

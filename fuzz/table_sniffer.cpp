@@ -8,7 +8,7 @@
 
 #include "data/text/TableReader.h"
 #include "data/text/TableSniffer.h"
-#include "fuzz/SameBits.h"
+#include "data/points/SameBits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const TextEncoding::Decoded decoded(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!r.ok() && (r.errors.empty() || (!options.skipBadLines && !r.sheet.x.empty()))) std::abort();
             if (r.sheet.x.empty()) continue;
             const PointsText::Result again = PointsText::Read(PointsText::Write(r.sheet), "again");
-            if (!again.ok() || !SameBits(r.sheet.x, again.sheet.x) || !SameBits(r.sheet.y, again.sheet.y)) std::abort();
+            if (!again.ok() || !VellData::SameBits(r.sheet.x, again.sheet.x) || !VellData::SameBits(r.sheet.y, again.sheet.y)) std::abort();
         }
     }
     return 0;

@@ -10,8 +10,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/shell/Config.h"
+#include "app/document/Document.h"
 #include "app/document/VellMain.h"
+#include "app/shell/Config.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/StdCmds.h"
@@ -258,6 +259,42 @@ private slots:
         QVERIFY(!hasLegend(paintPlot()));
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(hasLegend(paintPlot()));
+    }
+
+    // The plot's own options change no result: the plot repaints unrefitted, and its look goes
+    // into the document, which keeps it for the file. A point or S0 refits.
+    void theLookRepaintsWithoutARefit() {
+        reset();
+        enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
+        const std::uint64_t fits = Document::The().FitCount();
+        const char* const boxes[] = {"VellMain.view.report", "VellMain.view.band", "VellMain.view.residuals", "VellMain.view.au",
+                                     "VellMain.drawVell"};
+        for (const char* link : boxes) QTest::mouseClick(control<QCheckBox>("Plot Options", link), Qt::LeftButton);
+        type(optionsField("VellMain.view.xmax"), "10");
+        QCOMPARE(Document::The().FitCount(), fits);
+        const PointsText::Look look = Document::The().GetLook();
+        QVERIFY(look.report && look.band && look.residuals);
+        QVERIFY(!hasLegend(paintPlot()));  // the report look's legend stands in the plot, without the Draw VELL Data switch
+        for (const char* link : boxes) QTest::mouseClick(control<QCheckBox>("Plot Options", link), Qt::LeftButton);
+        QCOMPARE(Document::The().GetLook(), PointsText::Look{});
+        QCOMPARE(Document::The().FitCount(), fits);
+        type(pointsField("VellMain.out.s0"), "3");
+        QCOMPARE(Document::The().FitCount(), fits + 1);
+    }
+
+    // What changes in the document, from wherever, shows in the dialog and the plot.
+    void theFaceFollowsTheDocument() {
+        reset();
+        enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
+        Document::The().SetS0(Document::The().CurrentIndex(), 0.5);
+        QCOMPARE(VellMain::out.s0, 0.5);
+        QCOMPARE(VellMain::out.sa, 0.5 * std::sqrt(0.5));
+        QCOMPARE(pointsField("VellMain.out.s0")->text(), QStringLiteral("0.5"));
+        QCOMPARE(VellMain::view->s0, 0.5);
+        Document::The().SetTitles({"Ohm", "I, mA", "U, V"});
+        QCOMPARE(optionsField("VellMain.view.title")->text(), QStringLiteral("Ohm"));
+        QCOMPARE(VellMain::view->yTitle, std::string("U, V"));
+        Document::The().SetTitles({});
     }
 
     void dialogsOpenOnceAndReopenWithTheirValues() {

@@ -29,6 +29,7 @@
 #include "app/files/Recovery.h"
 #include "app/document/Undo.h"
 #include "app/shell/Startup.h"
+#include "app/document/Document.h"
 #include "app/document/VellMain.h"
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/VellVell.h"
@@ -125,7 +126,7 @@ QLineEdit* openEditor(QTableView* table) {
 
 std::vector<std::uint64_t> bitsOfPoints() {
     VellData::Columns points;
-    VellMain::CurrentPoints(points);
+    Document::The().Points().Values(points);
     const std::vector<double>&x = points.x, &y = points.y;
     std::vector<std::uint64_t> bits;
     for (std::size_t i = 0; i < x.size(); ++i) bits.push_back(std::bit_cast<std::uint64_t>(x[i])), bits.push_back(std::bit_cast<std::uint64_t>(y[i]));
@@ -291,7 +292,7 @@ private slots:
         QVERIFY(Files::OpenPath(at("answers.tsv")));
         QCOMPARE(VellMain::out.mn, 3);
         VellData::Columns points;
-        VellMain::CurrentPoints(points);
+        Document::The().Points().Values(points);
         const std::vector<double>& x = points.x;
         QCOMPARE(x.back(), 7.0);
 
@@ -355,7 +356,7 @@ private slots:
     // a picture 80 mm wide; in the classic style the width is 150 mm and offers no choice.
     void exportAsksForTheWidth() {
         typeThreePoints();
-        VellPlot::View& view = *VellMain::view;
+        const VellPlot::View& view = *VellMain::view;
         struct Case {
             bool report;
             const char* name;
@@ -364,7 +365,9 @@ private slots:
         };
         const Case cases[] = {{true, "narrow.png", 0, 946}, {false, "classic.png", -1, 1773}};
         for (const Case& c : cases) {
-            view.report = c.report;
+            PointsText::Look look = Document::The().GetLook();
+            look.report = c.report;
+            Document::The().SetLook(look);
             bool enabled = false;
             actOnNextDialog("QFileDialog", [&](QWidget* dialog) {
                 auto* width = dialog->findChild<QComboBox*>(QStringLiteral("width"));
@@ -380,7 +383,7 @@ private slots:
             QCOMPARE(QImage(at(c.name)).width(), c.pngWidth);
         }
         QCOMPARE(view.widthMm, 80);
-        view.SetLook({});
+        Document::The().SetLook({});
     }
 
     // A spreadsheet export of four columns: the preview shows what was found, the columns
@@ -403,7 +406,7 @@ private slots:
         QCOMPARE(detected, QStringLiteral("Encoding: UTF-8 · Separator: semicolon · Decimal mark: comma\nData: lines 2 to 4"));
         QCOMPARE(count, QStringLiteral("3 points: x = column 2 \"Zeit [s]\", y = column 4 \"Y Position [mm]\"."));
         VellData::Columns points;
-        VellMain::CurrentPoints(points);
+        Document::The().Points().Values(points);
         const std::vector<double>&x = points.x, &y = points.y;
         QCOMPARE(x, (std::vector<double>{0, 0.5, 1}));
         QCOMPARE(y, (std::vector<double>{-12.14, -8.29, -3.5}));
@@ -451,9 +454,9 @@ private slots:
         QCOMPARE(mnemonics.size(), 4);
         mnemonics.removeDuplicates();
         QCOMPARE(mnemonics.size(), 4);  // each chooser its own Alt key
-        QCOMPARE(VellMain::List().WithSy(), 3);
-        QCOMPARE(VellMain::List().WithSx(), 3);
-        QVERIFY(VellMain::Result().kind == LineFit::Kind::york);
+        QCOMPARE(Document::The().Points().WithSy(), 3);
+        QCOMPARE(Document::The().Points().WithSx(), 3);
+        QVERIFY(Document::The().Current().result.kind == LineFit::Kind::york);
         QVERIFY(Files::Save());  // nothing of the file is lost: it is written over
         QVERIFY(contents(at("diode.dat")).contains("x\ty\tsy\tsx\n-0.05\t6e-10\t3.4e-08\t0.06\n"));
 
@@ -471,17 +474,17 @@ private slots:
     // The report look and its switches are saved with the points and come back with them; a
     // file that says nothing of them leaves the plot as it is.
     void theLookIsSavedAndRestored() {
-        VellPlot::View& view = *VellMain::view;
-        view.SetLook({true, true, false, true, true, 120});
+        const VellPlot::View& view = *VellMain::view;
+        Document::The().SetLook({true, true, false, true, true, 120});
         QVERIFY(Files::SaveTo(at("look.tsv")));
         QVERIFY(contents(at("look.tsv")).contains("# style = report\n# line = on\n# legend = off\n# band = on\n# residuals = on\n# width = 120\n"));
-        view.SetLook({});
+        Document::The().SetLook({});
         QVERIFY(Files::OpenPath(at("look.tsv")));
         QCOMPARE(view.GetLook(), (PointsText::Look{true, true, false, true, true, 120}));
         write(at("plain.tsv"), "1\t2\n2\t3\n");
         QVERIFY(Files::OpenPath(at("plain.tsv")));
         QCOMPARE(view.GetLook(), (PointsText::Look{true, true, false, true, true, 120}));
-        view.SetLook({});
+        Document::The().SetLook({});
     }
 
     // Every file opens as a new document: S0 from the file, else 0, never the one before.
@@ -515,7 +518,7 @@ private slots:
         QCOMPARE(first, QStringLiteral("0 1"));
         QCOMPARE(last, QStringLiteral("20000 points: x = column 1, y = column 2."));
         VellData::Columns points;
-        VellMain::CurrentPoints(points);
+        Document::The().Points().Values(points);
         const std::vector<double>&x = points.x, &y = points.y;
         QCOMPARE(x.size(), std::size_t{20000});
         QCOMPARE(y[12345], 24691.0);
@@ -536,7 +539,7 @@ private slots:
         QCOMPARE(button, QStringLiteral("&Skip 2 bad lines"));
         QCOMPARE(errors, QStringLiteral("bad.csv:3: field 2 \"2.5.1\" is not a number\nbad.csv:5: field 2 \"x7\" is not a number"));
         VellData::Columns points;
-        VellMain::CurrentPoints(points);
+        Document::The().Points().Values(points);
         const std::vector<double>& x = points.x;
         QCOMPARE(x, (std::vector<double>{1, 3}));
     }
@@ -602,7 +605,7 @@ private slots:
         QVERIFY(!Files::MaySetAside());
         QCOMPARE(asked, QStringLiteral("Save changes to edited.tsv?"));
         VellData::Columns points;
-        VellMain::CurrentPoints(points);
+        Document::The().Points().Values(points);
         const std::vector<double>& y = points.y;
         QCOMPARE(y.front(), 555.0);
     }
@@ -648,7 +651,7 @@ private slots:
         const QByteArray before = contents(folder + QStringLiteral("/p.tsv"));
         std::vector<double> x(3000), y(3000, 1.0 / 3);
         for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<double>(i) / 7;
-        VellMain::LoadPoints({x, y}, std::nullopt);
+        Document::The().Load({x, y}, std::nullopt);
         QString shown;
         answerNextBox(QStringLiteral("OK"), &shown);
         const bool saved = Files::SaveTo(folder + QStringLiteral("/p.tsv"));
@@ -671,7 +674,7 @@ private slots:
             if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
             QVERIFY2(Files::ImportPath(file), real.name);
             VellData::Columns points;
-            VellMain::CurrentPoints(points);
+            Document::The().Points().Values(points);
             const std::vector<double>&x = points.x, &y = points.y;
             QVERIFY2(x == expected.sheet.x && y == expected.sheet.y, real.name);
             QCOMPARE(VellMain::out.mn, static_cast<int>(real.rows));

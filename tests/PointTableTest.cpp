@@ -21,6 +21,7 @@
 #include "app/files/Recovery.h"
 #include "app/shell/Startup.h"
 #include "app/document/Undo.h"
+#include "app/document/Document.h"
 #include "app/document/VellMain.h"
 #include "data/fit/LineFit.h"
 #include "framework/Dialog.h"
@@ -44,7 +45,7 @@ void type(QLineEdit* f, const QString& text) {
 
 Points points() {
     VellData::Columns points;
-    VellMain::CurrentPoints(points);
+    Document::The().Points().Values(points);
     const std::vector<double>&x = points.x, &y = points.y;
     Points p;
     for (std::size_t i = 0; i < x.size(); ++i) p.push_back({x[i], y[i]});
@@ -187,8 +188,8 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Return);
         };
         typeInto(0, 3, QStringLiteral("0.1"));
-        QCOMPARE(VellMain::List().WithSy(), 1);
-        QVERIFY(VellMain::Result().kind == LineFit::Kind::weighted);
+        QCOMPARE(Document::The().Points().WithSy(), 1);
+        QVERIFY(Document::The().Current().result.kind == LineFit::Kind::weighted);
         QVERIFY(VellMain::out.a != commonA);
         QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
         const double residual = 1 - VellMain::out.b;
@@ -198,22 +199,22 @@ private slots:
         const auto beeps = Dialog::BeepCount();
         typeInto(1, 4, QStringLiteral("-0.2"));
         QCOMPARE(Dialog::BeepCount(), beeps + 1);
-        QCOMPARE(VellMain::List().WithSx(), 0);
+        QCOMPARE(Document::The().Points().WithSx(), 0);
         QTest::keyClick(table()->findChild<QLineEdit*>(), Qt::Key_Escape);
         typeInto(1, 4, QStringLiteral("0.2"));
-        QVERIFY(VellMain::Result().kind == LineFit::Kind::york);
+        QVERIFY(Document::The().Current().result.kind == LineFit::Kind::york);
 
         table()->setCurrentIndex(table()->model()->index(0, 3));
         QTest::keyClick(table(), Qt::Key_Delete);
         QCOMPARE(VellMain::out.mn, 4);  // the point stays
-        QCOMPARE(VellMain::List().WithSy(), 0);
+        QCOMPARE(Document::The().Points().WithSy(), 0);
         QVERIFY(cell(0, 3).isEmpty());
         keys(table(), QKeySequence::Undo);
-        QCOMPARE(VellMain::List().WithSy(), 1);
+        QCOMPARE(Document::The().Points().WithSy(), 1);
         keys(table(), QKeySequence::Undo);
         keys(table(), QKeySequence::Undo);
-        QVERIFY(!VellMain::List().AnyErrors());
-        QVERIFY(VellMain::Result().kind == LineFit::Kind::common);
+        QVERIFY(!Document::The().Points().AnyErrors());
+        QVERIFY(Document::The().Current().result.kind == LineFit::Kind::common);
         QCOMPARE(VellMain::out.a, commonA);
         QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/S0"));
     }
@@ -262,12 +263,12 @@ private slots:
         table()->setFocus();
         keys(table(), QKeySequence::Paste);
         QCOMPARE(VellMain::out.mn, 3);
-        QCOMPARE(VellMain::List().WithSy(), 2);
-        QCOMPARE(VellMain::List().WithSx(), 2);
+        QCOMPARE(Document::The().Points().WithSy(), 2);
+        QCOMPARE(Document::The().Points().WithSx(), 2);
         QCOMPARE(cell(2, 3), QStringLiteral("0.02"));  // x y σx σy, as gnuplot reads four columns
         QCOMPARE(cell(2, 4), QStringLiteral("0.2"));
         keys(table(), QKeySequence::Undo);
-        QVERIFY(!VellMain::List().AnyErrors());
+        QVERIFY(!Document::The().Points().AnyErrors());
     }
 
     void spreadsheetColumnsWithDecimalCommasPasteIntoTheXField() {
@@ -412,7 +413,7 @@ private slots:
         for (int i = 0; i + 1 < labels.size(); ++i)
             if (labels[i]->text() == QStringLiteral("χ²/ν")) chi2nu = labels[i + 1];
         QVERIFY(chi2nu);
-        const LineFit::Result& q = VellMain::Result();
+        const LineFit::Result& q = Document::The().Current().result;
         QCOMPARE(chi2nu->text(), QString::fromStdString(Strings::RealToStringForm(*q.chi2nu, 5, 0, 0, ' ')));
         QVERIFY(chi2nu->text().size() <= 7);
         QVERIFY(chi2nu->toolTip().endsWith(QStringLiteral("= ") + QString::fromStdString(Strings::ShortestText(*q.chi2nu))));

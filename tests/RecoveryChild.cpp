@@ -30,6 +30,7 @@
 #include "app/points/PointsClipboard.h"
 #include "app/shell/Startup.h"
 #include "app/document/Undo.h"
+#include "app/document/Document.h"
 #include "app/document/VellMain.h"
 #include "framework/Host.h"
 #include "tests/RecoveryPoints.h"
@@ -117,7 +118,7 @@ void edit(unsigned seed) {
 }
 
 void dump() {
-    const PointsText::Sheet sheet = VellMain::CurrentSheet();
+    const PointsText::Sheet sheet = Document::The().Sheet();
     const bool errors = !sheet.sy.empty() || !sheet.sx.empty();
     auto errorAt = [](const std::vector<double>& column, std::size_t i) { return i < column.size() ? column[i] : VellData::kNoError; };
     say(QStringLiteral("points %1").arg(sheet.x.size()));

@@ -1,14 +1,15 @@
 #pragma once
-// Every change to the points or S0 as a step that can be undone and redone. Each function
-// applies its change (refit and refresh included) and records it; undoing or redoing a step
-// makes the point it changed current. The keystrokes of one visit to a field are one step: a
-// step merges with the one before while the keyboard focus stays where it was.
+// Every change to the points, S0 or the titles as a step that can be undone and redone. Each
+// function makes its change to the document (Document.h), which refits and refreshes, and
+// records it; undoing or redoing a step makes the point it changed current. The keystrokes of
+// one visit to a field are one step: a step merges with the one before while the keyboard focus
+// stays where it was. The steps act on the current series.
 
 #include <QUndoStack>
-
-#include "app/document/VellMain.h"
 #include <cstdint>
 #include <vector>
+
+#include "app/document/Document.h"
 
 namespace Undo {
 
@@ -25,12 +26,12 @@ void SetS0(double s0);
 // Sets S0 as a step of its own ("Use s as S0").
 void SetS0Once(double s0);
 // Sets the plot's titles, from `before` to `after` (typed into a field: merges within one visit).
-void SetTitles(const VellMain::Titles& before, const VellMain::Titles& after);
+void SetTitles(const Document::Titles& before, const Document::Titles& after);
 // Sets the errors of one point as a step of its own (a committed table cell); kNoError: none.
 void SetErrors(std::int32_t at, double sy, double sx);
 // Inserts the rows' points, with their errors, after position `after`; the last inserted
 // becomes current.
-void InsertPoints(std::int32_t after, PointsText::Sheet rows);
+void InsertPoints(std::int32_t after, VellData::Columns rows);
 // Removes the points at the given positions (ascending), keeping at least one point: when
 // every point is named, the first stays. The point after the first removed becomes current.
 void RemovePoints(std::vector<std::int32_t> positions);

@@ -1,11 +1,10 @@
 #include "app/document/VellMain.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <cstdint>
 
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
-#include "data/fit/ListPoints.h"
+#include "data/points/SameBits.h"
 #include "framework/Dialog.h"
 #include "framework/Meta.h"
 #include "framework/StdCmds.h"
@@ -19,40 +18,38 @@ std::shared_ptr<VellPlot::View> view;
 
 namespace {
 
-std::shared_ptr<VellData::Data> d;
 std::vector<std::function<void()>> updateListeners;
-// S0 as of the last refit, to tell a change of S0 from a repaint of the plot options.
-double fittedS0 = 0;
-LineFit::Result result;
-std::uint64_t fits = 0;
-// The titles as last applied, to tell a title typed in Plot Options from a repaint.
-Titles appliedTitles;
 
-Titles viewTitles() { return {view->title, view->xTitle, view->yTitle}; }
+Document& document() { return Document::The(); }
+VellData::Data& list() { return document().Points(); }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+Document::Titles viewTitles() { return {view->title, view->xTitle, view->yTitle}; }
 
-// The fit the points' own errors call for: VellCalc's when they have none.
-void Fit() {
-    result = LineFit::Of(FitPoints::ListPoints(*d), {LineFit::Model::line, LineFit::Errors::fromPoints, out.s0});
-    ++fits;
-    out.a = result.a;
-    out.b = result.b;
-    out.sa = result.sa;
-    out.sb = result.sb;
-    out.k = result.k;
-    fittedS0 = out.s0;
-}
-
-// Mirrors the cursor and the results into the dialog record and the view, and has both redrawn.
+// Mirrors the current series, its cursor and its fit into the dialog record and the view, and
+// has both redrawn.
 void Update() {
-    out.x = d->p->x;
-    out.y = d->p->y;
-    out.n = d->n;
-    out.mn = d->mn;
+    const Document::Series& series = document().Current();
+    const VellData::Data& d = *series.points;
+    out.x = d.p->x;
+    out.y = d.p->y;
+    out.n = d.n;
+    out.mn = d.mn;
+    out.s0 = series.request.s0;
+    out.a = series.result.a;
+    out.b = series.result.b;
+    out.sa = series.result.sa;
+    out.sb = series.result.sb;
+    out.k = series.result.k;
     Dialog::Update(out);
-    view->ShowFit(result, out.s0);
+    view->data = series.points;
+    view->ShowFit(series.result, series.request.s0);
+    const Document::Titles& titles = document().GetTitles();
+    view->title = titles.title;
+    view->xTitle = titles.x;
+    view->yTitle = titles.y;
+    view->SetLook(document().GetLook());
     view->velldraw = drawVell;
+    Dialog::Update(*view);
     Views::Update(*view, Views::keepFrames);
     for (const auto& listener : updateListeners) listener();
 }
@@ -60,189 +57,56 @@ void Update() {
 }  // namespace
 
 void Run() {
-    d = VellData::NewData();
-    Fit();
-    view = VellPlot::NewView(d);
+    view = VellPlot::NewView(document().Current().points);
+    // New points, from a file or a sheet, are shown whole.
+    document().OnChange([](unsigned changes) {
+        if (changes & Document::kReplaced) view->au = true;
+        Update();
+    });
     Update();
     StdCmds::OpenAuxDialog("vell/Rsrc/vell.odc", "Points");
     StdCmds::OpenAuxDialog("vell/Rsrc/plot.odc", "Plot Options");
 }
 
-void Notifn(std::int32_t, std::int32_t, std::int32_t) {
-    if (out.n >= 1 && out.n <= d->mn) d->SetPos(out.n);
-    Update();
-}
+void Notifn(std::int32_t, std::int32_t, std::int32_t) { GoTo(out.n); }
 
-// A change of the point, of S0 or of a title becomes an undoable step, which writes it, refits
-// and refreshes; the other plot options change none of them and only refit and refresh.
 void Notif(std::int32_t, std::int32_t, std::int32_t) {
-    const bool pointChanged = !sameBits(d->p->x, out.x) || !sameBits(d->p->y, out.y);
-    const bool s0Changed = !sameBits(fittedS0, out.s0);
-    const bool titlesChanged = viewTitles() != appliedTitles;
-    if (pointChanged) Undo::SetPoint(d->n, out.x, out.y);
+    const VellData::Data& d = list();
+    const bool pointChanged = !VellData::SameBits(d.p->x, out.x) || !VellData::SameBits(d.p->y, out.y);
+    const bool s0Changed = !VellData::SameBits(document().Current().request.s0, out.s0);
+    const bool titlesChanged = viewTitles() != document().GetTitles();
+    if (pointChanged) Undo::SetPoint(d.n, out.x, out.y);
     if (s0Changed) Undo::SetS0(out.s0);
-    if (titlesChanged) Undo::SetTitles(appliedTitles, viewTitles());
+    if (titlesChanged) Undo::SetTitles(document().GetTitles(), viewTitles());
     if (pointChanged || s0Changed || titlesChanged) return;
-    d->p->x = out.x;
-    d->p->y = out.y;
-    Fit();
-    Update();
+    // The plot's own options: its look goes into the document, and the plot repaints unrefitted.
+    if (view->GetLook() != document().GetLook()) document().SetLook(view->GetLook());
+    else Update();
 }
 
 void Goto(std::int32_t n) {
+    const VellData::Data& d = list();
+    std::int32_t to = d.n;
     switch (n) {
-        case 0: d->SetPos(1); break;
-        case 1: if (d->n > 1) d->SetPos(d->n - 1); break;
-        case 2: if (d->n < d->mn) d->SetPos(d->n + 1); break;
-        case 3: d->SetPos(d->mn); break;
+        case 0: to = 1; break;
+        case 1: if (d.n > 1) to = d.n - 1; break;
+        case 2: if (d.n < d.mn) to = d.n + 1; break;
+        case 3: to = d.mn; break;
         default: break;
     }
-    Update();
+    GoTo(to);
 }
 
-void AddPoint() {
-    PointsText::Sheet origin;
-    origin.x = origin.y = {0};
-    Undo::InsertPoints(d->n, std::move(origin));
-}
+void AddPoint() { Undo::InsertPoints(list().n, VellData::Columns{{0}, {0}}); }
 
 void DelPoint() {
-    if (d->mn > 1) {
-        Undo::RemovePoints({d->n});
-        return;
-    }
-    Fit();
-    Update();
+    const VellData::Data& d = list();
+    // The only point stays; the dialog is refreshed all the same.
+    if (d.mn > 1) Undo::RemovePoints({d.n});
+    else Update();
 }
 
-namespace {
-
-// What follows new points in the list: S0 when given, automatic scaling, a fit and a refresh.
-void loaded(std::optional<double> s0) {
-    if (s0) out.s0 = *s0;
-    appliedTitles = viewTitles();
-    view->au = true;
-    Fit();
-    Update();
-}
-
-// The titles, and the look when the sheet gives one (without, the plot keeps its look).
-void applyTitles(const PointsText::Sheet& sheet) {
-    view->title = sheet.title;
-    view->xTitle = sheet.xTitle;
-    view->yTitle = sheet.yTitle;
-    if (sheet.look) view->SetLook(*sheet.look);
-}
-
-}  // namespace
-
-void LoadPoints(const VellData::Columns& points, std::optional<double> s0) {
-    d->Replace(points);
-    loaded(s0);
-}
-
-void ApplySheet(const PointsText::Sheet& sheet) {
-    applyTitles(sheet);
-    LoadPoints(sheet, sheet.s0);
-}
-
-void TakeSheet(PointsText::Sheet&& sheet) {
-    applyTitles(sheet);
-    d->Replace(sheet);
-    const std::optional<double> s0 = sheet.s0;
-    sheet = {};
-    loaded(s0);
-}
-
-PointsText::Sheet CurrentSheet() {
-    PointsText::Sheet sheet;
-    CopySheet(sheet);
-    return sheet;
-}
-
-void CopySheet(PointsText::Sheet& into) {
-    d->Values(into);
-    into.s0 = out.s0;
-    into.title = view->title;
-    into.xTitle = view->xTitle;
-    into.yTitle = view->yTitle;
-    into.look = view->GetLook();
-}
-
-void CurrentPoints(VellData::Columns& points) { d->Values(points); }
-
-void PointsAt(const std::vector<std::int32_t>& positions, PointsText::Sheet& rows) { d->ValuesAt(positions, rows); }
-
-const VellData::Data& List() { return *d; }
-
-const LineFit::Result& Result() { return result; }
-
-std::uint64_t FitCount() { return fits; }
-
-void GoTo(std::int32_t at) {
-    if (at >= 1 && at <= d->mn) d->SetPos(at);
-    Update();
-}
-
-void ApplyPoint(std::int32_t at, double x, double y) {
-    d->SetPos(at);
-    d->p->x = x;
-    d->p->y = y;
-    Fit();
-    Update();
-}
-
-void ApplyErrors(std::int32_t at, double sy, double sx) {
-    d->SetPos(at);
-    d->SetErrors(sy, sx);
-    Fit();
-    Update();
-}
-
-void ApplyTitles(const Titles& titles) {
-    view->title = titles.title;
-    view->xTitle = titles.x;
-    view->yTitle = titles.y;
-    appliedTitles = titles;
-    Update();
-}
-
-void ApplyS0(double s0) {
-    out.s0 = s0;
-    Fit();
-    Update();
-}
-
-void ApplyInsert(std::int32_t after, const PointsText::Sheet& rows) {
-    const std::vector<double>&x = rows.x, &y = rows.y;
-    // One new point (0, 0) after the current one is the list's own AddPoint.
-    if (x.size() == 1 && after == d->n && x[0] == 0 && y[0] == 0 && !std::signbit(x[0]) && !std::signbit(y[0]) && rows.sy.empty() &&
-        rows.sx.empty() && rows.in.empty()) {
-        d->AddPoint();
-    } else {
-        d->InsertAfter(after, rows);
-    }
-    Fit();
-    Update();
-}
-
-void ApplyInsertAt(const std::vector<std::int32_t>& positions, const PointsText::Sheet& rows) {
-    d->InsertAt(positions, rows);
-    Fit();
-    Update();
-}
-
-void ApplyRemove(const std::vector<std::int32_t>& positions, std::int32_t current) {
-    // The current point alone is the list's own DelPoint.
-    if (positions.size() == 1 && positions[0] == d->n) {
-        d->DelPoint();
-    } else {
-        d->RemoveAt(positions);
-        d->SetPos(current);
-    }
-    Fit();
-    Update();
-}
+void GoTo(std::int32_t at) { document().GoTo(at); }
 
 void OnUpdate(std::function<void()> listener) { updateListeners.push_back(std::move(listener)); }
 

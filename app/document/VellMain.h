@@ -1,17 +1,14 @@
 #pragma once
-// The application's state: the one point list, the record behind the Points dialog, the one
-// plot view and the switch for the fitted line; and the commands and notifiers the dialogs call.
+// The program's face of the document (Document.h): the record behind the Points dialog, the
+// plot view and the switch for the fitted line, which the forms bind to by name, and the
+// commands and notifiers the dialogs call. The face shows the document's current series; what
+// the forms write into it goes into the document as a change, and every change of the document
+// comes back into the face.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "data/fit/LineFit.h"
-#include "data/points/VellData.h"
-#include "data/text/PointsText.h"
 #include "plot/VellPlot.h"
 
 namespace Meta { class Registry; }
@@ -37,11 +34,13 @@ extern bool drawVell;
 extern Out out;
 extern std::shared_ptr<VellPlot::View> view;
 
-// Creates the list and the plot view, fits, refreshes, and opens both dialogs. Call once.
+// Makes the plot view on the document's current series, refreshes, and opens both dialogs. Call
+// once.
 void Run();
 // Notifier of the point-number field: moves to the typed point when it exists.
 void Notifn(std::int32_t op, std::int32_t from, std::int32_t to);
-// Notifier of every other field and check box: stores x and y in the current point and refits.
+// Notifier of every other field and check box: a changed point, S0 or title goes into the
+// document as an undoable step; any other option of the plot only repaints it.
 void Notif(std::int32_t op, std::int32_t from, std::int32_t to);
 // 0: first point, 1: previous, 2: next, 3: last.
 void Goto(std::int32_t n);
@@ -50,50 +49,10 @@ void DelPoint();
 void RevalidateView();
 void Print();
 
-// Beyond the dialogs: the whole list at once, and who hears of what happened.
-
-// Replaces every point by those of the columns, point 1 current; takes s0 when given; switches
-// automatic scaling on, refits and refreshes.
-void LoadPoints(const VellData::Columns& points, std::optional<double> s0);
-// The sheet's points, S0 (when it has one) and titles become the program's, as LoadPoints does.
-void ApplySheet(const PointsText::Sheet& sheet);
-// The same, the sheet emptied as soon as the list holds its points: a large file's points are
-// then never in memory three times over (the sheet, the list and the table's index of it).
-void TakeSheet(PointsText::Sheet&& sheet);
-// The points, S0 and titles as they are now.
-PointsText::Sheet CurrentSheet();
-// The same into `into`, whose vectors are reused where they have room.
-void CopySheet(PointsText::Sheet& into);
-// The points by position: point i of the columns is point i + 1.
-void CurrentPoints(VellData::Columns& points);
-// The points at the given positions (ascending), with their errors when any of them has one.
-void PointsAt(const std::vector<std::int32_t>& positions, PointsText::Sheet& rows);
-// The list, to be read (the point table indexes it).
-const VellData::Data& List();
-// The last fit, the one the points' own errors call for (the common fit when they have none),
-// and a count of fits so far: what follows the fit need not be worked out again while the
-// count stays.
-const LineFit::Result& Result();
-std::uint64_t FitCount();
 // Makes the point at `at` current (1 <= at <= mn), as the point-number field does.
 void GoTo(std::int32_t at);
 // Called at the end of every refresh.
 void OnUpdate(std::function<void()> listener);
-
-// The changes behind the undoable steps; each refits and refreshes.
-void ApplyPoint(std::int32_t at, double x, double y);  // and makes it current
-void ApplyS0(double s0);
-void ApplyErrors(std::int32_t at, double sy, double sx);  // and makes the point current
-void ApplyInsert(std::int32_t after, const PointsText::Sheet& rows);
-void ApplyInsertAt(const std::vector<std::int32_t>& positions, const PointsText::Sheet& rows);
-void ApplyRemove(const std::vector<std::int32_t>& positions, std::int32_t current);
-
-// The plot's title and axis titles, which the points file keeps with the points.
-struct Titles {
-    std::string title, x, y;
-    bool operator==(const Titles&) const = default;
-};
-void ApplyTitles(const Titles& titles);
 
 // Adds the names the forms bind to ("VellMain.out.x", "VellMain.view.xmin", "VellMain.Goto", ...).
 void RegisterNames(Meta::Registry& names);

@@ -7,7 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "plot/VellPlot.h"
+#include "data/text/Sheet.h"
 
 namespace ExportDialog {
 
@@ -36,12 +36,12 @@ QComboBox* widths(std::int32_t current, bool report) {
 
 }  // namespace
 
-QString Ask(QWidget* parent, const QString& proposed, VellPlot::View& view) {
+QString Ask(QWidget* parent, const QString& proposed, const PointsText::Look& look, std::int32_t& widthMm) {
     QFileDialog dialog(parent, Tr::tr("Export Plot"), proposed, filters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog, which takes a row of our own: the platform's has no room for one.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    QComboBox* width = widths(view.widthMm, view.report);
+    QComboBox* width = widths(look.widthMm, look.report);
     auto* label = new QLabel(Tr::tr("&Width:"));
     label->setBuddy(width);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -50,7 +50,7 @@ QString Ask(QWidget* parent, const QString& proposed, VellPlot::View& view) {
         grid->addWidget(width, row, 1);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    if (view.report) view.widthMm = width->currentData().toInt();
+    widthMm = look.report ? width->currentData().toInt() : look.widthMm;
     QString file = dialog.selectedFiles().front();
     if (QFileInfo(file).suffix().isEmpty())
         file += QLatin1Char('.') + dialog.selectedNameFilter().section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0);

@@ -4,14 +4,15 @@
 // too, the points file keeps it); the classic plot is always 150 mm wide and offers none.
 
 #include <QString>
+#include <cstdint>
 
 class QWidget;
-namespace VellPlot { class View; }
+namespace PointsText { struct Look; }
 
 namespace ExportDialog {
 
-// The file to write, with its ending, or empty when the user cancelled; the width chosen is set
-// on `view`.
-QString Ask(QWidget* parent, const QString& proposed, VellPlot::View& view);
+// The file to write, with its ending, or empty when the user cancelled; the report look's width
+// in mm offered from `widthMm`, and the one chosen put there.
+QString Ask(QWidget* parent, const QString& proposed, const PointsText::Look& look, std::int32_t& widthMm);
 
 }  // namespace ExportDialog

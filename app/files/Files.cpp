@@ -22,6 +22,7 @@
 #include "app/files/PointsFile.h"
 #include "app/files/ReaderMessages.h"
 #include "app/files/TableFindings.h"
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "data/text/TableReader.h"
@@ -47,9 +48,7 @@ struct Tr {
 constexpr int kProgressSteps = 1000;
 QString pointsFilter() { return Tr::tr("Points (*.tsv *.csv *.txt *.dat);;All files (*)"); }
 
-QString path;        // the file the points came from or were saved to; empty before the first save
-QStringList losses;  // what writing over `path` would lose; empty when vell's writer keeps it whole
-QString untitled;    // the plot window's name until then
+Document& document() { return Document::The(); }
 QString lastFolder;
 std::vector<std::function<void()>> stateListeners;
 
@@ -57,13 +56,13 @@ QWidget* dialogParent() { return QApplication::activeWindow() ? QApplication::ac
 
 void stateChanged() {
     if (ViewWindow* plot = VellMain::view ? ViewWindow::Showing(*VellMain::view) : nullptr)
-        Host::SetDocumentTitle(plot, (path.isEmpty() ? untitled : QFileInfo(path).fileName()) + QStringLiteral("[*]"), Modified());
+        Host::SetDocumentTitle(plot, document().Name() + QStringLiteral("[*]"), Modified());
     for (const auto& listener : stateListeners) listener();
 }
 
 void setPath(const QString& file, QStringList lost = {}) {
-    path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    losses = std::move(lost);
+    document().path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    document().losses = std::move(lost);
     if (!file.isEmpty()) lastFolder = QFileInfo(file).absolutePath();
 }
 
@@ -198,9 +197,9 @@ void RegisterCommands() {
 }
 
 void Install() {
-    if (ViewWindow* plot = ViewWindow::Showing(*VellMain::view)) untitled = plot->window() == plot ? plot->windowTitle() : plot->parentWidget()->windowTitle();
-    untitled.remove(QStringLiteral("[*]"));
-    if (untitled.isEmpty()) untitled = Host::NextUntitled();
+    if (ViewWindow* plot = ViewWindow::Showing(*VellMain::view)) document().untitled = plot->window() == plot ? plot->windowTitle() : plot->parentWidget()->windowTitle();
+    document().untitled.remove(QStringLiteral("[*]"));
+    if (document().untitled.isEmpty()) document().untitled = Host::NextUntitled();
     // The mark of unsaved changes follows the undo history: undoing back to the saved points clears it.
     QObject::connect(&Undo::Stack(), &QUndoStack::cleanChanged, qApp, [] { stateChanged(); });
     Host::SetCloseGuard(MaySetAside);
@@ -212,7 +211,7 @@ void Install() {
 bool MaySetAside() {
     if (!PointTable::CommitEdit()) return false;
     if (!Modified()) return true;
-    const QString name = path.isEmpty() ? untitled : QFileInfo(path).fileName();
+    const QString name = document().Name();
     QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), Tr::tr("Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
     box.setDefaultButton(QMessageBox::Save);
@@ -230,7 +229,7 @@ void startNew() {
     PointsText::Sheet fresh;
     fresh.x = fresh.y = {0};
     fresh.s0 = 0.0;
-    VellMain::ApplySheet(fresh);
+    document().Replace(fresh);
     Undo::Clear();
 }
 
@@ -252,7 +251,7 @@ bool openFile(const QString& file, bool preview) {
         }
         // A new document: S0 from the file, else 0, as New has it; never the last file's.
         if (!result.sheet.s0) result.sheet.s0 = 0.0;
-        VellMain::TakeSheet(std::move(result.sheet));
+        document().Take(std::move(result.sheet));
         Undo::Clear();
         setPath(file, TableFindings::Losses(result, separatorFor(file)));
         stateChanged();
@@ -288,7 +287,7 @@ QString chooseFile(const QString& title) {
 
 // "feder.csv" is saved as "feder.vell.tsv" beside it.
 QString besideOriginal() {
-    const QFileInfo original(path);
+    const QFileInfo original(document().path);
     return original.absolutePath() + QLatin1Char('/') + original.completeBaseName() + QStringLiteral(".vell.tsv");
 }
 
@@ -302,10 +301,10 @@ bool mayReplace(const QString& file) {
     if (!QFileInfo::exists(file)) return true;
     QString question = Tr::tr("Replace %1?").arg(QFileInfo(file).fileName());
     QString details;
-    if (sameFile(file, path) && !losses.isEmpty()) {
-        details = TableFindings::Joined(losses) + Tr::tr(" will be lost.");
+    if (sameFile(file, document().path) && !document().losses.isEmpty()) {
+        details = TableFindings::Joined(document().losses) + Tr::tr(" will be lost.");
         details[0] = details[0].toUpper();
-    } else if (!sameFile(file, path)) {
+    } else if (!sameFile(file, document().path)) {
         details = Tr::tr("It exists already.");
     } else {
         return true;
@@ -333,7 +332,7 @@ bool saveAs(const QString& proposed) {
 void New() {
     if (!MaySetAside()) return;
     startNew();
-    untitled = Host::NextUntitled();
+    document().untitled = Host::NextUntitled();
     setPath({});
     stateChanged();
 }
@@ -356,20 +355,20 @@ bool ImportPath(const QString& file) { return MaySetAside() && openFile(file, tr
 
 bool Save() {
     if (!PointTable::CommitEdit()) return false;
-    if (path.isEmpty()) return SaveAs();
+    if (document().path.isEmpty()) return SaveAs();
     // A file vell's writer cannot write back whole keeps what it holds: the points go beside it.
-    if (!losses.isEmpty()) return saveAs(besideOriginal());
-    return SaveTo(path);
+    if (!document().losses.isEmpty()) return saveAs(besideOriginal());
+    return SaveTo(document().path);
 }
 
 bool SaveAs() {
     if (!PointTable::CommitEdit()) return false;
-    return saveAs(path.isEmpty() ? folder() + QLatin1Char('/') + untitled + QStringLiteral(".tsv") : path);
+    return saveAs(document().path.isEmpty() ? folder() + QLatin1Char('/') + document().untitled + QStringLiteral(".tsv") : document().path);
 }
 
 bool SaveTo(const QString& file) {
     // A .csv file gets commas, which spreadsheets split on; every other file tabs.
-    const std::string text = PointsText::Write(VellMain::CurrentSheet(), separatorFor(file));
+    const std::string text = PointsText::Write(document().Sheet(), separatorFor(file));
     if (!writeFile(file, QByteArray::fromStdString(text), Tr::tr("Save"))) return false;
     setPath(file);
     Undo::Stack().setClean();
@@ -380,12 +379,12 @@ bool SaveTo(const QString& file) {
 
 void ExportPlot() {
     if (!PointTable::CommitEdit()) return;
-    const QString base = path.isEmpty() ? untitled : QFileInfo(path).completeBaseName();
-    const QString file = ExportDialog::Ask(dialogParent(), folder() + QLatin1Char('/') + base + QStringLiteral(".png"), *VellMain::view);
+    const QString base = document().path.isEmpty() ? document().untitled : QFileInfo(document().path).completeBaseName();
+    PointsText::Look look = document().GetLook();
+    const QString file = ExportDialog::Ask(dialogParent(), folder() + QLatin1Char('/') + base + QStringLiteral(".png"), look, look.widthMm);
     if (file.isEmpty()) return;
     // The width chosen shows in Plot Options and in the window too.
-    Dialog::Update(*VellMain::view);
-    Views::Update(*VellMain::view, Views::keepFrames);
+    document().SetLook(look);
     ExportTo(file);
 }
 
@@ -415,7 +414,7 @@ bool ExportTo(const QString& file) {
 }
 
 void Restore(const PointsText::Sheet& sheet, const QString& origin) {
-    VellMain::ApplySheet(sheet);
+    document().Replace(sheet);
     Undo::Clear(true);
     // What the file there holds now decides whether saving may write over it.
     QStringList lost;
@@ -431,9 +430,9 @@ void Restore(const PointsText::Sheet& sheet, const QString& origin) {
 
 bool Modified() { return !Undo::Stack().isClean(); }
 
-QString Path() { return path; }
+QString Path() { return document().path; }
 
-QStringList Losses() { return losses; }
+QStringList Losses() { return document().losses; }
 
 void OnStateChanged(std::function<void()> listener) { stateListeners.push_back(std::move(listener)); }
 

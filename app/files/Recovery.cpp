@@ -20,6 +20,7 @@
 #include "app/files/Files.h"
 #include "app/files/PointsFile.h"
 #include "app/files/ReaderMessages.h"
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "framework/Host.h"
@@ -207,7 +208,7 @@ void writeNow() {
         return;
     }
     std::shared_ptr<PointsText::Sheet> sheet = std::move(spare);
-    VellMain::CopySheet(*sheet);
+    Document::The().CopySheet(*sheet);
     writing = std::async(std::launch::async, [file = ownFile, origin = Files::Path(), sheet] {
         QString error;
         const bool ok = Write(file, origin, *sheet, error);

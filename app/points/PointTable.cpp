@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "app/results/FitQualityPanel.h"
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "framework/Dialog.h"
@@ -57,7 +58,7 @@ bool valueOf(int column, const QString& text, double& v) {
 double residualError(const VellData::Point& q) {
     const VellMain::Out& out = VellMain::out;
     const double sy = VellData::Given(q.sy) ? q.sy : out.s0;
-    if (!VellData::Given(q.sx) || VellMain::Result().kind != LineFit::Kind::york) return sy;
+    if (!VellData::Given(q.sx) || Document::The().Current().result.kind != LineFit::Kind::york) return sy;
     return std::sqrt(sy * sy + out.a * out.a * q.sx * q.sx);
 }
 
@@ -73,7 +74,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         static const char* const names[] = {"№", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
-        if (section == kScaled && VellMain::List().AnyErrors()) return QStringLiteral("(Y − (A·X+B))/σ");
+        if (section == kScaled && Document::The().Points().AnyErrors()) return QStringLiteral("(Y − (A·X+B))/σ");
         return QString::fromUtf8(names[section]);
     }
 
@@ -97,7 +98,7 @@ public:
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
         if (role == Qt::ToolTipRole && outlier && column >= kResidual)
             return Tr::tr("More than 3·%1 (%2) from the line: a likely outlier")
-                .arg(VellMain::List().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"), shortestText(kOutlier * sigma));
+                .arg(Document::The().Points().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"), shortestText(kOutlier * sigma));
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
@@ -134,7 +135,7 @@ public:
 
     // Follows the list: rows again when points came or went, fresh cells otherwise.
     void Follow() {
-        const VellData::Data& d = VellMain::List();
+        const VellData::Data& d = Document::The().Points();
         if (d.Shape() != shape_ || static_cast<std::int32_t>(index_.size()) != d.mn) {
             beginResetModel();
             index_.assign(static_cast<std::size_t>(d.mn), nullptr);

@@ -8,6 +8,7 @@
 
 #include "app/points/PointTable.h"
 #include "app/files/ReaderMessages.h"
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "data/text/PointsText.h"
@@ -48,7 +49,7 @@ void RegisterCommands() {
 
 void Copy() {
     PointsText::Sheet rows;
-    VellMain::PointsAt(PointTable::SelectedPositions(), rows);
+    Document::The().PointsAt(Document::The().CurrentIndex(), PointTable::SelectedPositions(), rows);
     QApplication::clipboard()->setText(QString::fromStdString(PointsText::WriteRows(rows)));
     Host::ShowStatus(rows.x.size() == 1 ? Tr::tr("Copied 1 row") : Tr::tr("Copied %1 rows").arg(rows.x.size()));
 }

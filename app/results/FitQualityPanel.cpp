@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "data/fit/RoundedResult.h"
@@ -119,7 +120,7 @@ QStringList roundedAB(const LineFit::Result& r) {
 // The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
 // figures the fit has.
 QStringList resultLines() {
-    const LineFit::Result& r = VellMain::Result();
+    const LineFit::Result& r = Document::The().Current().result;
     if (r.kind != LineFit::Kind::common) {
         QStringList lines{rounded(QStringLiteral("A"), r.a, r.sa), rounded(QStringLiteral("B"), r.b, r.sb)};
         lines << Tr::tr("fit = %1").arg(fitName(r)) << QStringLiteral("N = %1").arg(r.n);
@@ -131,7 +132,7 @@ QStringList resultLines() {
         return lines;
     }
     QStringList lines = roundedAB(r);
-    lines << QStringLiteral("N = %1").arg(r.n) << QStringLiteral("S0 = %1").arg(shortestText(VellMain::out.s0));
+    lines << QStringLiteral("N = %1").arg(r.n) << QStringLiteral("S0 = %1").arg(shortestText(Document::The().Current().request.s0));
     if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
     if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
     if (r.s) {
@@ -192,9 +193,9 @@ public:
 
     // After a refit only: moving from point to point changes nothing here.
     void Refresh() {
-        if (VellMain::FitCount() == shownFit_) return;
-        shownFit_ = VellMain::FitCount();
-        const LineFit::Result& r = VellMain::Result();
+        if (Document::The().FitCount() == shownFit_) return;
+        shownFit_ = Document::The().FitCount();
+        const LineFit::Result& r = Document::The().Current().result;
         fit_->setText(Tr::tr("Fit: ") + fitName(r) + (r.kind == LineFit::Kind::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
         n_.ShowCount(r.n, Missing::nothing);
         nu_.ShowCount(r.nu, Missing::fewPoints);

@@ -1,0 +1,127 @@
+#pragma once
+// The document the program works on: its series of points, each with the fit asked of it and
+// that fit's result; the titles of the plot and its axes; how the plot looks; and the file it
+// came from. One series for now, the current one, which the Points dialog, the table and the
+// plot show; nothing here assumes there is only one.
+//
+// Every change goes through the document: a change of a series' points or S0 refits that series,
+// a change of the titles or the look refits nothing. Each change tells the listeners what it
+// changed; the windows follow from there (VellMain, the program's face of the document). Undo
+// steps are changes like any other (Undo.h).
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/fit/LineFit.h"
+#include "data/points/VellData.h"
+#include "data/text/Sheet.h"
+
+class Document {
+public:
+    // The plot's title and axis titles, which the points file keeps with the points.
+    struct Titles {
+        std::string title, x, y;
+        bool operator==(const Titles&) const = default;
+    };
+
+    // A series: points, the fit asked of them, and its result.
+    struct Series {
+        std::shared_ptr<VellData::Data> points = VellData::NewData();  // the cursor is the current point
+        LineFit::Request request;  // S0 among it
+        LineFit::Result result;    // of the points as they are
+        std::string name;
+
+        // Fits the points as the request asks.
+        void Refit();
+    };
+
+    // What a change changed, as bits.
+    enum Change : unsigned {
+        kCursor = 1,     // the current point moved
+        kPoints = 2,     // points, their errors or S0, and with them the fit
+        kTitles = 4,
+        kLook = 8,
+        kReplaced = 16,  // the whole document, from a file or a sheet
+    };
+
+    // The program's one document: one series of one point (0, 0), S0 0, no titles.
+    static Document& The();
+
+    const std::vector<Series>& AllSeries() const { return series_; }
+    std::size_t CurrentIndex() const { return current_; }
+    const Series& Current() const { return series_[current_]; }
+    // The current series' list, whose cursor the Points dialog moves.
+    VellData::Data& Points() { return *series_[current_].points; }
+    const Titles& GetTitles() const { return titles_; }
+    const PointsText::Look& GetLook() const { return look_; }
+    // A count of fits so far: what follows a fit need not be worked out again while it stays.
+    std::uint64_t FitCount() const { return fits_; }
+
+    // Where the document came from and was saved to: empty before the first save; what writing
+    // over that file would lose ("its other 17 columns"), empty when vell's writer keeps it
+    // whole; and the name it has until it is saved ("Untitled 1").
+    QString path;
+    QStringList losses;
+    QString untitled;
+    // The file's name, or the untitled one.
+    QString Name() const;
+
+    // The points, S0, titles and look as they are now, into a sheet whose vectors are reused
+    // where they have room.
+    void CopySheet(PointsText::Sheet& into) const;
+    PointsText::Sheet Sheet() const;
+    // The points of series `s` at the given positions (ascending), with their errors and flags
+    // as far as any of them has them.
+    void PointsAt(std::size_t s, const std::vector<std::int32_t>& positions, VellData::Columns& rows) const;
+
+    // Changes to series `s`; each refits it and tells the listeners.
+    void SetPoint(std::size_t s, std::int32_t at, double x, double y);  // and makes it current
+    void SetErrors(std::size_t s, std::int32_t at, double sy, double sx);  // and makes it current
+    void SetS0(std::size_t s, double s0);
+    // Inserts the rows after position `after`; the last inserted becomes current.
+    void Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows);
+    // Inserts the rows so that row i ends at positions[i] (the inverse of Remove); the first
+    // becomes current.
+    void InsertAt(std::size_t s, const std::vector<std::int32_t>& positions, const VellData::Columns& rows);
+    // Removes the points at the given positions (ascending), then makes `current` current.
+    void Remove(std::size_t s, const std::vector<std::int32_t>& positions, std::int32_t current);
+    // Makes the point at `at` of the current series current (1 <= at <= mn), else nothing.
+    void GoTo(std::int32_t at);
+
+    void SetTitles(const Titles& titles);
+    // The look changes no result: nothing is refitted.
+    void SetLook(const PointsText::Look& look);
+
+    // The sheet becomes the document: its points with their errors and flags, point 1 current;
+    // S0 when it has one; its titles; its look when it has one.
+    void Replace(const PointsText::Sheet& sheet);
+    // The same, the sheet emptied as soon as the list holds its points: a large file's points
+    // are then never in memory three times over (the sheet, the list and the table's index).
+    void Take(PointsText::Sheet&& sheet);
+    // The points with S0 when given, as Replace does with a sheet of them.
+    void Load(const VellData::Columns& points, std::optional<double> s0);
+
+    // Called with the bits of what changed, after every change.
+    void OnChange(std::function<void(unsigned changes)> listener);
+
+private:
+    Document();
+    void Changed(unsigned changes);
+    // Series `s` refitted after a change of its points or S0; then Changed.
+    void Refitted(std::size_t s, unsigned changes);
+    Series& At(std::size_t s) { return series_[s]; }
+    void Loaded(const PointsText::Sheet& sheet);
+
+    std::vector<Series> series_;
+    std::size_t current_ = 0;
+    Titles titles_;
+    PointsText::Look look_;
+    std::uint64_t fits_ = 0;
+    std::vector<std::function<void(unsigned)>> listeners_;
+};
