@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "data/points/VellData.h"
 #include "framework/Fonts.h"
 #include "framework/Views.h"
-#include "plot/report/ReportLayout.h"
+#include "plot/Layout.h"
 
 namespace VellPlot {
 
@@ -41,8 +42,10 @@ public:
     static constexpr std::int32_t kBarThickness = 18000;
 
     std::shared_ptr<VellData::Data> data;  // shared with the program, or the copy's own
-    std::int32_t xf = 0;   // left edge of the plot area (private to painting)
-    std::int32_t yf = 0;   // strip between the plot area's bottom edge and the 100 mm line
+    // The layout as last written back (CalculateView): the left edge of the plot area, and the
+    // strip between the plot area's bottom edge and the 100 mm line.
+    std::int32_t xf = 0;
+    std::int32_t yf = 0;
     bool au = false;       // automatic scaling
     bool velldraw = false; // fitted line and legend
     double k = 0;
@@ -57,17 +60,15 @@ public:
     double xmax = 0;
     double ymin = 0;
     double ymax = 0;
-    double xm = 0;   // universal units per data unit (private to painting)
+    double xm = 0;   // universal units per data unit, as last written back
     double ym = 0;
     double xnd = 0;  // spacing of the axis numbers
     double ynd = 0;
-    std::int32_t yDigits = 4;  // significant digits of the y numbers (private to painting)
     // Titles of the plot and its axes (UTF-8); an empty one takes no room.
     std::string title, xTitle, yTitle;
     // The fit whose results a, b, sa, sb and k show: the legend names its kind when it is not
     // the common one ("weighted by σy"), and the report look shows its errors, χ²/ν and N.
     LineFit::Result fit;
-    std::int32_t plotTop = kPlotTop;  // top edge of the plot area, lower with a title (private to painting)
 
     // The report look, for a figure in a lab report; off, the plot above stays as it is.
     bool report = false;
@@ -85,21 +86,35 @@ public:
     void Restore(Views::Frame& f, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
     std::shared_ptr<Views::View> NewEmpty() const override;
 
-    void CalculateView();
-    void DrawData(Views::Frame& f);
+    // The layout of a paint of the view as it is (Layout.h): read from the view, which it leaves
+    // as it is.
+    Layout LayOut() const;
+    // Writes the layout's ranges, margins and scales into the view and refreshes the controls
+    // bound to it, so that Plot Options shows the ranges and spacings a paint used: the
+    // program does so after every paint (afterPaint); painting itself never does.
+    void CalculateView(const Layout& lay);
+    void CalculateView() { CalculateView(LayOut()); }
+    // Called after every paint with the layout it used; a copy of the view has none.
+    std::function<void(const Layout&)> afterPaint;
+    // The points, the fitted line and, on the screen, the current point.
+    void DrawData(Views::Frame& f, const Layout& lay) const;
     // The points' markers, bars and caps as the device pixels they cover (many points).
-    void DrawDense(Views::Frame& f);
+    void DrawDense(Views::Frame& f, const Mapping& m) const;
     // The same for points with errors of their own, whose bars differ from point to point.
     // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset); `corners`,
     // when given, counts the points under the legend's places on the way.
-    void DrawDenseErrors(Views::Frame& f, double lean = 0, double offset = 0, CornerCount* corners = nullptr);
-    void DrawGrid(Views::Frame& f);
-    void DrawLine(Views::Frame& f, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s);
-    void DrawNums(Views::Frame& f);
+    void DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean = 0, double offset = 0, CornerCount* corners = nullptr) const;
+    void DrawGrid(Views::Frame& f, const Layout& lay) const;
+    // A segment between two points given in data units, mapped by m.
+    void DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const;
+    // The white bands, outlines, axis numbers, titles and the results legend.
+    void DrawNums(Views::Frame& f, const Layout& lay) const;
     // A point's marker, its y bar (its own σy, else S0) and its x bar where it has a σx.
-    void DrawPoint(Views::Frame& f, const VellData::Point& q, Ports::Color col);
+    void DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q, Ports::Color col) const;
     void Print();
-    void SetMaxMin();
+    // The ranges of the points, each widened by a tenth of itself at each end, with the grid
+    // spacings: the automatic ones, into r.
+    void SetMaxMin(Ranges& r) const;
 
     // The room a title takes across or up the view: a font size and 1 mm.
     std::int32_t TitleBand() const;
@@ -116,12 +131,17 @@ public:
     std::string FitName() const;
 
 private:
-    void DrawTitles(Views::Frame& f);
-    void PaintReport(Views::Frame& f);
-    // Sets the ranges (when automatic) and the mapping for the report look.
-    ReportLayout LayOutReport(const Fonts::Font& in);
-    void YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at);
-    void DrawBand(Views::Frame& f);
+    // The whole picture with the layout; in the classic look, the view keeps the results its
+    // legend showed as 0.
+    void Paint(Views::Frame& f, const Layout& lay);
+    // The classic look's ranges, margins and scales.
+    void LayOutClassic(Layout& lay) const;
+    // The report look's ranges, areas, ticks, texts and maps, with the report font.
+    void LayOutReport(Layout& lay, const Fonts::Font& in) const;
+    void DrawTitles(Views::Frame& f, const Layout& lay) const;
+    void PaintReport(Views::Frame& f, const Layout& lay) const;
+    void YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& lay, const std::string& text, std::int32_t at) const;
+    void DrawBand(Views::Frame& f, const Layout& lay) const;
     // The legend's lines fitted to the plot area, its size and the places it may take.
     struct LegendPlan {
         std::vector<std::string> lines;
@@ -129,11 +149,8 @@ private:
         CornerCount under;
     };
     LegendPlan PlanLegend(const Fonts::Font& in, const Area& area) const;
-    void DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan);
+    void DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& lay) const;
     std::string Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const;
-    // Frame position of a data value, clamped to the 32-bit range.
-    std::int32_t FrameX(double x) const;
-    std::int32_t FrameY(double y) const;
 };
 
 // A new view on d, sharing it, with automatic scaling and the fitted line on, opened at once

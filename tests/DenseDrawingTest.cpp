@@ -73,8 +73,9 @@ TEST(Coverage, RectanglesCoverExactlyTheCoveredPixelsOnce) {
 // picture.
 double differing(const QImage& a, const QImage& b, const View& v) {
     const double perUnit = 96 / (25.4 * Ports::mm);
-    int left = static_cast<int>(v.xf * perUnit), right = static_cast<int>(View::kPlotRight * perUnit);
-    int top = static_cast<int>(v.plotTop * perUnit), bottom = static_cast<int>((View::kChartBottom - v.yf) * perUnit);
+    const VellPlot::Layout lay = v.LayOut();
+    int left = static_cast<int>(lay.xf * perUnit), right = static_cast<int>(View::kPlotRight * perUnit);
+    int top = static_cast<int>(lay.plotTop * perUnit), bottom = static_cast<int>((View::kChartBottom - lay.yf) * perUnit);
     if (v.report) left = top = 0, right = a.width(), bottom = a.height();
     long differ = 0, all = 0;
     for (int y = top; y < bottom; ++y)

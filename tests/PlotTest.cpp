@@ -49,7 +49,9 @@ std::shared_ptr<View> manualView(double xmin, double xmax, double xd, double ymi
     return v;
 }
 
+// As the program has it: the layout written back into the view, then the paint.
 std::vector<Call> paint(View& v, bool printer = false) {
+    v.CalculateView();
     RecordingFrame f(printer);
     v.Restore(f, 0, 0, 0, 0);
     return f.calls;
@@ -119,6 +121,51 @@ TEST(PlotLayout, LongNumbersWidenTheLeftMargin) {
     EXPECT_GT(wide->xf, narrow->xf);
 }
 
+// Painting reads the view and writes nothing; the layout it paints with is the one the program
+// writes back, and its maps give each point's place and, unmapped, a place's values.
+TEST(PlotLayout, PaintingLeavesTheViewAsItIs) {
+    for (const bool report : {false, true}) {
+        auto v = viewOf({{0, 1}, {1, 3}, {2, 4.5}, {3, 7}}, 2);
+        v->report = v->residuals = report;
+        v->xmin = -7, v->xmax = 9, v->xf = 123, v->xm = 0.5;
+        RecordingFrame f;
+        v->Restore(f, 0, 0, 0, 0);
+        EXPECT_EQ(v->xmin, -7) << report;
+        EXPECT_EQ(v->xmax, 9) << report;
+        EXPECT_EQ(v->xf, 123) << report;
+        EXPECT_EQ(v->xm, 0.5) << report;
+        // Written back, the view holds what was painted: the automatic ranges and the mapping.
+        const VellPlot::Layout lay = v->LayOut();
+        std::vector<VellPlot::Layout> painted;
+        v->afterPaint = [&](const VellPlot::Layout& used) { painted.push_back(used); };
+        RecordingFrame again;
+        v->Restore(again, 0, 0, 0, 0);
+        ASSERT_EQ(painted.size(), 1u) << report;
+        EXPECT_EQ(again.calls, f.calls) << report;
+        v->CalculateView(painted[0]);
+        EXPECT_EQ(v->xmin, lay.ranges.xmin) << report;
+        EXPECT_EQ(v->xmax, lay.ranges.xmax) << report;
+        EXPECT_EQ(v->xf, lay.main.x.origin) << report;
+        EXPECT_EQ(v->xm, lay.main.x.scale) << report;
+        // The current point, painted on the screen in red, stands where the maps put it; its
+        // place unmapped is its value, to a unit.
+        const auto red = std::find_if(f.calls.begin(), f.calls.end(), [](const Call& c) { return c.op == Call::Rect && c.col == Ports::red; });
+        ASSERT_NE(red, f.calls.end()) << report;
+        const std::int32_t x = (red->x0 + red->x1) / 2, y = (red->y0 + red->y1) / 2;
+        EXPECT_EQ(x, lay.main.x.Map(1)) << report;
+        EXPECT_EQ(y, lay.main.y.Map(3)) << report;
+        EXPECT_NEAR(lay.main.x.Unmap(x), 1, 1 / lay.main.x.scale) << report;
+        EXPECT_NEAR(lay.main.y.Unmap(y), 3, 1 / lay.main.y.scale) << report;
+        if (report) {
+            // The residuals' strip shares the x map and has a y of its own, about 0.
+            EXPECT_EQ(lay.Strip().x.Map(2), lay.main.x.Map(2));
+            const std::int32_t zero = lay.Strip().y.Map(0);
+            EXPECT_GT(zero, lay.report.strip.t);
+            EXPECT_LT(zero, lay.report.strip.b);
+        }
+    }
+}
+
 TEST(PlotPaint, EmptyRangePaintsOnlyTheErrorLine) {
     const std::shared_ptr<View> views[] = {manualView(1, 1, 1, 0, 1, 1), manualView(0, 1, 1, 5, 5, 1),
                                            viewOf({{1e17, 0}, {1e17, 1}})};
@@ -130,7 +177,7 @@ TEST(PlotGrid, FourteenVerticalLinesFromMinusSixToSeven) {
     auto v = manualView(-6, 6, 1, 0, 10, 100);  // yd: too sparse for any horizontal line but the first two
     v->CalculateView();
     RecordingFrame f;
-    v->DrawGrid(f);
+    v->DrawGrid(f, v->LayOut());
     std::vector<Call> vertical;
     std::copy_if(f.calls.begin(), f.calls.end(), std::back_inserter(vertical),
                  [](const Call& c) { return c.op == Call::Line && c.x0 == c.x1 && c.col == Ports::grey25; });
@@ -166,7 +213,7 @@ TEST(PlotGrid, TooDenseOrWrongSignedSpacingFillsThePlotArea) {
         v->CalculateView();
         c.set(*v);
         RecordingFrame f;
-        v->DrawGrid(f);
+        v->DrawGrid(f, v->LayOut());
         const Call fill{Call::Rect, v->xf, 72000, 5328000, 3600000 - v->yf, -1, Ports::grey25, {}};
         EXPECT_EQ(!f.calls.empty() && f.calls.front() == fill, c.fills) << c.name;
         const bool verticalLines = std::any_of(f.calls.begin(), f.calls.end(),
@@ -184,7 +231,7 @@ TEST(PlotGrid, ZeroLinesOnlyWhereZeroIsInside) {
         auto v = manualView(c.xmin, c.xmax, 0.25, c.ymin, c.ymax, 0.25);
         v->CalculateView();
         RecordingFrame f;
-        v->DrawGrid(f);
+        v->DrawGrid(f, v->LayOut());
         const Call vertical{Call::Line, mapX(*v, 0), mapY(*v, c.ymax), mapX(*v, 0), mapY(*v, c.ymin), 0, Ports::black, {}};
         const Call horizontal{Call::Line, mapX(*v, c.xmin), mapY(*v, 0), mapX(*v, c.xmax), mapY(*v, 0), 0, Ports::black, {}};
         EXPECT_EQ(std::count(f.calls.begin(), f.calls.end(), vertical), c.vertical ? 1 : 0) << c.xmin << ".." << c.xmax;
@@ -522,8 +569,8 @@ TEST(PlotTitles, TitlesTakeTheirPlaces) {
     v->xTitle = "I, mA";
     v->yTitle = "U, В";
     const auto calls = paint(*v);
-    const std::int32_t band = fontSize() + 36000;
-    EXPECT_EQ(v->plotTop, 72000 + band);
+    const std::int32_t band = fontSize() + 36000, plotTop = v->LayOut().plotTop;
+    EXPECT_EQ(plotTop, 72000 + band);
     EXPECT_EQ(v->yf, plainYf + band);
     EXPECT_EQ(v->xf, plainXf + band);
     auto find = [&](Call::Op op, const std::string& text) {
@@ -531,7 +578,7 @@ TEST(PlotTitles, TitlesTakeTheirPlaces) {
     };
     const auto title = find(Call::String, "Ohm's law");
     ASSERT_NE(title, calls.end());
-    EXPECT_LT(title->y0, v->plotTop);  // above the plot area
+    EXPECT_LT(title->y0, plotTop);  // above the plot area
     const std::int32_t centre = (v->xf + 5328000) / 2;
     EXPECT_NEAR(title->x0 + VellPlot::font->StringWidth("Ohm's law") / 2, centre, 2);
     const auto x = find(Call::String, "I, mA");
@@ -541,7 +588,7 @@ TEST(PlotTitles, TitlesTakeTheirPlaces) {
     const auto y = find(Call::StringUp, "U, В");
     ASSERT_NE(y, calls.end());
     EXPECT_LT(y->x0, v->xf);
-    EXPECT_GT(y->y0, v->plotTop);
+    EXPECT_GT(y->y0, plotTop);
     EXPECT_LE(y->y0, 3600000 - v->yf);
     EXPECT_GT(calls.size(), plainCalls.size());
 }

@@ -37,7 +37,9 @@ std::shared_ptr<View> reportOf(const std::vector<std::pair<double, double>>& poi
 const std::vector<std::pair<double, double>> kOhm = {{0.5, 0.27}, {1.0, 0.51}, {1.5, 0.75}, {2.0, 1.01}, {2.5, 1.24},
                                                      {3.0, 1.50}, {3.5, 1.76}, {4.0, 1.99}, {4.5, 2.26}, {5.0, 2.49}};
 
+// As the program has it: the layout written back into the view, then the paint.
 RecordingFrame paint(View& v) {
+    v.CalculateView();
     RecordingFrame f(true);
     v.Restore(f, 0, 0, 0, 0);
     return f;

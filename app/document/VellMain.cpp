@@ -58,6 +58,9 @@ void Update() {
 
 void Run() {
     view = VellPlot::NewView(document().Current().points);
+    // Plot Options shows the ranges and spacings the plot was painted with: the automatic ones
+    // while Auto Scale is ticked.
+    view->afterPaint = [](const VellPlot::Layout& lay) { view->CalculateView(lay); };
     // New points, from a file or a sheet, are shown whole.
     document().OnChange([](unsigned changes) {
         if (changes & Document::kReplaced) view->au = true;

@@ -30,42 +30,58 @@ void zeroIfTiny(double& v) {
     if (std::fabs(v) < kTiny) v = 0;
 }
 
+double zeroedIfTiny(double v) {
+    zeroIfTiny(v);
+    return v;
+}
+
 }  // namespace
 
 void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    const Layout lay = LayOut();
+    Paint(f, lay);
+    if (afterPaint) afterPaint(lay);
+}
+
+void View::Paint(Views::Frame& f, const Layout& lay) {
     if (report) {
-        PaintReport(f);
+        PaintReport(f, lay);
         return;
     }
-    CalculateView();
-    if (xmin == xmax || ymin == ymax) {
+    const Ranges& r = lay.ranges;
+    if (r.xmin == r.xmax || r.ymin == r.ymax) {
         f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : xmin = xmax OR ymin = ymax ")), *font);
-    } else if (!std::isfinite(xm) || !std::isfinite(ym) || xm == 0 || ym == 0) {
+    } else if (!std::isfinite(lay.xm) || !std::isfinite(lay.ym) || lay.xm == 0 || lay.ym == 0) {
         // A range too wide for a double (xmin -1E308, xmax 1E308) has no scale to draw with.
         f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : the range is too wide to draw ")), *font);
     } else {
-        DrawGrid(f);
-        DrawData(f);
-        DrawNums(f);
+        DrawGrid(f, lay);
+        DrawData(f, lay);
+        DrawNums(f, lay);
+        // The legend showed results below 1e-50 as 0, and the view keeps them so.
+        if (velldraw)
+            for (double* v : {&a, &sa, &b, &sb, &k}) zeroIfTiny(*v);
     }
 }
 
-void View::DrawGrid(Views::Frame& f) {
+void View::DrawGrid(Views::Frame& f, const Layout& lay) const {
     // Lines at the multiples of the spacing; lines closer than 0.5 mm, or a spacing of the
     // wrong sign, give a grey plot area instead.
     auto lines = [&](double lo, double hi, double step, double scale, auto lineAt) {
         if (step * scale < kMinGridSpacing) {
-            f.DrawRect(xf, plotTop, kPlotRight, kChartBottom - yf, Ports::fill, Ports::grey25);
+            f.DrawRect(lay.xf, lay.plotTop, kPlotRight, kChartBottom - lay.yf, Ports::fill, Ports::grey25);
             return;
         }
         const Multiples m = multiplesOf(lo, hi, step, scale);
         if (!m.drawable) return;
         for (std::int32_t i = 0; i <= m.last; ++i) lineAt((lo + m.sdvig) + i * step);
     };
-    lines(xmin, xmax, xd, xm, [&](double x) { DrawLine(f, x, ymax, x, ymin, Ports::grey25, 0); });
-    lines(ymin, ymax, yd, ym, [&](double y) { DrawLine(f, xmin, y, xmax, y, Ports::grey25, 0); });
-    if (xmax * xmin < 0) DrawLine(f, 0, ymax, 0, ymin, Ports::black, 0);
-    if (ymax * ymin < 0) DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
+    const Ranges& r = lay.ranges;
+    const Mapping& m = lay.main;
+    lines(r.xmin, r.xmax, r.xd, lay.xm, [&](double x) { DrawLine(f, m, x, r.ymax, x, r.ymin, Ports::grey25, 0); });
+    lines(r.ymin, r.ymax, r.yd, lay.ym, [&](double y) { DrawLine(f, m, r.xmin, y, r.xmax, y, Ports::grey25, 0); });
+    if (r.xmax * r.xmin < 0) DrawLine(f, m, 0, r.ymax, 0, r.ymin, Ports::black, 0);
+    if (r.ymax * r.ymin < 0) DrawLine(f, m, r.xmin, 0, r.xmax, 0, Ports::black, 0);
 }
 
 // The text cut to `room` with an ellipsis where it is longer, at a character's boundary: the
@@ -86,14 +102,14 @@ std::string View::Fitted(const std::string& text, std::int32_t room, const Fonts
     return (fits == 0 ? std::string() : text.substr(0, ends[fits - 1])) + "…";
 }
 
-void View::DrawTitles(Views::Frame& f) {
-    const std::int32_t bottom = kChartBottom - yf;
+void View::DrawTitles(Views::Frame& f, const Layout& lay) const {
+    const std::int32_t bottom = kChartBottom - lay.yf, plotTop = lay.plotTop;
     // Centred over the plot area, kept within the view.
     auto across = [&](const std::string& given, std::int32_t baseline) {
         if (given.empty()) return;
         const std::string text = Fitted(given, kWidth - 2 * Ports::mm, *font);
         const std::int32_t width = font->StringWidth(text);
-        const std::int32_t left = std::clamp((xf + kPlotRight) / 2 - width / 2, Ports::mm, kWidth - Ports::mm - width);
+        const std::int32_t left = std::clamp((lay.xf + kPlotRight) / 2 - width / 2, Ports::mm, kWidth - Ports::mm - width);
         f.DrawString(left, baseline, Ports::black, text, *font);
     };
     across(title, kPlotTop / 2 + font->size);
@@ -106,58 +122,57 @@ void View::DrawTitles(Views::Frame& f) {
     }
 }
 
-void View::DrawNums(Views::Frame& f) {
-    const std::int32_t bottom = kChartBottom - yf;
+void View::DrawNums(Views::Frame& f, const Layout& lay) const {
+    const Ranges& r = lay.ranges;
+    const Mapping& m = lay.main;
+    const std::int32_t bottom = kChartBottom - lay.yf, xf = lay.xf;
+    const double xm = lay.xm, ym = lay.ym;
     const std::int32_t size = font->size;
-    f.DrawRect(0, 0, kWidth, plotTop, Ports::fill, Ports::white);
+    f.DrawRect(0, 0, kWidth, lay.plotTop, Ports::fill, Ports::white);
     f.DrawRect(0, bottom, kWidth, kChartBottom + 4 * size, Ports::fill, Ports::white);
     f.DrawRect(0, 0, kWidth, kChartBottom, 0, Ports::black);
-    f.DrawRect(xf, plotTop, kPlotRight, bottom, 0, Ports::black);
+    f.DrawRect(xf, lay.plotTop, kPlotRight, bottom, 0, Ports::black);
 
     // Numbers at least two font sizes apart, with their ticks, centred on the ticks.
     // With an x title the x numbers stand a band higher, and the title below them.
     const std::int32_t numbersBaseline = kChartBottom - 18000 - (xTitle.empty() ? 0 : TitleBand());
-    const Multiples across = multiplesOf(xmin, xmax, xnd, xm);
-    if (xnd * xm >= 2 * size && across.drawable) {
-        const std::int32_t digits = AxisPrecision(xmin, xmax, xnd);
+    const Multiples across = multiplesOf(r.xmin, r.xmax, r.xnd, xm);
+    if (r.xnd * xm >= 2 * size && across.drawable) {
+        const std::int32_t digits = AxisPrecision(r.xmin, r.xmax, r.xnd);
         for (std::int32_t i = 0; i <= across.last; ++i) {
-            const double x = (xmin + across.sdvig) + i * xnd;
-            const std::string out = AxisText(AxisValue(xmin, across, i, xnd), digits);
-            DrawLine(f, x, ymin + Ports::mm / ym, x, ymin - Ports::mm / ym, Ports::black, 0);
+            const double x = (r.xmin + across.sdvig) + i * r.xnd;
+            const std::string out = AxisText(AxisValue(r.xmin, across, i, r.xnd), digits);
+            DrawLine(f, m, x, r.ymin + Ports::mm / ym, x, r.ymin - Ports::mm / ym, Ports::black, 0);
             const std::int32_t width = font->StringWidth(out);
-            const double tick = static_cast<double>(xf) + std::floor((i * xnd + across.sdvig) * xm);
+            const double tick = static_cast<double>(xf) + std::floor((i * r.xnd + across.sdvig) * xm);
             double left = tick - width / 2;
             // A number of the plot area that would stand past the view's edge moves inside it.
             if (tick >= xf && tick <= kPlotRight) left = std::max(0.0, std::min(left, static_cast<double>(kWidth - width)));
             f.DrawString(clampToFrame(left), numbersBaseline, Ports::black, out, *font);
         }
     }
-    const Multiples down = multiplesOf(ymin, ymax, ynd, ym);
-    if (ynd * ym >= 2 * size && down.drawable) {
+    const Multiples down = multiplesOf(r.ymin, r.ymax, r.ynd, ym);
+    if (r.ynd * ym >= 2 * size && down.drawable) {
         for (std::int32_t i = 0; i <= down.last; ++i) {
-            const double y = (ymin + down.sdvig) + i * ynd;
-            const std::string out = AxisText(AxisValue(ymin, down, i, ynd), yDigits);
-            DrawLine(f, xmin + 18000 / xm, y, xmin - 18000 / xm, y, Ports::black, 0);
-            const double baseline = static_cast<double>(bottom) - std::floor((i * ynd + down.sdvig) * ym) + size / 2;
+            const double y = (r.ymin + down.sdvig) + i * r.ynd;
+            const std::string out = AxisText(AxisValue(r.ymin, down, i, r.ynd), lay.yDigits);
+            DrawLine(f, m, r.xmin + 18000 / xm, y, r.xmin - 18000 / xm, y, Ports::black, 0);
+            const double baseline = static_cast<double>(bottom) - std::floor((i * r.ynd + down.sdvig) * ym) + size / 2;
             f.DrawString(18000 + (yTitle.empty() ? 0 : TitleBand()), clampToFrame(baseline), Ports::black, out, *font);
         }
     }
 
-    DrawTitles(f);
+    DrawTitles(f, lay);
 
     if (!velldraw) return;
     const std::string results = said(QT_TRANSLATE_NOOP("Plot", "VELL results"));
     const std::string name = FitName();
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, name.empty() ? results + " :" : results + " (" + name + ") :", *font);
+    // Results below 1e-50 show as 0.
     const std::string error = said(QT_TRANSLATE_NOOP("Plot", " error = "));
-    zeroIfTiny(a);
-    zeroIfTiny(sa);
-    f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(a) + error + resultText(sa), *font);
-    zeroIfTiny(b);
-    zeroIfTiny(sb);
-    f.DrawString(Ports::mm, kChartBottom + 3 * size, Ports::black, "B = " + resultText(b) + error + resultText(sb), *font);
-    zeroIfTiny(k);
-    f.DrawString(Ports::mm, kChartBottom + 4 * size, Ports::black, "K = " + Strings::RealToStringForm(k, 16, 1, -4, ' '), *font);
+    f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(zeroedIfTiny(a)) + error + resultText(zeroedIfTiny(sa)), *font);
+    f.DrawString(Ports::mm, kChartBottom + 3 * size, Ports::black, "B = " + resultText(zeroedIfTiny(b)) + error + resultText(zeroedIfTiny(sb)), *font);
+    f.DrawString(Ports::mm, kChartBottom + 4 * size, Ports::black, "K = " + Strings::RealToStringForm(zeroedIfTiny(k), 16, 1, -4, ' '), *font);
 }
 
 }  // namespace VellPlot

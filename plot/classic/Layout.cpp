@@ -1,35 +1,30 @@
-// Automatic scaling, margins, scale factors and the mapping from data to frame positions.
+// The layout: automatic scaling, margins, scale factors and the maps from data to frame
+// positions; and writing it back into the view.
+
+#include "plot/Layout.h"
 
 #include <algorithm>
 #include <string>
 
 #include "data/text/PointsText.h"
 #include "framework/Dialog.h"
-#include "framework/Strings.h"
-#include "plot/classic/AxisNumbers.h"
-#include "plot/FramePosition.h"
 #include "plot/VellPlot.h"
+#include "plot/classic/AxisNumbers.h"
 
 namespace VellPlot {
-
-std::int32_t View::FrameX(double x) const { return clampToFrame(xf + std::floor((x - xmin) * xm)); }
-
-std::int32_t View::FrameY(double y) const {
-    return clampToFrame(static_cast<double>(kChartBottom - yf) - std::floor((y - ymin) * ym));
-}
 
 // The range of the points, widened by a tenth of itself at each end; the grid spacing is
 // that tenth, or 1 when all points share one value along the axis.
 // The walk goes from position mn down to 1 with a pointer of its own; the cursor stays put.
-void View::SetMaxMin() {
+void View::SetMaxMin(Ranges& r) const {
     const VellData::Point* q = data->fp->next;
-    xmin = xmax = q->x;
-    ymin = ymax = q->y;
+    r.xmin = r.xmax = q->x;
+    r.ymin = r.ymax = q->y;
     for (q = q->next; q != nullptr; q = q->next) {
-        if (q->y < ymin) ymin = q->y;
-        else if (q->y > ymax) ymax = q->y;
-        if (q->x < xmin) xmin = q->x;
-        else if (q->x > xmax) xmax = q->x;
+        if (q->y < r.ymin) r.ymin = q->y;
+        else if (q->y > r.ymax) r.ymax = q->y;
+        if (q->x < r.xmin) r.xmin = q->x;
+        else if (q->x > r.xmax) r.xmax = q->x;
     }
 
     auto widen = [](double& lo, double& hi, double& spacing) {
@@ -37,8 +32,8 @@ void View::SetMaxMin() {
         hi += spacing;
         lo -= spacing;
     };
-    widen(xmin, xmax, xd);
-    widen(ymin, ymax, yd);
+    widen(r.xmin, r.xmax, r.xd);
+    widen(r.ymin, r.ymax, r.yd);
 }
 
 std::int32_t View::TitleBand() const { return font->size + Ports::mm; }
@@ -56,25 +51,45 @@ std::shared_ptr<const Fonts::Font> View::ReportFont() const {
     return Fonts::dir.This(Fonts::defaultTypeface, points * Ports::point, Fonts::normal);
 }
 
-void View::CalculateView() {
+Layout View::LayOut() const {
+    Layout lay;
+    lay.ranges = {xmin, xmax, xd, xnd, ymin, ymax, yd, ynd};
+    if (report) LayOutReport(lay, *ReportFont());
+    else LayOutClassic(lay);
+    return lay;
+}
+
+void View::LayOutClassic(Layout& lay) const {
+    Ranges& r = lay.ranges;
     if (au) {
-        SetMaxMin();
-        xnd = (xmax - xmin) / 4;
-        ynd = (ymax - ymin) / 4;
+        SetMaxMin(r);
+        r.xnd = (r.xmax - r.xmin) / 4;
+        r.ynd = (r.ymax - r.ymin) / 4;
     }
     // Each title that is not empty takes a band: the title above the plot area, the x title
     // below the x numbers, the y title left of the y numbers.
-    plotTop = kPlotTop + (title.empty() ? 0 : TitleBand());
-    yf = font->size + Ports::mm + (xTitle.empty() ? 0 : TitleBand());
+    lay.plotTop = kPlotTop + (title.empty() ? 0 : TitleBand());
+    lay.yf = font->size + Ports::mm + (xTitle.empty() ? 0 : TitleBand());
     // An empty range divides by zero into an infinite scale; Restore then paints its error line.
-    ym = (kChartBottom - plotTop - yf) / (ymax - ymin);
+    lay.ym = (kChartBottom - lay.plotTop - lay.yf) / (r.ymax - r.ymin);
     // The left margin fits the numbers at both ends of the y range, with the digits the y
     // numbers take.
-    yDigits = ynd * ym >= 2 * font->size ? AxisPrecision(ymin, ymax, ynd) : 4;
-    const std::string min = AxisText(ymin, yDigits);
-    const std::string max = AxisText(ymax, yDigits);
-    xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm + (yTitle.empty() ? 0 : TitleBand());
-    xm = (kPlotRight - xf) / (xmax - xmin);
+    lay.yDigits = r.ynd * lay.ym >= 2 * font->size ? AxisPrecision(r.ymin, r.ymax, r.ynd) : 4;
+    const std::string min = AxisText(r.ymin, lay.yDigits);
+    const std::string max = AxisText(r.ymax, lay.yDigits);
+    lay.xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm + (yTitle.empty() ? 0 : TitleBand());
+    lay.xm = (kPlotRight - lay.xf) / (r.xmax - r.xmin);
+    lay.main = {{r.xmin, lay.xm, lay.xf, false}, {r.ymin, lay.ym, kChartBottom - lay.yf, true}};
+}
+
+void View::CalculateView(const Layout& lay) {
+    const Ranges& r = lay.ranges;
+    xmin = r.xmin, xmax = r.xmax, xd = r.xd, xnd = r.xnd;
+    ymin = r.ymin, ymax = r.ymax, yd = r.yd, ynd = r.ynd;
+    xf = lay.xf;
+    yf = lay.yf;
+    xm = lay.xm;
+    ym = lay.ym;
     Dialog::Update(*this);
 }
 

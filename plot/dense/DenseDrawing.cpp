@@ -34,7 +34,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-DenseMarks::DenseMarks(const View& v, std::int32_t unit, double lean, double offset) : lean_(lean) {
+DenseMarks::DenseMarks(const View& v, const Mapping& m, std::int32_t unit, double lean, double offset) : lean_(lean) {
     const PixelGrid grid(unit, v.Extent(), kMostCells);
     unit_ = grid.unit, edge_ = grid.edge, width_ = grid.width, tall_ = grid.tall;
     std::int64_t split = 4;  // cells a pixel across and down
@@ -45,13 +45,13 @@ DenseMarks::DenseMarks(const View& v, std::int32_t unit, double lean, double off
     const double u = static_cast<double>(unit_);
     cell_ = u / static_cast<double>(split);
     origin_ = -static_cast<double>(edge_) * u;
-    halfBar_ = std::min(std::fabs(v.s0 * v.ym), 1e15);
+    halfBar_ = std::min(std::fabs(v.s0 * m.y.scale), 1e15);
     const double perCell = 1 / cell_;
-    xmin_ = v.xmin;
-    shift_ = offset + v.ymin;
-    toCellX_ = (v.xf - View::kHalfMarker - origin_) * perCell;
-    toCellY_ = (View::kChartBottom - v.yf - View::kHalfMarker - origin_) * perCell;
-    cellsPerX_ = v.xm * perCell, cellsPerY_ = v.ym * perCell;
+    xmin_ = m.x.from;
+    shift_ = offset + m.y.from;
+    toCellX_ = (m.x.origin - View::kHalfMarker - origin_) * perCell;
+    toCellY_ = (m.y.origin - View::kHalfMarker - origin_) * perCell;
+    cellsPerX_ = m.x.scale * perCell, cellsPerY_ = m.y.scale * perCell;
     lastColumn_ = static_cast<double>(cellColumns_), lastRow_ = static_cast<double>(cellRows_);
     marked_.assign(static_cast<std::size_t>(cellColumns_ * columnWords_), 0);
     fromAbove_.assign(static_cast<std::size_t>(cellColumns_), -kInfinity);
@@ -172,8 +172,8 @@ void DenseMarks::Draw(Views::Frame& f) const {
         if (capsTo[static_cast<std::size_t>(cy)] > -kInfinity) endCaps(cy);
 }
 
-void View::DrawDense(Views::Frame& f) {
-    DenseMarks marks(*this, f.Unit(), 0, 0);
+void View::DrawDense(Views::Frame& f, const Mapping& m) const {
+    DenseMarks marks(*this, m, f.Unit(), 0, 0);
     MarkAll(*data, nullptr, marks);
     marks.Draw(f);
 }

@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-void View::DrawDenseErrors(Views::Frame& f, double lean, double offset, CornerCount* corners) {
+void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, double offset, CornerCount* corners) const {
     const PixelGrid grid(f.Unit(), Extent(), kMostPixels);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
@@ -103,11 +103,11 @@ void View::DrawDenseErrors(Views::Frame& f, double lean, double offset, CornerCo
         return same;
     };
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        const double x = xf + (q->x - xmin) * xm, y = kChartBottom - yf - (q->y - (lean * q->x + offset) - ymin) * ym;
+        const double x = m.x.origin + (q->x - m.x.from) * m.x.scale, y = m.y.origin - (q->y - (lean * q->x + offset) - m.y.from) * m.y.scale;
         if (corners != nullptr) corners->Take(x, y);
         if (!(std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit)) continue;  // NaN too: far beyond any device
-        const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * ym);
-        const double sx = VellData::Given(q->sx) && q->sx > 0 ? std::fabs(q->sx * xm) : 0;
+        const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * m.y.scale);
+        const double sx = VellData::Given(q->sx) && q->sx > 0 ? std::fabs(q->sx * m.x.scale) : 0;
         if (sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit))) continue;
         // A point off the view leaves its marker out; its bars may still reach in.
         const std::int64_t left = pixelAt(x - kHalfMarker), right = pixelAt(x + kHalfMarker);

@@ -16,9 +16,9 @@ namespace VellPlot {
 
 class DenseMarks {
 public:
-    // Under v's mapping as it stands now, each point at y − (lean·x + offset), for a frame
-    // of `unit` universal units a pixel.
-    DenseMarks(const View& v, std::int32_t unit, double lean, double offset);
+    // Under the mapping m of a paint of v, each point at y − (lean·x + offset), for a frame of
+    // `unit` universal units a pixel.
+    DenseMarks(const View& v, const Mapping& m, std::int32_t unit, double lean, double offset);
 
     // The column of cells where a marker at x begins, or -1 off the grid (NaN too): the same
     // under every mapping of the view.

@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "data/points/ChainHalves.h"
-#include "framework/Dialog.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {
@@ -72,8 +71,9 @@ RoundTicks::Axis grid(const RoundTicks::Axis& numbers, double lo, double hi) {
 
 }  // namespace
 
-ReportLayout View::LayOutReport(const Fonts::Font& in) {
-    ReportLayout out;
+void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
+    ReportLayout& out = lay.report;
+    Ranges& range = lay.ranges;
     const Views::Size size = Extent();
     const std::int32_t fs = in.size;
     const std::int32_t row = static_cast<std::int32_t>((kAscent + kDescent) * fs);
@@ -137,11 +137,11 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
             out.strip = {0, bottom - strip, 0, bottom};
         }
         out.main = {0, top, 0, mainBottom};
-        if (out.main.Height() < 2 * fs || (residuals && out.strip.Height() < fs)) return out;
+        if (out.main.Height() < 2 * fs || (residuals && out.strip.Height() < fs)) return;
 
         // Numbers up the side, then as many across as fit side by side.
         const std::int32_t spaces = static_cast<std::int32_t>(out.main.Height() / (kPitch * fs));
-        out.y = ticks(au, padded(ys, out.main.Height()), ymin, ymax, ynd, std::min(kMostTicks, au ? spaces + 1 : spaces));
+        out.y = ticks(au, padded(ys, out.main.Height()), range.ymin, range.ymax, range.ynd, std::min(kMostTicks, au ? spaces + 1 : spaces));
         out.r = residuals
                     ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
                                           std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
@@ -151,11 +151,11 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
         const std::int32_t numbersWidth = std::max(widest(out.y, in), widest(out.r, in));
         out.xNumbers = false;
         for (std::int32_t most = kMostTicks; most >= 2; --most) {
-            out.x = ticks(au, padded(xs, size.w - left - numbersWidth - 2 * kPad), xmin, xmax, xnd, most);
+            out.x = ticks(au, padded(xs, size.w - left - numbersWidth - 2 * kPad), range.xmin, range.xmax, range.xnd, most);
             const std::int32_t w = widest(out.x, in);
             out.main.l = std::max(left + numbersWidth + kGap, kPad + w / 2);
             out.main.r = size.w - kPad - w / 2;
-            const double lo = au ? out.x.At(0) : xmin, hi = au ? out.x.At(out.x.count - 1) : xmax;
+            const double lo = au ? out.x.At(0) : range.xmin, hi = au ? out.x.At(out.x.count - 1) : range.xmax;
             const double pitch = out.x.step * out.main.Width() / std::fabs(hi - lo);
             if (out.x.count > 0 && pitch >= w + 2 * kGap) {
                 out.xNumbers = true;
@@ -164,41 +164,41 @@ ReportLayout View::LayOutReport(const Fonts::Font& in) {
         }
         out.strip.l = out.main.l;
         out.strip.r = out.main.r;
-        if (out.x.count == 0 && au) return out;  // no round numbers for this range at all
+        if (out.x.count == 0 && au) return;  // no round numbers for this range at all
         const std::string newX = out.xNumbers ? out.x.Note() : "", newY = out.y.Note(), newR = out.r.Note();
         if (newX == xNote && newY == yNote && newR == rNote) break;
         xNote = newX;
         yNote = newY;
         rNote = newR;
     }
-    if (out.main.Width() < 2 * fs) return out;
+    if (out.main.Width() < 2 * fs) return;
 
     if (au) {
-        if (out.y.count < 2) return out;
-        xmin = out.x.At(0);
-        xmax = out.x.At(out.x.count - 1);
-        ymin = out.y.At(0);
-        ymax = out.y.At(out.y.count - 1);
-        xnd = out.x.step;
-        ynd = out.y.step;
+        if (out.y.count < 2) return;
+        range.xmin = out.x.At(0);
+        range.xmax = out.x.At(out.x.count - 1);
+        range.ymin = out.y.At(0);
+        range.ymax = out.y.At(out.y.count - 1);
+        range.xnd = out.x.step;
+        range.ynd = out.y.step;
     }
     out.rmin = out.r.count > 1 ? out.r.At(0) : -reach;
     out.rmax = out.r.count > 1 ? out.r.At(out.r.count - 1) : reach;
-    out.xGrid = grid(out.x, xmin, xmax);
-    out.yGrid = grid(out.y, ymin, ymax);
+    out.xGrid = grid(out.x, range.xmin, range.xmax);
+    out.yGrid = grid(out.y, range.ymin, range.ymax);
     out.rGrid = grid(out.r, out.rmin, out.rmax);
     if (au) {
-        xd = out.xGrid.step;
-        yd = out.yGrid.step;
+        range.xd = out.xGrid.step;
+        range.yd = out.yGrid.step;
     }
-    // The classic mapping, aimed at the report's plot area.
-    xf = out.main.l;
-    xm = out.main.Width() / (xmax - xmin);
-    yf = kChartBottom - out.main.b;
-    ym = out.main.Height() / (ymax - ymin);
-    out.drawable = std::isfinite(xm) && std::isfinite(ym) && xm != 0 && ym != 0;
-    Dialog::Update(*this);
-    return out;
+    // The classic mapping, aimed at the report's plot area; the strip's y has its own.
+    lay.xf = out.main.l;
+    lay.xm = out.main.Width() / (range.xmax - range.xmin);
+    lay.yf = kChartBottom - out.main.b;
+    lay.ym = out.main.Height() / (range.ymax - range.ymin);
+    lay.main = {{range.xmin, lay.xm, lay.xf, false}, {range.ymin, lay.ym, out.main.b, true}};
+    lay.residualY = {out.rmin, out.strip.Height() / (out.rmax - out.rmin), out.strip.b, true};
+    out.drawable = std::isfinite(lay.xm) && std::isfinite(lay.ym) && lay.xm != 0 && lay.ym != 0;
 }
 
 }  // namespace VellPlot

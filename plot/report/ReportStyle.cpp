@@ -59,95 +59,82 @@ std::vector<std::string> View::LegendLines() const {
     return lines;
 }
 
-void View::PaintReport(Views::Frame& f) {
+void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     const std::shared_ptr<const Fonts::Font> in = ReportFont();
     const std::int32_t fs = in->size;
-    const ReportLayout lay = LayOutReport(*in);
+    const ReportLayout& lay = layout.report;
     const Views::Size size = Extent();
     if (!lay.drawable) {
         f.DrawString(Ports::mm, fs, Ports::red, Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " ERROR : the range cannot be drawn ")), *in);
         return;
     }
     const VellData::Data& d = *data;
+    const Ranges& r = layout.ranges;
+    const Mapping& main = layout.main;
+    const Mapping strip = layout.Strip();
     const bool fitted = std::isfinite(a) && std::isfinite(b);
-    // Grid lines across the area now mapped: at the x ticks and the ticks up its side.
-    auto gridLines = [&](const RoundTicks::Axis& across, const RoundTicks::Axis& up) {
-        for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, across.At(i), ymax, across.At(i), ymin, kGridGrey, 0);
-        for (std::int32_t i = 0; i < up.count; ++i) DrawLine(f, xmin, up.At(i), xmax, up.At(i), kGridGrey, 0);
-    };
-    // The strip's mapping in place of the plot area's while `work` runs: the same x, its own y.
-    auto inStrip = [&](auto work) {
-        const double keptMin = ymin, keptMax = ymax, keptScale = ym;
-        const std::int32_t keptBottom = yf;
-        ymin = lay.rmin;
-        ymax = lay.rmax;
-        ym = lay.strip.Height() / (ymax - ymin);
-        yf = kChartBottom - lay.strip.b;
-        work();
-        ymin = keptMin;
-        ymax = keptMax;
-        ym = keptScale;
-        yf = keptBottom;
+    // Grid lines across an area: at the x ticks and the ticks up its side.
+    auto gridLines = [&](const Mapping& m, const RoundTicks::Axis& across, const RoundTicks::Axis& up, double lo, double hi) {
+        for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, m, across.At(i), hi, across.At(i), lo, kGridGrey, 0);
+        for (std::int32_t i = 0; i < up.count; ++i) DrawLine(f, m, r.xmin, up.At(i), r.xmax, up.At(i), kGridGrey, 0);
     };
     LegendPlan plan = PlanLegend(*in, lay.main);
     CornerCount* const under = legend && !plan.lines.empty() ? &plan.under : nullptr;
     // Many points without errors of their own are marked for both areas in one walk over them.
     std::optional<DenseMarks> mainMarks, stripMarks;
     if (d.mn > denseAbove && !d.AnyErrors()) {
-        mainMarks.emplace(*this, f.Unit(), 0, 0);
+        mainMarks.emplace(*this, main, f.Unit(), 0, 0);
         if (residuals && fitted) {
-            inStrip([&] { stripMarks.emplace(*this, f.Unit(), a, b); });
+            stripMarks.emplace(*this, strip, f.Unit(), a, b);
             MarkAll(d, under, *mainMarks, *stripMarks);
         } else {
             MarkAll(d, under, *mainMarks);
         }
     }
-    // The points, each at y − (lean·x + shift), counted under the legend's places on the way
-    // when asked.
-    auto points = [&](const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted) {
+    // The points under a mapping, each at y − (lean·x + shift), counted under the legend's
+    // places on the way when asked.
+    auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted) {
         if (marked)
             marked->Draw(f);
         else if (d.mn > denseAbove)
-            DrawDenseErrors(f, lean, shift, counted);
+            DrawDenseErrors(f, m, lean, shift, counted);
         else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
                 VellData::Point at = *q;
                 at.y = q->y - (lean * q->x + shift);
-                DrawPoint(f, at, Ports::black);
-                if (counted != nullptr) counted->Take(FrameX(at.x), FrameY(at.y));
+                DrawPoint(f, m, at, Ports::black);
+                if (counted != nullptr) counted->Take(m.x.Map(at.x), m.y.Map(at.y));
             }
     };
 
     // The plot area: band, grid, points, line.
     f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
-    if (band && fitted) DrawBand(f);
-    gridLines(lay.xGrid, lay.yGrid);
-    points(mainMarks, 0, 0, under);
-    if (line && fitted) DrawLine(f, xmin, a * xmin + b, xmax, a * xmax + b, Ports::black, kLineThickness);
-    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, *d.p, Ports::red);
+    if (band && fitted) DrawBand(f, layout);
+    gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
+    points(main, mainMarks, 0, 0, under);
+    if (line && fitted) DrawLine(f, main, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, kLineThickness);
+    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, main, *d.p, Ports::red);
     f.Unclip();
 
     // The residuals' strip: the same x, its own y, the zero line.
     if (residuals) {
-        inStrip([&] {
-            f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
-            gridLines(lay.xGrid, lay.rGrid);
-            DrawLine(f, xmin, 0, xmax, 0, Ports::black, 0);
-            if (fitted) points(stripMarks, a, b, nullptr);
-            f.Unclip();
-            f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
-            for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, lay, lay.r.Label(i), FrameY(lay.r.At(i)));
-        });
+        f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
+        gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
+        DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
+        if (fitted) points(strip, stripMarks, a, b, nullptr);
+        f.Unclip();
+        f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
+        for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, layout, lay.r.Label(i), strip.y.Map(lay.r.At(i)));
     }
     f.DrawRect(lay.main.l, lay.main.t, lay.main.r, lay.main.b, 0, Ports::black);
 
     // Numbers: up the side of each area, across under the lowest.
-    for (std::int32_t i = 0; i < lay.y.count; ++i) YNumber(f, *in, lay, lay.y.Label(i), FrameY(lay.y.At(i)));
+    for (std::int32_t i = 0; i < lay.y.count; ++i) YNumber(f, *in, layout, lay.y.Label(i), main.y.Map(lay.y.At(i)));
     if (lay.xNumbers)
         for (std::int32_t i = 0; i < lay.x.count; ++i) {
             const std::string text = lay.x.Label(i);
             const std::int32_t w = in->StringWidth(text);
-            const std::int32_t left = std::clamp(FrameX(lay.x.At(i)) - w / 2, 0, std::max(0, size.w - w));
+            const std::int32_t left = std::clamp(main.x.Map(lay.x.At(i)) - w / 2, 0, std::max(0, size.w - w));
             f.DrawString(left, lay.xNumbersBaseline, Ports::black, text, *in);
         }
 
@@ -173,29 +160,31 @@ void View::PaintReport(Views::Frame& f) {
     };
     upward(lay.yTitleText, lay.main.t, lay.main.b, yTitle.empty());
     if (residuals) upward(lay.stripNote, lay.strip.t, lay.strip.b, true);
-    if (legend && !plan.lines.empty()) DrawLegend(f, *in, plan);
+    if (legend && !plan.lines.empty()) DrawLegend(f, *in, plan, layout);
 }
 
-void View::YNumber(Views::Frame& f, const Fonts::Font& in, const ReportLayout& lay, const std::string& text, std::int32_t at) {
+void View::YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& layout, const std::string& text, std::int32_t at) const {
     const std::int32_t w = in.StringWidth(text);
     const auto centre = static_cast<std::int32_t>((kAscent - kDescent) / 2 * in.size);
-    f.DrawString(lay.main.l - Ports::mm / 2 - w, at + centre, Ports::black, text, in);
+    f.DrawString(layout.report.main.l - Ports::mm / 2 - w, at + centre, Ports::black, text, in);
 }
 
 // σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and
 // below the line.
-void View::DrawBand(Views::Frame& f) {
+void View::DrawBand(Views::Frame& f, const Layout& layout) const {
     const LineFit::Result::Shown& e = fit.shown;
     if (!std::isfinite(e.sa) || !std::isfinite(e.sb) || !std::isfinite(e.cov)) return;
-    const double span = ymax - ymin;
-    auto clamped = [&](double y) { return std::clamp(y, ymin - span, ymax + span); };
+    const Ranges& r = layout.ranges;
+    const Mapping& m = layout.main;
+    const double span = r.ymax - r.ymin;
+    auto clamped = [&](double y) { return std::clamp(y, r.ymin - span, r.ymax + span); };
     std::array<Ports::Point, 2 * (kBandSteps + 1)> corners;
     for (std::int32_t i = 0; i <= kBandSteps; ++i) {
-        const double x = xmin + (xmax - xmin) * i / kBandSteps;
+        const double x = r.xmin + (r.xmax - r.xmin) * i / kBandSteps;
         const double sigma = std::sqrt(std::max(0.0, e.sa * e.sa * x * x + 2 * e.cov * x + e.sb * e.sb));
         const double y = a * x + b;
-        corners[static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y + sigma))};
-        corners[corners.size() - 1 - static_cast<std::size_t>(i)] = {FrameX(x), FrameY(clamped(y - sigma))};
+        corners[static_cast<std::size_t>(i)] = {m.x.Map(x), m.y.Map(clamped(y + sigma))};
+        corners[corners.size() - 1 - static_cast<std::size_t>(i)] = {m.x.Map(x), m.y.Map(clamped(y - sigma))};
     }
     f.FillPolygon(corners, kBandGrey);
 }
@@ -232,13 +221,14 @@ View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const
 // In the place where it hides the fewest points, the line through a place
 // breaking a tie; the first of the fewest, in the order top left, top right,
 // bottom right, bottom left.
-void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan) {
+void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& layout) const {
     std::array<std::int64_t, 4> hidden{};
-    const double x0 = xf, y0 = static_cast<double>(kChartBottom - yf);
+    const ScaleMap &mx = layout.main.x, &my = layout.main.y;
+    const double x0 = mx.origin, y0 = my.origin;
     for (std::size_t c = 0; c < plan.places.size(); ++c) {
         hidden[c] = 2 * plan.under.counts[c];
         if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
-        auto lineAt = [&](std::int32_t frameX) { return y0 - (a * (xmin + (frameX - x0) / xm) + b - ymin) * ym; };
+        auto lineAt = [&](std::int32_t frameX) { return y0 - (a * (mx.from + (frameX - x0) / mx.scale) + b - my.from) * my.scale; };
         const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
         hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
     }
