@@ -185,8 +185,9 @@ private slots:
         }
     }
 
-    // The reader's messages, as the reader writes them, in the language asked for; the place,
-    // the field and its value kept, a value that looks like a place to fill included.
+    // The reader's messages, as the reader finds them, in the language asked for; the place,
+    // the field and its value kept, a value that looks like a place to fill included. Every
+    // one the reader may give is translated.
     void theReadersMessagesSpeakIt() {
         struct Case {
             const char* text;
@@ -203,10 +204,20 @@ private slots:
         for (const Case& c : cases) {
             const PointsText::Result r = PointsText::Read(c.text, c.name);
             QVERIFY2(!r.errors.empty(), c.name);
-            const QString english = QString::fromStdString(r.errors.front());
-            QCOMPARE(ReaderMessages::Translated(r.errors.front()), language() == QLatin1String("ru") ? QString::fromUtf8(c.ru) : english);
+            const QString english = QString::fromStdString(r.Said(r.errors.front()));
+            QCOMPARE(ReaderMessages::Text(r.errors.front(), r.name), language() == QLatin1String("ru") ? QString::fromUtf8(c.ru) : english);
         }
-        QCOMPARE(ReaderMessages::Translated("f:1: a message of another shape"), QStringLiteral("f:1: a message of another shape"));
+        for (const PointsText::Issue::Code code : PointsText::kAllCodes) {
+            PointsText::Issue issue;
+            issue.code = code;
+            issue.field = 2;
+            issue.value = "x";
+            issue.key = "band";
+            issue.count = 7;
+            const QString english = QString::fromStdString(issue.English());
+            QVERIFY2(!english.isEmpty(), qPrintable(QString::number(static_cast<int>(code))));
+            QCOMPARE(ReaderMessages::Words(issue) == english, language() != QLatin1String("ru"));
+        }
     }
 
     void theCommandLineChoosesIt() {

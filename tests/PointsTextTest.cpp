@@ -102,8 +102,8 @@ TEST(PointsText, ListsTheFirstTenErrorsAndCountsTheRest) {
     const auto r = Read(text, "f");
     EXPECT_EQ(r.errorCount, 26u);
     ASSERT_EQ(r.errors.size(), 10u);
-    EXPECT_EQ(r.errors[0], "f:2: field 1 \"1.2.3\" is not a number");
-    EXPECT_EQ(r.errors[9], "f:6: field 2 \"4e\" is not a number");
+    EXPECT_EQ(r.Said(r.errors[0]), "f:2: field 1 \"1.2.3\" is not a number");
+    EXPECT_EQ(r.Said(r.errors[9]), "f:6: field 2 \"4e\" is not a number");
     EXPECT_NE(r.Message().find("\n... and 16 more errors"), std::string::npos) << r.Message();
 }
 
@@ -261,6 +261,8 @@ TEST(PointsText, TheLookOfThePlotReadsBack) {
     const auto odd = Read("# style = fancy\n# band = yes\n# width = 5\n# residuals = ON\n1\t2\n2\t3\n", "odd");
     ASSERT_TRUE(odd.ok()) << odd.Message();
     EXPECT_EQ(odd.sheet.look, (PointsText::Look{false, true, true, false, true, 150}));
-    EXPECT_EQ(odd.notes, (std::vector<std::string>{"odd:1: style \"fancy\" is not report or classic; left out", "odd:2: band \"yes\" is not on or off; left out",
+    std::vector<std::string> notes;
+    for (const PointsText::Issue& note : odd.notes) notes.push_back(odd.Said(note));
+    EXPECT_EQ(notes, (std::vector<std::string>{"odd:1: style \"fancy\" is not report or classic; left out", "odd:2: band \"yes\" is not on or off; left out",
                                                    "odd:3: width \"5\" is not a width from 40 to 400 mm; left out"}));
 }

@@ -33,8 +33,8 @@ std::string found(const std::string& text) {
     if (!r.sheet.x.empty()) out << " (" << r.sheet.x.front() << ", " << r.sheet.y.front() << ")";
     if (r.linesBefore) out << " | before " << r.linesBefore;
     if (r.linesAfter) out << " | after " << r.linesAfter;
-    for (const std::string& e : r.errors) out << " | " << e;
-    for (const std::string& n : r.notes) out << " | " << n;
+    for (const PointsText::Issue& e : r.errors) out << " | " << r.Said(e);
+    for (const PointsText::Issue& n : r.notes) out << " | " << r.Said(n);
     return out.str();
 }
 
@@ -131,7 +131,7 @@ TEST(TableReader, TheChosenColumnsAndTheRowNumber) {
         EXPECT_EQ(r.sheet.y, c.y) << c.choice.x << "," << c.choice.y;
     }
     const PointsText::Result beyond = TableReader::Read(decoded, f, {1, 4}, "t");
-    EXPECT_EQ(beyond.errors.front(), "t:2: field 4 is missing");
+    EXPECT_EQ(beyond.Said(beyond.errors.front()), "t:2: field 4 is missing");
 }
 
 TEST(TableReader, SkipsBadLinesWhenAskedAndCountsEveryColumn) {
@@ -171,7 +171,7 @@ TEST(TableReader, CommentsTheirLimitsAndTheirFaults) {
     for (const Case& c : cases) {
         const PointsText::Result r = PointsText::Read(c.text, "t");
         std::string said = r.Message();
-        for (const std::string& n : r.notes) said += n;
+        for (const PointsText::Issue& n : r.notes) said += r.Said(n);
         EXPECT_EQ(said, c.message) << c.name;
     }
     EXPECT_EQ(PointsText::Read("# title = " + longTitle + "\n1\t2\n", "t").sheet.title, longTitle.substr(0, 1000));

@@ -130,8 +130,7 @@ QString pointsText(std::int32_t n) { return n == 1 ? Tr::tr("1 point") : Tr::tr(
 // What was changed on the way in ("the title was cut ..."), said once the points are in.
 void tellNotes(const PointsText::Result& result) {
     if (result.notes.empty()) return;
-    QStringList notes;
-    for (const std::string& note : result.notes) notes << ReaderMessages::Translated(note);
+    const QStringList notes = ReaderMessages::Notes(result);
     QMessageBox box(QMessageBox::Information, Tr::tr("Open"), Tr::tr("The points were read with changes."), QMessageBox::Ok,
                     dialogParent());
     box.setInformativeText(notes.join(QLatin1Char('\n')));

@@ -216,16 +216,13 @@ private:
         ShowChoice();
     }
 
-    // The errors listed, by the line they name ("name:line: why").
+    // The errors listed, by the line they name, each without its place.
     std::map<std::size_t, QString> errorsByLine() const {
         std::map<std::size_t, QString> byLine;
-        for (const std::string& e : result_.errors) {
-            const std::size_t at = e.find(':', name_.size() + 1);
-            if (e.compare(0, name_.size() + 1, name_ + ":") != 0 || at == std::string::npos) continue;
-            const auto line = static_cast<std::size_t>(std::strtoull(e.c_str() + name_.size() + 1, nullptr, 10));
-            QString& text = byLine[line];
-            const QString message = ReaderMessages::Translated(e);
-            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + message.mid(message.indexOf(QLatin1Char(':'), static_cast<qsizetype>(name_.size()) + 1) + 2);
+        for (const PointsText::Issue& e : result_.errors) {
+            if (e.line == 0) continue;
+            QString& text = byLine[e.line];
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + ReaderMessages::Words(e);
         }
         return byLine;
     }
@@ -286,7 +283,7 @@ private:
         count_->setText(text);
         QStringList shown;
         if (bad > 0) shown << ReaderMessages::Errors(result_);
-        for (const std::string& note : result_.notes) shown << ReaderMessages::Translated(note);
+        shown << ReaderMessages::Notes(result_);
         errors_->setPlainText(shown.join(QLatin1Char('\n')));
         errors_->setVisible(!shown.isEmpty());
         QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);

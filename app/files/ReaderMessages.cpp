@@ -1,11 +1,6 @@
 #include "app/files/ReaderMessages.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-#include <iterator>
-#include <vector>
-
-#include "framework/Language.h"
 
 namespace ReaderMessages {
 
@@ -15,71 +10,52 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(ReaderMessages)
 };
 
-// A shape of message: what follows the place ("name:line: "), as a pattern with captures and
-// the template they fill, in order.
-struct Shape {
-    const char* pattern;
-    const char* text;
-};
-
-// QT_TRANSLATE_NOOP marks each template for the translations; Translated looks it up.
-const Shape kShapes[] = {
-    {R"re(field (\d+) "(.*)" is not a number)re", QT_TRANSLATE_NOOP("ReaderMessages", "field %1 \"%2\" is not a number")},
-    {R"re(field (\d+) "(.*)" is not a finite number)re", QT_TRANSLATE_NOOP("ReaderMessages", "field %1 \"%2\" is not a finite number")},
-    {R"re(field (\d+) "(.*)" is beyond the range of a double)re", QT_TRANSLATE_NOOP("ReaderMessages", "field %1 \"%2\" is beyond the range of a double")},
-    {R"re(field (\d+) "(.*)" is negative; an error is never below 0)re",
-     QT_TRANSLATE_NOOP("ReaderMessages", "field %1 \"%2\" is negative; an error is never below 0")},
-    {R"re(field (\d+) is missing)re", QT_TRANSLATE_NOOP("ReaderMessages", "field %1 is missing")},
-    {R"re(only one field; a point needs x and y)re", QT_TRANSLATE_NOOP("ReaderMessages", "only one field; a point needs x and y")},
-    {R"re(a quoted field has no closing quote)re", QT_TRANSLATE_NOOP("ReaderMessages", "a quoted field has no closing quote")},
-    {R"re(s0 "(.*)" is not a number)re", QT_TRANSLATE_NOOP("ReaderMessages", "s0 \"%1\" is not a number")},
-    {R"re(s0 "(.*)" is negative; an error is never below 0)re", QT_TRANSLATE_NOOP("ReaderMessages", "s0 \"%1\" is negative; an error is never below 0")},
-    {R"re((\w+) "(.*)" is not report or classic; left out)re", QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not report or classic; left out")},
-    {R"re((\w+) "(.*)" is not on or off; left out)re", QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not on or off; left out")},
-    {R"re((\w+) "(.*)" is not a width from 40 to 400 mm; left out)re",
-     QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not a width from 40 to 400 mm; left out")},
-    {R"re(the last line is incomplete and was left out)re", QT_TRANSLATE_NOOP("ReaderMessages", "the last line is incomplete and was left out")},
-    {R"re(the title was cut to its first (\d+) characters)re", QT_TRANSLATE_NOOP("ReaderMessages", "the title was cut to its first %1 characters")},
-    {R"re(more than (\d+) points)re", QT_TRANSLATE_NOOP("ReaderMessages", "more than %1 points")},
-    {R"re(no points \(line (\d+) was read as a header\))re", QT_TRANSLATE_NOOP("ReaderMessages", "no points (line %1 was read as a header)")},
-    {R"re(no points)re", QT_TRANSLATE_NOOP("ReaderMessages", "no points")},
-};
-
-// Each shape as a whole message: the place first ("name:line: " or "name: "), then the shape;
-// made once.
-const std::vector<QRegularExpression>& wholeMessages() {
-    static const std::vector<QRegularExpression> whole = [] {
-        std::vector<QRegularExpression> made;
-        for (const Shape& shape : kShapes) made.emplace_back(QStringLiteral("^(.*?: )") + QString::fromUtf8(shape.pattern) + QStringLiteral("$"));
-        return made;
-    }();
-    return whole;
-}
+using Code = PointsText::Issue::Code;
 
 }  // namespace
 
-QString Translated(const std::string& message) {
-    const QString text = QString::fromStdString(message);
-    if (Language::Current().isEmpty()) return text;
-    for (std::size_t i = 0; i < std::size(kShapes); ++i) {
-        const QRegularExpressionMatch m = wholeMessages()[i].match(text);
-        if (!m.hasMatch()) continue;
-        const QString translated = Tr::tr(kShapes[i].text);
-        // Both values at once, so that a value holding "%2" is not taken for a place to fill.
-        const QString filled = m.lastCapturedIndex() >= 3 ? translated.arg(m.captured(2), m.captured(3))
-                             : m.lastCapturedIndex() == 2 ? translated.arg(m.captured(2))
-                                                          : translated;
-        return m.captured(1) + filled;
+// The values go in at once, so that a value holding "%2" is not taken for a place to fill.
+QString Words(const PointsText::Issue& issue) {
+    const QString field = QString::number(issue.field), value = QString::fromStdString(issue.value), key = QString::fromStdString(issue.key);
+    const QString count = QString::number(issue.count);
+    switch (issue.code) {
+        case Code::notANumber: return Tr::tr("field %1 \"%2\" is not a number").arg(field, value);
+        case Code::notFinite: return Tr::tr("field %1 \"%2\" is not a finite number").arg(field, value);
+        case Code::outOfRange: return Tr::tr("field %1 \"%2\" is beyond the range of a double").arg(field, value);
+        case Code::negativeError: return Tr::tr("field %1 \"%2\" is negative; an error is never below 0").arg(field, value);
+        case Code::fieldMissing: return Tr::tr("field %1 is missing").arg(field);
+        case Code::oneField: return Tr::tr("only one field; a point needs x and y");
+        case Code::openQuote: return Tr::tr("a quoted field has no closing quote");
+        case Code::s0NotANumber: return Tr::tr("s0 \"%1\" is not a number").arg(value);
+        case Code::s0Negative: return Tr::tr("s0 \"%1\" is negative; an error is never below 0").arg(value);
+        case Code::tooManyPoints: return Tr::tr("more than %1 points").arg(count);
+        case Code::noPoints: return issue.count == 0 ? Tr::tr("no points") : Tr::tr("no points (line %1 was read as a header)").arg(count);
+        case Code::notAStyle: return Tr::tr("%1 \"%2\" is not report or classic; left out").arg(key, value);
+        case Code::notASwitch: return Tr::tr("%1 \"%2\" is not on or off; left out").arg(key, value);
+        case Code::notAWidth: return Tr::tr("%1 \"%2\" is not a width from 40 to 400 mm; left out").arg(key, value);
+        case Code::lastLineCut: return Tr::tr("the last line is incomplete and was left out");
+        case Code::titleCut: return Tr::tr("the title was cut to its first %1 characters").arg(count);
     }
-    return text;
+    return {};
+}
+
+QString Text(const PointsText::Issue& issue, const std::string& name) {
+    const QString place = QString::fromStdString(name) + (issue.line > 0 ? QStringLiteral(":%1").arg(issue.line) : QString());
+    return place + QStringLiteral(": ") + Words(issue);
 }
 
 QString Errors(const PointsText::Result& result) {
     QStringList lines;
-    for (const std::string& e : result.errors) lines << Translated(e);
+    for (const PointsText::Issue& e : result.errors) lines << Text(e, result.name);
     if (result.errorCount > result.errors.size())
         lines << Tr::tr("... and %1 more errors").arg(result.errorCount - result.errors.size());
     return lines.join(QLatin1Char('\n'));
+}
+
+QStringList Notes(const PointsText::Result& result) {
+    QStringList notes;
+    for (const PointsText::Issue& note : result.notes) notes << Text(note, result.name);
+    return notes;
 }
 
 }  // namespace ReaderMessages

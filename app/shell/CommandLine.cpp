@@ -125,7 +125,7 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     // What was guessed goes to the error stream, so that what is printed stays as it is.
     const QStringList guesses = TableFindings::Guesses(result, parser.isSet(o.x) && parser.isSet(o.y));
     if (!guesses.isEmpty()) std::fprintf(stderr, "vell: %s\n", qPrintable(guesses.join(QStringLiteral("; "))));
-    for (const std::string& note : result.notes) std::fprintf(stderr, "%s\n", note.c_str());
+    for (const PointsText::Issue& note : result.notes) std::fprintf(stderr, "%s\n", result.Said(note).c_str());
     return result;
 }
 

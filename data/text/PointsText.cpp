@@ -183,7 +183,7 @@ std::string WriteRows(const Sheet& rows) {
 
 std::string Result::Message() const {
     std::string message;
-    for (const std::string& e : errors) message += e + "\n";
+    for (const Issue& e : errors) message += Said(e) + "\n";
     if (errorCount > errors.size()) message += "... and " + std::to_string(errorCount - errors.size()) + " more errors\n";
     if (!message.empty()) message.pop_back();
     return message;

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "data/text/ReadIssue.h"
 #include "data/text/Sheet.h"
 #include "data/text/TextTable.h"
 
 namespace PointsText {
 
 struct Result {
-    Sheet sheet;                      // empty unless ok(), or the bad lines were skipped
-    std::vector<std::string> errors;  // the first kMaxListed, each "name:line: why"
-    std::size_t errorCount = 0;       // all of them
+    Sheet sheet;                  // empty unless ok(), or the bad lines were skipped
+    std::string name;             // what stands for the text in messages ("points.csv", "clipboard")
+    std::vector<Issue> errors;    // the first kMaxListed
+    std::size_t errorCount = 0;   // all of them
     bool cancelled = false;           // the progress said stop: no points, no errors
 
     // Where the points came from.
@@ -27,11 +29,13 @@ struct Result {
     std::vector<std::size_t> badLines;       // lines with an error in x or y, in order
     bool incompleteLastLine = false;         // the text ends inside a line, which was left out
     std::vector<std::size_t> columnNumbers;  // when counted: rows with a number, column by column
-    std::vector<std::string> notes;          // what was changed on the way ("the title was cut ...")
+    std::vector<Issue> notes;                // what was changed on the way ("the title was cut ...")
 
     bool ok() const { return errorCount == 0 && !cancelled; }
-    // The listed errors, one a line, and how many more there are.
+    // The listed errors in English, one a line at its place, and how many more there are.
     std::string Message() const;
+    // An issue of this text in English, at its place ("points.csv:3: field 2 ...").
+    std::string Said(const Issue& issue) const { return issue.English(name); }
 };
 
 constexpr std::size_t kMaxListed = 10;

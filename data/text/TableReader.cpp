@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "data/text/AsciiText.h"
 #include "data/text/NumberText.h"
@@ -74,6 +75,7 @@ class Reader {
 public:
     Reader(const TextEncoding::Decoded& decoded, const Format& format, Choice choice, std::string_view name, const Options& options)
         : decoded_(decoded), text_(decoded.text()), format_(format), choice_(choice), name_(name), options_(options) {
+        result_.name = std::string(name);
         result_.format = format;
         result_.choice = choice;
         needed_ = static_cast<std::size_t>(std::max({choice.x, choice.y, choice.sy, choice.sx}));
@@ -138,45 +140,48 @@ private:
         if (choice_.sx != TextTable::kNoColumn) result_.sheet.sx.reserve(lines);
     }
 
-    std::string Where(std::size_t line) const { return std::string(name_) + ":" + std::to_string(line) + ": "; }
+    using Code = PointsText::Issue::Code;
 
-    // The value of column `column` (from 1) on this line; the reason it has none, or empty.
-    std::string Value(std::int32_t column, Clock& clock, double& value) const {
+    // An issue of the field in column c (from 1), or of the line when c is 0.
+    PointsText::Issue About(Code code, std::size_t c = 0) const {
+        PointsText::Issue issue;
+        issue.code = code;
+        issue.field = static_cast<std::int32_t>(c);
+        if (c >= 1 && c <= fields_.size()) issue.value = shown(fields_[c - 1]);
+        return issue;
+    }
+
+    // Why a number did not read.
+    static Code Unread(NumberText::Parse parse) {
+        return parse == NumberText::Parse::notFinite ? Code::notFinite : parse == NumberText::Parse::outOfRange ? Code::outOfRange : Code::notANumber;
+    }
+
+    // The value of column `column` (from 1) on this line; the issue when it has none.
+    std::optional<PointsText::Issue> Value(std::int32_t column, Clock& clock, double& value) const {
         const auto c = static_cast<std::size_t>(column);
-        if (c > fields_.size())
-            return fields_.size() == 1 && choice_.x != TextTable::kRowNumber ? "only one field; a point needs x and y"
-                                                                               : "field " + std::to_string(c) + " is missing";
+        if (c > fields_.size()) return About(fields_.size() == 1 && choice_.x != TextTable::kRowNumber ? Code::oneField : Code::fieldMissing, c);
         const std::string_view f = fields_[c - 1];
         const NumberText::Parse parse = NumberText::Read(f, format_.dialect.decimalComma, value);
-        if (parse == NumberText::Parse::ok) return {};
+        if (parse == NumberText::Parse::ok) return std::nullopt;
         double seconds = 0;
         bool dated = false;
         if (parse == NumberText::Parse::notANumber && NumberText::ReadClock(f, seconds, dated)) {
             value = clock.Seconds(seconds, dated);
-            return {};
+            return std::nullopt;
         }
-        return "field " + std::to_string(c) + " \"" + shown(f) + "\" " +
-               (parse == NumberText::Parse::notFinite    ? "is not a finite number"
-                : parse == NumberText::Parse::outOfRange ? "is beyond the range of a double"
-                                                         : "is not a number");
+        return About(Unread(parse), c);
     }
 
     // The error in column `column` (kNoColumn: none chosen): none where the field is empty or
-    // missing, else a number never below 0; the reason it is not, or empty.
-    std::string ErrorValue(std::int32_t column, double& error) const {
+    // missing, else a number never below 0; the issue when it is not.
+    std::optional<PointsText::Issue> ErrorValue(std::int32_t column, double& error) const {
         error = VellData::kNoError;
         const auto c = static_cast<std::size_t>(column);
-        if (column == TextTable::kNoColumn || c > fields_.size() || fields_[c - 1].empty()) return {};
-        const std::string_view f = fields_[c - 1];
-        const NumberText::Parse parse = NumberText::Read(f, format_.dialect.decimalComma, error);
-        const std::string why = parse == NumberText::Parse::notFinite    ? "is not a finite number"
-                                : parse == NumberText::Parse::outOfRange ? "is beyond the range of a double"
-                                : parse != NumberText::Parse::ok         ? "is not a number"
-                                : error < 0                              ? "is negative; an error is never below 0"
-                                                                         : "";
-        if (why.empty()) return {};
+        if (column == TextTable::kNoColumn || c > fields_.size() || fields_[c - 1].empty()) return std::nullopt;
+        const NumberText::Parse parse = NumberText::Read(fields_[c - 1], format_.dialect.decimalComma, error);
+        if (parse == NumberText::Parse::ok && error >= 0) return std::nullopt;
         error = VellData::kNoError;
-        return "field " + std::to_string(c) + " \"" + shown(f) + "\" " + why;
+        return About(parse == NumberText::Parse::ok ? Code::negativeError : Unread(parse), c);
     }
 
     void Row(std::size_t line, bool closed, bool ended) {
@@ -186,14 +191,14 @@ private:
             for (std::size_t c = 0; c < result_.columnNumbers.size() && c < fields_.size(); ++c)
                 if (NumberText::LooksNumeric(fields_[c])) ++result_.columnNumbers[c];
         double x = static_cast<double>(rows_), y = 0, sy = VellData::kNoError, sx = VellData::kNoError;
-        std::string whyX, whyY, whySy, whySx;
+        std::optional<PointsText::Issue> whyX, whyY, whySy, whySx;
         if (closed) {
             if (choice_.x != TextTable::kRowNumber) whyX = Value(choice_.x, xClock_, x);
             whyY = Value(choice_.y, yClock_, y);
             whySy = ErrorValue(choice_.sy, sy);
             whySx = ErrorValue(choice_.sx, sx);
         }
-        if (closed && whyX.empty() && whyY.empty() && whySy.empty() && whySx.empty()) {
+        if (closed && !whyX && !whyY && !whySy && !whySx) {
             if (result_.errorCount == 0 || options_.skipBadLines) {
                 PointsText::Sheet& sheet = result_.sheet;
                 sheet.x.push_back(x);
@@ -205,14 +210,13 @@ private:
         }
         if (!ended) {  // the text was cut inside its last line
             result_.incompleteLastLine = true;
-            result_.notes.push_back(Where(line) + "the last line is incomplete and was left out");
+            Note(About(Code::lastLineCut), line);
             return;
         }
         result_.badLines.push_back(line);
-        if (!closed) Error(Where(line) + "a quoted field has no closing quote");
-        if (!whyX.empty()) Error(Where(line) + whyX);
-        for (const std::string* why : {&whyY, &whySy, &whySx})
-            if (!why->empty()) Error(Where(line) + *why);
+        if (!closed) Error(About(Code::openQuote), line);
+        for (std::optional<PointsText::Issue>* why : {&whyX, &whyY, &whySy, &whySx})
+            if (*why) Error(std::move(**why), line);
     }
 
     // "# key = value" for the keys s0, title, x and y; any other comment says nothing.
@@ -223,9 +227,16 @@ private:
         PointsText::Sheet& sheet = result_.sheet;
         if (equals != std::string_view::npos && EqualsIgnoringCase(key, "s0")) {
             double s0 = 0;
-            if (NumberText::Read(value, true, s0) != NumberText::Parse::ok) Error(Where(line) + "s0 \"" + shown(value) + "\" is not a number");
-            else if (s0 < 0) Error(Where(line) + "s0 \"" + shown(value) + "\" is negative; an error is never below 0");
-            else sheet.s0 = s0;
+            PointsText::Issue issue = About(Code::s0NotANumber);
+            issue.value = shown(value);
+            if (NumberText::Read(value, true, s0) != NumberText::Parse::ok) {
+                Error(std::move(issue), line);
+            } else if (s0 < 0) {
+                issue.code = Code::s0Negative;
+                Error(std::move(issue), line);
+            } else {
+                sheet.s0 = s0;
+            }
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "title")) {
             sheet.title = Title(value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "x")) {
@@ -246,25 +257,28 @@ private:
             {"line", &PointsText::Look::line}, {"legend", &PointsText::Look::legend}, {"band", &PointsText::Look::band}, {"residuals", &PointsText::Look::residuals}};
         // The look read so far, made when the first setting of it comes.
         auto look = [&]() -> PointsText::Look& { return result_.sheet.look ? *result_.sheet.look : result_.sheet.look.emplace(); };
-        auto ignored = [&](const char* expected) {
-            result_.notes.push_back(Where(line) + std::string(key) + " \"" + shown(value) + "\" is not " + expected + "; left out");
+        auto ignored = [&](Code code) {
+            PointsText::Issue issue = About(code);
+            issue.key = std::string(key);
+            issue.value = shown(value);
+            Note(std::move(issue), line);
             return true;
         };
         if (EqualsIgnoringCase(key, "style")) {
-            if (!EqualsIgnoringCase(value, "report") && !EqualsIgnoringCase(value, "classic")) return ignored("report or classic");
+            if (!EqualsIgnoringCase(value, "report") && !EqualsIgnoringCase(value, "classic")) return ignored(Code::notAStyle);
             look().report = EqualsIgnoringCase(value, "report");
             return true;
         }
         for (const auto& [name, field] : kSwitches) {
             if (!EqualsIgnoringCase(key, name)) continue;
-            if (!EqualsIgnoringCase(value, "on") && !EqualsIgnoringCase(value, "off")) return ignored("on or off");
+            if (!EqualsIgnoringCase(value, "on") && !EqualsIgnoringCase(value, "off")) return ignored(Code::notASwitch);
             look().*field = EqualsIgnoringCase(value, "on");
             return true;
         }
         if (EqualsIgnoringCase(key, "width")) {
             double mm = 0;
             if (NumberText::Read(value, true, mm) != NumberText::Parse::ok || !(mm >= PointsText::Look::kNarrowestMm && mm <= PointsText::Look::kWidestMm))
-                return ignored("a width from 40 to 400 mm");
+                return ignored(Code::notAWidth);
             look().widthMm = static_cast<std::int32_t>(std::lround(mm));
             return true;
         }
@@ -275,7 +289,11 @@ private:
         bool cut = false;
         const std::string utf8 = decoded_.Utf8(value);
         const std::string_view kept = firstCharacters(utf8, PointsText::kLongestTitle, cut);
-        if (cut) result_.notes.push_back(Where(line) + "the title was cut to its first " + std::to_string(PointsText::kLongestTitle) + " characters");
+        if (cut) {
+            PointsText::Issue issue = About(Code::titleCut);
+            issue.count = PointsText::kLongestTitle;
+            Note(std::move(issue), line);
+        }
         return std::string(kept);
     }
 
@@ -283,12 +301,14 @@ private:
         if (result_.cancelled) {
             // Nothing to say: the reader of the progress asked to stop.
         } else if (result_.sheet.x.size() > kMostPoints) {
-            Error(std::string(name_) + ": more than " + std::to_string(kMostPoints) + " points");
+            PointsText::Issue issue = About(Code::tooManyPoints);
+            issue.count = kMostPoints;
+            Error(std::move(issue), 0);
         } else if (result_.errorCount == 0 && result_.sheet.x.empty()) {
             // Saying which line was taken for a header helps with a text of one bad line.
-            std::string message = std::string(name_) + ": no points";
-            if (contentLines == 1 && !format_.Found()) message += " (line " + std::to_string(lastContent) + " was read as a header)";
-            Error(std::move(message));
+            PointsText::Issue issue = About(Code::noPoints);
+            if (contentLines == 1 && !format_.Found()) issue.count = lastContent;
+            Error(std::move(issue), 0);
         }
         if (result_.cancelled || (!result_.ok() && !options_.skipBadLines)) result_.sheet = PointsText::Sheet{};
         // A column of errors that gives none is no column.
@@ -296,8 +316,14 @@ private:
             if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();
     }
 
-    void Error(std::string message) {
-        if (result_.errors.size() < PointsText::kMaxListed) result_.errors.push_back(std::move(message));
+    void Note(PointsText::Issue issue, std::size_t line) {
+        issue.line = line;
+        result_.notes.push_back(std::move(issue));
+    }
+
+    void Error(PointsText::Issue issue, std::size_t line) {
+        issue.line = line;
+        if (result_.errors.size() < PointsText::kMaxListed) result_.errors.push_back(std::move(issue));
         ++result_.errorCount;
         // No point is kept once one line is bad; dropping them now saves the memory.
         if (result_.errorCount == 1 && !options_.skipBadLines) result_.sheet.x = result_.sheet.y = result_.sheet.sy = result_.sheet.sx = {};

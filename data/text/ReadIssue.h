@@ -1,0 +1,57 @@
+#pragma once
+// What reading a text found wrong, or changed on the way, as a code with its place and values:
+// the words are made from it once, in English here (the command line's) and in the language
+// the windows speak by the program (its reader's messages). A field's text is kept as a message
+// shows it: control characters escaped ("\0"), long text cut with "...".
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace PointsText {
+
+struct Issue {
+    enum class Code {
+        // Errors of a line: the point is not taken.
+        notANumber,     // field `field` "value" is not a number
+        notFinite,      // ... is not a finite number
+        outOfRange,     // ... is beyond the range of a double
+        negativeError,  // ... is negative; an error is never below 0
+        fieldMissing,   // field `field` is missing
+        oneField,       // only one field; a point needs x and y
+        openQuote,      // a quoted field has no closing quote
+        // Errors of a comment.
+        s0NotANumber,   // s0 "value" is not a number
+        s0Negative,     // s0 "value" is negative; an error is never below 0
+        // Errors of the text as a whole (line 0).
+        tooManyPoints,  // more than `count` points
+        noPoints,       // no points; with `count`, the line that was read as a header
+        // Notes: what was left out or changed, the points taken all the same.
+        notAStyle,      // `key` "value" is not report or classic; left out
+        notASwitch,     // `key` "value" is not on or off; left out
+        notAWidth,      // `key` "value" is not a width from 40 to 400 mm; left out
+        lastLineCut,    // the last line is incomplete and was left out
+        titleCut,       // the title was cut to its first `count` characters
+    };
+    Code code = Code::notANumber;
+    std::size_t line = 0;     // from 1; 0 for the text as a whole
+    std::int32_t field = 0;   // from 1
+    std::string value;        // the field's or setting's text, as shown
+    std::string key;          // the setting's name
+    std::size_t count = 0;
+
+    // The words without the place: "field 2 "1.2.3" is not a number".
+    std::string English() const;
+    // With the place in the text named `name`: "data.csv:3: field 2 "1.2.3" is not a number".
+    std::string English(std::string_view name) const;
+};
+
+// Every code, for those who word them.
+inline constexpr Issue::Code kAllCodes[] = {
+    Issue::Code::notANumber, Issue::Code::notFinite,  Issue::Code::outOfRange, Issue::Code::negativeError, Issue::Code::fieldMissing,
+    Issue::Code::oneField,   Issue::Code::openQuote,  Issue::Code::s0NotANumber, Issue::Code::s0Negative, Issue::Code::tooManyPoints,
+    Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
+    Issue::Code::titleCut};
+
+}  // namespace PointsText
