@@ -6,6 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include <bit>
+#include <random>
+
+#include "data/text/TableBlock.h"
 #include "data/text/TableReader.h"
 #include "data/text/TableSniffer.h"
 #include "tests/RealFiles.h"
@@ -191,6 +195,65 @@ TEST(TableReader, AccountsForWhatItPassedOver) {
 
 // Every real file: the right number of rows with the columns it would be read with, and the
 // columns its manifest names give the first point as written.
+// A block read once gives, for every choice of columns, what reading the text again gives:
+// the points to the bit, the bad lines and their words, the notes, the comments' faults among
+// the rows' in the order of their lines.
+TEST(TableBlock, AnyChoiceReadsAsTheTextReadAgain) {
+    const auto seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const char* const cells[] = {"1", "-2.5", "3,5", "1.2.3", "", "x", "12:00:01", "23:59:59", "00:00:02", "1e400", "-0.25", "\"4\"", "\"5"};
+    auto bits = [](const std::vector<double>& v) {
+        std::vector<std::uint64_t> out;
+        for (const double d : v) out.push_back(std::bit_cast<std::uint64_t>(d));
+        return out;
+    };
+    for (int trial = 0; trial < 200; ++trial) {
+        std::string text = trial % 3 == 0 ? "# s0 = 0.5\nt\tu\tv\tw\n" : "a;b;c;d\n";
+        const char separator = trial % 3 == 0 ? '\t' : ';';
+        const int rows = 5 + static_cast<int>(random() % 30);
+        for (int r = 0; r < rows; ++r) {
+            if (random() % 15 == 0) text += random() % 2 ? "# s0 = -1\n" : "# band = maybe\n";
+            const int fields = 1 + static_cast<int>(random() % 5);
+            for (int c = 0; c < fields; ++c) {
+                if (c > 0) text += separator;
+                // Mostly numbers, so that the block is found; now and then anything.
+                text += random() % 4 ? std::to_string(static_cast<int>(random() % 100) - 20) : cells[random() % std::size(cells)];
+            }
+            if (r + 1 < rows || random() % 3) text += '\n';
+        }
+        const TextEncoding::Decoded decoded(text);
+        const TextTable::Format f = TableSniffer::Sniff(decoded);
+        if (!f.Found() || f.columns.size() < 2) continue;
+        const std::int32_t columns = static_cast<std::int32_t>(f.columns.size());
+        TableReader::Block block(decoded, f, TextTable::Offered(f), "t");
+        for (int choice = 0; choice < 6; ++choice) {
+            auto pick = [&](std::int32_t from) { return from + static_cast<std::int32_t>(random() % static_cast<unsigned>(columns - from + 1)); };
+            const TextTable::Choice c{pick(0), std::max(1, pick(0)), random() % 2 ? TextTable::kNoColumn : pick(1),
+                                      random() % 2 ? TextTable::kNoColumn : pick(1)};
+            TableReader::Options options;
+            options.skipBadLines = true;
+            const PointsText::Result want = TableReader::Read(decoded, f, c, "t", options);
+            const PointsText::Result& got = block.Take(c);
+            const std::string where = text + " with " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.sy) + " " + std::to_string(c.sx);
+            ASSERT_EQ(bits(got.sheet.x), bits(want.sheet.x)) << where;
+            ASSERT_EQ(bits(got.sheet.y), bits(want.sheet.y)) << where;
+            ASSERT_EQ(bits(got.sheet.sy), bits(want.sheet.sy)) << where;
+            ASSERT_EQ(bits(got.sheet.sx), bits(want.sheet.sx)) << where;
+            ASSERT_EQ(got.Message(), want.Message()) << where;
+            ASSERT_EQ(got.badLines, want.badLines) << where;
+            std::string gotNotes, wantNotes;
+            for (const PointsText::Issue& n : got.notes) gotNotes += got.Said(n) + "\n";
+            for (const PointsText::Issue& n : want.notes) wantNotes += want.Said(n) + "\n";
+            ASSERT_EQ(gotNotes, wantNotes) << where;
+            ASSERT_EQ(got.lastLine, want.lastLine) << where;
+            ASSERT_EQ(got.incompleteLastLine, want.incompleteLastLine) << where;
+            ASSERT_EQ(got.sheet.s0, want.sheet.s0) << where;
+            ASSERT_EQ(got.choice, c) << where;
+        }
+    }
+}
+
 TEST(TableSniffer, RealFilesOpenRight) {
     if (const std::string missing = RealFilesMissing(); !missing.empty()) GTEST_SKIP() << missing;
     for (const RealFile& file : kRealFiles) {

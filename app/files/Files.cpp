@@ -77,52 +77,67 @@ void report(const QString& title, const QString& text, const QString& details = 
     box.exec();
 }
 
-// A file's text with the table found in it and read with the suggested columns.
-struct Reading {
+// A file's text with the table found in it.
+struct Text {
     QByteArray bytes;
-    std::unique_ptr<TextEncoding::Decoded> text;
+    std::unique_ptr<TextEncoding::Decoded> decoded;
     TextTable::Format format;
-    PointsText::Result result;
 };
 
-// The file read, or nullptr when it could not be opened (the reason shown) or its reading was
-// cancelled. A file that takes more than half a second shows its progress. With `forget`, a
-// text that may read as plain gives its memory back as it is read (a large file's text and
-// points are then never held whole at once); `forgotten` says whether it did.
-std::unique_ptr<Reading> readFile(const QString& file, bool forget = false, bool* forgotten = nullptr) {
-    auto reading = std::make_unique<Reading>();
+// The file's text, read from the disk, with its table found; nullptr when it could not be
+// opened (the reason shown).
+std::unique_ptr<Text> loadFile(const QString& file) {
+    auto text = std::make_unique<Text>();
     QString openError;
     std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
     if (!bytes) {
         report(Tr::tr("Open"), Tr::tr("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
         return nullptr;
     }
-    reading->bytes = std::move(*bytes);
-    reading->text = std::make_unique<TextEncoding::Decoded>(std::string_view(reading->bytes.constData(), static_cast<std::size_t>(reading->bytes.size())));
-    reading->format = TableSniffer::Sniff(*reading->text);
-    QProgressDialog progress(Tr::tr("Reading %1…").arg(QFileInfo(file).fileName()), Tr::tr("Cancel"), 0, kProgressSteps,
-                             dialogParent());
-    progress.setWindowTitle(Tr::tr("Open"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(progressAfterMs);
-    progress.setValue(0);
-    TableReader::Options options;
-    options.progress = [&progress](double done) {
-        progress.setValue(static_cast<int>(done * kProgressSteps));
-        return !progress.wasCanceled();
-    };
-    const std::string_view text = reading->text->text();
-    const bool ownBytes = text.data() >= reading->bytes.constData() && text.data() <= reading->bytes.constData() + reading->bytes.size();
-    if (forget && ownBytes && TableFindings::PlainFormat(reading->format)) {
-        if (forgotten) *forgotten = true;
-        const std::size_t start = static_cast<std::size_t>(text.data() - reading->bytes.constData());
-        options.passed = [&bytes = reading->bytes, start](std::size_t offset) { PointsFile::Release(bytes, start + offset); };
+    text->bytes = std::move(*bytes);
+    text->decoded = std::make_unique<TextEncoding::Decoded>(std::string_view(text->bytes.constData(), static_cast<std::size_t>(text->bytes.size())));
+    text->format = TableSniffer::Sniff(*text->decoded);
+    return text;
+}
+
+// The reading of a file: shown with Cancel once it takes longer than half a second.
+class Progress {
+public:
+    explicit Progress(const QString& file)
+        : dialog_(Tr::tr("Reading %1…").arg(QFileInfo(file).fileName()), Tr::tr("Cancel"), 0, kProgressSteps, dialogParent()) {
+        dialog_.setWindowTitle(Tr::tr("Open"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(progressAfterMs);
+        dialog_.setValue(0);
     }
-    reading->result = TableReader::Read(*reading->text, reading->format, TextTable::Automatic(reading->format),
-                                        QFileInfo(file).fileName().toStdString(), options);
-    progress.reset();
-    if (reading->result.cancelled) return nullptr;
-    return reading;
+    ~Progress() { dialog_.reset(); }
+    PointsText::Progress Tell() {
+        return [this](double done) {
+            dialog_.setValue(static_cast<int>(done * kProgressSteps));
+            return !dialog_.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+// The text read with the automatic columns; nullopt when its reading was cancelled. Its memory
+// goes back as it is read (a large file's text and points are then never held whole at once)
+// where it is the file's own bytes; `forgotten` says whether it went.
+std::optional<PointsText::Result> readPlain(Text& text, const QString& file, bool& forgotten) {
+    Progress progress(file);
+    TableReader::Options options;
+    options.progress = progress.Tell();
+    const std::string_view decoded = text.decoded->text();
+    forgotten = decoded.data() >= text.bytes.constData() && decoded.data() <= text.bytes.constData() + text.bytes.size();
+    if (forgotten) {
+        const std::size_t start = static_cast<std::size_t>(decoded.data() - text.bytes.constData());
+        options.passed = [&bytes = text.bytes, start](std::size_t offset) { PointsFile::Release(bytes, start + offset); };
+    }
+    PointsText::Result result = TableReader::Read(*text.decoded, text.format, TextTable::Automatic(text.format), QFileInfo(file).fileName().toStdString(), options);
+    if (result.cancelled) return std::nullopt;
+    return result;
 }
 
 QString pointsText(std::int32_t n) { return n == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(n); }
@@ -235,38 +250,46 @@ void startNew() {
 // The file's points as a new document: at once when it is plain (and no preview is asked
 // for), else through the import preview.
 bool openFile(const QString& file, bool preview) {
-    bool forgotten = false;
-    std::unique_ptr<Reading> reading = readFile(file, !preview, &forgotten);
-    if (reading == nullptr) return false;
-    PointsText::Result& result = reading->result;
-    if (!preview && TableFindings::Plain(result)) {
-        // The text is read: its memory goes before the list takes as much again for the points.
-        reading->text.reset();
-        reading->bytes = QByteArray();
-        if (!result.ok()) {
-            report(Tr::tr("Open"), Tr::tr("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
-                   ReaderMessages::Errors(result));
-            return false;
+    std::unique_ptr<Text> text = loadFile(file);
+    if (text == nullptr) return false;
+    if (!preview && TableFindings::PlainFormat(text->format)) {
+        bool forgotten = false;
+        std::optional<PointsText::Result> read = readPlain(*text, file, forgotten);
+        if (!read) return false;
+        PointsText::Result& result = *read;
+        if (TableFindings::Plain(result)) {
+            // The text is read: its memory goes before the list takes as much again for the points.
+            text.reset();
+            if (!result.ok()) {
+                report(Tr::tr("Open"), Tr::tr("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
+                       ReaderMessages::Errors(result));
+                return false;
+            }
+            // A new document: S0 from the file, else 0, as New has it; never the last file's.
+            if (!result.sheet.s0) result.sheet.s0 = 0.0;
+            document().Take(std::move(result.sheet));
+            Undo::Clear();
+            setPath(file, TableFindings::Losses(result, separatorFor(file)));
+            stateChanged();
+            Host::ShowStatus(Tr::tr("Opened %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
+            tellNotes(result);
+            return true;
         }
-        // A new document: S0 from the file, else 0, as New has it; never the last file's.
-        if (!result.sheet.s0) result.sheet.s0 = 0.0;
-        document().Take(std::move(result.sheet));
-        Undo::Clear();
-        setPath(file, TableFindings::Losses(result, separatorFor(file)));
-        stateChanged();
-        Host::ShowStatus(Tr::tr("Opened %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
-        tellNotes(result);
-        return true;
+        // The preview shows the text: read from the disk again where its memory went while it
+        // was read.
+        if (forgotten && (text = loadFile(file)) == nullptr) return false;
     }
-    // The preview shows the text: read it again where its memory went while it was read.
-    if (forgotten && (reading = readFile(file)) == nullptr) return false;
-    std::optional<PointsText::Result> taken = ImportPreview::Ask(file, *reading->text, reading->format, dialogParent());
+    std::optional<PointsText::Result> taken;
+    {
+        Progress progress(file);
+        taken = ImportPreview::Ask(file, *text->decoded, text->format, progress.Tell(), dialogParent());
+    }
     if (!taken) return false;
     PointsText::Sheet sheet = std::move(taken->sheet);
     // The columns' names title the axes that have no title of their own.
     auto name = [&](std::int32_t column) {
-        return column >= 1 && static_cast<std::size_t>(column) <= reading->format.columns.size()
-                   ? reading->format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
+        return column >= 1 && static_cast<std::size_t>(column) <= text->format.columns.size()
+                   ? text->format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
                    : std::string();
     };
     if (sheet.xTitle.empty()) sheet.xTitle = name(taken->choice.x);

@@ -17,10 +17,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "app/files/ReaderMessages.h"
 #include "app/files/TableFindings.h"
-#include "data/text/TableReader.h"
+#include "data/text/TableBlock.h"
 #include "data/text/TextLines.h"
 
 namespace ImportPreview {
@@ -61,7 +62,8 @@ struct ShownLine {
 
 class PreviewDialog : public QDialog {
 public:
-    PreviewDialog(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, QWidget* parent)
+    PreviewDialog(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, const PointsText::Progress& progress,
+                  QWidget* parent)
         : QDialog(parent), name_(QFileInfo(file).fileName().toStdString()), text_(text), format_(format) {
         setObjectName(QStringLiteral("ImportPreview"));
         setWindowTitle(Tr::tr("Import %1").arg(QFileInfo(file).fileName()));
@@ -118,11 +120,12 @@ public:
         ShowLines();
         // The first reading counts the numbers of every column for the choosers.
         const TextTable::Choice suggested = TextTable::Offered(format_);
-        Reread(suggested, true);
+        block_ = std::make_unique<TableReader::Block>(text_, format_, suggested, name_, progress);
+        ShowChoice();
         FillChoosers(suggested);
         FitColumns();
         for (QComboBox* box : {xBox_, yBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Untangle(); });
-        for (QComboBox* box : {syBox_, sxBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(Chosen(), false); });
+        for (QComboBox* box : {syBox_, sxBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
         setTabOrder(xBox_, yBox_);
         setTabOrder(yBox_, syBox_);
         setTabOrder(syBox_, sxBox_);
@@ -133,9 +136,12 @@ public:
         resize(std::min(900, screen.width() * 9 / 10), std::min(640, screen.height() * 9 / 10));
     }
 
-    PointsText::Result Taken() const { return result_; }
+    PointsText::Result Taken() const { return taken(); }
 
 private:
+    // The points of the columns chosen now.
+    const PointsText::Result& taken() const { return block_->Taken(); }
+
     TextTable::Choice Chosen() const {
         return {xBox_->currentData().toInt(), yBox_->currentData().toInt(), syBox_->currentData().toInt(), sxBox_->currentData().toInt()};
     }
@@ -149,13 +155,14 @@ private:
                 box->setCurrentIndex(0);
             }
         }
-        Reread(Chosen(), false);
+        Reread();
     }
 
     void FillChoosers(TextTable::Choice suggested) {
         xBox_->addItem(Tr::tr("row number (1, 2, 3, ...)"), TextTable::kRowNumber);
         for (std::size_t c = 0; c < format_.columns.size(); ++c) {
-            const std::size_t numbers = c < counted_.size() ? counted_[c] : 0;
+            const std::vector<std::size_t>& counted = taken().columnNumbers;
+            const std::size_t numbers = c < counted.size() ? counted[c] : 0;
             const QString label = Tr::tr("%1  (%2 numbers)").arg(columnLabel(format_, c)).arg(numbers);
             for (QComboBox* box : {xBox_, yBox_, syBox_, sxBox_}) box->addItem(label, static_cast<int>(c + 1));
         }
@@ -207,19 +214,16 @@ private:
             if (table_->columnWidth(c) > widest) table_->setColumnWidth(c, widest);
     }
 
-    void Reread(TextTable::Choice choice, bool count) {
-        TableReader::Options options;
-        options.skipBadLines = true;
-        options.countColumns = count;
-        result_ = TableReader::Read(text_, format_, choice, name_, options);
-        if (count) counted_ = result_.columnNumbers;
+    // The columns chosen, from the block read before: the text is not read again.
+    void Reread() {
+        block_->Take(Chosen());
         ShowChoice();
     }
 
     // The errors listed, by the line they name, each without its place.
     std::map<std::size_t, QString> errorsByLine() const {
         std::map<std::size_t, QString> byLine;
-        for (const PointsText::Issue& e : result_.errors) {
+        for (const PointsText::Issue& e : taken().errors) {
             if (e.line == 0) continue;
             QString& text = byLine[e.line];
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + ReaderMessages::Words(e);
@@ -228,14 +232,14 @@ private:
     }
 
     void ShowChoice() {
-        const TextTable::Choice choice = result_.choice;
+        const TextTable::Choice choice = taken().choice;
         const QPalette palette = table_->palette();
         const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
         QColor chosen = palette.color(QPalette::Highlight);
         chosen.setAlpha(40);
         const QColor bad(255, 200, 200);
         const std::map<std::size_t, QString> errors = errorsByLine();
-        const std::size_t last = result_.lastLine > 0 ? result_.lastLine : format_.firstLine;
+        const std::size_t last = taken().lastLine > 0 ? taken().lastLine : format_.firstLine;
         for (int c = 0; c < table_->columnCount(); ++c) {
             QString label = columnLabel(format_, static_cast<std::size_t>(c));
             if (c + 1 == choice.x) label = QStringLiteral("X: ") + label;
@@ -266,8 +270,8 @@ private:
                            .arg(QLatin1String(TextEncoding::Name(format_.encoding)), separatorName(format_.dialect.separator),
                                 format_.dialect.decimalComma ? Tr::tr("comma") : Tr::tr("point"));
         if (format_.Found()) {
-            text += Tr::tr("\nData: lines %1 to %2").arg(format_.firstLine).arg(result_.lastLine);
-            const QStringList passed = TableFindings::LinesPassed(result_);
+            text += Tr::tr("\nData: lines %1 to %2").arg(format_.firstLine).arg(taken().lastLine);
+            const QStringList passed = TableFindings::LinesPassed(taken());
             if (!passed.isEmpty()) text += QStringLiteral(" (") + passed.join(QStringLiteral(", ")) + Tr::tr(" passed over)");
         } else {
             text += Tr::tr("\nNo table of numbers was found.");
@@ -276,19 +280,19 @@ private:
     }
 
     void ShowCount() {
-        const std::size_t points = result_.sheet.x.size(), bad = result_.badLines.size();
+        const std::size_t points = taken().sheet.x.size(), bad = taken().badLines.size();
         QString text = points == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(points);
-        text += QStringLiteral(": ") + TableFindings::ChoiceText(format_, result_.choice) + QLatin1Char('.');
+        text += QStringLiteral(": ") + TableFindings::ChoiceText(format_, taken().choice) + QLatin1Char('.');
         if (bad > 0) text += bad == 1 ? Tr::tr(" 1 line has an error:") : Tr::tr(" %1 lines have errors:").arg(bad);
         count_->setText(text);
         QStringList shown;
-        if (bad > 0) shown << ReaderMessages::Errors(result_);
-        shown << ReaderMessages::Notes(result_);
+        if (bad > 0) shown << ReaderMessages::Errors(taken());
+        shown << ReaderMessages::Notes(taken());
         errors_->setPlainText(shown.join(QLatin1Char('\n')));
         errors_->setVisible(!shown.isEmpty());
         QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
         ok->setText(bad == 0 ? QStringLiteral("OK") : bad == 1 ? Tr::tr("&Skip 1 bad line") : Tr::tr("&Skip %1 bad lines").arg(bad));
-        ok->setEnabled(points > 0 && !result_.cancelled);
+        ok->setEnabled(points > 0 && !taken().cancelled);
         ok->setDefault(true);
     }
 
@@ -296,8 +300,7 @@ private:
     const TextEncoding::Decoded& text_;
     const TextTable::Format& format_;
     std::vector<ShownLine> lines_;
-    std::vector<std::size_t> counted_;
-    PointsText::Result result_;
+    std::unique_ptr<TableReader::Block> block_;
     QLabel* detected_ = nullptr;
     QTableWidget* table_ = nullptr;
     QComboBox* xBox_ = nullptr;
@@ -311,9 +314,12 @@ private:
 
 }  // namespace
 
-std::optional<PointsText::Result> Ask(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, QWidget* parent) {
-    PreviewDialog dialog(file, text, format, parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+std::optional<PointsText::Result> Ask(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format,
+                                      const PointsText::Progress& progress, QWidget* parent) {
+    PreviewDialog dialog(file, text, format, progress, parent);
+    // The reading is done: its progress goes.
+    progress(1);
+    if (dialog.Taken().cancelled || dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Taken();
 }
 

@@ -16,8 +16,9 @@ class QWidget;
 namespace ImportPreview {
 
 // The points read with the columns the user chose, bad lines left out; nullopt when the user
-// cancelled.
+// cancelled, the first reading too. The text is read once, told to `progress`: the choices take
+// their columns from what that reading kept.
 std::optional<PointsText::Result> Ask(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format,
-                                      QWidget* parent);
+                                      const PointsText::Progress& progress, QWidget* parent);
 
 }  // namespace ImportPreview

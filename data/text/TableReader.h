@@ -13,12 +13,30 @@
 #include <string_view>
 
 #include <functional>
+#include <vector>
 
 #include "data/text/PointsText.h"
 #include "data/text/TextEncoding.h"
 #include "data/text/TextTable.h"
 
 namespace TableReader {
+
+// What a reading saw that does not depend on the columns chosen: where each row of the block
+// stands, and the issues of the comments. A block read again (TableBlock.h) takes other
+// columns from it.
+struct Scan {
+    struct Row {
+        std::size_t line = 0;    // from 1
+        std::size_t offset = 0;  // where the line begins in the text
+        std::size_t length = 0;
+        bool closed = true;      // its quotes are closed
+        bool ended = true;       // the text goes on after it
+    };
+    std::vector<Row> rows;
+    std::vector<PointsText::Issue> commentErrors, commentNotes;  // with their lines
+    std::size_t contentLines = 0;  // lines neither empty nor comments
+    std::size_t lastContent = 0;   // the last of them
+};
 
 struct Options {
     // Keep the good points and list the bad lines instead of giving no points.
@@ -29,6 +47,8 @@ struct Options {
     // Told now and then that the text before this offset will not be looked at again, so that
     // its memory may go while the rest is read.
     std::function<void(std::size_t offset)> passed;
+    // Where to keep what the reading saw for reading the block again; nothing is kept without.
+    Scan* scan = nullptr;
 };
 
 PointsText::Result Read(const TextEncoding::Decoded& text, const TextTable::Format& format, TextTable::Choice choice,

@@ -1,5 +1,6 @@
 #include "data/text/TextTable.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -59,6 +60,13 @@ bool Split(std::string_view line, Dialect dialect, std::vector<std::string_view>
     }
     fields.resize(kept);
     return closed;
+}
+
+std::size_t FieldsOfALine(const Format& format) {
+    std::size_t fields = format.columns.size() + 1;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kMaskedColumns); ++c)
+        if (format.core >> c & 1) fields = std::max(fields, c + 1);
+    return fields;
 }
 
 bool KeepsShape(const std::vector<std::string_view>& fields, const Format& format) {

@@ -53,8 +53,12 @@ struct Format {
     bool Found() const { return firstLine > 0; }
 };
 
-// Whether a line, parted into at least its core's fields and one more than the format has
-// columns, belongs to the block: none of its core fields is a word and one is a number or
+// How many fields a line of the block is parted into: its core's, and one more than the format
+// has columns, to tell a line with too many. Empty fields at a line's end drop only where the
+// line is parted into as many.
+std::size_t FieldsOfALine(const Format& format);
+
+// Whether a line, parted into FieldsOfALine(format) fields, belongs to the block: none of its core fields is a word and one is a number or
 // looks like one; or its first core field is a number and it has a field for every column, as
 // a data line with a mistyped number in another field has.
 bool KeepsShape(const std::vector<std::string_view>& fields, const Format& format);

@@ -1,0 +1,85 @@
+#include "data/text/TableFields.h"
+
+#include <algorithm>
+
+#include "data/points/Columns.h"
+#include "data/text/NumberText.h"
+
+namespace TableFields {
+
+namespace {
+
+// A field longer than this many bytes is shortened in messages.
+constexpr std::size_t kShownField = 40;
+constexpr double kDay = 86400;
+
+Read unread(NumberText::Parse parse) {
+    return parse == NumberText::Parse::notFinite ? Read::notFinite : parse == NumberText::Parse::outOfRange ? Read::outOfRange : Read::notANumber;
+}
+
+}  // namespace
+
+std::string Shown(std::string_view field) {
+    std::size_t end = std::min(field.size(), kShownField);
+    while (end < field.size() && end > 0 && (static_cast<unsigned char>(field[end]) & 0xC0) == 0x80) --end;
+    std::string out;
+    for (const char c : field.substr(0, end)) {
+        if (c == '\0') out += "\\0";
+        else if (static_cast<unsigned char>(c) < 0x20) out += "\\x" + std::string{"0123456789ABCDEF"[(c >> 4) & 0xF], "0123456789ABCDEF"[c & 0xF]};
+        else out += c;
+    }
+    return end < field.size() ? out + "..." : out;
+}
+
+double Clock::Seconds(double value, bool dated) {
+    if (!dated) {
+        if (started && value < lastOfDay) days += kDay;
+        lastOfDay = value;
+        value += days;
+    }
+    if (!started) first = value, started = true;
+    return value - first;
+}
+
+Read Value(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, Clock& clock, double& value) {
+    if (c > fields.size()) return Read::missing;
+    const std::string_view f = fields[c - 1];
+    const NumberText::Parse parse = NumberText::Read(f, decimalComma, value);
+    if (parse == NumberText::Parse::ok) return Read::ok;
+    double seconds = 0;
+    bool dated = false;
+    if (parse == NumberText::Parse::notANumber && NumberText::ReadClock(f, seconds, dated)) {
+        value = clock.Seconds(seconds, dated);
+        return Read::ok;
+    }
+    return unread(parse);
+}
+
+Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double& error) {
+    error = VellData::kNoError;
+    if (c > fields.size() || fields[c - 1].empty()) return Read::ok;
+    const NumberText::Parse parse = NumberText::Read(fields[c - 1], decimalComma, error);
+    if (parse == NumberText::Parse::ok && error >= 0) return Read::ok;
+    error = VellData::kNoError;
+    return parse == NumberText::Parse::ok ? Read::negative : unread(parse);
+}
+
+PointsText::Issue IssueOf(Read read, std::size_t c, const std::vector<std::string_view>* fields, bool xIsRowNumber) {
+    using Code = PointsText::Issue::Code;
+    PointsText::Issue issue;
+    issue.field = static_cast<std::int32_t>(c);
+    switch (read) {
+        case Read::missing:
+            issue.code = fields != nullptr && fields->size() == 1 && !xIsRowNumber ? Code::oneField : Code::fieldMissing;
+            return issue;
+        case Read::notFinite: issue.code = Code::notFinite; break;
+        case Read::outOfRange: issue.code = Code::outOfRange; break;
+        case Read::negative: issue.code = Code::negativeError; break;
+        case Read::notANumber:
+        case Read::ok: issue.code = Code::notANumber; break;
+    }
+    if (fields != nullptr && c >= 1 && c <= fields->size()) issue.value = Shown((*fields)[c - 1]);
+    return issue;
+}
+
+}  // namespace TableFields

@@ -1,0 +1,43 @@
+#pragma once
+// One field of a row of a table as a number: in the role of x or y (a number or a clock time),
+// or of an error (a number from 0 up, or nothing); and the issue a field that does not read
+// makes. The reader and a block read again share these, so that both read a field alike.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/text/ReadIssue.h"
+
+namespace TableFields {
+
+// A field as a message shows it: control characters escaped ("\0" rather than the end of the
+// message), cut at a character's boundary when long.
+std::string Shown(std::string_view field);
+
+// Clock times of one column as seconds since the first of them, a day added whenever a time of
+// day runs backwards.
+struct Clock {
+    bool started = false;
+    double first = 0;
+    double lastOfDay = 0;
+    double days = 0;
+
+    double Seconds(double value, bool dated);
+};
+
+// What reading a field gave.
+enum class Read : std::uint8_t { ok, missing, notANumber, notFinite, outOfRange, negative };
+
+// Field c (from 1) of a row's fields in the role of x or y.
+Read Value(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, Clock& clock, double& value);
+// Field c in the role of an error: none (kNoError) where it is empty or missing.
+Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double& error);
+
+// The issue of field c that did not read, with its text when the row's fields are given (an
+// issue only counted needs none). A field missing from a row of one field, where x is not the
+// row number, is that row's having one field only.
+PointsText::Issue IssueOf(Read read, std::size_t c, const std::vector<std::string_view>* fields, bool xIsRowNumber);
+
+}  // namespace TableFields
