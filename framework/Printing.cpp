@@ -12,11 +12,11 @@ namespace Printing {
 
 namespace {
 
-bool paint(Views::View& v, QPrinter& printer) {
+void paint(Views::View& v, QPrinter& printer) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer)) return;
     PainterFrame::PaintView(painter, v, true);
-    return painter.end();
+    painter.end();
 }
 
 }  // namespace
@@ -29,15 +29,6 @@ void PrintView(Views::View& v, const Par& par) {
     QPrintDialog dialog(&printer, Host::MainWindow());
     if (dialog.exec() != QDialog::Accepted) return;
     paint(v, printer);
-}
-
-bool PrintViewToPdf(Views::View& v, const Par& par, const std::string& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(par.title));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    return paint(v, printer);
 }
 
 }  // namespace Printing

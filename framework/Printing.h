@@ -18,7 +18,5 @@ std::shared_ptr<Par> NewDefaultPar(std::string_view title);
 // Asks the user through the system print dialog (which also prints to a PDF file) and
 // prints v onto a printer frame at the top-left corner of the page.
 void PrintView(Views::View& v, const Par& par);
-// Prints v into a PDF file without asking; false when the file cannot be written.
-bool PrintViewToPdf(Views::View& v, const Par& par, const std::string& path);
 
 }  // namespace Printing

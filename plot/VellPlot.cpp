@@ -67,7 +67,7 @@ void View::ShowFit(const LineFit::Result& r, double s0Shown) {
 
 std::string View::FitName() const {
     // Named as the quality panel names it.
-    return fit.kind == LineFit::Kind::common ? std::string() : Language::Text("FitQualityPanel", LineFit::Name(fit.kind));
+    return fit.kind == LineFit::Kind::common ? std::string() : Language::Text("Results", LineFit::Name(fit.kind));
 }
 
 void View::HandlePropMsg(Properties::Message& msg) {

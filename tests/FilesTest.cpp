@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <sys/stat.h>
 
+#include "app/export/PlotExport.h"
 #include "app/files/Files.h"
+#include "app/files/TextFile.h"
 #include "app/points/PointTable.h"
 #include "app/files/Recovery.h"
 #include "app/document/Undo.h"
@@ -229,7 +231,7 @@ private slots:
         write(at("long.tsv"), text);
         const auto before = bitsOfPoints();
         // The dialog shows at once here; Cancel is pressed as soon as it does.
-        Files::progressAfterMs = 0;
+        TextFile::progressAfterMs = 0;
         bool cancelled = false;
         QTimer press;
         QObject::connect(&press, &QTimer::timeout, [&] {
@@ -242,7 +244,7 @@ private slots:
         answerNextBox(QStringLiteral("Discard"));
         QVERIFY(!Files::OpenPath(at("long.tsv")));
         press.stop();
-        Files::progressAfterMs = 500;
+        TextFile::progressAfterMs = 500;
         QVERIFY(cancelled);
         QCOMPARE(bitsOfPoints(), before);
         QCOMPARE(VellMain::out.s0, 0.1);
@@ -339,7 +341,7 @@ private slots:
 
     void exportChoosesTheKindByTheEnding() {
         typeThreePoints();
-        for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) QVERIFY2(Files::ExportTo(at(name)), name);
+        for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) QVERIFY2(PlotExport::ExportTo(at(name)), name);
         QFile png(at("plot.png")), svg(at("plot.svg")), pdf(at("plot.pdf"));
         QVERIFY(png.open(QIODevice::ReadOnly) && svg.open(QIODevice::ReadOnly) && pdf.open(QIODevice::ReadOnly));
         QVERIFY(png.read(8).endsWith("PNG\r\n\x1a\n"));
@@ -348,7 +350,7 @@ private slots:
         // 150 mm at 300 dpi.
         QCOMPARE(QImage(at("plot.png")).width(), 1773);
         answerNextBox(QStringLiteral("OK"));
-        QVERIFY(!Files::ExportTo(at("plot.bmp")));
+        QVERIFY(!PlotExport::ExportTo(at("plot.bmp")));
         QVERIFY(!QFile::exists(at("plot.bmp")));
     }
 
@@ -378,7 +380,7 @@ private slots:
                 name->setText(at(c.name));
                 QTest::keyClick(name, Qt::Key_Return);
             });
-            Files::ExportPlot();
+            PlotExport::ExportPlot();
             QCOMPARE(enabled, c.report);
             QCOMPARE(QImage(at(c.name)).width(), c.pngWidth);
         }

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CopyResults</name>
+    <message>
+        <source>Copied the results</source>
+        <translation>Copied the results</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>PNG image, 300 dpi (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
@@ -37,18 +44,6 @@
     <message>
         <source>Open</source>
         <translation>Open</translation>
-    </message>
-    <message>
-        <source>Could not open %1.</source>
-        <translation>Could not open %1.</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>Reading %1…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>1 point</source>
@@ -123,32 +118,12 @@
         <translation>Saved %1</translation>
     </message>
     <message>
-        <source>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</source>
-        <translation>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</translation>
-    </message>
-    <message>
-        <source>Export Plot</source>
-        <translation>Export Plot</translation>
-    </message>
-    <message>
         <source>what it holds now</source>
         <translation>what it holds now</translation>
     </message>
 </context>
 <context>
     <name>FitQualityPanel</name>
-    <message>
-        <source>common S0</source>
-        <translation>common S0</translation>
-    </message>
-    <message>
-        <source>weighted by σy</source>
-        <translation>weighted by σy</translation>
-    </message>
-    <message>
-        <source>errors in x and y (York)</source>
-        <translation>errors in x and y (York)</translation>
-    </message>
     <message>
         <source>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</source>
         <translation>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</translation>
@@ -176,18 +151,6 @@
     <message>
         <source>S0 is 0</source>
         <translation>S0 is 0</translation>
-    </message>
-    <message>
-        <source>No result: one point; a line needs two.</source>
-        <translation>No result: one point; a line needs two.</translation>
-    </message>
-    <message>
-        <source>No result: all x are equal, so no line can be fitted.</source>
-        <translation>No result: all x are equal, so no line can be fitted.</translation>
-    </message>
-    <message>
-        <source> (scatter)</source>
-        <translation> (scatter)</translation>
     </message>
     <message>
         <source>How good is the fit</source>
@@ -308,42 +271,6 @@
     <message>
         <source>SB scaled by √(χ²/ν)</source>
         <translation>SB scaled by √(χ²/ν)</translation>
-    </message>
-    <message>
-        <source>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</source>
-        <translation>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</translation>
-    </message>
-    <message>
-        <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
-        <translation>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</translation>
-    </message>
-    <message>
-        <source>Copied the results</source>
-        <translation>Copied the results</translation>
-    </message>
-    <message>
-        <source>fit = %1</source>
-        <translation>fit = %1</translation>
-    </message>
-    <message>
-        <source>iterations = %1</source>
-        <translation>iterations = %1</translation>
-    </message>
-    <message>
-        <source>A (errors scaled by √(χ²/ν))</source>
-        <translation>A (errors scaled by √(χ²/ν))</translation>
-    </message>
-    <message>
-        <source>B (errors scaled by √(χ²/ν))</source>
-        <translation>B (errors scaled by √(χ²/ν))</translation>
-    </message>
-    <message>
-        <source>A (from the scatter)</source>
-        <translation>A (from the scatter)</translation>
-    </message>
-    <message>
-        <source>B (from the scatter)</source>
-        <translation>B (from the scatter)</translation>
     </message>
     <message>
         <source>All y are equal: the points have no correlation coefficient K.</source>
@@ -782,6 +709,17 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>PlotExport</name>
+    <message>
+        <source>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</source>
+        <translation>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>Export Plot</translation>
+    </message>
+</context>
+<context>
     <name>PointTable</name>
     <message>
         <source>More than 3·%1 (%2) from the line: a likely outlier</source>
@@ -961,6 +899,65 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <source>common S0</source>
+        <translation>common S0</translation>
+    </message>
+    <message>
+        <source>weighted by σy</source>
+        <translation>weighted by σy</translation>
+    </message>
+    <message>
+        <source>errors in x and y (York)</source>
+        <translation>errors in x and y (York)</translation>
+    </message>
+    <message>
+        <source> (scatter)</source>
+        <translation> (scatter)</translation>
+    </message>
+    <message>
+        <source>fit = %1</source>
+        <translation>fit = %1</translation>
+    </message>
+    <message>
+        <source>iterations = %1</source>
+        <translation>iterations = %1</translation>
+    </message>
+    <message>
+        <source>A (errors scaled by √(χ²/ν))</source>
+        <translation>A (errors scaled by √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>B (errors scaled by √(χ²/ν))</source>
+        <translation>B (errors scaled by √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>A (from the scatter)</source>
+        <translation>A (from the scatter)</translation>
+    </message>
+    <message>
+        <source>B (from the scatter)</source>
+        <translation>B (from the scatter)</translation>
+    </message>
+    <message>
+        <source>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</source>
+        <translation>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</translation>
+    </message>
+    <message>
+        <source>No result: one point; a line needs two.</source>
+        <translation>No result: one point; a line needs two.</translation>
+    </message>
+    <message>
+        <source>No result: all x are equal, so no line can be fitted.</source>
+        <translation>No result: all x are equal, so no line can be fitted.</translation>
+    </message>
+    <message>
+        <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
+        <translation>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>the disk is full</source>
@@ -1083,6 +1080,25 @@ No table of numbers was found.</translation>
     <message>
         <source> and </source>
         <translation> and </translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Could not open %1.</translation>
     </message>
 </context>
 <context>

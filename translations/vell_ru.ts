@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CopyResults</name>
+    <message>
+        <source>Copied the results</source>
+        <translation>Результаты скопированы</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>PNG image, 300 dpi (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
@@ -37,18 +44,6 @@
     <message>
         <source>Open</source>
         <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Could not open %1.</source>
-        <translation>Не удалось открыть %1.</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>Чтение %1…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>1 point</source>
@@ -123,32 +118,12 @@
         <translation>Сохранено: %1</translation>
     </message>
     <message>
-        <source>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</source>
-        <translation>Дайте файлу окончание .png, .svg или .pdf: по нему выбирается вид рисунка.</translation>
-    </message>
-    <message>
-        <source>Export Plot</source>
-        <translation>Экспорт графика</translation>
-    </message>
-    <message>
         <source>what it holds now</source>
         <translation>то, что в нём сейчас</translation>
     </message>
 </context>
 <context>
     <name>FitQualityPanel</name>
-    <message>
-        <source>common S0</source>
-        <translation>общая S0</translation>
-    </message>
-    <message>
-        <source>weighted by σy</source>
-        <translation>с весами по σy</translation>
-    </message>
-    <message>
-        <source>errors in x and y (York)</source>
-        <translation>ошибки по x и y (Йорк)</translation>
-    </message>
     <message>
         <source>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</source>
         <translation>s = √(Σ(y − A·x − B)²/ν), разброс точек около прямой</translation>
@@ -176,18 +151,6 @@
     <message>
         <source>S0 is 0</source>
         <translation>S0 = 0</translation>
-    </message>
-    <message>
-        <source>No result: one point; a line needs two.</source>
-        <translation>Результата нет: одна точка, а для прямой нужны две.</translation>
-    </message>
-    <message>
-        <source>No result: all x are equal, so no line can be fitted.</source>
-        <translation>Результата нет: все x равны, прямую провести нельзя.</translation>
-    </message>
-    <message>
-        <source> (scatter)</source>
-        <translation> (по разбросу)</translation>
     </message>
     <message>
         <source>How good is the fit</source>
@@ -308,42 +271,6 @@
     <message>
         <source>SB scaled by √(χ²/ν)</source>
         <translation>SB, умноженная на √(χ²/ν)</translation>
-    </message>
-    <message>
-        <source>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</source>
-        <translation>Результата нет: у точки %1 ошибка y равна 0 (её σy или S0 вместо неё), и её вес бесконечен.</translation>
-    </message>
-    <message>
-        <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
-        <translation>Результата нет: подгонка с ошибками по x и y не сошлась к наклону за %1 проходов.</translation>
-    </message>
-    <message>
-        <source>Copied the results</source>
-        <translation>Результаты скопированы</translation>
-    </message>
-    <message>
-        <source>fit = %1</source>
-        <translation>подгонка = %1</translation>
-    </message>
-    <message>
-        <source>iterations = %1</source>
-        <translation>проходов = %1</translation>
-    </message>
-    <message>
-        <source>A (errors scaled by √(χ²/ν))</source>
-        <translation>A (ошибки, умноженные на √(χ²/ν))</translation>
-    </message>
-    <message>
-        <source>B (errors scaled by √(χ²/ν))</source>
-        <translation>B (ошибки, умноженные на √(χ²/ν))</translation>
-    </message>
-    <message>
-        <source>A (from the scatter)</source>
-        <translation>A (по разбросу)</translation>
-    </message>
-    <message>
-        <source>B (from the scatter)</source>
-        <translation>B (по разбросу)</translation>
     </message>
     <message>
         <source>All y are equal: the points have no correlation coefficient K.</source>
@@ -782,6 +709,17 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>PlotExport</name>
+    <message>
+        <source>Name the file with .png, .svg or .pdf at the end; the ending chooses the kind of picture.</source>
+        <translation>Дайте файлу окончание .png, .svg или .pdf: по нему выбирается вид рисунка.</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>Экспорт графика</translation>
+    </message>
+</context>
+<context>
     <name>PointTable</name>
     <message>
         <source>More than 3·%1 (%2) from the line: a likely outlier</source>
@@ -961,6 +899,65 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <source>common S0</source>
+        <translation>общая S0</translation>
+    </message>
+    <message>
+        <source>weighted by σy</source>
+        <translation>с весами по σy</translation>
+    </message>
+    <message>
+        <source>errors in x and y (York)</source>
+        <translation>ошибки по x и y (Йорк)</translation>
+    </message>
+    <message>
+        <source> (scatter)</source>
+        <translation> (по разбросу)</translation>
+    </message>
+    <message>
+        <source>fit = %1</source>
+        <translation>подгонка = %1</translation>
+    </message>
+    <message>
+        <source>iterations = %1</source>
+        <translation>проходов = %1</translation>
+    </message>
+    <message>
+        <source>A (errors scaled by √(χ²/ν))</source>
+        <translation>A (ошибки, умноженные на √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>B (errors scaled by √(χ²/ν))</source>
+        <translation>B (ошибки, умноженные на √(χ²/ν))</translation>
+    </message>
+    <message>
+        <source>A (from the scatter)</source>
+        <translation>A (по разбросу)</translation>
+    </message>
+    <message>
+        <source>B (from the scatter)</source>
+        <translation>B (по разбросу)</translation>
+    </message>
+    <message>
+        <source>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</source>
+        <translation>Результата нет: у точки %1 ошибка y равна 0 (её σy или S0 вместо неё), и её вес бесконечен.</translation>
+    </message>
+    <message>
+        <source>No result: one point; a line needs two.</source>
+        <translation>Результата нет: одна точка, а для прямой нужны две.</translation>
+    </message>
+    <message>
+        <source>No result: all x are equal, so no line can be fitted.</source>
+        <translation>Результата нет: все x равны, прямую провести нельзя.</translation>
+    </message>
+    <message>
+        <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
+        <translation>Результата нет: подгонка с ошибками по x и y не сошлась к наклону за %1 проходов.</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>the disk is full</source>
@@ -1083,6 +1080,25 @@ No table of numbers was found.</source>
     <message>
         <source> and </source>
         <translation> и </translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Не удалось открыть %1.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #pragma once
-// The points as a document: New, Open, Import, Save, Save As, Export Plot, the plot window's
-// title with its mark of unsaved changes, the question before unsaved points are set aside,
-// and points files dropped on any window.
+// The points as a document in files: New, Open, Import, Save, Save As, the plot window's title
+// with its mark of unsaved changes, and the question before unsaved points are set aside.
 //
 // vell's own files and plain tables of two columns open at once. Any other file (more columns,
 // lines passed over, a guessed decimal mark or code page) opens through the import preview,
@@ -30,10 +29,6 @@ void Import();
 // False when nothing was saved (the user cancelled, or writing failed and was reported).
 bool Save();
 bool SaveAs();
-void ExportPlot();
-
-// A file that takes longer than this to read shows its progress, with Cancel.
-extern int progressAfterMs;
 
 // Opens the points file at path, after asking about unsaved changes; false when it did not
 // open (the user cancelled, or the file could not be read and the errors were shown).
@@ -42,13 +37,11 @@ bool OpenPath(const QString& path);
 bool ImportPath(const QString& path);
 // Saves to path; false, with the failure reported, when it could not be written.
 bool SaveTo(const QString& path);
-// Writes the plot as a PNG at 300 dpi, an SVG or a PDF, by the name's ending.
-bool ExportTo(const QString& path);
-// Whether `path` ends in a kind of picture Export Plot writes (.png, .svg, .pdf); else `why`.
-bool PictureEnding(const QString& path, QString& why);
-// The picture of `view` that ExportTo writes to `path`; null, with `why`, for an ending that
-// names no kind of picture.
-QByteArray Picture(Views::View& view, const QString& path, QString& why);
+// Writes the bytes to the file whole, or leaves it as it was and says why; `what` names the
+// command in the message ("Save").
+bool Write(const QString& file, const QByteArray& bytes, const QString& what);
+// The folder of the last file opened or saved, else the home folder.
+QString Folder();
 
 // Brings back points as unsaved changes to the file they came from (empty: none).
 void Restore(const PointsText::Sheet& sheet, const QString& origin);

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QClipboard>
 #include <QGridLayout>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -13,11 +11,11 @@
 #include <optional>
 
 #include "app/document/Document.h"
+#include "app/results/CopyResults.h"
+#include "app/results/ResultText.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
-#include "data/fit/RoundedResult.h"
 #include "framework/Host.h"
-#include "framework/HostMenus.h"
 #include "framework/QtText.h"
 #include "framework/Strings.h"
 
@@ -31,10 +29,6 @@ using LineFit::Missing;
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(FitQualityPanel)
 };
-
-// The names of the fits, as the data layer gives them, for the translations to find.
-[[maybe_unused]] const char* const kFitNames[] = {QT_TRANSLATE_NOOP("FitQualityPanel", "common S0"), QT_TRANSLATE_NOOP("FitQualityPanel", "weighted by σy"),
-                                                  QT_TRANSLATE_NOOP("FitQualityPanel", "errors in x and y (York)")};
 
 QString chi2WithS0() { return QStringLiteral("χ² = Σ((y − A·x − B)/S0)²"); }
 QString scatterFormula() { return Tr::tr("s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line"); }
@@ -104,45 +98,6 @@ private:
     QString formula_;
 };
 
-// The fit in use, in words.
-QString fitName(const LineFit::Result& fit) { return Tr::tr(LineFit::Name(fit.kind)); }
-
-QString rounded(const QString& name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error)); }
-
-// A and B rounded to the errors shown with them, a line each, marked when they are the
-// scatter's. Without a fit, why, in a sentence.
-QStringList roundedAB(const LineFit::Result& r) {
-    if (!r.ok()) return {WhyNoResult(r)};
-    const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
-    return {rounded(QStringLiteral("A"), r.a, r.shown.sa) + marked, rounded(QStringLiteral("B"), r.b, r.shown.sb) + marked};
-}
-
-// The results as lines of "name = value": A and B rounded to their errors, then N, S0 and the
-// figures the fit has.
-QStringList resultLines() {
-    const LineFit::Result& r = Document::The().Current().result;
-    if (r.kind != LineFit::Kind::common) {
-        QStringList lines{rounded(QStringLiteral("A"), r.a, r.sa), rounded(QStringLiteral("B"), r.b, r.sb)};
-        lines << Tr::tr("fit = %1").arg(fitName(r)) << QStringLiteral("N = %1").arg(r.n);
-        if (r.kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
-        if (r.saScaled) {
-            lines << rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), r.a, *r.saScaled) << rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), r.b, *r.sbScaled)
-                  << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
-        }
-        return lines;
-    }
-    QStringList lines = roundedAB(r);
-    lines << QStringLiteral("N = %1").arg(r.n) << QStringLiteral("S0 = %1").arg(shortestText(Document::The().Current().request.s0));
-    if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
-    if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
-    if (r.s) {
-        lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << rounded(Tr::tr("A (from the scatter)"), r.a, *r.saScatter)
-              << rounded(Tr::tr("B (from the scatter)"), r.b, *r.sbScatter);
-    }
-    if (r.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
-    return lines;
-}
-
 // The figures of one panel, refreshed as the panel's own slot so that none outlives it.
 class Panel : public QGroupBox {
 public:
@@ -178,7 +133,7 @@ public:
         grid_->addWidget(fit_, 5, 2, 1, 2);
         copy_->setObjectName(QStringLiteral("CopyResults"));
         grid_->addWidget(copy_, 4, 3, Qt::AlignRight);
-        connect(copy_, &QPushButton::clicked, this, &CopyResults);
+        connect(copy_, &QPushButton::clicked, this, &CopyResults::Copy);
         for (Figure* f : {&sa_, &sb_}) f->ReserveLabel(Tr::tr("SA from the scatter (s = 8.888E-8)"));
         grid_->setHorizontalSpacing(8);
         grid_->setContentsMargins(6, 4, 6, 4);
@@ -196,14 +151,14 @@ public:
         if (Document::The().FitCount() == shownFit_) return;
         shownFit_ = Document::The().FitCount();
         const LineFit::Result& r = Document::The().Current().result;
-        fit_->setText(Tr::tr("Fit: ") + fitName(r) + (r.kind == LineFit::Kind::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
+        fit_->setText(Tr::tr("Fit: ") + ResultText::FitName(r) + (r.kind == LineFit::Kind::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
         n_.ShowCount(r.n, Missing::nothing);
         nu_.ShowCount(r.nu, Missing::fewPoints);
         r2_.Show(r.r2, r.whyNoR2);
         chi2_.Show(r.chi2, r.whyNoChi2);
         chi2nu_.Show(r.chi2nu, r.whyNoChi2);
         q_.Show(r.q, r.whyNoChi2);
-        results_->setText(roundedAB(r).join(QLatin1Char('\n')));
+        results_->setText(ResultText::RoundedAB(r).join(QLatin1Char('\n')));
         if (r.kind != LineFit::Kind::common) {
             ShowScaled(r);
             return;
@@ -247,34 +202,6 @@ private:
 };
 
 }  // namespace
-
-QString WhyNoResult(const LineFit::Result& r) {
-    switch (r.why) {
-        case LineFit::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
-        case LineFit::Why::fewPoints: return Tr::tr("No result: one point; a line needs two.");
-        case LineFit::Why::noSpread: return Tr::tr("No result: all x are equal, so no line can be fitted.");
-        case LineFit::Why::noConvergence:
-            return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
-        case LineFit::Why::nothing: break;
-    }
-    return {};
-}
-
-void RegisterCommands() { HostMenus::AddCommand("Edit.CopyResults", CopyResults); }
-
-void CopyResults() {
-    const QStringList lines = resultLines();
-    QString html = QStringLiteral("<table>");
-    for (const QString& line : lines)
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),
-                                                                   line.section(QStringLiteral(" = "), 1).toHtmlEscaped());
-    html += QStringLiteral("</table>");
-    auto* data = new QMimeData;
-    data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    data->setHtml(html);
-    QApplication::clipboard()->setMimeData(data);
-    Host::ShowStatus(Tr::tr("Copied the results"));
-}
 
 QWidget* Create(QWidget* parent) {
     auto* panel = new Panel(parent);

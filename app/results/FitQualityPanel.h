@@ -12,14 +12,7 @@ class QWidget;
 
 namespace FitQualityPanel {
 
-// Adds "Edit.CopyResults" to the host's commands; call before the menus are built.
-void RegisterCommands();
 // The panel, kept up to date at every refresh.
 QWidget* Create(QWidget* parent);
-// Puts the rounded results, N, S0 and the scatter figures on the clipboard, as text and as a
-// small HTML table.
-void CopyResults();
-// Why a fit of the points' own errors has no result, in a sentence.
-QString WhyNoResult(const LineFit::Result& r);
 
 }  // namespace FitQualityPanel

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/files/Files.h"
-#include "app/results/FitQualityPanel.h"
+#include "app/export/PlotExport.h"
+#include "app/results/ResultText.h"
 #include "app/files/PointsFile.h"
 #include "app/files/TableFindings.h"
 #include "data/fit/ColumnPoints.h"
@@ -151,7 +151,7 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     const char* kind = r.kind == LineFit::Kind::york ? "york" : ownErrors ? "weighted" : "common";
     std::optional<std::int32_t> iterations;
     if (r.kind == LineFit::Kind::york) iterations = r.iterations;
-    if (ownErrors && !r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(FitQualityPanel::WhyNoResult(r)));
+    if (ownErrors && !r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::WhyNoResult(r)));
     std::string out;
     if (json) {
         out = "{\"N\": " + std::to_string(n);
@@ -187,7 +187,7 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
                             .arg(PointsText::Look::kWidestMm));
     }
     QString why;
-    if (!Files::PictureEnding(out, why)) return fail(why);
+    if (!PlotExport::PictureEnding(out, why)) return fail(why);
     std::optional<PointsText::Result> read = readPoints(file, parser, o);
     if (!read) return 1;
     PointsText::Sheet& sheet = read->sheet;
@@ -209,7 +209,7 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
     view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
     view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data), {LineFit::Model::line, LineFit::Errors::fromPoints, s0}), s0);
-    const QByteArray bytes = Files::Picture(*view, out, why);
+    const QByteArray bytes = PlotExport::Picture(*view, out, why);
     QFile written(out);
     if (!written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size() || !written.flush())
         return fail(QStringLiteral("cannot write %1: %2").arg(out, written.errorString()));

@@ -6,8 +6,9 @@
 #include <QMenuBar>
 
 #include "app/shell/Config.h"
+#include "app/export/PlotExport.h"
 #include "app/files/Files.h"
-#include "app/results/FitQualityPanel.h"
+#include "app/results/CopyResults.h"
 #include "app/points/PointTable.h"
 #include "app/points/PointsClipboard.h"
 #include "app/files/Recovery.h"
@@ -28,11 +29,12 @@ struct Tr {
 QMainWindow* BuildHost() {
     QMainWindow* main = Host::CreateMainWindow();
     Files::RegisterCommands();
+    PlotExport::RegisterCommands();
     Undo::RegisterCommands();
     PointTable::RegisterCommands();
     PointsClipboard::RegisterCommands();
     Windows::RegisterCommands();
-    FitQualityPanel::RegisterCommands();
+    CopyResults::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Windows::Install();
     Config::Setup();

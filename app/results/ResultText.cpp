@@ -1,0 +1,69 @@
+#include "app/results/ResultText.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "data/fit/RoundedResult.h"
+#include "framework/QtText.h"
+
+namespace ResultText {
+
+namespace {
+
+// The texts of the results, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Results)
+};
+
+// The names of the fits, as the data layer gives them, for the translations to find.
+[[maybe_unused]] const char* const kFitNames[] = {QT_TRANSLATE_NOOP("Results", "common S0"), QT_TRANSLATE_NOOP("Results", "weighted by σy"),
+                                                  QT_TRANSLATE_NOOP("Results", "errors in x and y (York)")};
+
+}  // namespace
+
+QString FitName(const LineFit::Result& fit) { return Tr::tr(LineFit::Name(fit.kind)); }
+
+QString Rounded(const QString& name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error)); }
+
+QStringList RoundedAB(const LineFit::Result& r) {
+    if (!r.ok()) return {WhyNoResult(r)};
+    const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
+    return {Rounded(QStringLiteral("A"), r.a, r.shown.sa) + marked, Rounded(QStringLiteral("B"), r.b, r.shown.sb) + marked};
+}
+
+QStringList Lines(const LineFit::Result& r, double s0) {
+    if (r.kind != LineFit::Kind::common) {
+        QStringList lines{Rounded(QStringLiteral("A"), r.a, r.sa), Rounded(QStringLiteral("B"), r.b, r.sb)};
+        lines << Tr::tr("fit = %1").arg(FitName(r)) << QStringLiteral("N = %1").arg(r.n);
+        if (r.kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
+        if (r.saScaled) {
+            lines << Rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), r.a, *r.saScaled) << Rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), r.b, *r.sbScaled)
+                  << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
+        }
+        return lines;
+    }
+    QStringList lines = RoundedAB(r);
+    lines << QStringLiteral("N = %1").arg(r.n) << QStringLiteral("S0 = %1").arg(shortestText(s0));
+    if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
+    if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
+    if (r.s) {
+        lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << Rounded(Tr::tr("A (from the scatter)"), r.a, *r.saScatter)
+              << Rounded(Tr::tr("B (from the scatter)"), r.b, *r.sbScatter);
+    }
+    if (r.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
+    return lines;
+}
+
+QString WhyNoResult(const LineFit::Result& r) {
+    switch (r.why) {
+        case LineFit::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
+        case LineFit::Why::fewPoints: return Tr::tr("No result: one point; a line needs two.");
+        case LineFit::Why::noSpread: return Tr::tr("No result: all x are equal, so no line can be fitted.");
+        case LineFit::Why::noConvergence:
+            return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
+        case LineFit::Why::nothing: break;
+    }
+    return {};
+}
+
+}  // namespace ResultText

@@ -1,0 +1,26 @@
+#pragma once
+// A fit's results in words, as the quality panel shows them and Copy Results copies them: A and
+// B rounded to their errors (the Particle Data Group's rule), the figures of the fit's quality,
+// and why there is no result.
+
+#include <QString>
+#include <QStringList>
+
+#include "data/fit/LineFit.h"
+
+namespace ResultText {
+
+// The fit in words: "common S0", "weighted by σy", "errors in x and y (York)".
+QString FitName(const LineFit::Result& fit);
+// "name = value ± error", rounded.
+QString Rounded(const QString& name, double value, double error);
+// A and B rounded to the errors shown with them, a line each, marked when they are the
+// scatter's. Without a fit, why, in a sentence.
+QStringList RoundedAB(const LineFit::Result& r);
+// The results as lines of "name = value": A and B rounded to their errors, then N, S0 (s0) and
+// the figures the fit has.
+QStringList Lines(const LineFit::Result& r, double s0);
+// Why a fit has no result, in a sentence.
+QString WhyNoResult(const LineFit::Result& r);
+
+}  // namespace ResultText

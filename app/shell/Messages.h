@@ -1,0 +1,15 @@
+#pragma once
+// The program's own message boxes, and the window they stand over.
+
+#include <QString>
+
+class QWidget;
+
+namespace Messages {
+
+// The window a dialog of the program stands over: the active one, else the main window.
+QWidget* Parent();
+// A warning with an OK button: what happened, and what more there is to say of it.
+void Warn(const QString& title, const QString& text, const QString& details = {});
+
+}  // namespace Messages
