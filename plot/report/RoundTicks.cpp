@@ -53,12 +53,19 @@ void writeOut(Axis& a) {
         return;
     }
     // The ticks share their leading digits: those go into the offset, down to the
-    // place above the ticks' spread.
+    // place above the ticks' spread. The offset is a whole number of steps, so that
+    // what is left of a tick is as exact as the tick's multiple.
     const double spread = std::max(last - a.first, a.step);
-    const double unit = pow10(floorLog10(spread) + 1);
-    a.offset = std::floor(a.first / unit) * unit;
-    const double rest = std::max(std::fabs(a.first - a.offset), std::fabs(last - a.offset));
-    a.power = rest >= kSmallest && wholeDigits(rest) + std::max(0, -digit) <= kMostDigits ? 0 : engineering(rest);
+    std::int32_t place = floorLog10(spread) + 1;
+    const double steps = std::round(pow10(place) / a.step);  // 10^(place − n) / m for a step m·10ⁿ: whole
+    a.offsetDigits = std::floor(a.index / steps);
+    a.offsetIndex = a.offsetDigits * steps;
+    a.offset = a.offsetIndex * a.step;
+    // Written with no digit more than it takes.
+    while (a.offsetDigits != 0 && std::fmod(a.offsetDigits, 10) == 0) a.offsetDigits /= 10, ++place;
+    a.offsetPower = place;
+    const double rest = std::max(std::fabs(a.index - a.offsetIndex), std::fabs(a.index + a.count - 1 - a.offsetIndex)) * a.step;
+    a.power = rest == 0 || (rest >= kSmallest && wholeDigits(rest) + std::max(0, -digit) <= kMostDigits) ? 0 : engineering(rest);
     a.decimals = std::max(0, a.power - digit);
 }
 
@@ -112,7 +119,7 @@ Axis firstFitting(double lo, double hi, std::int32_t most, Fits fits) {
 }  // namespace
 
 std::string Axis::Label(std::int32_t i) const {
-    double v = (At(i) - offset) / pow10(power);
+    double v = (index + i - offsetIndex) * step / pow10(power);
     if (std::fabs(v) < step / pow10(power) * 1e-6) v = 0;  // no "−0.0" where zero was meant
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", static_cast<int>(decimals), std::fabs(v));
@@ -131,17 +138,14 @@ std::string Axis::Note() const {
     std::string note = power == 0 ? "" : "·" + PowerOfTen(power);
     if (offset == 0) return note;
     // The offset as an integer unless it ends in zeros: "+ 1000010", "+ 1·10⁹",
-    // "− 2.5·10⁻⁶".
-    const double size = std::fabs(offset);
+    // "− 2.5·10⁻⁶"; its digits are whole and end in no zero.
+    const std::string digits = std::to_string(static_cast<long long>(std::fabs(offsetDigits)));
     std::string written;
-    if (size < 1e15 && size == std::floor(size) && std::fmod(size, 1000) != 0) {
-        written = std::to_string(static_cast<long long>(size));
+    if (offsetPower >= 0 && offsetPower < 3 && digits.size() + static_cast<std::size_t>(offsetPower) <= 15) {
+        written = digits + std::string(static_cast<std::size_t>(offsetPower), '0');
     } else {
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, size, std::chars_format::scientific).ptr;
-        const std::string s(text, end);
-        const std::size_t e = s.find('e');
-        written = s.substr(0, e) + "·" + PowerOfTen(std::stoi(s.substr(e + 1)));
+        const std::string mantissa = digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
+        written = mantissa + "·" + PowerOfTen(offsetPower + static_cast<std::int32_t>(digits.size()) - 1);
     }
     return note + (note.empty() ? "" : " ") + (offset < 0 ? "\u2212 " : "+ ") + written;
 }

@@ -21,7 +21,10 @@ struct Axis {
     double step = 0;         // > 0
     std::int32_t count = 0;  // ticks first, first + step, …; 0 when the range has none
     std::int32_t power = 0;  // numbers are written in units of 10^power …
-    double offset = 0;       // … after this is taken off
+    double offset = 0;       // … after this is taken off: offsetIndex steps, or digits·10^offsetPower
+    double offsetIndex = 0;
+    double offsetDigits = 0;
+    std::int32_t offsetPower = 0;
     std::int32_t decimals = 0;
 
     // One rounding from the exact multiple, so that the ends are the multiples the range was
