@@ -138,6 +138,16 @@ TEST(ExactFit, ValuesSpanningTheDoubleRange) {
     };
     Worst worst;
     for (const auto& [name, points] : cases) checkAgainstExact(points, 0.5, name, worst);
+    // A list long enough to be summed in two halves at once, each half with values of its own
+    // binary orders and signs, a few subnormal: the halves' sums join exactly.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    Points halves;
+    for (int i = 0; i < 70000; ++i) {
+        const double x = i < 35000 ? 0.5 + unit(random) / 2 : -std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 11));
+        halves.push_back({x, i % 997 == 0 ? 1e-310 * unit(random) : 2 * x - 1 + 0.01 * (unit(random) - 0.5)});
+    }
+    checkAgainstExact(halves, 0.5, "two halves of other orders", worst);
     report("wide", worst);
 }
 

@@ -1,5 +1,38 @@
 #include "data/fit/ExactSums.h"
 
+namespace ExactSums {
+
+namespace {
+
+// v counted in units of 2^from, in units of 2^to (to <= from).
+Integer inUnits(const Integer& v, std::int64_t from, std::int64_t to) {
+    const Integer magnitude = v.Shifted(from - to);
+    return v.IsNegative() ? Integer{} - magnitude : magnitude;
+}
+
+}  // namespace
+
+Sums Join(const Sums& a, const Sums& b) {
+    if (a.n == 0) return b;
+    if (b.n == 0) return a;
+    Sums s;
+    s.n = a.n + b.n;
+    s.finite = a.finite && b.finite;
+    s.ex = std::min(a.ex, b.ex);
+    s.ey = std::min(a.ey, b.ey);
+    auto join = [](const Integer& p, std::int64_t pUnit, const Integer& q, std::int64_t qUnit, std::int64_t unit) {
+        return inUnits(p, pUnit, unit) + inUnits(q, qUnit, unit);
+    };
+    s.x = join(a.x, a.ex, b.x, b.ex, s.ex);
+    s.y = join(a.y, a.ey, b.y, b.ey, s.ey);
+    s.xx = join(a.xx, 2 * a.ex, b.xx, 2 * b.ex, 2 * s.ex);
+    s.xy = join(a.xy, a.ex + a.ey, b.xy, b.ex + b.ey, s.ex + s.ey);
+    s.yy = join(a.yy, 2 * a.ey, b.yy, 2 * b.ey, 2 * s.ey);
+    return s;
+}
+
+}  // namespace ExactSums
+
 namespace ExactSums::detail {
 
 using ExactInteger::Words;

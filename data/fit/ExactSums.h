@@ -77,6 +77,10 @@ struct AllCells {
 
 }  // namespace detail
 
+// The sums of two sets of points as the sums of all of them, as exact as each: the same,
+// whichever way the points were parted.
+Sums Join(const Sums& a, const Sums& b);
+
 // `each(f)` calls f(x, y) for each point.
 template <class Each>
 Sums Of(Each each) {

@@ -1,7 +1,6 @@
 #include "data/fit/LineFit.h"
 
 #include <cmath>
-#include <future>
 
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/CommonFit.h"
@@ -27,11 +26,9 @@ template <class Points>
 Result Of(const Points& points, const Request& request) {
     const Kind kind = KindOf(points, request);
     if (kind == Kind::common) return CommonFit::Of(VellVell::FitOf(points, request.s0), request.s0);
-    // The common fit gives K; it runs beside the fit of the errors, on the other core.
-    std::future<VellVell::Fit> common =
-        std::async(std::launch::async, [&points, s0 = request.s0] { return VellVell::FitOf(points, s0); });
+    // The common fit gives K; each takes both cores in turn.
     Result r = kind == Kind::york ? YorkFit::Of(points, request.s0) : WeightedFit::Of(points, request.s0);
-    const VellVell::Fit exact = common.get();
+    const VellVell::Fit exact = VellVell::FitOf(points, request.s0);
     r.k = exact.k;
     if (!std::isfinite(exact.a)) r.whyNoR2 = Missing::noFit;
     else if (!std::isfinite(exact.k)) r.whyNoR2 = Missing::sameY;

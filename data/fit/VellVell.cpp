@@ -78,9 +78,14 @@ template <class Points>
 Fit FitOf(const Points& points, double s0) {
     double x0 = 0, y0 = 0, sy0 = 0;
     const bool any = points.Front(s0, x0, y0, sy0);
-    const ExactSums::Sums sums =
-        ExactSums::Of([&points](auto&& f) { FitPoints::Each<false>(points, 0, [&f](double x, double y, double, double) { f(x, y); }); });
-    return fit(sums, any ? y0 : 0, s0);
+    auto sumsOf = [&points](int half) {
+        return ExactSums::Of([&points, half](auto&& f) { points.template Walk<false>(half, 0, [&f](double x, double y, double, double) { f(x, y); }); });
+    };
+    // Exact sums add up in any order: a long walk is summed in two halves at once.
+    if (!points.Halved()) return fit(sumsOf(0), any ? y0 : 0, s0);
+    ExactSums::Sums first, second;
+    ChainHalves::Helper::Get().Both([&] { second = sumsOf(1); }, [&] { first = sumsOf(0); });
+    return fit(ExactSums::Join(first, second), any ? y0 : 0, s0);
 }
 
 template Fit FitOf(const FitPoints::ListPoints&, double);

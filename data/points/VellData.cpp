@@ -242,12 +242,19 @@ void Data::RemoveAt(const std::vector<std::int32_t>& positions) {
 
 const Point* Data::Middle() const {
     if (middleShape_ != shape_) {
+        const Point* before = fp;
         const Point* q = fp->next;
-        for (std::int32_t i = 0; i < mn / 2 && q != nullptr; ++i) q = q->next;
+        for (std::int32_t i = 0; i < mn / 2 && q != nullptr; ++i) before = q, q = q->next;
         middle_ = q;
+        beforeMiddle_ = before;
         middleShape_ = shape_;
     }
     return middle_;
+}
+
+const Point* Data::BeforeMiddle() const {
+    Middle();
+    return beforeMiddle_;
 }
 
 std::shared_ptr<Data> NewData() { return std::make_shared<Data>(); }

@@ -87,6 +87,8 @@ public:
     // passes by two threads; found by a walk the first time it is asked after points came or
     // went. Not to be asked from two threads at once.
     const Point* Middle() const;
+    // The point just before it in the chain, where the first half ends.
+    const Point* BeforeMiddle() const;
 
 private:
     bool CursorOnPoint() const { return n >= 1 && n <= mn; }
@@ -109,6 +111,7 @@ private:
     std::uint64_t shape_ = 0;
     std::int32_t withSy_ = 0, withSx_ = 0, leftOut_ = 0;
     mutable const Point* middle_ = nullptr;
+    mutable const Point* beforeMiddle_ = nullptr;
     mutable std::uint64_t middleShape_ = ~std::uint64_t{0};
 };
 

@@ -4,8 +4,10 @@
 #include "plot/Layout.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
+#include "data/points/ChainHalves.h"
 #include "data/text/PointsText.h"
 #include "framework/Dialog.h"
 #include "plot/VellPlot.h"
@@ -14,18 +16,36 @@
 namespace VellPlot {
 
 // The range of the points, widened by a tenth of itself at each end; the grid spacing is
-// that tenth, or 1 when all points share one value along the axis.
-// The walk goes from position mn down to 1 with a pointer of its own; the cursor stays put.
+// that tenth, or 1 when all points share one value along the axis. The range begins at the
+// point at the head of the chain and takes in every other point that is not NaN; a long list is
+// walked in two halves at once, the second half's points taken in as the first half's are.
+// The walks have pointers of their own; the cursor stays put.
 void View::SetMaxMin(Ranges& r) const {
-    const VellData::Point* q = data->fp->next;
-    r.xmin = r.xmax = q->x;
-    r.ymin = r.ymax = q->y;
-    for (q = q->next; q != nullptr; q = q->next) {
-        if (q->y < r.ymin) r.ymin = q->y;
-        else if (q->y > r.ymax) r.ymax = q->y;
-        if (q->x < r.xmin) r.xmin = q->x;
-        else if (q->x > r.xmax) r.xmax = q->x;
+    struct Reach {
+        double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+        // A NaN changes nothing.
+        void Take(double x, double y) {
+            if (x < xmin) xmin = x;
+            if (x > xmax) xmax = x;
+            if (y < ymin) ymin = y;
+            if (y > ymax) ymax = y;
+        }
+    };
+    const VellData::Point* const first = data->fp->next;
+    const auto halves = ChainHalves::Halves(first->next, ChainHalves::SplitAt(*data), [](const VellData::Point* from, const VellData::Point* to) {
+        Reach reach;
+        for (const VellData::Point* q = from; q != to; q = q->next) reach.Take(q->x, q->y);
+        return reach;
+    });
+    // A first point that is NaN leaves the range NaN.
+    Reach all{first->x, first->x, first->y, first->y};
+    for (const Reach& half : halves) {
+        if (half.xmin < all.xmin) all.xmin = half.xmin;
+        if (half.xmax > all.xmax) all.xmax = half.xmax;
+        if (half.ymin < all.ymin) all.ymin = half.ymin;
+        if (half.ymax > all.ymax) all.ymax = half.ymax;
     }
+    r.xmin = all.xmin, r.xmax = all.xmax, r.ymin = all.ymin, r.ymax = all.ymax;
 
     auto widen = [](double& lo, double& hi, double& spacing) {
         spacing = hi == lo ? 1.0 : (hi - lo) / 10;

@@ -32,6 +32,10 @@ void Coverage::Fill(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t
     }
 }
 
+void Coverage::Join(const Coverage& other) {
+    for (std::size_t i = 0; i < bits_.size(); ++i) bits_[i] |= other.bits_[i];
+}
+
 bool Coverage::AllCovered(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const {
     l = std::max<std::int64_t>(l, 0);
     t = std::max<std::int64_t>(t, 0);

@@ -20,6 +20,8 @@ public:
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
         return (bits_[static_cast<std::size_t>(y * words_ + x / 64)] >> (x % 64) & 1) != 0;
     }
+    // Covers what `other`, of the same size, covers too.
+    void Join(const Coverage& other);
     // Whether every pixel of [l, r) × [t, b) inside is covered.
     bool AllCovered(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const;
     // Calls rect(l, t, r, b) for rectangles [l, r) × [t, b) that do not overlap and together

@@ -66,6 +66,15 @@ void DenseMarks::CountUnder(const CornerCount& places) {
     for (std::int64_t r = 0; r < cellRows_; ++r) rowPlaces_[static_cast<std::size_t>(r)] = places.Down(Middle(static_cast<double>(r) + 0.5));
 }
 
+void DenseMarks::Join(const DenseMarks& other) {
+    for (std::size_t i = 0; i < marked_.size(); ++i) marked_[i] |= other.marked_[i];
+    for (std::size_t c = 0; c < fromAbove_.size(); ++c) {
+        fromAbove_[c] = std::max(fromAbove_[c], other.fromAbove_[c]);
+        fromBelow_[c] = std::min(fromBelow_[c], other.fromBelow_[c]);
+    }
+    counted_.Add(other.counted_.counts);
+}
+
 void DenseMarks::Draw(Views::Frame& f) const {
     const double u = static_cast<double>(unit_), viewBottom = origin_ + static_cast<double>(tall_) * u;
     // The first pixel whose centre lies at or beyond v units, as devices fill rectangles.

@@ -9,9 +9,11 @@
 // lengths, and a fixed few megabytes.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "data/points/ChainHalves.h"
 #include "plot/dense/Coverage.h"
 #include "plot/dense/PixelGrid.h"
 #include "plot/VellPlot.h"
@@ -41,6 +43,11 @@ public:
             ++counts_[static_cast<std::size_t>(line * (length_ + 1) + from)];
             --counts_[static_cast<std::size_t>(line * (length_ + 1) + to)];
         }
+    }
+
+    // Takes in the bars of `other`, of the same size.
+    void Join(const Spans& other) {
+        for (std::size_t i = 0; i < counts_.size(); ++i) counts_[i] += other.counts_[i];
     }
 
     // Calls covered(line, from, to) for each run of pixels under some bar.
@@ -78,47 +85,92 @@ void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, doubl
         return static_cast<std::int64_t>(at + kFar) - static_cast<std::int64_t>(kFar);
     };
 
-    Coverage ink(width, tall);
-    Spans yBars(width, tall), xBars(tall, width);
-    // Where a marker or a cap has begun already: many points land on the same pixels.
-    Coverage markers(width, tall), yCaps(width, tall), xCaps(width, tall);
-    auto once = [&](Coverage& placed, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-        if (l < 0 || t < 0 || l >= width || t >= tall) {
-            ink.Fill(l, t, r, b);  // a shape from outside the grid's edge: rare
-        } else if (!placed.Covered(l, t)) {
-            placed.Fill(l, t, l + 1, t + 1);
-            ink.Fill(l, t, r, b);
+    // What one walk covers: the ink of markers and caps, and the bars as counts.
+    struct Cover {
+        Coverage ink;
+        Spans yBars, xBars;
+        CornerCount corners;
+    };
+    // The points from `from` up to `to` (nullptr: the end), as if the point `after` had just
+    // been painted.
+    auto walk = [&](const VellData::Point* after, const VellData::Point* from, const VellData::Point* to, Cover& cover) {
+        Coverage& ink = cover.ink;
+        // Where a marker or a cap has begun already, one coverage for each of the shapes it
+        // may have there (an odd or even number of pixels across and down: a shape's size
+        // differs by at most one with where it falls): many points land on the same pixels.
+        struct Placed {
+            std::array<Coverage, 4> shapes;
+            explicit Placed(std::int64_t w, std::int64_t h) : shapes{Coverage(w, h), Coverage(w, h), Coverage(w, h), Coverage(w, h)} {}
+        };
+        Placed markers(width, tall), yCaps(width, tall), xCaps(width, tall);
+        auto once = [&](Placed& placed, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+            Coverage& shape = placed.shapes[static_cast<std::size_t>(((r - l) & 1) * 2 + ((b - t) & 1))];
+            if (l < 0 || t < 0 || l >= width || t >= tall) {
+                ink.Fill(l, t, r, b);  // a shape from outside the grid's edge: rare
+            } else if (!shape.Covered(l, t)) {
+                shape.Fill(l, t, l + 1, t + 1);
+                ink.Fill(l, t, r, b);
+            }
+        };
+        // A point that lands where the one before it did, to a quarter pixel, with bars as long
+        // to a quarter pixel, adds nothing: neighbours in a long list mostly do.
+        // The quarter pixels are compared one by one: the four at once would go through memory,
+        // and reading them back whole stalls on every point.
+        std::int64_t lastX = -1, lastY = -1, lastSy = -1, lastSx = -1;
+        auto sameAsLast = [&](double x, double y, double sy, double sx) {
+            const auto quarters = [&](double v) { return static_cast<std::int64_t>(v * perUnit * 4); };
+            const std::int64_t keyX = quarters(x), keyY = quarters(y), keySy = quarters(sy), keySx = quarters(sx);
+            const bool same = keyX == lastX && keyY == lastY && keySy == lastSy && keySx == lastSx;
+            lastX = keyX, lastY = keyY, lastSy = keySy, lastSx = keySx;
+            return same;
+        };
+        // Where a point stands and how long its bars are, in units; false far off the device.
+        auto place = [&](const VellData::Point& q, double& x, double& y, double& sy, double& sx) {
+            x = m.x.origin + (q.x - m.x.from) * m.x.scale, y = m.y.origin - (q.y - (lean * q.x + offset) - m.y.from) * m.y.scale;
+            sy = std::fabs((VellData::Given(q.sy) ? q.sy : s0) * m.y.scale);
+            sx = VellData::Given(q.sx) && q.sx > 0 ? std::fabs(q.sx * m.x.scale) : 0;
+            return std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit;  // NaN too: far beyond any device
+        };
+        double x = 0, y = 0, sy = 0, sx = 0;
+        if (after != nullptr && place(*after, x, y, sy, sx)) sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit));
+        for (const VellData::Point* q = from; q != to; q = q->next) {
+            const bool near = place(*q, x, y, sy, sx);
+            if (corners != nullptr) cover.corners.Take(x, y);
+            if (!near) continue;
+            if (sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit))) continue;
+            // A point off the view leaves its marker out; its bars may still reach in.
+            const std::int64_t left = pixelAt(x - kHalfMarker), right = pixelAt(x + kHalfMarker);
+            once(markers, left, pixelAt(y - kHalfMarker), right, pixelAt(y + kHalfMarker));
+            cover.yBars.Add(pixelAt(x - kHalfBar), pixelAt(x + kHalfBar), pixelAt(y - sy - kHalfBar), pixelAt(y + sy + kHalfBar));
+            for (const double capY : {y - sy, y + sy}) once(yCaps, left, pixelAt(capY - kHalfBar), right, pixelAt(capY + kHalfBar));
+            if (sx == 0) continue;
+            const std::int64_t top = pixelAt(y - kHalfMarker), bottom = pixelAt(y + kHalfMarker);
+            cover.xBars.Add(pixelAt(y - kHalfBar), pixelAt(y + kHalfBar), pixelAt(x - sx - kHalfBar), pixelAt(x + sx + kHalfBar));
+            for (const double capX : {x - sx, x + sx}) once(xCaps, pixelAt(capX - kHalfBar), top, pixelAt(capX + kHalfBar), bottom);
         }
     };
-    // A point that lands where the one before it did, to a quarter pixel, with bars as long to a
-    // quarter pixel, adds nothing: neighbours in a long list mostly do.
-    // The quarter pixels are compared one by one: the four at once would go through memory,
-    // and reading them back whole stalls on every point.
-    std::int64_t lastX = -1, lastY = -1, lastSy = -1, lastSx = -1;
-    auto sameAsLast = [&](double x, double y, double sy, double sx) {
-        const auto quarters = [&](double v) { return static_cast<std::int64_t>(v * perUnit * 4); };
-        const std::int64_t keyX = quarters(x), keyY = quarters(y), keySy = quarters(sy), keySx = quarters(sx);
-        const bool same = keyX == lastX && keyY == lastY && keySy == lastSy && keySx == lastSx;
-        lastX = keyX, lastY = keyY, lastSy = keySy, lastSx = keySx;
-        return same;
-    };
-    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        const double x = m.x.origin + (q->x - m.x.from) * m.x.scale, y = m.y.origin - (q->y - (lean * q->x + offset) - m.y.from) * m.y.scale;
-        if (corners != nullptr) corners->Take(x, y);
-        if (!(std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit)) continue;  // NaN too: far beyond any device
-        const double sy = std::fabs((VellData::Given(q->sy) ? q->sy : s0) * m.y.scale);
-        const double sx = VellData::Given(q->sx) && q->sx > 0 ? std::fabs(q->sx * m.x.scale) : 0;
-        if (sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit))) continue;
-        // A point off the view leaves its marker out; its bars may still reach in.
-        const std::int64_t left = pixelAt(x - kHalfMarker), right = pixelAt(x + kHalfMarker);
-        once(markers, left, pixelAt(y - kHalfMarker), right, pixelAt(y + kHalfMarker));
-        yBars.Add(pixelAt(x - kHalfBar), pixelAt(x + kHalfBar), pixelAt(y - sy - kHalfBar), pixelAt(y + sy + kHalfBar));
-        for (const double capY : {y - sy, y + sy}) once(yCaps, left, pixelAt(capY - kHalfBar), right, pixelAt(capY + kHalfBar));
-        if (sx == 0) continue;
-        const std::int64_t top = pixelAt(y - kHalfMarker), bottom = pixelAt(y + kHalfMarker);
-        xBars.Add(pixelAt(y - kHalfBar), pixelAt(y + kHalfBar), pixelAt(x - sx - kHalfBar), pixelAt(x + sx + kHalfBar));
-        for (const double capX : {x - sx, x + sx}) once(xCaps, pixelAt(capX - kHalfBar), top, pixelAt(capX + kHalfBar), bottom);
+    // The places counted under, with no point counted yet.
+    CornerCount places = corners != nullptr ? *corners : CornerCount{};
+    places.counts = {};
+    auto empty = [&] { return Cover{Coverage(width, tall), Spans(width, tall), Spans(tall, width), places}; };
+    // A long list in two halves at once, whose pixels join.
+    Cover all = empty();
+    const VellData::Point* const middle = ChainHalves::SplitAt(*data);
+    if (middle == nullptr) {
+        walk(nullptr, data->fp->next, nullptr, all);
+    } else {
+        // The second half takes its first point as the whole walk would, after the first half's last.
+        Cover second = empty();
+        ChainHalves::Helper::Get().Both([&] { walk(data->BeforeMiddle(), middle, nullptr, second); },
+                                        [&] { walk(nullptr, data->fp->next, middle, all); });
+        all.ink.Join(second.ink);
+        all.yBars.Join(second.yBars);
+        all.xBars.Join(second.xBars);
+        all.corners.Add(second.corners.counts);
     }
+    if (corners != nullptr) corners->Add(all.corners.counts);
+    Coverage& ink = all.ink;
+    Spans &yBars = all.yBars, &xBars = all.xBars;
     yBars.Runs([&](std::int64_t column, std::int64_t from, std::int64_t to) { ink.Fill(column, from, column + 1, to); });
     xBars.Runs([&](std::int64_t row, std::int64_t from, std::int64_t to) { ink.Fill(from, row, to, row + 1); });
     ink.Rectangles([&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {

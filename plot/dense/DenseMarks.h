@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
+#include "data/points/ChainHalves.h"
 #include "plot/report/ReportLayout.h"
 #include "plot/VellPlot.h"
 
@@ -53,6 +55,8 @@ public:
     // From now on, counts the points marked under the legend's places, to the cell: a cell
     // counts where the middle of a marker beginning in the cell's middle does.
     void CountUnder(const CornerCount& places);
+    // Takes in what `other`, of the same view and mapping, marked and counted.
+    void Join(const DenseMarks& other);
     // The places with the points counted under each.
     const CornerCount& Counted() const { return counted_; }
 
@@ -81,24 +85,35 @@ private:
 };
 
 // One walk over d's points marks each in `first` and in every one of `more`, all on the same
-// x; `corners`, when given, gets the counts of the points under its places on the first.
+// x; `corners`, when given, gets the counts of the points under its places on the first. A long
+// list is walked in two halves at once, the second marking copies that are then joined.
 template <class... More>
 void MarkAll(const VellData::Data& d, CornerCount* corners, DenseMarks& first, More&... more) {
-    auto walk = [&]<bool kCount>() {
-        for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-            const std::int64_t column = first.Column(q->x);
-            if (column < 0) continue;
-            first.Take<kCount>(column, q->x, q->y);
-            (more.Take(column, q->x, q->y), ...);
-        }
+    if (corners != nullptr) first.CountUnder(*corners);
+    auto walk = [&](const VellData::Point* from, const VellData::Point* to, DenseMarks& marks, auto&... others) {
+        auto each = [&]<bool kCount>() {
+            for (const VellData::Point* q = from; q != to; q = q->next) {
+                const std::int64_t column = marks.Column(q->x);
+                if (column < 0) continue;
+                marks.Take<kCount>(column, q->x, q->y);
+                (others.Take(column, q->x, q->y), ...);
+            }
+        };
+        if (corners == nullptr) each.template operator()<false>();
+        else each.template operator()<true>();
     };
-    if (corners == nullptr) {
-        walk.template operator()<false>();
-        return;
+    const VellData::Point* const middle = ChainHalves::SplitAt(d);
+    if (middle == nullptr) {
+        walk(d.fp->next, nullptr, first, more...);
+    } else {
+        DenseMarks firstCopy = first;
+        std::tuple<More...> copies{more...};
+        ChainHalves::Helper::Get().Both([&] { std::apply([&](auto&... others) { walk(middle, nullptr, firstCopy, others...); }, copies); },
+                                        [&] { walk(d.fp->next, middle, first, more...); });
+        first.Join(firstCopy);
+        std::apply([&](const auto&... others) { (more.Join(others), ...); }, copies);
     }
-    first.CountUnder(*corners);
-    walk.template operator()<true>();
-    *corners = first.Counted();
+    if (corners != nullptr) *corners = first.Counted();
 }
 
 }  // namespace VellPlot

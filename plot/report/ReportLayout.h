@@ -39,6 +39,10 @@ struct CornerCount {
     }
     // A point's middle at (x, y) in universal units.
     void Take(double x, double y) { Add(Across(x) & Down(y)); }
+    // Counts the points counted elsewhere.
+    void Add(const std::array<std::int64_t, 4>& more) {
+        for (std::size_t place = 0; place < counts.size(); ++place) counts[place] += more[place];
+    }
 };
 
 struct ReportLayout {
