@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/shell/Config.h"
-#include "app/files/PointsFile.h"
+#include "app/files/TableInPieces.h"
 #include "app/document/Document.h"
 #include "app/document/VellMain.h"
 #include "data/fit/VellVell.h"
@@ -102,7 +102,7 @@ void BM_OpenToPaintedPlot(benchmark::State& state) {
     }
     for (auto _ : state) {
         QString error;
-        const auto read = PointsFile::Read(file, "bench", error);
+        const auto read = TableInPieces::Read(file, "bench", error);
         if (!read || !read->ok()) state.SkipWithError("not read");
         Document::The().Load(read->sheet, read->sheet.s0);
         benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));

@@ -67,7 +67,7 @@ row("report look with band and residuals, 10^6 points, against the classic paint
 t = ns("BM_KeystrokePath/1000/0")
 row("keystroke path, 1000 points", f"{t / 1e6:.2f} ms", "< 4 ms (1.56 ms before painting by coverage)", t < 4e6)
 t, floor = ns("BM_KeystrokePath/1000000/0"), ns("BM_TwoStreamingPasses/1000000")
-row("keystroke path, 10^6 points", f"{t / 1e6:.2f} ms", "<= 16 ms", t <= 16e6)
+row("keystroke path, 10^6 points", f"{t / 1e6:.2f} ms", "<= 9 ms", t <= 9e6)
 row("keystroke path, 10^6 points / two streaming passes", f"{t / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {t / floor:.1f}",
     "<= 12", t <= 12 * floor)
 t = ns("BM_KeystrokePath/1000000/1")
@@ -78,7 +78,7 @@ row("weighted fit, 10^6 points / two streaming passes", f"{weighted / 1e6:.2f} m
 row("York fit, 10^6 points / two streaming passes", f"{york / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {york / floor:.1f} "
     f"({runs['BM_YorkFit']['passes']:.0f} passes)", "<= 25", york <= 25 * floor)
 t = ns("BM_OpenToPaintedPlot/1000000/iterations:3")
-row("open a 10^6-point file to a painted plot", f"{t / 1e6:.0f} ms", "<= 1000 ms", t <= 1e9)
+row("open a 10^6-point file to a painted plot", f"{t / 1e6:.0f} ms", "<= 120 ms", t <= 120e6)
 for arg, kind in ((0, "PDF"), (1, "SVG")):
     b = runs[f"BM_VectorPicture/{arg}/iterations:2"]
     t, size = ns(f"BM_VectorPicture/{arg}/iterations:2"), b["bytes"]
@@ -117,6 +117,14 @@ if len(sys.argv) > 5:
 if len(sys.argv) > 6:
     opened = float(open(sys.argv[6]).read().strip().split()[-2])
     row("vell with 10^6 points open, each with σy and σx (plot, table), peak memory", f"{opened:.0f} MB", "<= 120 MB", opened <= 120)
+
+if len(sys.argv) > 8:
+    commands = {r["command"]: r for r in json.load(open(sys.argv[7]))["results"]}
+    fit, awk = min(commands["vell"]["times"]), min(commands["awk"]["times"])
+    row("vell --fit, 10^7 points, start to exit / awk", f"{fit * 1e3:.0f} ms / {awk * 1e3:.0f} ms = {fit / awk:.2f}", "<= 0.8",
+        fit <= 0.8 * awk)
+    peak = int(open(sys.argv[8]).read().split()[-1]) / 1024
+    row("vell --fit, 10^7 points, peak memory", f"{peak:.0f} MB", "<= 64 MB", peak <= 64)
 
 widths = [max(len(r[i]) for r in rows) for i in range(4)]
 header = ("benchmark", "figure", "target", "")

@@ -167,6 +167,24 @@ private slots:
         QVERIFY(none.err.contains(QStringLiteral("point 2 has a y error of 0")));
     }
 
+    // A long file fitted with one common error is summed as it is read, a piece at a time: the
+    // same figures as its points held in columns give (a column of errors left empty holds them),
+    // S0 from a comment after the data included.
+    void aLongFileIsSummedAsItIsRead() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("long.tsv"));
+        QByteArray text = "x\ty\tsy\n";
+        for (int i = 0; i < 250000; ++i) text += QByteArray::number(i * 0.001, 'g', 17) + '\t' + QByteArray::number(2.5 * i + i % 17 * 0.1, 'g', 17) + "\t\n";
+        write(file, text + "# s0 = 0.05\n");
+        const Run summed = vell({QStringLiteral("--fit"), file});
+        QCOMPARE(summed.status, 0);
+        QVERIFY(summed.out.startsWith(QStringLiteral("N\t250000\nA\t")));
+        QVERIFY(summed.out.contains(QStringLiteral("\nchi2\t")));
+        const Run held = vell({QStringLiteral("--fit"), file, QStringLiteral("--sy"), QStringLiteral("3")});
+        QCOMPARE(held.status, 0);
+        QCOMPARE(summed.out, held.out);
+    }
+
     void columnsChosenOrGuessed() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("feder.csv"));

@@ -26,6 +26,7 @@
 
 #include "app/export/PlotExport.h"
 #include "app/files/Files.h"
+#include "app/files/TableInPieces.h"
 #include "app/files/TextFile.h"
 #include "app/points/PointTable.h"
 #include "app/files/Recovery.h"
@@ -502,11 +503,11 @@ private slots:
         QVERIFY(!Files::Modified());
     }
 
-    // A long text that looks plain gives its memory back as it is read; when it turns out not
-    // to be (a line after the data), the preview still shows it whole.
+    // A long text that looks plain is read a piece at a time; when it turns out not to be (a
+    // line after the data), the preview still shows it whole.
     void aLongTextReadOnceStillPreviews() {
         QByteArray text;
-        for (int i = 0; i < 20000; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(2 * i + 1) + '\n';
+        for (int i = 0; i < 250000; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(2 * i + 1) + '\n';
         write(at("long.tsv"), text + "end of the run\n");
         QString first, last;
         onPreview([&](const Preview& p) {
@@ -518,12 +519,50 @@ private slots:
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::OpenPath(at("long.tsv")));
         QCOMPARE(first, QStringLiteral("0 1"));
-        QCOMPARE(last, QStringLiteral("20000 points: x = column 1, y = column 2."));
+        QCOMPARE(last, QStringLiteral("250000 points: x = column 1, y = column 2."));
         VellData::Columns points;
         Document::The().Points().Values(points);
         const std::vector<double>&x = points.x, &y = points.y;
-        QCOMPARE(x.size(), std::size_t{20000});
-        QCOMPARE(y[12345], 24691.0);
+        QCOMPARE(x.size(), std::size_t{250000});
+        QCOMPARE(y[212345], 424691.0);
+    }
+
+    // A file read a piece at a time reads as its whole text does, whatever its first piece has to
+    // hold for its table and encoding to be found: many comments first, a code page's letter
+    // past the first megabyte, lines that end in "\r" alone, UTF-16.
+    void aFileReadInPiecesReadsAsItsWholeText() {
+        auto lines = [](int count, const char* end) {
+            QByteArray text;
+            for (int i = 0; i < count; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(i % 89 * 0.25) + end;
+            return text;
+        };
+        const QByteArray comments = QByteArray("# a note that is long enough to fill a line of its own\n").repeated(60000);
+        QByteArray utf16("\xFF\xFE");
+        for (const char c : lines(150000, "\n")) utf16.append(c).append('\0');
+        const struct {
+            const char* name;
+            QByteArray text;
+        } cases[] = {
+            {"plain", "x\ty\n" + lines(300000, "\n") + "# title = late\n"},
+            {"comments first", comments + "x\ty\n" + lines(200000, "\n")},
+            {"a code page's letter late", "x\ty\n" + lines(150000, "\n") + "# x = \xC4\xEB\xE8\xED\xE0\n" + lines(150000, "\n")},
+            {"ends in \\r alone", lines(300000, "\r")},
+            {"UTF-16", utf16},
+        };
+        for (const auto& c : cases) {
+            write(at("pieces.txt"), c.text);
+            QString error;
+            const std::optional<PointsText::Result> read = TableInPieces::Read(at("pieces.txt"), "t", error);
+            QVERIFY2(read, c.name);
+            const PointsText::Result whole = PointsText::Read(std::string_view(c.text.constData(), static_cast<std::size_t>(c.text.size())), "t");
+            QVERIFY2(whole.ok() && whole.sheet.x.size() >= 150000, c.name);
+            QCOMPARE(read->Message(), whole.Message());
+            QVERIFY2(read->sheet.x == whole.sheet.x && read->sheet.y == whole.sheet.y, c.name);
+            QCOMPARE(read->sheet.title, whole.sheet.title);
+            QCOMPARE(read->sheet.xTitle, whole.sheet.xTitle);
+            QCOMPARE(read->format.encoding, whole.format.encoding);
+            QCOMPARE(read->lastLine, whole.lastLine);
+        }
     }
 
     // Bad lines inside the block: the preview lists them and offers only to skip them.

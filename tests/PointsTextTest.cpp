@@ -152,15 +152,16 @@ TEST(PointsText, WrittenTextsReadBackBitForBit) {
 }
 
 TEST(PointsText, ProgressIsToldAndCanStopTheReading) {
+    // Long enough to come in several pieces, each told of as it is read.
     std::string text = "x\ty\n";
-    for (int i = 0; i < 20000; ++i) text += std::to_string(i) + "\t" + std::to_string(2 * i) + "\n";
+    for (int i = 0; i < 200000; ++i) text += std::to_string(i) + "\t" + std::to_string(2 * i) + "\n";
     std::vector<double> told;
     const auto whole = PointsText::Read(text, "big.tsv", [&](double done) {
         told.push_back(done);
         return true;
     });
     ASSERT_TRUE(whole.ok());
-    EXPECT_EQ(whole.sheet.x.size(), 20000u);
+    EXPECT_EQ(whole.sheet.x.size(), 200000u);
     ASSERT_GE(told.size(), 4u);
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
     EXPECT_GT(told.front(), 0.0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -191,6 +192,106 @@ TEST(TableReader, AccountsForWhatItPassedOver) {
     EXPECT_EQ(r.linesAfter, 1u);
     EXPECT_EQ(r.foreignComments, 2u);
     EXPECT_EQ(*r.sheet.s0, 0.5);
+}
+
+// All that a reading gave, in one text: the points to the bit, the issues in words, the counts.
+std::string everything(const PointsText::Result& r) {
+    std::ostringstream out;
+    out << "ok " << r.ok() << " cancelled " << r.cancelled << " errors " << r.errorCount << " last " << r.lastLine << " before " << r.linesBefore
+        << " after " << r.linesAfter << " foreign " << r.foreignComments << " cut " << r.incompleteLastLine << " s0 " << r.sheet.s0.value_or(-1)
+        << " title " << r.sheet.title << "\n";
+    for (const PointsText::Issue& e : r.errors) out << r.Said(e) << "\n";
+    for (const PointsText::Issue& n : r.notes) out << r.Said(n) << "\n";
+    for (const std::size_t line : r.badLines) out << line << ' ';
+    std::uint64_t hash = 0;
+    for (const std::vector<double>* column : {&r.sheet.x, &r.sheet.y, &r.sheet.sy, &r.sheet.sx}) {
+        out << "\n" << column->size();
+        for (const double v : *column) hash = hash * 1000003 ^ std::bit_cast<std::uint64_t>(v);
+    }
+    out << " " << hash;
+    return out.str();
+}
+
+// The text in pieces cut after a line end, each about `size` bytes; the last one whatever is left.
+std::vector<std::string_view> piecesOf(std::string_view text, std::size_t size) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::size_t end = text.size() <= size ? std::string_view::npos : text.find('\n', size);
+        pieces.push_back(text.substr(0, end == std::string_view::npos ? text.size() : end + 1));
+        text.remove_prefix(pieces.back().size());
+    }
+    return pieces;
+}
+
+PointsText::Result readPieces(const TextEncoding::Decoded& decoded, const TextTable::Format& f, TextTable::Choice c, const TableReader::Options& options,
+                              std::size_t size) {
+    TableReader::Pieces reader(decoded.encoding(), f, c, "t", options, decoded.text().size());
+    for (const std::string_view piece : piecesOf(decoded.text(), size))
+        if (!reader.Read(piece)) break;
+    return reader.Finish();
+}
+
+// A text read in pieces, the long ones by two threads, gives what it gives read a short piece at
+// a time on one thread, whatever stands where a piece or its half begins: empty lines, comments,
+// bad lines, the block's end, clock times, a quote left open, a last line cut short.
+TEST(TableReader, ReadInPiecesAsOneText) {
+    struct Case {
+        const char* name;
+        std::function<std::string(int i)> line;  // line i from 0, with its end
+        TextTable::Choice choice;
+        bool skipBadLines = false;
+        const char* end = "";  // after the last line
+    };
+    auto plain = [](int i) { return std::to_string(i * 0.001) + "\t" + std::to_string(2.5 * i + (i % 7)) + "\n"; };
+    auto every = [](int k, std::string odd, std::function<std::string(int)> usual) {
+        return [=](int i) { return i % k == k - 1 ? odd : usual(i); };
+    };
+    const Case cases[] = {
+        {"plain, empty lines, CRLF ends", every(997, "\r\n", [](int i) { return std::to_string(i) + ";" + std::to_string(i * 3) + "\r\n"; }), {1, 2}},
+        {"comments in the block", every(5003, "# s0 = 0.5\n# title = late\n# a note\n", plain), {1, 2}},
+        {"a bad line", [&](int i) { return i == 41234 ? std::string("7\tx7\n") : plain(i); }, {1, 2}},
+        {"bad lines skipped", every(9001, "7\tx7\n", plain), {1, 2}, true},
+        {"the block ends", [&](int i) { return i == 52000 ? std::string("end of data\n") : plain(i); }, {1, 2}},
+        {"the row number for x", every(3001, "\n", plain), {TextTable::kRowNumber, 2}},
+        {"errors of each point", [](int i) { return std::to_string(i) + "\t" + std::to_string(i) + "\t" + (i % 11 ? "0.5" : "") + "\t0.1\n"; }, {1, 2, 3, 4}},
+        {"a clock time", [&](int i) { return i > 45000 && i < 45010 ? "12:00:0" + std::to_string(i - 45000) + "\t1\n" : plain(i); }, {1, 2}},
+        {"a quote left open", [&](int i) { return i == 47000 ? std::string("\"1\t2\n") : plain(i); }, {1, 2}},
+        {"the last line cut", plain, {1, 2}, false, "3.5\t"},
+    };
+    for (const Case& c : cases) {
+        std::string text = "x\ty\n";
+        for (int i = 0; i < 60000; ++i) text += c.line(i);
+        text += c.end;
+        const TextEncoding::Decoded decoded(text);
+        const TextTable::Format f = TableSniffer::Sniff(decoded);
+        TableReader::Options options;
+        options.skipBadLines = c.skipBadLines;
+        // Pieces too short to halve are read on one thread.
+        const std::string want = everything(readPieces(decoded, f, c.choice, options, 4000));
+        EXPECT_EQ(everything(TableReader::Read(decoded, f, c.choice, "t", options)), want) << c.name;
+        for (const std::size_t size : {70000u, 150001u, 333333u}) EXPECT_EQ(everything(readPieces(decoded, f, c.choice, options, size)), want) << c.name << ", pieces of " << size;
+    }
+}
+
+// Points taken a batch at a time are the points the result would hold, and the result holds none.
+TEST(TableReader, TakesThePointsInBatches) {
+    std::string text = "x\ty\tsy\n";
+    for (int i = 0; i < 150000; ++i) text += std::to_string(i) + "\t" + std::to_string(i % 13) + "\t0.5\n";
+    const TextEncoding::Decoded decoded(text);
+    const TextTable::Format f = TableSniffer::Sniff(decoded);
+    const PointsText::Result kept = TableReader::Read(decoded, f, {1, 2, 3}, "t");
+    VellData::Columns taken;
+    TableReader::Options options;
+    options.take = [&](const VellData::Columns& batch) {
+        for (std::vector<double> VellData::Columns::* column : {&VellData::Columns::x, &VellData::Columns::y, &VellData::Columns::sy})
+            (taken.*column).insert((taken.*column).end(), (batch.*column).begin(), (batch.*column).end());
+    };
+    const PointsText::Result r = TableReader::Read(decoded, f, {1, 2, 3}, "t", options);
+    ASSERT_TRUE(r.ok()) << r.Message();
+    EXPECT_TRUE(r.sheet.x.empty());
+    EXPECT_EQ(taken.x, kept.sheet.x);
+    EXPECT_EQ(taken.y, kept.sheet.y);
+    EXPECT_EQ(taken.sy, kept.sheet.sy);
 }
 
 // Every real file: the right number of rows with the columns it would be read with, and the

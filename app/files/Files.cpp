@@ -13,7 +13,7 @@
 #include "app/document/VellMain.h"
 #include "app/files/DropOpener.h"
 #include "app/files/ImportPreview.h"
-#include "app/files/PointsFile.h"
+#include "app/files/TableInPieces.h"
 #include "app/files/ReaderMessages.h"
 #include "app/files/TableFindings.h"
 #include "app/files/TextFile.h"
@@ -129,15 +129,13 @@ void startNew() {
 // The file's points as a new document: at once when it is plain (and no preview is asked
 // for), else through the import preview.
 bool openFile(const QString& file, bool preview) {
-    std::unique_ptr<TextFile::Text> text = TextFile::Load(file);
+    std::unique_ptr<TableInPieces::File> text = TextFile::Load(file);
     if (text == nullptr) return false;
-    if (!preview && TableFindings::PlainFormat(text->format)) {
-        bool forgotten = false;
-        std::optional<PointsText::Result> read = TextFile::ReadPlain(*text, file, forgotten);
+    if (!preview && TableFindings::PlainFormat(text->Format())) {
+        std::optional<PointsText::Result> read = TextFile::ReadPlain(*text, file);
         if (!read) return false;
         PointsText::Result& result = *read;
         if (TableFindings::Plain(result)) {
-            // The text is read: its memory goes before the list takes as much again for the points.
             text.reset();
             if (!result.ok()) {
                 Messages::Warn(Tr::tr("Open"), Tr::tr("The points in %1 could not be read; nothing was changed.").arg(QFileInfo(file).fileName()),
@@ -154,21 +152,23 @@ bool openFile(const QString& file, bool preview) {
             tellNotes(result);
             return true;
         }
-        // The preview shows the text: read from the disk again where its memory went while it
-        // was read.
-        if (forgotten && (text = TextFile::Load(file)) == nullptr) return false;
+        // The preview shows the whole text, which was read a piece at a time: from the disk again.
+        if ((text = TextFile::Load(file)) == nullptr) return false;
     }
+    const TextEncoding::Decoded* whole = TextFile::Whole(*text, file);
+    if (whole == nullptr) return false;
+    const TextTable::Format& format = text->Format();
     std::optional<PointsText::Result> taken;
     {
         TextFile::Progress progress(file);
-        taken = ImportPreview::Ask(file, *text->decoded, text->format, progress.Tell(), Messages::Parent());
+        taken = ImportPreview::Ask(file, *whole, format, progress.Tell(), Messages::Parent());
     }
     if (!taken) return false;
     PointsText::Sheet sheet = std::move(taken->sheet);
     // The columns' names title the axes that have no title of their own.
     auto name = [&](std::int32_t column) {
-        return column >= 1 && static_cast<std::size_t>(column) <= text->format.columns.size()
-                   ? text->format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
+        return column >= 1 && static_cast<std::size_t>(column) <= format.columns.size()
+                   ? format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
                    : std::string();
     };
     if (sheet.xTitle.empty()) sheet.xTitle = name(taken->choice.x);
@@ -285,7 +285,7 @@ void Restore(const PointsText::Sheet& sheet, const QString& origin) {
     QStringList lost;
     if (!origin.isEmpty() && QFileInfo::exists(origin)) {
         QString error;
-        const std::optional<PointsText::Result> read = PointsFile::Read(origin, QFileInfo(origin).fileName().toStdString(), error);
+        const std::optional<PointsText::Result> read = TableInPieces::Read(origin, QFileInfo(origin).fileName().toStdString(), error);
         lost = !read ? QStringList{Tr::tr("what it holds now")} : TableFindings::Losses(*read, separatorFor(origin));
         if (read && !read->ok()) lost << Tr::tr("what it holds now");
     }

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,24 +17,9 @@ namespace PointsFile {
 
 namespace {
 
-// Closes the descriptor however the reading ends.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 QString sizeText(qint64 bytes) { return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
 
 }  // namespace
-
-void Release(const QByteArray& bytes, std::size_t upTo) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.constData());
-    const std::uintptr_t from = (begin + page - 1) / page * page, to = (begin + std::min<std::size_t>(upTo, static_cast<std::size_t>(bytes.size()))) / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-}
 
 qint64 LargestFile() {
     const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
@@ -48,52 +32,63 @@ qint64 LargestFile() {
     return memory / 4;
 }
 
-std::optional<QByteArray> Load(const QString& path, QString& error) {
+Source::~Source() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool Source::Open(const QString& path, QString& error) {
     // Not blocking: opening a pipe for reading would otherwise wait for a writer.
-    const Descriptor in{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
-    if (in.fd < 0 || ::fstat(in.fd, &info) != 0) {
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
-        return std::nullopt;
+        return false;
     }
     if (S_ISDIR(info.st_mode)) {
         error = QCoreApplication::translate("PointsFile", "It is a folder, not a file.");
-        return std::nullopt;
+        return false;
     }
     if (!S_ISREG(info.st_mode)) {
         error = QCoreApplication::translate("PointsFile", "It is not a regular file (a pipe or a device); only files are read.");
-        return std::nullopt;
+        return false;
     }
-    const qint64 size = info.st_size;
-    if (size > LargestFile()) {
+    size_ = info.st_size;
+    if (size_ > LargestFile()) {
         error = QCoreApplication::translate("PointsFile", "It is %1; files up to %2 (a quarter of the memory this program may use) are read.")
-                    .arg(sizeText(size), sizeText(LargestFile()));
-        return std::nullopt;
+                    .arg(sizeText(size_), sizeText(LargestFile()));
+        return false;
     }
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(in.fd, bytes.data() + done, static_cast<std::size_t>(size - done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = QString::fromLocal8Bit(std::strerror(errno));
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        done += got;
-    }
-    char more = 0;
-    if (done != size || ::read(in.fd, &more, 1) > 0) {
-        error = QCoreApplication::translate("PointsFile", "The file changed while it was read; nothing was taken from it.");
-        return std::nullopt;
-    }
-    return bytes;
+    return true;
 }
 
-std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error) {
-    const std::optional<QByteArray> bytes = Load(path, error);
-    if (!bytes) return std::nullopt;
-    return PointsText::Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), name);
+bool Source::Append(QByteArray& into, qint64 most, QString& error) {
+    const qint64 wanted = std::min(most, size_ - done_), from = into.size();
+    into.resize(static_cast<qsizetype>(from + wanted));
+    qint64 got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(fd_, into.data() + from + got, static_cast<std::size_t>(wanted - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    done_ += got;
+    char more = 0;
+    if (got != wanted || (AtEnd() && ::read(fd_, &more, 1) > 0)) {
+        error = QCoreApplication::translate("PointsFile", "The file changed while it was read; nothing was taken from it.");
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> Load(const QString& path, QString& error) {
+    Source source;
+    QByteArray bytes;
+    if (!source.Open(path, error) || !source.Append(bytes, source.Size(), error)) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace PointsFile

@@ -10,22 +10,33 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <string>
-
-#include "data/text/PointsText.h"
 
 namespace PointsFile {
 
+// A file read a piece at a time, checked as Load checks it, for a reader that need not hold it
+// whole.
+class Source {
+public:
+    Source() = default;
+    ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    // False, with `error` saying why, when the file cannot be read.
+    bool Open(const QString& path, QString& error);
+    qint64 Size() const { return size_; }
+    // Appends the next `most` bytes, or as many as are left, to `into`; false, with `error`
+    // saying why, when reading fails or the file turns out to change while it is read.
+    bool Append(QByteArray& into, qint64 most, QString& error);
+    bool AtEnd() const { return done_ == size_; }
+
+private:
+    int fd_ = -1;
+    qint64 size_ = 0, done_ = 0;
+};
+
 // The file's bytes; nullopt, with `error` saying why, when they cannot be had.
 std::optional<QByteArray> Load(const QString& path, QString& error);
-
-// The file's text read by the points reader, with `name` in its messages; nullopt, with
-// `error` saying why, when the file cannot be loaded.
-std::optional<PointsText::Result> Read(const QString& path, const std::string& name, QString& error);
-
-// Gives the memory of bytes[0, upTo) back to the system, whole pages of it, for a text read
-// once from start to end: those bytes read as zeros afterwards.
-void Release(const QByteArray& bytes, std::size_t upTo);
 
 // The largest file Load takes on this computer, in bytes.
 qint64 LargestFile();

@@ -4,10 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/files/PointsFile.h"
 #include "app/shell/Messages.h"
 #include "data/text/TableReader.h"
-#include "data/text/TableSniffer.h"
 
 namespace TextFile {
 
@@ -32,19 +30,19 @@ void setUp(QProgressDialog& dialog, const QString& file) {
     dialog.setValue(0);
 }
 
+void couldNotOpen(const QString& file, const QString& why) {
+    Messages::Warn(Tr::tr("Open"), Tr::tr("Could not open %1.").arg(QDir::toNativeSeparators(file)), why);
+}
+
 }  // namespace
 
-std::unique_ptr<Text> Load(const QString& file) {
-    auto text = std::make_unique<Text>();
-    QString openError;
-    std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
-    if (!bytes) {
-        Messages::Warn(Tr::tr("Open"), Tr::tr("Could not open %1.").arg(QDir::toNativeSeparators(file)), openError);
+std::unique_ptr<TableInPieces::File> Load(const QString& file) {
+    auto text = std::make_unique<TableInPieces::File>();
+    QString error;
+    if (!text->Open(file, error)) {
+        couldNotOpen(file, error);
         return nullptr;
     }
-    text->bytes = std::move(*bytes);
-    text->decoded = std::make_unique<TextEncoding::Decoded>(std::string_view(text->bytes.constData(), static_cast<std::size_t>(text->bytes.size())));
-    text->format = TableSniffer::Sniff(*text->decoded);
     return text;
 }
 
@@ -59,19 +57,23 @@ PointsText::Progress Progress::Tell() {
     };
 }
 
-std::optional<PointsText::Result> ReadPlain(Text& text, const QString& file, bool& forgotten) {
+std::optional<PointsText::Result> ReadPlain(TableInPieces::File& text, const QString& file) {
     Progress progress(file);
     TableReader::Options options;
     options.progress = progress.Tell();
-    const std::string_view decoded = text.decoded->text();
-    forgotten = decoded.data() >= text.bytes.constData() && decoded.data() <= text.bytes.constData() + text.bytes.size();
-    if (forgotten) {
-        const std::size_t start = static_cast<std::size_t>(decoded.data() - text.bytes.constData());
-        options.passed = [&bytes = text.bytes, start](std::size_t offset) { PointsFile::Release(bytes, start + offset); };
-    }
-    PointsText::Result result = TableReader::Read(*text.decoded, text.format, TextTable::Automatic(text.format), QFileInfo(file).fileName().toStdString(), options);
-    if (result.cancelled) return std::nullopt;
+    QString error;
+    std::optional<PointsText::Result> result =
+        text.Read(TextTable::Automatic(text.Format()), QFileInfo(file).fileName().toStdString(), options, error);
+    if (!result) couldNotOpen(file, error);
+    if (!result || result->cancelled) return std::nullopt;
     return result;
+}
+
+const TextEncoding::Decoded* Whole(TableInPieces::File& text, const QString& file) {
+    QString error;
+    const TextEncoding::Decoded* whole = text.Whole(error);
+    if (whole == nullptr) couldNotOpen(file, error);
+    return whole;
 }
 
 }  // namespace TextFile

@@ -1,32 +1,25 @@
 #pragma once
-// A file's text as the File menu opens it: read from the disk once, decoded, its table found;
-// then read with the automatic columns, the progress shown once it takes longer than half a
-// second, with Cancel.
+// A file's text as the File menu opens it: its table found in its first piece, then read with
+// the automatic columns, or whole for the import preview, the progress shown once it takes
+// longer than half a second, with Cancel.
 
-#include <QByteArray>
 #include <QProgressDialog>
 #include <QString>
 #include <memory>
 #include <optional>
 
+#include "app/files/TableInPieces.h"
 #include "data/text/ReadResult.h"
 #include "data/text/TextEncoding.h"
-#include "data/text/TextTable.h"
 
 namespace TextFile {
 
 // A file that takes longer than this to read shows its progress, with Cancel.
 extern int progressAfterMs;
 
-struct Text {
-    QByteArray bytes;
-    std::unique_ptr<TextEncoding::Decoded> decoded;
-    TextTable::Format format;
-};
-
-// The file's text, read from the disk, with its table found; nullptr when it could not be
-// opened (the reason shown).
-std::unique_ptr<Text> Load(const QString& file);
+// The file opened with its table found (TableInPieces.h); nullptr when it could not be opened
+// (the reason shown).
+std::unique_ptr<TableInPieces::File> Load(const QString& file);
 
 // The reading of a file, shown with Cancel once it takes longer than progressAfterMs.
 class Progress {
@@ -40,9 +33,12 @@ private:
     QProgressDialog dialog_;
 };
 
-// The text read with the automatic columns; nullopt when its reading was cancelled. Its memory
-// goes back as it is read (a large file's text and points are then never held whole at once)
-// where it is the file's own bytes; `forgotten` says whether it went.
-std::optional<PointsText::Result> ReadPlain(Text& text, const QString& file, bool& forgotten);
+// The file read with the automatic columns a piece at a time, so that its text is never held
+// whole beside its points; nullopt when its reading was cancelled or failed (the reason shown).
+std::optional<PointsText::Result> ReadPlain(TableInPieces::File& text, const QString& file);
+
+// The file's whole text, for the import preview; nullptr when it could not be read (the reason
+// shown).
+const TextEncoding::Decoded* Whole(TableInPieces::File& text, const QString& file);
 
 }  // namespace TextFile

@@ -15,13 +15,15 @@
 
 #include "app/export/PlotExport.h"
 #include "app/results/ResultText.h"
-#include "app/files/PointsFile.h"
+#include "app/files/TableInPieces.h"
 #include "app/files/TableFindings.h"
 #include "data/fit/ColumnPoints.h"
+#include "data/fit/CommonFit.h"
+#include "data/fit/ExactSums.h"
 #include "data/fit/LineFit.h"
 #include "data/fit/ListPoints.h"
+#include "data/fit/VellVell.h"
 #include "data/text/TableReader.h"
-#include "data/text/TableSniffer.h"
 #include "framework/Language.h"
 #include "framework/Strings.h"
 #include "plot/VellPlot.h"
@@ -96,18 +98,26 @@ std::optional<std::int32_t> column(const QCommandLineParser& parser, const QComm
     return std::nullopt;
 }
 
+// The points of a file summed as they are read, where nothing asks for more: for a fit with one
+// error common to every point.
+struct Summed {
+    ExactSums::Sums sums;
+    double firstY = 0;
+    bool taken = false;  // the points went into the sums, none into the result
+};
+
 // The points of a file, in the columns the options name, else those the sniffer suggests; what
 // was guessed and the reader's notes go to the error stream. Nullopt, the failure printed, when
-// the file does not read.
-std::optional<PointsText::Result> readPoints(const QString& file, const QCommandLineParser& parser, const Options& o) {
-    QString openError;
-    const std::optional<QByteArray> bytes = PointsFile::Load(file, openError);
-    if (!bytes) {
-        fail(QStringLiteral("cannot open %1: %2").arg(file, openError));
+// the file does not read. With `summed`, a file with no columns of errors chosen is summed into
+// it as it is read, so that a file of any length takes little memory.
+std::optional<PointsText::Result> readPoints(const QString& file, const QCommandLineParser& parser, const Options& o, Summed* summed = nullptr) {
+    QString error;
+    TableInPieces::File text;
+    if (!text.Open(file, error)) {
+        fail(QStringLiteral("cannot open %1: %2").arg(file, error));
         return std::nullopt;
     }
-    const TextEncoding::Decoded decoded(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    const TextTable::Format format = TableSniffer::Sniff(decoded);
+    const TextTable::Format& format = text.Format();
     TextTable::Choice choice = TextTable::Automatic(format);
     if (format.Found()) {
         for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
@@ -117,7 +127,22 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
             *field = *c;
         }
     }
-    PointsText::Result result = TableReader::Read(decoded, format, choice, file.toStdString());
+    TableReader::Options options;
+    if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn) {
+        summed->taken = true;
+        options.take = [summed](const VellData::Columns& batch) {
+            if (summed->sums.n == 0) summed->firstY = batch.y.front();
+            summed->sums = ExactSums::Join(summed->sums, ExactSums::Of([&batch](auto&& f) {
+                for (std::size_t i = 0; i < batch.x.size(); ++i) f(batch.x[i], batch.y[i]);
+            }));
+        };
+    }
+    std::optional<PointsText::Result> read = text.Read(choice, file.toStdString(), options, error);
+    if (!read) {
+        fail(QStringLiteral("cannot read %1: %2").arg(file, error));
+        return std::nullopt;
+    }
+    PointsText::Result& result = *read;
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", result.Message().c_str());
         return std::nullopt;
@@ -126,18 +151,18 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     const QStringList guesses = TableFindings::Guesses(result, parser.isSet(o.x) && parser.isSet(o.y));
     if (!guesses.isEmpty()) std::fprintf(stderr, "vell: %s\n", qPrintable(guesses.join(QStringLiteral("; "))));
     for (const PointsText::Issue& note : result.notes) std::fprintf(stderr, "%s\n", result.Said(note).c_str());
-    return result;
+    return read;
 }
 
 int printFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
-    const std::optional<PointsText::Result> read = readPoints(file, parser, o);
+    Summed summed;
+    const std::optional<PointsText::Result> read = readPoints(file, parser, o, &summed);
     if (!read) return 1;
-    const PointsText::Result& result = *read;
     const bool json = parser.isSet(o.json);
-    const double s0 = s0Option.value_or(result.sheet.s0.value_or(0));
-    const PointsText::Sheet& sheet = result.sheet;
-    const LineFit::Result r = LineFit::Of(FitPoints::ColumnPoints(sheet), {LineFit::Model::line, LineFit::Errors::fromPoints, s0});
-    const std::size_t n = sheet.x.size();
+    const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
+    const LineFit::Result r = summed.taken ? CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0)
+                                           : LineFit::Of(FitPoints::ColumnPoints(read->sheet), {LineFit::Model::line, LineFit::Errors::fromPoints, s0});
+    const std::int64_t n = r.n;
     auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
     // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
     // figure that is not defined prints nothing after its tab (null in JSON). A fit of the

@@ -27,6 +27,8 @@ Fit none(std::int64_t n) {
     return f;
 }
 
+}  // namespace
+
 // The line is found from sums taken without rounding, and each result is then one rounding
 // of an exact ratio of integers: A and B are the doubles nearest the exact least-squares line
 // of the points as given, whatever their offset or spread. The square roots add at most half a
@@ -36,7 +38,7 @@ Fit none(std::int64_t n) {
 //   A = E / D · 2^(ey−ex),  B = (ΣX²·ΣY − ΣX·ΣXY) / D · 2^ey
 //   SA = √(n / D · 2^(−2ex)) · s0,  SB = √(ΣX² / D) · s0,  K = ±√(E² / (D·F))
 //   Σ(y − A·x − B)² = (F·D − E²) / (n·D) · 2^(2ey)
-Fit fit(const ExactSums::Sums& s, double firstY, double s0) {
+Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
     if (s.n == 0 || !s.finite) return none(s.n);
     const Integer one = Integer::Of(std::int64_t{1});
     const Integer n = Integer::Of(s.n);
@@ -72,8 +74,6 @@ Fit fit(const ExactSums::Sums& s, double firstY, double s0) {
     return f;
 }
 
-}  // namespace
-
 template <class Points>
 Fit FitOf(const Points& points, double s0) {
     double x0 = 0, y0 = 0, sy0 = 0;
@@ -82,10 +82,10 @@ Fit FitOf(const Points& points, double s0) {
         return ExactSums::Of([&points, half](auto&& f) { points.template Walk<false>(half, 0, [&f](double x, double y, double, double) { f(x, y); }); });
     };
     // Exact sums add up in any order: a long walk is summed in two halves at once.
-    if (!points.Halved()) return fit(sumsOf(0), any ? y0 : 0, s0);
+    if (!points.Halved()) return FitOf(sumsOf(0), any ? y0 : 0, s0);
     ExactSums::Sums first, second;
     ChainHalves::Helper::Get().Both([&] { second = sumsOf(1); }, [&] { first = sumsOf(0); });
-    return fit(ExactSums::Join(first, second), any ? y0 : 0, s0);
+    return FitOf(ExactSums::Join(first, second), any ? y0 : 0, s0);
 }
 
 template Fit FitOf(const FitPoints::ListPoints&, double);

@@ -1,6 +1,7 @@
 #pragma once
 // Least-squares fit of the straight line y = a*x + b through every point of a list.
 
+#include "data/fit/ExactSums.h"
 #include "data/fit/FitPoints.h"
 #include "data/points/VellData.h"
 
@@ -30,5 +31,9 @@ struct Fit {
 // whatever holds them.
 template <class Points>
 Fit FitOf(const Points& points, double s0);
+
+// The same fit of points summed as they came (ExactSums.h), the first of them having the y
+// `firstY`: for points that are never held together.
+Fit FitOf(const ExactSums::Sums& sums, double firstY, double s0);
 
 }  // namespace VellVell

@@ -27,8 +27,8 @@ public:
         return helper;
     }
 
-    // Runs job on the helper while `mine` runs here; returns when both are done. One caller at
-    // a time.
+    // Runs job on the helper while `mine` runs here; returns when both are done, also when
+    // `mine` throws. One caller at a time; `job` must not throw.
     void Both(const std::function<void()>& job, const std::function<void()>& mine) {
         const std::lock_guard<std::mutex> one(caller_);
         {
@@ -36,9 +36,15 @@ public:
             job_ = &job;
         }
         changed_.notify_all();
+        // The job reads what the caller holds: the caller waits for it whichever way it leaves.
+        struct Wait {
+            Helper& helper;
+            ~Wait() {
+                std::unique_lock<std::mutex> lock(helper.mutex_);
+                helper.changed_.wait(lock, [this] { return helper.job_ == nullptr; });
+            }
+        } wait{*this};
         mine();
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return job_ == nullptr; });
     }
 
     ~Helper() {

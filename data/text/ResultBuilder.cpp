@@ -6,14 +6,15 @@ namespace TableReader {
 
 using Code = PointsText::Issue::Code;
 
-ResultBuilder::ResultBuilder(const TextTable::Format& format, TextTable::Choice choice, std::string_view name, bool skipBadLines)
-    : format_(format), choice_(choice), skipBadLines_(skipBadLines) {
+ResultBuilder::ResultBuilder(const TextTable::Format& format, TextTable::Choice choice, std::string_view name, bool skipBadLines, Take take)
+    : format_(format), choice_(choice), skipBadLines_(skipBadLines), take_(std::move(take)) {
     result_.name = std::string(name);
     result_.format = format;
     result_.choice = choice;
 }
 
 void ResultBuilder::Reserve(std::size_t points) {
+    if (take_) points = std::min(points, kBatch);
     PointsText::Sheet& sheet = result_.sheet;
     sheet.x.reserve(points);
     sheet.y.reserve(points);
@@ -24,13 +25,7 @@ void ResultBuilder::Reserve(std::size_t points) {
 void ResultBuilder::Row(std::size_t line, bool closed, bool ended, RowValues&& v) {
     result_.lastLine = line;
     if (closed && v.Good()) {
-        if (result_.errorCount == 0 || skipBadLines_) {
-            PointsText::Sheet& sheet = result_.sheet;
-            sheet.x.push_back(v.x);
-            sheet.y.push_back(v.y);
-            if (choice_.sy != TextTable::kNoColumn) sheet.sy.push_back(v.sy);
-            if (choice_.sx != TextTable::kNoColumn) sheet.sx.push_back(v.sx);
-        }
+        if (Keeping()) Keep(v.x, v.y, v.sy, v.sx);
         return;
     }
     if (!ended) {  // the text was cut inside its last line
@@ -50,6 +45,29 @@ void ResultBuilder::Row(std::size_t line, bool closed, bool ended, RowValues&& v
         if (*why) Error(std::move(**why), line);
 }
 
+void ResultBuilder::Rows(const VellData::Columns& rows, std::size_t lastLine) {
+    if (rows.x.empty()) return;
+    result_.lastLine = lastLine;
+    if (!Keeping()) return;
+    for (std::size_t i = 0; i < rows.x.size(); ++i) Keep(rows.x[i], rows.y[i], rows.Sy(i), rows.Sx(i));
+}
+
+void ResultBuilder::Keep(double x, double y, double sy, double sx) {
+    PointsText::Sheet& sheet = result_.sheet;
+    sheet.x.push_back(x);
+    sheet.y.push_back(y);
+    if (choice_.sy != TextTable::kNoColumn) sheet.sy.push_back(sy);
+    if (choice_.sx != TextTable::kNoColumn) sheet.sx.push_back(sx);
+    if (take_ && sheet.x.size() == kBatch) Pass();
+}
+
+void ResultBuilder::Pass() {
+    PointsText::Sheet& sheet = result_.sheet;
+    take_(sheet);
+    taken_ += sheet.x.size();
+    for (std::vector<double>* column : {&sheet.x, &sheet.y, &sheet.sy, &sheet.sx}) column->clear();
+}
+
 void ResultBuilder::Note(PointsText::Issue issue, std::size_t line) {
     issue.line = line;
     result_.notes.push_back(std::move(issue));
@@ -67,17 +85,18 @@ void ResultBuilder::Finish(std::size_t contentLines, std::size_t lastContent) {
     PointsText::Issue issue;
     if (result_.cancelled) {
         // Nothing to say: the reader of the progress asked to stop.
-    } else if (result_.sheet.x.size() > kMostPoints) {
+    } else if (Points() > kMostPoints) {
         issue.code = Code::tooManyPoints;
         issue.count = kMostPoints;
         Error(std::move(issue), 0);
-    } else if (result_.errorCount == 0 && result_.sheet.x.empty()) {
+    } else if (result_.errorCount == 0 && Points() == 0) {
         // Saying which line was taken for a header helps with a text of one bad line.
         issue.code = Code::noPoints;
         if (contentLines == 1 && !format_.Found()) issue.count = lastContent;
         Error(std::move(issue), 0);
     }
     if (result_.cancelled || (!result_.ok() && !skipBadLines_)) result_.sheet = PointsText::Sheet{};
+    else if (take_ && !result_.sheet.x.empty()) Pass();
     // A column of errors that gives none is no column.
     for (std::vector<double>* errors : {&result_.sheet.sy, &result_.sheet.sx})
         if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();

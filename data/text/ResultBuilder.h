@@ -5,6 +5,7 @@
 // the rows it kept.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,17 +23,27 @@ public:
         bool Good() const { return !whyX && !whyY && !whySy && !whySx; }
     };
 
-    ResultBuilder(const TextTable::Format& format, TextTable::Choice choice, std::string_view name, bool skipBadLines);
+    // Takes the points a batch at a time, where `take` is given (TableReader.h).
+    using Take = std::function<void(const VellData::Columns& batch)>;
+
+    ResultBuilder(const TextTable::Format& format, TextTable::Choice choice, std::string_view name, bool skipBadLines, Take take = {});
 
     PointsText::Result& Result() { return result_; }
     // Room for this many points.
     void Reserve(std::size_t points);
+    // The points kept so far, those taken included.
+    std::size_t Points() const { return taken_ + result_.sheet.x.size(); }
     // Whether the next error is listed, and so wants its words.
     bool Listing() const { return result_.errors.size() < PointsText::kMaxListed; }
 
     // A row of the block on `line`: its quotes closed, the text going on after it (a row the
     // text ends inside is cut, and left out when it does not read).
     void Row(std::size_t line, bool closed, bool ended, RowValues&& values);
+    // Rows of the block that all read, the last of them on `lastLine`: their values in columns,
+    // those of errors as the choice has them.
+    void Rows(const VellData::Columns& rows, std::size_t lastLine);
+    // Whether rows that read are kept: until the first bad line, unless bad lines are skipped.
+    bool Keeping() const { return result_.errorCount == 0 || skipBadLines_; }
     void Error(PointsText::Issue issue, std::size_t line);
     void Note(PointsText::Issue issue, std::size_t line);
     // What the text as a whole lacks: no points (with the line read as a header when the text
@@ -42,10 +53,18 @@ public:
     // Positions are 32-bit; the list keeps one position above the last point for its head.
     static constexpr std::size_t kMostPoints = 2147483647 - 1;
 
+    // Points go to `take` this many at a time: a megabyte of them.
+    static constexpr std::size_t kBatch = 65536;
+
 private:
+    void Keep(double x, double y, double sy, double sx);
+    void Pass();
+
     const TextTable::Format& format_;
     TextTable::Choice choice_;
     bool skipBadLines_;
+    Take take_;
+    std::size_t taken_ = 0;
     PointsText::Result result_;
 };
 

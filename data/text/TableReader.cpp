@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 
+#include "data/points/ChainHalves.h"
 #include "data/points/Columns.h"
 #include "data/text/AsciiText.h"
 #include "data/text/NumberText.h"
@@ -21,6 +23,9 @@ using TextTable::Format;
 
 // Progress is told about every so many lines: a few hundred times for a million points.
 constexpr std::size_t kLinesBetweenProgress = 4096;
+// Pieces of text shorter than this are read by one thread: handing half over costs more than it
+// saves.
+constexpr std::size_t kHalvedFrom = std::size_t{1} << 16;
 
 // The first `most` characters of a UTF-8 text.
 std::string_view firstCharacters(std::string_view text, std::size_t most, bool& cut) {
@@ -36,31 +41,124 @@ std::string_view firstCharacters(std::string_view text, std::size_t most, bool& 
     return text;
 }
 
+}  // namespace
+
 class Reader {
 public:
-    Reader(const TextEncoding::Decoded& decoded, const Format& format, Choice choice, std::string_view name, const Options& options)
-        : decoded_(decoded), text_(decoded.text()), format_(format), choice_(choice), options_(options),
-          built_(format, choice, name, options.skipBadLines), result_(built_.Result()) {
+    Reader(TextEncoding::Encoding encoding, const Format& format, Choice choice, std::string_view name, const Options& options, std::size_t length)
+        : encoding_(encoding), length_(length), format_(format), choice_(choice), options_(options),
+          built_(format, choice, name, options.skipBadLines, options.take), result_(built_.Result()) {
         needed_ = std::max(static_cast<std::size_t>(std::max({choice.x, choice.y, choice.sy, choice.sx})), TextTable::FieldsOfALine(format));
         if (options.countColumns) result_.columnNumbers.assign(format.columns.size(), 0);
     }
 
-    PointsText::Result Run() {
-        if (format_.Found())
-            built_.Reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1,
-                                                 ResultBuilder::kMostPoints + 1));
-        TextLines::Cursor cursor(text_);
+    void Reserve(std::size_t lines) {
+        if (format_.Found()) built_.Reserve(std::min(lines, ResultBuilder::kMostPoints + 1));
+    }
+
+    // A long piece of a plain table is read by two threads: the rows of its second half on the
+    // helper while the first half is read here (Plain below). Where the second half is not plain
+    // rows throughout, what follows its plain start is read here after the first half.
+    bool Piece(std::string_view piece) {
+        const std::size_t middle = piece.size() < kHalvedFrom ? std::string_view::npos : piece.find('\n', piece.size() / 2);
+        if (!format_.Found() || options_.countColumns || options_.scan != nullptr || middle == std::string_view::npos) return Lines(piece);
+        const std::string_view first = piece.substr(0, middle + 1), second = piece.substr(middle + 1);
+        Plain plain;
+        bool going = true;
+        ChainHalves::Helper::Get().Both([&] { plain.Read(second, format_, choice_, needed_); }, [&] { going = Lines(first); });
+        if (!going) return false;
+        return Lines(second.substr(Join(plain) ? plain.bytes : 0));
+    }
+
+    PointsText::Result Finish() {
+        if (options_.scan != nullptr) {
+            options_.scan->contentLines = contentLines_;
+            options_.scan->lastContent = lastContent_;
+        }
+        built_.Finish(contentLines_, lastContent_);
+        return std::move(result_);
+    }
+
+private:
+    // The plain rows at the start of a text: lines of the block whose chosen fields are numbers
+    // as they stand (no clock times), and empty lines between them; the first other line ends
+    // them. Read as the reader would read them, so that they may join its result as they are;
+    // read on the helper thread, touching nothing but its own.
+    struct Plain {
+        VellData::Columns rows;
+        std::size_t lines = 0, bytes = 0;  // the lines read, with their ends
+        std::size_t rowLines = 0, lastRow = 0;  // lines that are rows; the last, counted from 1
+        bool failed = false;  // out of memory
+
+        void Read(std::string_view text, const Format& format, Choice choice, std::size_t needed) {
+            try {
+                TextLines::Cursor cursor(text);
+                std::string_view line;
+                std::vector<std::string_view> fields;
+                auto number = [&](std::int32_t c, double& value) {
+                    return static_cast<std::size_t>(c) <= fields.size() &&
+                           NumberText::Read(fields[static_cast<std::size_t>(c) - 1], format.dialect.decimalComma, value) == NumberText::Parse::ok;
+                };
+                auto error = [&](std::int32_t c, std::vector<double>& column) {
+                    if (c == TextTable::kNoColumn) return true;
+                    column.emplace_back();
+                    return TableFields::Error(fields, static_cast<std::size_t>(c), format.dialect.decimalComma, column.back()) == TableFields::Read::ok;
+                };
+                for (std::size_t start = 0; cursor.Next(line); start = cursor.Offset()) {
+                    const std::string_view content = TextTable::Trim(line);
+                    if (!content.empty()) {
+                        double x = 0, y = 0;
+                        if (content.front() == '#' || !TextTable::Split(line, format.dialect, fields, needed) || !TextTable::KeepsShape(fields, format) ||
+                            (choice.x != TextTable::kRowNumber && !number(choice.x, x)) || !number(choice.y, y) || !error(choice.sy, rows.sy) ||
+                            !error(choice.sx, rows.sx)) {
+                            bytes = start;
+                            lines = cursor.Number() - 1;
+                            for (std::vector<double>* errors : {&rows.sy, &rows.sx})
+                                if (errors->size() > rows.x.size()) errors->resize(rows.x.size());
+                            return;
+                        }
+                        rows.x.push_back(x);
+                        rows.y.push_back(y);
+                        ++rowLines;
+                        lastRow = cursor.Number();
+                    }
+                }
+                bytes = text.size();
+                lines = cursor.Number();
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+        }
+    };
+
+    // Joins plain rows read ahead to what was read before them, where they go on from it as its
+    // rows: false when they cannot.
+    bool Join(const Plain& plain) {
+        if (plain.failed || stopped_ || after_ || lines_ + 1 < format_.firstLine || built_.Points() + plain.rows.x.size() > ResultBuilder::kMostPoints) return false;
+        if (choice_.x == TextTable::kRowNumber) {
+            VellData::Columns rows = plain.rows;
+            for (double& x : rows.x) x = static_cast<double>(++rows_);
+            built_.Rows(rows, lines_ + plain.lastRow);
+        } else {
+            rows_ += plain.rows.x.size();
+            built_.Rows(plain.rows, lines_ + plain.lastRow);
+        }
+        if (plain.rowLines > 0) lastContent_ = lines_ + plain.lastRow;
+        contentLines_ += plain.rowLines;
+        lines_ += plain.lines;
+        offset_ += plain.bytes;
+        return true;
+    }
+
+    bool Lines(std::string_view piece) {
+        if (stopped_) return false;
+        TextLines::Cursor cursor(piece);
         std::string_view line;
-        std::size_t contentLines = 0, lastContent = 0;
-        bool inBlock = false, after = false;
-        for (;;) {
-            // Between lines nothing before the next one is needed any more.
-            if (options_.passed && (cursor.Number() + 1) % kLinesBetweenProgress == 0) options_.passed(cursor.Offset());
-            if (!cursor.Next(line)) break;
-            const std::size_t number = cursor.Number();
+        while (cursor.Next(line)) {
+            const std::size_t number = lines_ + cursor.Number();
             if (options_.progress && number % kLinesBetweenProgress == 0 &&
-                !options_.progress(static_cast<double>(cursor.Offset()) / static_cast<double>(text_.size()))) {
-                result_.cancelled = true;
+                !options_.progress(static_cast<double>(offset_ + cursor.Offset()) / static_cast<double>(length_))) {
+                result_.cancelled = stopped_ = true;
                 break;
             }
             const std::string_view content = TextTable::Trim(line);
@@ -69,35 +167,33 @@ public:
                 Comment(content.substr(1), number);
                 continue;
             }
-            ++contentLines;
-            lastContent = number;
+            ++contentLines_;
+            lastContent_ = number;
             if (!format_.Found() || number < format_.firstLine) {
                 ++result_.linesBefore;
                 continue;
             }
-            if (!after) {
+            if (!after_) {
                 const bool closed = TextTable::Split(line, format_.dialect, fields_, needed_);
-                inBlock = !closed || TextTable::KeepsShape(fields_, format_);
-                after = !inBlock;
-                if (inBlock) {
+                after_ = closed && !TextTable::KeepsShape(fields_, format_);
+                if (!after_) {
                     if (options_.scan != nullptr)
-                        options_.scan->rows.push_back({number, static_cast<std::size_t>(line.data() - text_.data()), line.size(), closed, cursor.Ended()});
+                        options_.scan->rows.push_back({number, offset_ + static_cast<std::size_t>(line.data() - piece.data()), line.size(), closed, cursor.Ended()});
                     Row(number, closed, cursor.Ended());
-                    if (result_.sheet.x.size() > ResultBuilder::kMostPoints) break;
+                    if (built_.Points() > ResultBuilder::kMostPoints) {
+                        stopped_ = true;
+                        break;
+                    }
                     continue;
                 }
             }
             ++result_.linesAfter;
         }
-        if (options_.scan != nullptr) {
-            options_.scan->contentLines = contentLines;
-            options_.scan->lastContent = lastContent;
-        }
-        built_.Finish(contentLines, lastContent);
-        return std::move(result_);
+        lines_ += cursor.Number();
+        offset_ += piece.size();
+        return !stopped_;
     }
 
-private:
     void Row(std::size_t line, bool closed, bool ended) {
         ++rows_;
         if (options_.countColumns)
@@ -201,7 +297,7 @@ private:
 
     std::string Title(std::string_view value, std::size_t line) {
         bool cut = false;
-        const std::string utf8 = decoded_.Utf8(value);
+        const std::string utf8 = TextEncoding::Utf8(encoding_, value);
         const std::string_view kept = firstCharacters(utf8, PointsText::kLongestTitle, cut);
         if (cut) {
             PointsText::Issue issue;
@@ -212,8 +308,8 @@ private:
         return std::string(kept);
     }
 
-    const TextEncoding::Decoded& decoded_;
-    std::string_view text_;
+    TextEncoding::Encoding encoding_;
+    std::size_t length_;
     const Format& format_;
     Choice choice_;
     const Options& options_;
@@ -223,12 +319,36 @@ private:
     std::vector<std::string_view> fields_;
     std::size_t rows_ = 0;
     TableFields::Clock xClock_, yClock_;
+    // Where the next piece begins: the lines and the bytes before it.
+    std::size_t lines_ = 0, offset_ = 0;
+    std::size_t contentLines_ = 0, lastContent_ = 0;
+    bool after_ = false;    // past the block
+    bool stopped_ = false;  // cancelled, or too many points
 };
 
-}  // namespace
-
 PointsText::Result Read(const TextEncoding::Decoded& text, const Format& format, Choice choice, std::string_view name, const Options& options) {
-    return Reader(text, format, choice, name, options).Run();
+    std::string_view rest = text.text();
+    Reader reader(text.encoding(), format, choice, name, options, rest.size());
+    reader.Reserve(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
+    // In pieces, as a file is read, so that each is read by both threads.
+    while (!rest.empty()) {
+        const std::size_t end = rest.size() <= kPieceBytes ? std::string_view::npos : rest.find('\n', kPieceBytes);
+        const std::string_view piece = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        if (!reader.Piece(piece)) break;
+        rest.remove_prefix(piece.size());
+    }
+    return reader.Finish();
 }
+
+Pieces::Pieces(TextEncoding::Encoding encoding, const Format& format, Choice choice, std::string_view name, const Options& options, std::size_t length)
+    : reader_(std::make_unique<Reader>(encoding, format, choice, name, options, length)) {}
+
+Pieces::~Pieces() = default;
+
+void Pieces::Reserve(std::size_t lines) { reader_->Reserve(lines); }
+
+bool Pieces::Read(std::string_view piece) { return reader_->Piece(piece); }
+
+PointsText::Result Pieces::Finish() { return reader_->Finish(); }
 
 }  // namespace TableReader

@@ -9,10 +9,15 @@
 // line end whose x or y is missing or cut inside a number is left out, with a note. Clock
 // times read as seconds since the block's first time, a day added whenever a time of day runs
 // backwards.
+//
+// A text is read a piece at a time, and a long piece by both cores: the plain rows of its second
+// half (numbers as they stand, nothing else between them) are read ahead on a helper thread and
+// join what the first half gave as the one thread would have read them.
 
 #include <string_view>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/text/PointsText.h"
@@ -44,14 +49,44 @@ struct Options {
     // Count the numbers in every column of the block (Result::columnNumbers).
     bool countColumns = false;
     PointsText::Progress progress;
-    // Told now and then that the text before this offset will not be looked at again, so that
-    // its memory may go while the rest is read.
-    std::function<void(std::size_t offset)> passed;
     // Where to keep what the reading saw for reading the block again; nothing is kept without.
     Scan* scan = nullptr;
+    // Takes the points a batch at a time as they are read (x, y and the columns of errors
+    // chosen), instead of the result's sheet keeping them: for a reader that sums them and need
+    // not hold them all. Points taken count only when the result is ok.
+    std::function<void(const VellData::Columns& batch)> take;
 };
 
 PointsText::Result Read(const TextEncoding::Decoded& text, const TextTable::Format& format, TextTable::Choice choice,
                         std::string_view name, const Options& options = {});
+
+// A text is read a piece of about this many bytes at a time, whole lines each.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+class Reader;
+
+// A text read a piece at a time, for a file too long to hold: the pieces, in order, read as one
+// text would. Each piece but the last ends with a line end ("\n"), so that no line is cut; a
+// UTF-16 text has to come whole, as Decoded turns it into UTF-8. The table found in the first
+// piece stands for the whole text (TableSniffer.h says when it does).
+class Pieces {
+public:
+    // `length` is the whole text's, for the progress.
+    Pieces(TextEncoding::Encoding encoding, const TextTable::Format& format, TextTable::Choice choice, std::string_view name,
+           const Options& options, std::size_t length);
+    ~Pieces();
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    // Room for the points of this many lines.
+    void Reserve(std::size_t lines);
+    // Reads the next piece; false once reading has stopped (cancelled, too many points), when
+    // the rest of the text need not come.
+    bool Read(std::string_view piece);
+    PointsText::Result Finish();
+
+private:
+    std::unique_ptr<Reader> reader_;
+};
 
 }  // namespace TableReader

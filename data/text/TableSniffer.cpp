@@ -167,6 +167,9 @@ public:
         return format;
     }
 
+    // Whether the sample stopped at its bounds rather than at the text's end.
+    bool Full() const { return full_; }
+
 private:
     void Sample() {
         TextLines::Cursor cursor(text_.text());
@@ -181,6 +184,7 @@ private:
             }
             lines_.push_back(l);
         }
+        full_ = content_.size() >= kSampledLines || bytes >= kSampledBytes;
     }
 
     std::vector<Shape> ShapesUnder(const Dialect& d) {
@@ -291,10 +295,16 @@ private:
     std::vector<Line> lines_;
     std::vector<std::size_t> content_;  // indices in lines_ of the lines that are neither empty nor comments
     std::vector<std::string_view> fields_;
+    bool full_ = false;
 };
 
 }  // namespace
 
-TextTable::Format Sniff(const TextEncoding::Decoded& text) { return Sniffer(text).Find(); }
+TextTable::Format Sniff(const TextEncoding::Decoded& text, bool* beyond) {
+    Sniffer sniffer(text);
+    TextTable::Format format = sniffer.Find();
+    if (beyond != nullptr) *beyond = sniffer.Full();
+    return format;
+}
 
 }  // namespace TableSniffer

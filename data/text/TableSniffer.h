@@ -23,6 +23,8 @@
 
 namespace TableSniffer {
 
-TextTable::Format Sniff(const TextEncoding::Decoded& text);
+// `beyond`, where given, is set to whether the lines looked at ended before the text did, so that
+// any longer text that begins with this one has the same table.
+TextTable::Format Sniff(const TextEncoding::Decoded& text, bool* beyond = nullptr);
 
 }  // namespace TableSniffer

@@ -8,9 +8,6 @@ namespace TextEncoding {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-// UTF-8 or not is told from this many bytes at most.
-constexpr std::size_t kLookedAt = 1 << 20;
-
 // The characters of bytes 0x80 to 0xBF; from 0xC0 on, Windows-1251 has А to я and
 // Windows-1252 the Latin-1 letters, each in code point order.
 constexpr char16_t kWindows1251[64] = {
@@ -121,14 +118,16 @@ Decoded::Decoded(std::string_view raw) : view_(raw) {
         view_.remove_prefix(3);
         return;
     }
-    const std::string_view prefix = raw.substr(0, kLookedAt);
+    const std::string_view prefix = raw.substr(0, kBytesLookedAt);
     if (!validUtf8(prefix, prefix.size() < raw.size())) encoding_ = codePageOf(prefix);
 }
 
-std::string Decoded::Utf8(std::string_view piece) const {
-    if (encoding_ != Encoding::windows1251 && encoding_ != Encoding::windows1252) return std::string(piece);
-    const char16_t* table = encoding_ == Encoding::windows1251 ? kWindows1251 : kWindows1252;
-    const char32_t letters = encoding_ == Encoding::windows1251 ? 0x0410 - 0xC0 : 0;
+std::string Decoded::Utf8(std::string_view piece) const { return TextEncoding::Utf8(encoding_, piece); }
+
+std::string Utf8(Encoding encoding, std::string_view piece) {
+    if (encoding != Encoding::windows1251 && encoding != Encoding::windows1252) return std::string(piece);
+    const char16_t* table = encoding == Encoding::windows1251 ? kWindows1251 : kWindows1252;
+    const char32_t letters = encoding == Encoding::windows1251 ? 0x0410 - 0xC0 : 0;
     std::string out;
     out.reserve(piece.size() * 2);
     for (const char ch : piece) {

@@ -7,10 +7,15 @@
 // with its single accented letters. Numbers are ASCII in all of them, so only names and titles
 // need converting; a UTF-16 text is converted whole.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace TextEncoding {
+
+// UTF-8 or a code page is told from this many bytes at most: any longer text that begins with
+// the same ones has the same encoding.
+constexpr std::size_t kBytesLookedAt = 1 << 20;
 
 enum class Encoding { utf8, utf8WithMark, utf16le, utf16be, windows1251, windows1252 };
 
@@ -40,6 +45,10 @@ private:
     std::string storage_;
     bool converted_ = false;
 };
+
+// A piece of a text in `encoding` (a name, a title) as UTF-8; a UTF-16 text's pieces are
+// UTF-8 already, as Decoded gives them.
+std::string Utf8(Encoding encoding, std::string_view piece);
 
 // The UTF-8 of a UTF-16 text that starts with its byte order mark; a unit that is not part
 // of a character (a lone surrogate, an odd last byte) becomes U+FFFD.

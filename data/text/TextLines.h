@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace TextLines {
@@ -15,14 +16,17 @@ public:
     // The next line without its end; false after the last one.
     bool Next(std::string_view& line) {
         if (at_ >= text_.size()) return false;
-        const char* base = text_.data();
-        const std::size_t rest = text_.size() - at_;
-        const void* newline = std::memchr(base + at_, '\n', rest);
-        const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - base) : text_.size();
+        // The next "\n" is looked for again only once it is passed: lines that end in "\r" alone
+        // would otherwise each search the rest of the text.
+        if (newline_ == kNotLooked || newline_ < at_) {
+            const void* found = std::memchr(text_.data() + at_, '\n', text_.size() - at_);
+            newline_ = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+        }
+        const std::size_t end = newline_;
         line = text_.substr(at_, end - at_);
         ++number_;
-        ended_ = newline != nullptr;
-        std::size_t next = newline ? end + 1 : end;
+        ended_ = end < text_.size();
+        std::size_t next = ended_ ? end + 1 : end;
         if (const void* cr = std::memchr(line.data(), '\r', line.size())) {
             const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(cr) - line.data());
             std::size_t after = at;
@@ -45,6 +49,8 @@ public:
 private:
     std::string_view text_;
     std::size_t at_ = 0;
+    static constexpr std::size_t kNotLooked = std::numeric_limits<std::size_t>::max();
+    std::size_t newline_ = kNotLooked;  // where the next "\n" is, or the text's end; passed when below at_
     std::size_t number_ = 0;
     bool ended_ = false;
 };
