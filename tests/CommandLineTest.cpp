@@ -119,6 +119,13 @@ private slots:
         QCOMPARE(first.status, 1);
         QCOMPARE(first.err, bad + QStringLiteral(":1: field 2 \"2.3.4\" is not a number\n"));
 
+        // An empty file has no points to fit, and says so at once.
+        const QString empty = dir.filePath(QStringLiteral("empty.tsv"));
+        write(empty, "");
+        const Run nothing = vell({QStringLiteral("--fit"), empty});
+        QCOMPARE(nothing.status, 1);
+        QCOMPARE(nothing.err, empty + QStringLiteral(": no points\n"));
+
         const Run missing = vell({QStringLiteral("--fit"), dir.filePath(QStringLiteral("none.tsv"))});
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.err.startsWith(QStringLiteral("vell: cannot open ")));

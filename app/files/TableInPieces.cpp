@@ -26,7 +26,7 @@ bool File::Open(const QString& path, QString& error) {
         if (!source_.Append(bytes_, want - bytes_.size(), error)) return false;
         const bool utf16 = bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF");
         firstEnd_ = source_.AtEnd() ? bytes_.size() : utf16 ? 0 : wholeLines(bytes_);
-        if (firstEnd_ == 0) continue;
+        if (firstEnd_ == 0 && !source_.AtEnd()) continue;
         first_ = std::make_unique<TextEncoding::Decoded>(std::string_view(bytes_.constData(), static_cast<std::size_t>(firstEnd_)));
         bool beyond = false;
         format_ = TableSniffer::Sniff(*first_, &beyond);
