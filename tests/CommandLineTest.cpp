@@ -26,14 +26,18 @@ struct Run {
     QString out, err;
 };
 
-Run vell(const QStringList& arguments, int milliseconds = 60000) {
+// The program run with `arguments`, and with the variables `environment` ("NAME=value") set;
+// with `output`, a shell's redirection of its standard output (">/dev/full", ">&-").
+Run vell(const QStringList& arguments, int milliseconds = 60000, const QStringList& environment = {}, const QString& output = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Printing needs no display: none is offered.
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString& variable : environment) env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VELL_PROGRAM), arguments);
+    if (output.isEmpty()) p.start(QStringLiteral(VELL_PROGRAM), arguments);
+    else p.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" ") + output, QStringLiteral(VELL_PROGRAM)} + arguments);
     if (!p.waitForFinished(milliseconds)) {
         p.kill();
         p.waitForFinished();
@@ -277,6 +281,43 @@ private slots:
             }
             QCOMPARE(fitJson({QStringLiteral("--fit"), file}).value(QStringLiteral("N")).toInt(), static_cast<int>(real.rows));
         }
+    }
+
+    // Export writes as Save does: on a full disk the picture there stays whole, nothing is left
+    // beside it, and the message says the disk is full.
+    void exportKeepsTheOldPictureOnAFullDisk() {
+        QTemporaryDir dir;
+        const QStringList names{QStringLiteral("n.pdf"), QStringLiteral("n.png"), QStringLiteral("n.svg")};
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString out = dir.filePath(names[i]);
+            QCOMPARE(vell({QStringLiteral("--export"), out, kNorris}).status, 0);
+            QFile old(out);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            const QByteArray before = old.readAll();
+            const Run full = vell({QStringLiteral("--export"), out, kNorris, QStringLiteral("--residuals")}, 60000,
+                                  {QStringLiteral("LD_PRELOAD=" DISK_FAULTS), QStringLiteral("VELL_FAULT_FOLDER=") + dir.path(), QStringLiteral("VELL_FAULT_BYTES=1000"),
+                                   QStringLiteral("ASAN_OPTIONS=") + qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0")});
+            QCOMPARE(full.status, 1);
+            QCOMPARE(full.err, QStringLiteral("vell: cannot write %1: the disk is full\n").arg(out));
+            QFile after(out);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QVERIFY2(after.readAll() == before, qPrintable(names[i]));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names.mid(0, i + 1));
+        }
+    }
+
+    // What is printed must reach the standard output: a full device or a closed output is a
+    // failure with a message, never success.
+    void outputNeverWrittenIsAFailure() {
+        for (const QString& output : {QStringLiteral(">/dev/full"), QStringLiteral(">&-")})
+            for (const QStringList& arguments : {QStringList{QStringLiteral("--fit"), kNorris}, QStringList{QStringLiteral("--help")},
+                                                 QStringList{QStringLiteral("--version")}}) {
+                const Run r = vell(arguments, 60000, {}, output);
+                QCOMPARE(r.status, 1);
+                QVERIFY2(r.err.startsWith(QStringLiteral("vell: cannot write the output: ")), qPrintable(output + QLatin1Char(' ') + r.err));
+            }
+        const Run full = vell({QStringLiteral("--fit"), kNorris}, 60000, {}, QStringLiteral(">/dev/full"));
+        QCOMPARE(full.err, QStringLiteral("vell: cannot write the output: the disk is full\n"));
     }
 
     // A figure for a report without a display: the README's Norris file in all three kinds,

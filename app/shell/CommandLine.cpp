@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "data/fit/VellVell.h"
 #include "data/text/TableReader.h"
 #include "framework/Language.h"
+#include "framework/SafeFile.h"
 #include "framework/Strings.h"
 #include "plot/VellPlot.h"
 
@@ -235,27 +237,26 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
     view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data), {LineFit::Model::line, LineFit::Errors::fromPoints, s0}), s0);
     const QByteArray bytes = PlotExport::Picture(*view, out, why);
-    QFile written(out);
-    if (!written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size() || !written.flush())
-        return fail(QStringLiteral("cannot write %1: %2").arg(out, written.errorString()));
+    if (bytes.isEmpty()) return fail(QStringLiteral("cannot draw %1: %2").arg(out, why));
+    // As Save writes: a picture there stays whole until the new one is wholly on the disk.
+    if (!SafeFile::Write(out, bytes, why)) return fail(QStringLiteral("cannot write %1: %2").arg(out, why));
     return 0;
 }
 
-}  // namespace
-
-bool WantsConsole(int argc, char** argv) {
-    // The options that only go with --fit, too: without it they are a mistake to report, not a
-    // window to open.
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--sy", "--sx", "--help", "-h", "--help-all", "--version", "-v", "-?",
-                                   "--export", "--style", "--width", "--band", "--residuals", "--title", "--xtitle", "--ytitle"}) {
-            const std::size_t length = std::strlen(option);
-            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) return true;
-        }
-    return false;
+// The status, unless what was printed never reached the standard output: a write or the close
+// that failed is a failure, said on the error stream; a reader that went away (a broken pipe)
+// ends it without a word.
+int delivered(int status) {
+    errno = 0;
+    bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    int error = errno;
+    if (std::fclose(stdout) != 0 && !failed) failed = true, error = errno;
+    if (!failed) return status;
+    if (error != EPIPE) fail(QStringLiteral("cannot write the output: %1").arg(SafeFile::ErrorText(error != 0 ? error : EIO)));
+    return 1;
 }
 
-int Run(const QStringList& arguments) {
+int run(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options o;
     setUp(parser, o);
@@ -290,6 +291,23 @@ int Run(const QStringList& arguments) {
     }
     if (parser.isSet(o.exportTo)) return writePicture(parser.value(o.exportTo), parser.positionalArguments().front(), parser, o, s0);
     return printFit(parser.value(o.fit), parser, o, s0);
+}
+
+
+}  // namespace
+
+int Run(const QStringList& arguments) { return delivered(run(arguments)); }
+
+bool WantsConsole(int argc, char** argv) {
+    // The options that only go with --fit, too: without it they are a mistake to report, not a
+    // window to open.
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--sy", "--sx", "--help", "-h", "--help-all", "--version", "-v", "-?",
+                                   "--export", "--style", "--width", "--band", "--residuals", "--title", "--xtitle", "--ytitle"}) {
+            const std::size_t length = std::strlen(option);
+            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) return true;
+        }
+    return false;
 }
 
 bool WantsPictures(int argc, char** argv) {

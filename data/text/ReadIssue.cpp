@@ -26,7 +26,9 @@ std::string Issue::English() const {
 }
 
 std::string Issue::English(std::string_view name) const {
-    return std::string(name) + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + English();
+    std::string said(name);
+    if (line > 0) said.append(":").append(std::to_string(line));
+    return said.append(": ").append(English());
 }
 
 }  // namespace PointsText
