@@ -241,6 +241,91 @@ TEST(YorkFit, AgreesWithThePreciseIterationAtAnOffset) {
     expectAgrees(york(*d, 0), preciseYork(p, 0), 12, "x = 10^6 + steps of 0.01, with σx");
 }
 
+// York's S with its best intercept in the direction (c, s), the slope s/c, in long double:
+// Σw(v·c − u·s)² − (Σw(v·c − u·s))²/Σw with w = 1/(σy²·c² + σx²·s²).
+long double yorkS(const Points& p, long double c, long double s) {
+    long double sw = 0, swr = 0, swrr = 0;
+    for (std::size_t i = 0; i < p.x.size(); ++i) {
+        const long double vy = static_cast<long double>(p.sy[i]) * p.sy[i], vx = static_cast<long double>(p.sx[i]) * p.sx[i];
+        const long double w = 1 / (vy * c * c + vx * s * s), r = p.y[i] * c - p.x[i] * s;
+        sw += w, swr += w * r, swrr += w * r * r;
+    }
+    return swrr - swr * swr / sw;
+}
+
+// The least S over every slope, and how many minima S has: a scan of 20 000 directions, then
+// golden sections about the lowest, all in long double.
+struct Least {
+    long double slope, s;
+    int minima;
+};
+Least leastS(const Points& p) {
+    constexpr int kAngles = 20000;
+    const long double pi = 3.14159265358979323846264338327950288L, step = pi / kAngles;
+    std::vector<long double> around(kAngles);
+    for (int j = 0; j < kAngles; ++j) around[static_cast<std::size_t>(j)] = yorkS(p, std::cos(-pi / 2 + j * step), std::sin(-pi / 2 + j * step));
+    int minima = 0, lowest = 0;
+    for (int j = 0; j < kAngles; ++j) {
+        const long double here = around[static_cast<std::size_t>(j)];
+        if (here < around[static_cast<std::size_t>((j + kAngles - 1) % kAngles)] && here <= around[static_cast<std::size_t>((j + 1) % kAngles)]) ++minima;
+        if (here < around[static_cast<std::size_t>(lowest)]) lowest = j;
+    }
+    long double lo = -pi / 2 + (lowest - 1) * step, hi = -pi / 2 + (lowest + 1) * step;
+    auto S = [&](long double t) { return yorkS(p, std::cos(t), std::sin(t)); };
+    while (hi - lo > 1e-15L) {
+        const long double a = lo + (hi - lo) * 0.381966L, b = lo + (hi - lo) * 0.618034L;
+        (S(a) <= S(b) ? hi : lo) = S(a) <= S(b) ? b : a;
+    }
+    const long double t = (lo + hi) / 2;
+    return {std::tan(t), S(t), minima};
+}
+
+// Weakly correlated points with errors in x and y like their scatter, where York's slope
+// equation has several roots: the fit lands on the least S of all slopes, the set of the
+// report's example included (A = 1.29585, S = 0.4633, where the iteration alone gave −0.4842).
+TEST(YorkFit, LandsOnTheLeastSOfAllSlopes) {
+    const Points example{{-0.04846497331195606, -0.44563559253465396, 0.7607773386521612, -0.15837754305698445, 0.6482731877230243},
+                         {0.6337379200475252, -0.7053829549141796, 0.20067202649692906, -0.7809036239644833, 0.039535173886717984},
+                         {0.24433453709927094, 1.5114385742404204, 0.5688713850955373, 1.3265273689364754, 1.1889813188411793},
+                         {1.563279929554888, 0.5391851409998207, 1.112707803895026, 1.0994572521311468, 0.6072084591634306}};
+    const LineFit::Result r = york(*listOf(example), 0);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.a, 1.29585, 5e-6);
+    EXPECT_NEAR(*r.chi2, 0.4633, 5e-5);
+
+    std::mt19937_64 rng(2026);
+    std::normal_distribution<double> scatter(0, 0.5);
+    std::uniform_real_distribution<double> error(0.2, 1.6);
+    int severalRoots = 0;
+    for (int set = 0; set < 150; ++set) {
+        Points p;
+        for (int i = 0; i < 5; ++i) {
+            p.x.push_back(scatter(rng));
+            p.y.push_back(scatter(rng));
+            p.sy.push_back(error(rng));
+            p.sx.push_back(error(rng));
+        }
+        const Least least = leastS(p);
+        if (least.minima > 1) ++severalRoots;
+        const LineFit::Result fit = york(*listOf(p), 0);
+        ASSERT_TRUE(fit.ok()) << "set " << set;
+        // The S of the slope found is the least, and the slope is its slope.
+        EXPECT_LE(yorkS(p, 1, fit.a), least.s * (1 + 1e-9L)) << "set " << set << ": A " << fit.a << ", the least S at " << static_cast<double>(least.slope);
+        EXPECT_NEAR(fit.a, static_cast<double>(least.slope), 1e-6 * (1 + std::abs(fit.a))) << "set " << set;
+        EXPECT_NEAR(*fit.chi2, static_cast<double>(least.s), 1e-9 * (1 + static_cast<double>(least.s))) << "set " << set;
+    }
+    EXPECT_GE(severalRoots, 20);
+}
+
+// Where every other slope has a larger S than the vertical line, there is no slope to give.
+TEST(YorkFit, SaysWhenTheLeastSIsVertical) {
+    // Points far apart in y, within a hair in x, with x errors far larger than that hair: the
+    // vertical line through them has S = 4·10⁻⁶, the horizontal one 0.36.
+    const Points p{{-1e-3, 1e-3, -1e-3, 1e-3, 0}, {-3, 3, 3, -3, 0}, {10, 10, 10, 10, 10}, {1, 1, 1, 1, 1}};
+    const LineFit::Result r = york(*listOf(p), 0);
+    EXPECT_EQ(r.why, LineFit::Why::vertical);
+}
+
 TEST(YorkFit, ManyPointsByTwoThreadsAgree) {
     const Points p = manyPoints(true);
     const auto d = listOf(p);

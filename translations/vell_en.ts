@@ -956,6 +956,10 @@ No table of numbers was found.</translation>
         <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
         <translation>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</translation>
     </message>
+    <message>
+        <source>No result: with these errors in x and y the best line is vertical, which has no slope.</source>
+        <translation>No result: with these errors in x and y the best line is vertical, which has no slope.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

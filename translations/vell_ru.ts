@@ -956,6 +956,10 @@ No table of numbers was found.</source>
         <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
         <translation>Результата нет: подгонка с ошибками по x и y не сошлась к наклону за %1 проходов.</translation>
     </message>
+    <message>
+        <source>No result: with these errors in x and y the best line is vertical, which has no slope.</source>
+        <translation>Результата нет: при этих ошибках по x и y лучшая прямая вертикальна, а у вертикали нет наклона.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

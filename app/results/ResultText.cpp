@@ -61,6 +61,8 @@ QString WhyNoResult(const LineFit::Result& r) {
         case LineFit::Why::noSpread: return Tr::tr("No result: all x are equal, so no line can be fitted.");
         case LineFit::Why::noConvergence:
             return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
+        case LineFit::Why::vertical:
+            return Tr::tr("No result: with these errors in x and y the best line is vertical, which has no slope.");
         case LineFit::Why::nothing: break;
     }
     return {};

@@ -39,6 +39,7 @@ enum class Why {
     fewPoints,      // fewer than two points
     noSpread,       // every x is the same: no slope can be had
     noConvergence,  // the errors-in-both fit did not settle on a slope
+    vertical,       // the errors-in-both fit's least S is at a vertical line: no slope
 };
 
 // Why a figure of the fit's quality is missing.

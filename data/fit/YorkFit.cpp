@@ -1,7 +1,12 @@
 #include "data/fit/YorkFit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/FitQuality.h"
@@ -44,6 +49,20 @@ public:
         return (c1UV + b * c2VV) / (c1UU + b * c2UV);
     }
 
+    // York's S with the best intercept for the direction (c, s), the slope s/c: in these terms
+    // a vertical line (c = 0) is one more direction, whose S is finite when every σx is.
+    //   S = Σw(v·c − u·s)² − (Σw(v·c − u·s))²/Σw,  w = 1/(σy²·c² + σx²·s²)
+    double S(double c, double s) const {
+        const auto [sw, swr, swrr] = FitPoints::Sum<3>(points_, s0_, [&](double x, double y, double sy, double sx, BlockSums<3>& sums) {
+            const double w = 1 / (sy * sy * c * c + sx * sx * s * s), r = (y - cy_) * c - (x - cx_) * s;
+            sums.Add(w, w * r, w * r * r);
+        });
+        return swrr - swr * swr / sw;
+    }
+
+    double Cx() const { return cx_; }
+    double Cy() const { return cy_; }
+
     // The line of slope b through the means of the last pass, its errors and S. The slope has
     // settled: the means at it are those of the last pass but for rounding.
     void Finish(double b, LineFit::Result& r) const {
@@ -70,6 +89,74 @@ private:
     double xm_ = 0, ym_ = 0;
 };
 
+// York's slope equation may have several roots when the errors are like the scatter, and the
+// iteration settles on the one near its start, not always the least S. So S is also looked at
+// in every direction: on a sample of at most kSampled points (all of them when there are no
+// more), at kDirections angles evenly apart once the axes are scaled by the errors' sizes. A
+// direction whose S is below the sample's S at York's slope starts a search for a lower
+// minimum on all the points.
+constexpr std::size_t kSampled = 4096;
+constexpr int kDirections = 64;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Sample {
+    std::vector<double> u, v, vy, vx;  // about the centre; the variances
+    double scale = 1;                  // slopes in units of the errors' sizes: b = scale·tan θ
+
+    double S(double c, double s) const {
+        double sw = 0, swr = 0, swrr = 0;
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            const double w = 1 / (vy[i] * c * c + vx[i] * s * s), r = v[i] * c - u[i] * s;
+            sw += w;
+            swr += w * r;
+            swrr += w * r * r;
+        }
+        return swrr - swr * swr / sw;
+    }
+    // The direction at angle θ of the scaled plane.
+    std::pair<double, double> At(double theta) const { return {std::cos(theta), scale * std::sin(theta)}; }
+};
+
+template <class Points>
+Sample sampleOf(const Points& points, double s0, double cx, double cy) {
+    Sample sample;
+    const auto every = static_cast<std::int64_t>((static_cast<std::size_t>(points.Count()) + kSampled - 1) / kSampled);
+    std::int64_t i = 0;
+    double vy = 0, vx = 0;
+    FitPoints::Each<true>(points, s0, [&](double x, double y, double sy, double sx) {
+        if (i++ % every != 0) return;
+        sample.u.push_back(x - cx);
+        sample.v.push_back(y - cy);
+        sample.vy.push_back(sy * sy);
+        sample.vx.push_back(sx * sx);
+        vy += sy * sy;
+        vx += sx * sx;
+    });
+    if (vx > 0 && vy > 0 && std::isfinite(vx) && std::isfinite(vy)) sample.scale = std::sqrt(vy / vx);
+    return sample;
+}
+
+// The angle of the least S on all the points between lo and hi, by golden sections.
+template <class Points>
+double leastBetween(const Passes<Points>& passes, const Sample& sample, double lo, double hi) {
+    constexpr double kGolden = 0.6180339887498949;
+    auto S = [&](double theta) {
+        const auto [c, s] = sample.At(theta);
+        return passes.S(c, s);
+    };
+    double a = hi - kGolden * (hi - lo), b = lo + kGolden * (hi - lo), sa = S(a), sb = S(b);
+    while (hi - lo > 1e-10) {
+        if (sa <= sb) {
+            hi = b, b = a, sb = sa;
+            a = hi - kGolden * (hi - lo), sa = S(a);
+        } else {
+            lo = a, a = b, sa = sb;
+            b = lo + kGolden * (hi - lo), sb = S(b);
+        }
+    }
+    return (lo + hi) / 2;
+}
+
 }  // namespace
 
 template <class Points>
@@ -87,39 +174,79 @@ LineFit::Result Of(const Points& points, double s0) {
     }
     Passes<Points> passes(points, s0, start.xm, start.ym);
     // Secant steps on h(b) = next(b) − b, whose root is York's slope; a plain step when the
-    // secant has nothing to go on.
+    // secant has nothing to go on. The slope it settles on, if it does.
     // Relative to the slope, or to its error where the slope is about 0.
     auto relative = [&](double b) { return std::max(std::abs(b), start.sa); };
-    double b0 = start.a, h0 = passes.Next(b0) - b0;
-    double b1 = b0 + h0, change = std::abs(h0), smallest = change;
-    int stalled = 0;
-    bool settled = false;
-    r.iterations = 1;
-    while (r.iterations < kMostIterations && std::isfinite(b1)) {
-        const double h1 = passes.Next(b1) - b1;
-        ++r.iterations;
-        change = std::abs(h1);
-        if (change <= kSettled * relative(b1)) {
-            b1 += h1;
-            settled = true;
-            break;
+    auto settle = [&](double b0) -> std::optional<double> {
+        double h0 = passes.Next(b0) - b0;
+        double b1 = b0 + h0, change = std::abs(h0), smallest = change;
+        int stalled = 0, passesMade = 1;
+        for (; passesMade < kMostIterations && std::isfinite(b1); ++passesMade) {
+            const double h1 = passes.Next(b1) - b1;
+            change = std::abs(h1);
+            if (change <= kSettled * relative(b1)) {
+                r.iterations += passesMade + 1;
+                return b1 + h1;
+            }
+            stalled = change < smallest / 2 ? 0 : stalled + 1;
+            smallest = std::min(smallest, change);
+            if (stalled >= 3 && smallest <= kRoundingFloor * relative(b1)) {
+                r.iterations += passesMade + 1;
+                return b1;
+            }
+            const double secant = h1 != h0 ? b1 - h1 * (b1 - b0) / (h1 - h0) : b1 + h1;
+            b0 = b1;
+            h0 = h1;
+            b1 = std::isfinite(secant) ? secant : b1 + h1;
         }
-        stalled = change < smallest / 2 ? 0 : stalled + 1;
-        smallest = std::min(smallest, change);
-        if (stalled >= 3 && smallest <= kRoundingFloor * relative(b1)) {
-            settled = true;
-            break;
-        }
-        const double secant = h1 != h0 ? b1 - h1 * (b1 - b0) / (h1 - h0) : b1 + h1;
-        b0 = b1;
-        h0 = h1;
-        b1 = std::isfinite(secant) ? secant : b1 + h1;
+        r.iterations += passesMade;
+        return std::nullopt;
+    };
+    std::optional<double> york = settle(start.a);
+    std::optional<double> meansAt = york;  // the slope the last pass kept the means of
+
+    // Every direction on the sample: the lowest S among those below the sample's S at York's
+    // slope starts a search on all the points; the lower of the two minima is the fit.
+    const Sample sample = sampleOf(points, s0, passes.Cx(), passes.Cy());
+    const double atYork = york ? sample.S(1, *york) : std::numeric_limits<double>::infinity();
+    constexpr double kStep = kPi / kDirections;
+    std::array<double, kDirections> around{};
+    for (int j = 0; j < kDirections; ++j) {
+        const auto [c, s] = sample.At(-kPi / 2 + (j + 0.5) * kStep);
+        around[static_cast<std::size_t>(j)] = sample.S(c, s);
     }
-    if (!settled || !std::isfinite(b1)) {
+    int lowest = -1;
+    for (int j = 0; j < kDirections; ++j) {
+        const double sj = around[static_cast<std::size_t>(j)];
+        const bool minimum = sj <= around[static_cast<std::size_t>((j + kDirections - 1) % kDirections)] &&
+                             sj <= around[static_cast<std::size_t>((j + 1) % kDirections)];
+        if (minimum && sj < atYork * (1 - 1e-9) && (lowest < 0 || sj < around[static_cast<std::size_t>(lowest)])) lowest = j;
+    }
+    bool vertical = false;
+    if (lowest >= 0) {
+        const double theta = -kPi / 2 + (lowest + 0.5) * kStep;
+        const double least = leastBetween(passes, sample, theta - kStep, theta + kStep);
+        const auto [c, s] = sample.At(least);
+        const double here = york ? passes.S(1, *york) : std::numeric_limits<double>::infinity();
+        if (std::abs(c) <= 1e-8 * std::abs(s)) {
+            vertical = passes.S(0, 1) < here * (1 - 1e-12);
+        } else if (const std::optional<double> other = settle(s / c)) {
+            meansAt = other;
+            if (passes.S(1, *other) < here * (1 - 1e-12)) york = other;
+        }
+    }
+    if (vertical) {
+        r.why = LineFit::Why::vertical;
+        FitQuality::AddQuality(r);
+        return r;
+    }
+    if (!york || !std::isfinite(*york)) {
         r.why = LineFit::Why::noConvergence;
         FitQuality::AddQuality(r);
         return r;
     }
+    const double b1 = *york;
+    if (meansAt != york) passes.Next(b1);
     passes.Finish(b1, r);
     if (!std::isfinite(r.a) || !std::isfinite(r.b) || !std::isfinite(r.sa) || !std::isfinite(r.sb)) {
         LineFit::Result none;

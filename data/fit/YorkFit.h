@@ -11,6 +11,10 @@
 // passes; secant steps on b − next(b) take it there in a few. The slope A is b, the intercept
 // B = Ȳ − b·X̄ (York's a); with the adjusted points' mean x̄ = X̄ + ΣWβ/ΣW and uᵢ = βᵢ − ΣWβ/ΣW:
 // σb² = 1/ΣWu², σa² = 1/ΣW + x̄²·σb², cov = −x̄·σb², S = ΣW(y − b·x − a)².
+//
+// The slope is the least S over every slope, not only the root the iteration meets first:
+// with errors like the scatter the slope equation has several roots (YorkFit.cpp says how the
+// others are found). When the least S is the vertical line's, there is no result, and Why says so.
 
 #include "data/fit/FitPoints.h"
 #include "data/fit/LineFit.h"
