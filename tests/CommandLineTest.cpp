@@ -306,6 +306,24 @@ private slots:
         }
     }
 
+    // The band and the residuals asked for are drawn, whatever look lines the file holds: they
+    // call for the report style, which the file's other settings keep.
+    void exportDrawsTheBandAndResidualsAskedFor() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("look.tsv"));
+        write(file, "# width = 100\n# legend = off\nx\ty\n1\t2.1\n2\t3.9\n3\t6.2\n4\t7.8\n");
+        const QString asked = dir.filePath(QStringLiteral("asked.svg")), report = dir.filePath(QStringLiteral("report.svg"));
+        QCOMPARE(vell({QStringLiteral("--export"), asked, file, QStringLiteral("--residuals"), QStringLiteral("--band")}).status, 0);
+        QCOMPARE(vell({QStringLiteral("--export"), report, file, QStringLiteral("--residuals"), QStringLiteral("--band"), QStringLiteral("--style"),
+                       QStringLiteral("report")}).status, 0);
+        QFile a(asked), b(report);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+        const Run classic = vell({QStringLiteral("--export"), asked, file, QStringLiteral("--band"), QStringLiteral("--style"), QStringLiteral("classic")});
+        QCOMPARE(classic.status, 1);
+        QCOMPARE(classic.err, QStringLiteral("vell: --band and --residuals are drawn in the report style, not with --style classic\n"));
+    }
+
     // What is printed must reach the standard output: a full device or a closed output is a
     // failure with a message, never success.
     void outputNeverWrittenIsAFailure() {

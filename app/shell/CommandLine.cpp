@@ -221,6 +221,11 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     PointsText::Look look = sheet.look.value_or(PointsText::Look{});
     if (!sheet.look) look.report = true;
     if (parser.isSet(o.style)) look.report = parser.value(o.style) == QLatin1String("report");
+    // The band and the residuals are drawn in the report style only: asking for them asks for it.
+    if (parser.isSet(o.band) || parser.isSet(o.residuals)) {
+        if (parser.isSet(o.style) && !look.report) return fail(QStringLiteral("--band and --residuals are drawn in the report style, not with --style classic"));
+        look.report = true;
+    }
     if (width != 0) look.widthMm = width;
     if (parser.isSet(o.band)) look.band = true;
     if (parser.isSet(o.residuals)) look.residuals = true;
