@@ -134,8 +134,9 @@ private slots:
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.err.startsWith(QStringLiteral("vell: cannot open ")));
         QCOMPARE(vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("abc")}).status, 1);
-        QCOMPARE(vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--bogus")}).status, 1);
-        QCOMPARE(vell({QStringLiteral("--fit")}).status, 1);
+        // Options that are wrong in themselves are a usage error (optionMistakesAreUsageErrors).
+        QCOMPARE(vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--bogus")}).status, 2);
+        QCOMPARE(vell({QStringLiteral("--fit")}).status, 2);
     }
 
     // Errors of the points from their columns: vell's own "sy" and "sx" at once, others with
@@ -227,6 +228,33 @@ private slots:
         const Run negative = vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("-0.5")});
         QCOMPARE(negative.status, 1);
         QCOMPARE(negative.err, QStringLiteral("vell: --s0 \"-0.5\" is negative; an error is never below 0\n"));
+    }
+
+    // An option the program does not know, a typo of one, one given twice, a language the
+    // windows do not speak: status 2, what is wrong and how the program is called, never a
+    // window (none could open here: there is no display).
+    void optionMistakesAreUsageErrors() {
+        const QString other = QStringLiteral(VELL_SOURCE_DIR "/tests/data/norris.tsv");
+        const struct {
+            QStringList arguments;
+            QString mistake;
+        } cases[] = {
+            {{QStringLiteral("--frobnicate")}, QStringLiteral("Unknown option 'frobnicate'.")},
+            {{QStringLiteral("--fti"), kNorris}, QStringLiteral("Unknown option 'fti'.")},
+            {{QStringLiteral("--lang"), QStringLiteral("xx")}, QStringLiteral("--lang \"xx\": give ru or en")},
+            {{QStringLiteral("--fit"), kNorris, QStringLiteral("--lang"), QStringLiteral("xx")}, QStringLiteral("--lang \"xx\": give ru or en")},
+            {{QStringLiteral("--fit"), kNorris, QStringLiteral("--fit"), other}, QStringLiteral("--fit is given more than once")},
+            {{QStringLiteral("--s0"), QStringLiteral("1"), QStringLiteral("--s0"), QStringLiteral("2"), QStringLiteral("--fit"), kNorris},
+             QStringLiteral("--s0 is given more than once")},
+            {{QStringLiteral("--export"), QStringLiteral("a.png"), kNorris, QStringLiteral("--band"), QStringLiteral("--band")},
+             QStringLiteral("--band is given more than once")},
+        };
+        for (const auto& c : cases) {
+            const Run r = vell(c.arguments);
+            QCOMPARE(r.status, 2);
+            QVERIFY2(r.err.startsWith(QStringLiteral("vell: ") + c.mistake + QStringLiteral("\nusage: vell ")), qPrintable(r.err));
+            QVERIFY(r.out.isEmpty());
+        }
     }
 
     // A device that never ends, a pipe nobody writes to, a folder: refused at once.

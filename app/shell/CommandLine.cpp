@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,32 @@ void setUp(QCommandLineParser& parser, const Options& o) {
 int fail(const QString& why) {
     std::fprintf(stderr, "vell: %s\n", qPrintable(why));
     return 1;
+}
+
+// The options themselves are wrong: what is wrong, then how the program is called; status 2.
+int usage(const QString& mistake) {
+    std::fprintf(stderr, "vell: %s\n%s", qPrintable(mistake),
+                 "usage: vell [--lang ru|en] [FILE]\n"
+                 "       vell --fit FILE [--x C] [--y C] [--sy C] [--sx C] [--s0 S] [--json]\n"
+                 "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
+                 "       vell --help\n");
+    return 2;
+}
+
+// What is wrong with the options, whatever they ask for: one the program does not know or
+// without its value, one given twice, a --lang that names no language of the windows. Empty
+// when nothing is; the arguments are parsed either way.
+QString mistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o) {
+    if (!parser.parse(arguments)) return parser.errorText();
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
+                                             &o.title, &o.xTitle, &o.yTitle, &o.lang}) {
+        const QString name = option->names().front();
+        if (given.count(name) > 1) return QStringLiteral("--%1 is given more than once").arg(name);
+    }
+    if (parser.isSet(o.lang) && !kLanguages.contains(parser.value(o.lang)))
+        return QStringLiteral("--lang \"%1\": give %2").arg(parser.value(o.lang), kLanguages.join(QStringLiteral(" or ")));
+    return {};
 }
 
 std::string jsonNumber(const std::optional<double>& v) {
@@ -265,7 +292,7 @@ int run(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options o;
     setUp(parser, o);
-    if (!parser.parse(arguments)) return fail(parser.errorText());
+    if (const QString mistake = mistakeIn(parser, arguments, o); !mistake.isEmpty()) return usage(mistake);
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
@@ -304,14 +331,20 @@ int run(const QStringList& arguments) {
 int Run(const QStringList& arguments) { return delivered(run(arguments)); }
 
 bool WantsConsole(int argc, char** argv) {
-    // The options that only go with --fit, too: without it they are a mistake to report, not a
-    // window to open.
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--fit", "--s0", "--json", "--x", "--y", "--sy", "--sx", "--help", "-h", "--help-all", "--version", "-v", "-?",
-                                   "--export", "--style", "--width", "--band", "--residuals", "--title", "--xtitle", "--ytitle"}) {
-            const std::size_t length = std::strlen(option);
-            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '=')) return true;
-        }
+    // The windows take --lang with a language and files; every other long option, a mistake
+    // included, is for the console, where a mistake is reported without a window or a display.
+    // A single dash may be the toolkit's own (-platform, -style).
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") return false;
+        if (argument == "-h" || argument == "-v" || argument == "-?") return true;
+        if (argument.substr(0, 2) != "--") continue;
+        std::string_view language;
+        if (argument == "--lang" && i + 1 < argc) language = argv[++i];
+        else if (argument.substr(0, 7) == "--lang=") language = argument.substr(7);
+        else return true;
+        if (!kLanguages.contains(QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())))) return true;
+    }
     return false;
 }
 
@@ -325,11 +358,11 @@ std::optional<QString> LanguageOf(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options o;
     setUp(parser, o);
-    parser.parse(arguments);
-    if (!parser.isSet(o.lang)) return Language::Choose(kLanguages, QStringLiteral("en"));
-    if (kLanguages.contains(parser.value(o.lang))) return parser.value(o.lang);
-    fail(QStringLiteral("--lang \"%1\": give %2").arg(parser.value(o.lang), kLanguages.join(QStringLiteral(" or "))));
-    return std::nullopt;
+    if (const QString mistake = mistakeIn(parser, arguments, o); !mistake.isEmpty()) {
+        usage(mistake);
+        return std::nullopt;
+    }
+    return parser.isSet(o.lang) ? parser.value(o.lang) : Language::Choose(kLanguages, QStringLiteral("en"));
 }
 
 QStringList Files(const QStringList& arguments) {

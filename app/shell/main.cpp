@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELL_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/packaging/" VELL_APP_ID ".svg")));
     const std::optional<QString> language = CommandLine::LanguageOf(QApplication::arguments());
-    if (!language) return 1;
+    if (!language) return 2;
     Language::Use(QStringLiteral("vell"), *language);
     Startup::BuildHost();
     const QStringList files = CommandLine::Files(QApplication::arguments());
