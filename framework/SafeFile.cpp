@@ -1,7 +1,6 @@
 #include "framework/SafeFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -9,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "framework/FileNames.h"
 
 namespace SafeFile {
 
@@ -39,9 +40,9 @@ Writer::Writer(const QString& path) : path_(path) {
     // Beside the old file, so that the rename stays on one disk; mode 0666 less the umask, as
     // any new file gets, or the old file's own mode.
     struct stat old {};
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    const bool exists = ::stat(FileNames::ToBytes(path).constData(), &old) == 0;
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
-        temporary_ = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+        temporary_ = FileNames::ToBytes(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                                        QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) break;
@@ -79,7 +80,7 @@ bool Writer::Commit() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail(errno);
-    if (!Failed() && ::rename(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) Fail(errno);
+    if (!Failed() && ::rename(temporary_.constData(), FileNames::ToBytes(path_).constData()) != 0) Fail(errno);
     committed_ = !Failed();
     return committed_;
 }

@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/VellVell.h"
@@ -255,6 +259,42 @@ private slots:
             QVERIFY2(r.err.startsWith(QStringLiteral("vell: ") + c.mistake + QStringLiteral("\nusage: vell ")), qPrintable(r.err));
             QVERIFY(r.out.isEmpty());
         }
+    }
+
+    // A file's name is the bytes given, UTF-8 or not: --fit reads that very file and --export
+    // writes it, no other.
+    void fileNamesAreTheirBytes() {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray points = folder + "/\xff\xfename.tsv", picture = folder + "/\xff\xfeplot.svg";
+        {
+            const int fd = ::open(points.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray text = "1\t2\n2\t4.5\n3\t5.5\n";
+            QCOMPARE(::write(fd, text.constData(), static_cast<std::size_t>(text.size())), static_cast<ssize_t>(text.size()));
+            ::close(fd);
+        }
+        // The shell passes the bytes as they are; QProcess would pass them as text.
+        auto run = [&](const QByteArray& command) {
+            QProcess p;
+            p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromLatin1(command), QStringLiteral(VELL_PROGRAM), QString::fromLocal8Bit(folder)});
+            p.waitForFinished(60000);
+            return std::pair{p.exitCode(), p.readAllStandardOutput()};
+        };
+        const auto [fitted, out] = run("exec \"$0\" --fit \"$1/$(printf '\\377\\376')name.tsv\"");
+        QCOMPARE(fitted, 0);
+        QVERIFY2(out.startsWith("N\t3\nA\t1.75\n"), out.constData());
+        QCOMPARE(run("exec \"$0\" --export \"$1/$(printf '\\377\\376')plot.svg\" \"$1/$(printf '\\377\\376')name.tsv\"").first, 0);
+        struct stat written {};
+        QCOMPARE(::stat(picture.constData(), &written), 0);
+        QVERIFY(written.st_size > 0);
+        // Those two and no other, a part left behind included, counted by their bytes: Qt's
+        // listing would show them as text.
+        int files = 0;
+        DIR* listing = ::opendir(folder.constData());
+        while (const dirent* entry = ::readdir(listing)) files += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
+        ::closedir(listing);
+        QCOMPARE(files, 2);
     }
 
     // A device that never ends, a pipe nobody writes to, a folder: refused at once.

@@ -1,7 +1,6 @@
 #include "app/files/PointsFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +11,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "framework/FileNames.h"
 
 namespace PointsFile {
 
@@ -38,7 +39,7 @@ Source::~Source() {
 
 bool Source::Open(const QString& path, QString& error) {
     // Not blocking: opening a pipe for reading would otherwise wait for a writer.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd_ = ::open(FileNames::ToBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
