@@ -71,6 +71,19 @@ void FieldControl::PasteFromClipboard() {
 void FieldControl::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     selectOnRelease_ = event->reason() == Qt::MouseFocusReason && !isReadOnly();
+    started_ = false;
+}
+
+void FieldControl::focusOutEvent(QFocusEvent* event) {
+    // A menu over the field or another window in front leaves the edit going on.
+    const bool left = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    if (left && marked_ && started_) {
+        started_ = false;
+        Set(realBefore_, integerBefore_);
+        Show(Text());
+    }
+    if (left) started_ = false;
+    QLineEdit::focusOutEvent(event);
 }
 
 void FieldControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -134,11 +147,19 @@ void FieldControl::Refresh() {
     // The text being typed stays as typed while it stands for the value.
     const bool standsForValue = kind_ == Meta::Kind::Int ? integer == *static_cast<const std::int32_t*>(address_)
                                                          : real == *static_cast<const double*>(address_);
-    if (!converts || !standsForValue) Show(Text());
+    if (converts && standsForValue) return;
+    // The variable changed under the edit (another point came): the edit is over.
+    started_ = false;
+    Show(Text());
 }
 
 void FieldControl::Edited(const QString& text) {
     const QScopedValueRollback<bool> typing(editing_, true);
+    if (!started_) {
+        started_ = true;
+        if (kind_ == Meta::Kind::Int) integerBefore_ = *static_cast<const std::int32_t*>(address_);
+        else realBefore_ = *static_cast<const double*>(address_);
+    }
     double real = 0;
     std::int32_t integer = 0;
     if (!Convert(text, real, integer)) {
@@ -147,6 +168,10 @@ void FieldControl::Edited(const QString& text) {
         return;
     }
     Mark(false);
+    Set(real, integer);
+}
+
+void FieldControl::Set(double real, std::int32_t integer) {
     if (kind_ == Meta::Kind::Int) {
         auto& variable = *static_cast<std::int32_t*>(address_);
         if (integer == variable) return;

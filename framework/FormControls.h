@@ -39,12 +39,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // A click that gives the field the focus selects its text, as tabbing in does.
     void focusInEvent(QFocusEvent* event) override;
+    // A field left holding a refused text gives its variable back the value it had when the
+    // edit began: the keystrokes before the refused one (the "1" of "1e-3") do not stay.
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void PasteFromClipboard();
     void Mark(bool refused);
     void Edited(const QString& text);
+    // Sets the variable to `real` or `integer`, as its kind is, and tells of a change.
+    void Set(double real, std::int32_t integer);
     // The variable's value by the number text rule.
     QString Text() const;
     void Show(const QString& text);
@@ -56,6 +61,10 @@ private:
     Notify notify_;
     bool editing_ = false;  // inside the handling of the user's own change of the text
     bool marked_ = false;
+    // The variable's value when the user's edit began, while the edit lasts.
+    bool started_ = false;
+    double realBefore_ = 0;
+    std::int32_t integerBefore_ = 0;
     bool selectOnRelease_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "app/document/Document.h"
+#include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "app/shell/Config.h"
 #include "framework/Dialog.h"
@@ -180,6 +181,38 @@ private slots:
         QCOMPARE(VellMain::out.mn, 1);
         QCOMPARE(VellMain::out.a, kInf);
         QCOMPARE(pointsField("VellMain.out.a")->text(), QStringLiteral("inf"));
+    }
+
+    // "1e-3" typed over X (a small e is refused): the "1" applied at the first keystroke does
+    // not stay when the field is left holding the refused text; the point keeps its value from
+    // before the edit, and the edit leaves no undo step behind.
+    void aRefusedTextLeftBehindKeepsThePointsValue() {
+        reset();
+        enter({{"-0.05", "1"}, {"1", "3"}, {"2", "5"}});
+        // The focus moves with clicks and keys in the active window only.
+        window("Points")->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window("Points")));
+        auto press = [](const char* link) { QTest::mouseClick(control<QPushButton>("Points", link), Qt::LeftButton); };
+        press("VellMain.Goto(0)");
+        const double a = VellMain::out.a;
+        const int steps = Undo::Stack().count();
+        QLineEdit* x = pointsField("VellMain.out.x");
+        type(x, "1e-3");
+        QCOMPARE(VellMain::out.x, 1.0);
+        QCOMPARE(x->text(), QStringLiteral("1e-3"));
+        press("VellMain.Goto(2)");
+        press("VellMain.Goto(1)");
+        QCOMPARE(VellMain::out.n, 1);
+        QCOMPARE(VellMain::out.x, -0.05);
+        QCOMPARE(VellMain::out.a, a);
+        QCOMPARE(Undo::Stack().count(), steps);
+        // Leaving by Tab does the same; a text that converts stays.
+        type(x, "2e");
+        QTest::keyClick(x, Qt::Key_Tab);
+        QCOMPARE(VellMain::out.x, -0.05);
+        type(x, "0.5");
+        QTest::keyClick(x, Qt::Key_Tab);
+        QCOMPARE(VellMain::out.x, 0.5);
     }
 
     void tabOrderInBothDialogs_data() {
