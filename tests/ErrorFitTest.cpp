@@ -158,16 +158,16 @@ void expectAgrees(const LineFit::Result& r, const Reference& want, int digits, c
     expectDigits(r.cov, want.cov, digits, name + " cov");
 }
 
-// x = 10⁶ + steps of 0.01, y on a line with noise, σy from 0.5 to 2 times a base; σx when asked.
-Points offsetPoints(bool withSx) {
+// x = offset + steps of 0.01, y on a line with noise, σy from 0.5 to 2 times a base; σx when asked.
+Points offsetPoints(bool withSx, double offset = 1e6) {
     std::mt19937_64 random(11);
     std::normal_distribution<double> noise(0, 1);
     std::uniform_real_distribution<double> factor(0.5, 2);
     Points p;
     for (int i = 0; i < 200; ++i) {
-        const double x = 1e6 + 0.01 * i, e = 0.003 * factor(random);
+        const double x = offset + 0.01 * i, e = 0.003 * factor(random);
         p.x.push_back(x);
-        p.y.push_back(2.5 * (x - 1e6) + 7 + e * noise(random));
+        p.y.push_back(2.5 * (x - offset) + 7 + e * noise(random));
         p.sy.push_back(e);
         if (withSx) p.sx.push_back(0.001 * factor(random));
     }
@@ -205,6 +205,7 @@ TEST(WeightedFit, AgreesWithExactRationals) {
     } cases[] = {{"Pearson, York's y weights", pearson, 0},
                  {"half of them with S0", some, 0.3},
                  {"x = 10^6 + steps of 0.01", offsetPoints(false), 0},
+                 {"x = 10^9 + steps of 0.01", offsetPoints(false, 1e9), 0},
                  {"70000 points, by two threads", manyPoints(false), 0}};
     for (const auto& c : cases) {
         const auto d = listOf(c.points);
@@ -239,6 +240,8 @@ TEST(YorkFit, AgreesWithThePreciseIterationAtAnOffset) {
     const Points p = offsetPoints(true);
     const auto d = listOf(p);
     expectAgrees(york(*d, 0), preciseYork(p, 0), 12, "x = 10^6 + steps of 0.01, with σx");
+    const Points far = offsetPoints(true, 1e9);
+    expectAgrees(york(*listOf(far), 0), preciseYork(far, 0), 12, "x = 10^9 + steps of 0.01, with σx");
 }
 
 // York's S with its best intercept in the direction (c, s), the slope s/c, in long double:

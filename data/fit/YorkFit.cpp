@@ -40,8 +40,8 @@ public:
             });
         // U = u − du and V = v − dv are the distances from the means at b.
         const double du = swu / sw, dv = swv / sw;
-        xm_ = cx_ + du;
-        ym_ = cy_ + dv;
+        du_ = du;
+        dv_ = dv;
         const double c1UU = c1uu - 2 * du * c1u + du * du * c1;
         const double c1UV = c1uv - dv * c1u - du * c1v + du * dv * c1;
         const double c2UV = c2uv - dv * c2u - du * c2v + du * dv * c2;
@@ -64,29 +64,33 @@ public:
     double Cy() const { return cy_; }
 
     // The line of slope b through the means of the last pass, its errors and S. The slope has
-    // settled: the means at it are those of the last pass but for rounding.
+    // settled: the means at it are those of the last pass but for rounding. The distances from
+    // the means are taken from the centre and then from the means' offsets, never from the means
+    // rounded to doubles: far from 0 (x about 10⁹) those have lost the digits the errors need.
+    // What is left of the rounding, the residuals' weighted mean, is taken out of S.
     void Finish(double b, LineFit::Result& r) const {
-        const double bb = b * b, xm = xm_, ym = ym_;
-        const auto [sw, swb, swbb, s] = FitPoints::Sum<4>(points_, s0_, [&](double x, double y, double sy, double sx, BlockSums<4>& sums) {
+        const double bb = b * b, du = du_, dv = dv_;
+        const auto [sw, swb, swbb, swe, swee] = FitPoints::Sum<5>(points_, s0_, [&](double x, double y, double sy, double sx, BlockSums<5>& sums) {
             const double sy2 = sy * sy, sx2 = sx * sx;
-            const double w = 1 / (sy2 + bb * sx2), u = x - xm, v = y - ym;
+            const double w = 1 / (sy2 + bb * sx2), u = (x - cx_) - du, v = (y - cy_) - dv;
             const double beta = w * (u * sy2 + b * v * sx2), e = v - b * u;
-            sums.Add(w, w * beta, w * beta * beta, w * e * e);
+            sums.Add(w, w * beta, w * beta * beta, w * e, w * e * e);
         });
+        const double xm = cx_ + du;
         const double xAdjusted = xm + swb / sw;
         const double sb2 = 1 / (swbb - swb * swb / sw);
         r.a = b;
-        r.b = ym - b * xm;
+        r.b = (cy_ - b * cx_) + (dv - b * du);
         r.sa = std::sqrt(sb2);
         r.sb = std::sqrt(1 / sw + xAdjusted * xAdjusted * sb2);
         r.cov = -xAdjusted * sb2;
-        r.chi2 = s;
+        r.chi2 = std::max(0.0, swee - swe * swe / sw);
     }
 
 private:
     const Points& points_;
     double s0_, cx_, cy_;
-    double xm_ = 0, ym_ = 0;
+    double du_ = 0, dv_ = 0;  // the W-weighted means of the last pass, less the centre
 };
 
 // York's slope equation may have several roots when the errors are like the scatter, and the
