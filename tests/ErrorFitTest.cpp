@@ -206,6 +206,7 @@ TEST(WeightedFit, AgreesWithExactRationals) {
                  {"half of them with S0", some, 0.3},
                  {"x = 10^6 + steps of 0.01", offsetPoints(false), 0},
                  {"x = 10^9 + steps of 0.01", offsetPoints(false, 1e9), 0},
+                 {"x = 10^12 + steps of 0.01", offsetPoints(false, 1e12), 0},
                  {"70000 points, by two threads", manyPoints(false), 0}};
     for (const auto& c : cases) {
         const auto d = listOf(c.points);
@@ -240,8 +241,10 @@ TEST(YorkFit, AgreesWithThePreciseIterationAtAnOffset) {
     const Points p = offsetPoints(true);
     const auto d = listOf(p);
     expectAgrees(york(*d, 0), preciseYork(p, 0), 12, "x = 10^6 + steps of 0.01, with σx");
-    const Points far = offsetPoints(true, 1e9);
-    expectAgrees(york(*listOf(far), 0), preciseYork(far, 0), 12, "x = 10^9 + steps of 0.01, with σx");
+    for (const double offset : {1e9, 1e12}) {
+        const Points far = offsetPoints(true, offset);
+        expectAgrees(york(*listOf(far), 0), preciseYork(far, 0), 12, "x = " + std::to_string(offset) + " + steps of 0.01, with σx");
+    }
 }
 
 // York's S with its best intercept in the direction (c, s), the slope s/c, in long double:
