@@ -332,6 +332,37 @@ TEST(YorkFit, SaysWhenTheLeastSIsVertical) {
     EXPECT_EQ(r.why, LineFit::Why::vertical);
 }
 
+// Points far from 1 fit as well as points near it: errors of 10³⁰⁰ or 10⁻³⁰⁰ whose squares leave
+// the double range, x about 10¹⁵⁰ with errors of 10¹⁴⁹. Equal errors give the common fit exactly;
+// errors in both agree with the 512-bit iteration.
+TEST(LineFit, PointsFarFromOneFitAsNearIt) {
+    for (const double sigma : {1e300, 1e-300}) {
+        Points p = offsetPoints(false, 0);
+        p.sy.assign(p.x.size(), sigma);
+        const LineFit::Result r = ofErrors(*listOf(p), 0);
+        ASSERT_TRUE(r.ok()) << sigma << ": " << static_cast<int>(r.why);
+        EXPECT_EQ(r.kind, LineFit::Kind::weighted);
+        const VellVell::Fit common = VellVell::FitOf(FitPoints::ColumnPoints(VellData::Columns{p.x, p.y}), sigma);
+        EXPECT_EQ(r.a, common.a) << sigma;
+        EXPECT_EQ(r.b, common.b) << sigma;
+        EXPECT_EQ(r.sa, common.sa) << sigma;
+        EXPECT_EQ(r.sb, common.sb) << sigma;
+    }
+    Points far;
+    std::mt19937_64 random(3);
+    std::normal_distribution<double> noise(0, 1);
+    for (int i = 0; i < 50; ++i) {
+        const double x = 1e150 * (1 + 0.01 * i);
+        far.x.push_back(x + 1e149 * noise(random));
+        far.y.push_back(3 * x + 1e149 * noise(random));
+        far.sy.push_back(1e149);
+        far.sx.push_back(1e149);
+    }
+    const LineFit::Result york = ofErrors(*listOf(far), 0);
+    EXPECT_EQ(york.kind, LineFit::Kind::york);
+    expectAgrees(york, preciseYork(far, 0), 12, "x about 10^150, errors of 10^149");
+}
+
 TEST(YorkFit, ManyPointsByTwoThreadsAgree) {
     const Points p = manyPoints(true);
     const auto d = listOf(p);

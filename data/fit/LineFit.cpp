@@ -5,6 +5,7 @@
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/CommonFit.h"
 #include "data/fit/ListPoints.h"
+#include "data/fit/ScaledPoints.h"
 #include "data/fit/VellVell.h"
 #include "data/fit/WeightedFit.h"
 #include "data/fit/YorkFit.h"
@@ -26,8 +27,16 @@ template <class Points>
 Result Of(const Points& points, const Request& request) {
     const Kind kind = KindOf(points, request);
     if (kind == Kind::common) return CommonFit::Of(VellVell::FitOf(points, request.s0), request.s0);
-    // The common fit gives K; each takes both cores in turn.
-    Result r = kind == Kind::york ? YorkFit::Of(points, request.s0) : WeightedFit::Of(points, request.s0);
+    // The common fit gives K; each takes both cores in turn. Points far from 1 are fitted scaled.
+    auto ofErrors = [&](const auto& taken) { return kind == Kind::york ? YorkFit::Of(taken, request.s0) : WeightedFit::Of(taken, request.s0); };
+    const FitPoints::Scale scale = FitPoints::ScaleOf(points, request.s0);
+    Result r;
+    if (scale.None()) {
+        r = ofErrors(points);
+    } else {
+        r = ofErrors(FitPoints::ScaledPoints<Points>(points, scale));
+        FitPoints::Unscale(r, scale);
+    }
     const VellVell::Fit exact = VellVell::FitOf(points, request.s0);
     r.k = exact.k;
     if (!std::isfinite(exact.a)) r.whyNoR2 = Missing::noFit;

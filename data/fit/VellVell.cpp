@@ -8,6 +8,7 @@
 #include "data/fit/ExactSums.h"
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/ListPoints.h"
+#include "data/fit/ScaledPoints.h"
 
 namespace VellVell {
 
@@ -90,6 +91,8 @@ Fit FitOf(const Points& points, double s0) {
 
 template Fit FitOf(const FitPoints::ListPoints&, double);
 template Fit FitOf(const FitPoints::ColumnPoints&, double);
+template Fit FitOf(const FitPoints::ScaledPoints<FitPoints::ListPoints>&, double);
+template Fit FitOf(const FitPoints::ScaledPoints<FitPoints::ColumnPoints>&, double);
 
 void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0) {
     // The walk has a pointer of its own: the cursor never moves, so it is where it was without

@@ -6,6 +6,7 @@
 #include "data/fit/FitQuality.h"
 #include "data/fit/ListPoints.h"
 #include "data/fit/VellVell.h"
+#include "data/fit/ScaledPoints.h"
 
 namespace WeightedFit {
 
@@ -111,5 +112,9 @@ template Start FirstPass(const FitPoints::ListPoints&, double);
 template Start FirstPass(const FitPoints::ColumnPoints&, double);
 template LineFit::Result Of(const FitPoints::ListPoints&, double);
 template LineFit::Result Of(const FitPoints::ColumnPoints&, double);
+template Start FirstPass(const FitPoints::ScaledPoints<FitPoints::ListPoints>&, double);
+template Start FirstPass(const FitPoints::ScaledPoints<FitPoints::ColumnPoints>&, double);
+template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ListPoints>&, double);
+template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ColumnPoints>&, double);
 
 }  // namespace WeightedFit

@@ -12,6 +12,7 @@
 #include "data/fit/FitQuality.h"
 #include "data/fit/ListPoints.h"
 #include "data/fit/WeightedFit.h"
+#include "data/fit/ScaledPoints.h"
 
 namespace YorkFit {
 
@@ -121,21 +122,27 @@ struct Sample {
     std::pair<double, double> At(double theta) const { return {std::cos(theta), scale * std::sin(theta)}; }
 };
 
+// Every so many points of each half of the walk, the halves walked at once.
 template <class Points>
 Sample sampleOf(const Points& points, double s0, double cx, double cy) {
-    Sample sample;
     const auto every = static_cast<std::int64_t>((static_cast<std::size_t>(points.Count()) + kSampled - 1) / kSampled);
-    std::int64_t i = 0;
+    auto collect = [&](int half, Sample& into) {
+        std::int64_t i = 0;
+        points.template Walk<true>(half, s0, [&](double x, double y, double sy, double sx) {
+            if (i++ % every != 0) return;
+            into.u.push_back(x - cx);
+            into.v.push_back(y - cy);
+            into.vy.push_back(sy * sy);
+            into.vx.push_back(sx * sx);
+        });
+    };
+    Sample sample, second;
+    if (points.Halved()) ChainHalves::Helper::Get().Both([&] { collect(1, second); }, [&] { collect(0, sample); });
+    else collect(0, sample);
+    for (auto [into, from] : {std::pair{&sample.u, &second.u}, {&sample.v, &second.v}, {&sample.vy, &second.vy}, {&sample.vx, &second.vx}})
+        into->insert(into->end(), from->begin(), from->end());
     double vy = 0, vx = 0;
-    FitPoints::Each<true>(points, s0, [&](double x, double y, double sy, double sx) {
-        if (i++ % every != 0) return;
-        sample.u.push_back(x - cx);
-        sample.v.push_back(y - cy);
-        sample.vy.push_back(sy * sy);
-        sample.vx.push_back(sx * sx);
-        vy += sy * sy;
-        vx += sx * sx;
-    });
+    for (std::size_t i = 0; i < sample.vy.size(); ++i) vy += sample.vy[i], vx += sample.vx[i];
     if (vx > 0 && vy > 0 && std::isfinite(vx) && std::isfinite(vy)) sample.scale = std::sqrt(vy / vx);
     return sample;
 }
@@ -266,5 +273,7 @@ LineFit::Result Of(const Points& points, double s0) {
 
 template LineFit::Result Of(const FitPoints::ListPoints&, double);
 template LineFit::Result Of(const FitPoints::ColumnPoints&, double);
+template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ListPoints>&, double);
+template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ColumnPoints>&, double);
 
 }  // namespace YorkFit
