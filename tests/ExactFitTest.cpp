@@ -77,8 +77,9 @@ void checkAgainstExact(const Points& points, double s0, const std::string& name,
     worst.b = std::max(worst.b, ulpsB);
     worst.sa = std::max(worst.sa, ulpsSa);
     worst.sb = std::max(worst.sb, ulpsSb);
-    // K is left out (+infinity) where the spread of x and y together is below 1E-300.
-    if (D * F / (n * n) <= mpq_class(1e-300)) {
+    // K is left out (+infinity) only where every y is the same: however small or large the
+    // spreads, the exact sums give it.
+    if (F == 0) {
         EXPECT_EQ(fit.k, std::numeric_limits<double>::infinity()) << name;
     } else if (E != 0) {
         const double ulpsK = ulpsFromRoot(fit.k, E * E / (D * F));

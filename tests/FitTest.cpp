@@ -64,7 +64,6 @@ TEST(Fit, NoSpreadInXGivesInfinityEverywhere) {
         {{0, 0}},
         {{2, 1}, {2, 5}},
         {{0.1, 1}, {0.1, 2}, {0.1, 7}},
-        {{1e200, 1}, {-1e200, 2}},  // the squares leave the double range
         {{1, std::numeric_limits<double>::quiet_NaN()}, {2, 1}},
     };
     for (const auto& points : cases) {
@@ -72,6 +71,28 @@ TEST(Fit, NoSpreadInXGivesInfinityEverywhere) {
         const Fit f = fit(*d, 1);
         for (double v : {f.a, f.b, f.sa, f.sb, f.k}) EXPECT_EQ(v, kInf) << points.size() << " points, x0 " << points[0].first;
     }
+}
+
+// Points whose squares and sums leave the double range, or fall below it, still have their
+// line: an exact line y = 2x + c at x about 10²⁰⁰ and 10⁻²⁰⁰, and two points at ±10²⁰⁰.
+TEST(Fit, TheEndsOfTheDoubleRangeHaveTheirLine) {
+    for (const double scale : {1e200, 1e-200}) {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 1; i <= 8; ++i) points.push_back({scale * i, 2 * (scale * i) + scale * 4});
+        auto d = listOf(points);
+        const Fit f = fit(*d, scale);
+        EXPECT_NEAR(f.a, 2, 1e-15) << scale;
+        EXPECT_NEAR(f.b / scale, 4, 1e-14) << scale;
+        // An error of `scale` on each y: SA = 1/√Σ(x − x̄)² in units of x's scale, 1/√42 here.
+        EXPECT_NEAR(f.sa, 1 / std::sqrt(42.0), 1e-15) << scale;
+        EXPECT_NEAR(f.sb / scale, std::sqrt(204.0 / (8 * 42.0)), 1e-14) << scale;
+        EXPECT_NEAR(f.k, 1, 1e-15) << scale;
+    }
+    auto d = listOf({{1e200, 1}, {-1e200, 2}});
+    const Fit two = fit(*d, 1);
+    EXPECT_EQ(two.a, -0.5e-200);
+    EXPECT_EQ(two.b, 1.5);
+    EXPECT_EQ(two.k, -1);
 }
 
 TEST(Fit, SpreadScalesOnlyTheErrors) {

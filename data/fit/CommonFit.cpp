@@ -32,8 +32,10 @@ LineFit::Result Of(const VellVell::Fit& fit, double s0) {
     }
     const double nu = static_cast<double>(r.nu);
     r.s = std::sqrt(fit.ssr / nu);
-    r.saScatter = std::sqrt(1 / fit.dxdx) * *r.s;
-    r.sbScatter = std::sqrt(fit.xx / (fit.N * fit.dxdx)) * *r.s;
+    // From the sums where they are doubles; from the exact roots where they are not.
+    const bool inRange = fit.dxdx > 0 && std::isfinite(fit.dxdx) && std::isfinite(fit.xx);
+    r.saScatter = (inRange ? std::sqrt(1 / fit.dxdx) : fit.saUnit) * *r.s;
+    r.sbScatter = (inRange ? std::sqrt(fit.xx / (fit.N * fit.dxdx)) : fit.sbUnit) * *r.s;
     r.covScatter = -fit.meanX * *r.saScatter * *r.saScatter;
     // S0 = 0 says nothing of the points' errors: the scatter's go with A and B where there are any.
     if (s0 == 0 && *r.saScatter > 0) r.shown = {*r.saScatter, *r.sbScatter, *r.covScatter, true};

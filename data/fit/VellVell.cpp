@@ -18,8 +18,16 @@ using ExactInteger::Integer;
 using ExactInteger::Ratio;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// Absolute threshold below which a spread counts as none.
-constexpr double kTiny = 1e-300;
+
+// √(p / q · 2^e) with the ratio taken at an exponent near 0 and the root scaled back: the same
+// double as √(Ratio(p, q, e)) wherever that ratio is a normal double, and the root where the
+// ratio itself would leave the range (the errors of x about 10²⁰⁰ or 10⁻²⁰⁰).
+double root(const Integer& p, const Integer& q, std::int64_t e) {
+    if (p.IsZero()) return 0;
+    const std::int64_t bits = p.BitLength() - q.BitLength() + e;
+    const std::int64_t half = bits >= 0 ? bits / 2 : -((1 - bits) / 2);
+    return std::ldexp(std::sqrt(Ratio(p, q, e - 2 * half)), static_cast<int>(std::clamp<std::int64_t>(half, -4000, 4000)));
+}
 
 Fit none(std::int64_t n) {
     Fit f;
@@ -45,14 +53,13 @@ Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
     const Integer n = Integer::Of(s.n);
     Fit f;
     f.N = static_cast<double>(s.n);
-    // Sums beyond the double range are refused, as they always were.
     f.xx = Ratio(s.xx, one, 2 * s.ex);
-    if (std::isinf(f.xx) || std::isinf(Ratio(s.yy, one, 2 * s.ey))) return none(s.n);
-    // D is 0 exactly when every x is the same value, F when every y is.
+    // D is 0 exactly when every x is the same value, F when every y is. Sums beyond the double
+    // range take nothing from the line, which comes from the integers.
     const Integer D = n * s.xx - s.x * s.x;
     f.dxdx = Ratio(D, n, 2 * s.ex);
     f.meanX = Ratio(s.x, n, s.ex);
-    if (!(f.N * f.dxdx > kTiny)) return none(s.n);
+    if (D.IsZero()) return none(s.n);
     const Integer E = n * s.xy - s.x * s.y;
     const Integer F = n * s.yy - s.y * s.y;
     const bool sameY = F.IsZero();
@@ -61,11 +68,12 @@ Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
     f.a = sameY ? 0 : Ratio(E, D, s.ey - s.ex);
     f.b = sameY ? firstY : Ratio(s.xx * s.y - s.x * s.xy, D, s.ey);
     if (!std::isfinite(f.a) || !std::isfinite(f.b)) return none(s.n);
-    f.sa = std::sqrt(Ratio(n, D, -2 * s.ex)) * s0;
-    f.sb = std::sqrt(Ratio(s.xx, D)) * s0;
+    f.saUnit = root(n, D, -2 * s.ex);
+    f.sbUnit = root(s.xx, D, 0);
+    f.sa = f.saUnit * s0;
+    f.sb = f.sbUnit * s0;
     const Integer DF = D * F, EE = E * E;
-    const double spread = f.dxdx * Ratio(F, n, 2 * s.ey);  // Σ(x − x̄)² · Σ(y − ȳ)²
-    if (sameY || !(spread > kTiny) || !std::isfinite(spread)) {
+    if (sameY) {
         f.k = kInf;
     } else {
         const double k = std::min(std::sqrt(Ratio(EE, DF)), 1.0);

@@ -11,9 +11,10 @@ namespace VellVell {
 // once to the nearest double. sa and sb are the standard errors of a and b for independent y errors all
 // equal to s0 (s0 enters as a plain factor); k is the correlation coefficient.
 //
-// When the x values do not spread (one point, all x the same double, or sums that leave
-// the double range) all five results are +infinity. When the x values spread but every y
-// is the same double, a = 0 and b is that y exactly, and only k is +infinity.
+// When the x values do not spread (one point, all x the same double) all five results are
+// +infinity; sums beyond the double range (x about 10²⁰⁰) still give the line where it is a
+// double. When the x values spread but every y is the same double, a = 0 and b is that y
+// exactly, and only k is +infinity.
 // The list is never changed.
 void VellCalc(VellData::Data& d, double& a, double& b, double& sa, double& sb, double& k, double s0);
 
@@ -25,6 +26,9 @@ struct Fit {
     double xx = 0;    // sum of x^2
     double dxdx = 0;  // sum of (x - mean x)^2
     double ssr = 0;   // sum of (y - a*x - b)^2 for the exact line
+    // sa and sb for an error of 1: √(1 / Σ(x − x̄)²) and √(Σx² / (N·Σ(x − x̄)²)), had also where
+    // those sums leave the double range.
+    double saUnit = 0, sbUnit = 0;
 };
 
 // VellCalc with the sums kept, of any points (FitPoints.h): the same bits for the same points,
