@@ -96,6 +96,8 @@ TEST(FitQuality, MissingFiguresSayWhy) {
         {"no fit", {{1, 1}, {1, 2}}, 1, false, Missing::noFit, Missing::noFit},
         {"two points", {{0, 1}, {1, 2}}, 1, true, Missing::fewPoints, Missing::fewPoints},
         {"S0 = 0", {{0, 1}, {1, 2}, {2, 2}}, 0, true, Missing::nothing, Missing::noS0},
+        // χ² would be about 10⁶⁴⁰: past the doubles, said so rather than infinite.
+        {"S0 = 10^-320", {{0, 1}, {1, 2}, {2, 2}}, 1e-320, true, Missing::nothing, Missing::outOfRange},
         {"everything", {{0, 1}, {1, 2}, {2, 2}}, 0.5, true, Missing::nothing, Missing::nothing},
     };
     for (const auto& c : cases) {

@@ -280,6 +280,14 @@
         <source>no K</source>
         <translation>no K</translation>
     </message>
+    <message>
+        <source>Past the range of numbers: the errors are too small beside the scatter.</source>
+        <translation>Past the range of numbers: the errors are too small beside the scatter.</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>too large</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>

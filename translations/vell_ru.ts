@@ -280,6 +280,14 @@
         <source>no K</source>
         <translation>нет K</translation>
     </message>
+    <message>
+        <source>Past the range of numbers: the errors are too small beside the scatter.</source>
+        <translation>За пределами диапазона чисел: ошибки слишком малы рядом с разбросом.</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком велико</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>

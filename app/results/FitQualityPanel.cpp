@@ -40,6 +40,7 @@ QString reason(Missing why) {
         case Missing::sameY: return Tr::tr("All y are equal: the points have no correlation coefficient K.");
         case Missing::fewPoints: return Tr::tr("Needs more than two points: ν = N − 2 must be above 0.");
         case Missing::noS0: return Tr::tr("Needs S0 above 0.");
+        case Missing::outOfRange: return Tr::tr("Past the range of numbers: the errors are too small beside the scatter.");
         case Missing::nothing: break;
     }
     return {};
@@ -51,6 +52,7 @@ QString shortReason(Missing why) {
         case Missing::sameY: return Tr::tr("no K");
         case Missing::fewPoints: return Tr::tr("N ≤ 2");
         case Missing::noS0: return Tr::tr("S0 is 0");
+        case Missing::outOfRange: return Tr::tr("too large");
         case Missing::nothing: break;
     }
     return {};

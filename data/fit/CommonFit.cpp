@@ -43,7 +43,13 @@ LineFit::Result Of(const VellVell::Fit& fit, double s0) {
         r.whyNoChi2 = Missing::noS0;
         return r;
     }
-    r.chi2 = fit.ssr / (s0 * s0);
+    const double chi2 = fit.ssr / (s0 * s0);
+    // A χ² past the doubles (S0 of 10⁻³²⁰) is no figure, said so, rather than infinity.
+    if (!std::isfinite(chi2)) {
+        r.whyNoChi2 = Missing::outOfRange;
+        return r;
+    }
+    r.chi2 = chi2;
     r.chi2nu = *r.chi2 / nu;
     const double probability = FitQuality::Probability(nu, *r.chi2);
     if (std::isfinite(probability)) r.q = probability;

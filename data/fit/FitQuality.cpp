@@ -32,6 +32,11 @@ void AddQuality(LineFit::Result& r) {
         r.whyNoChi2 = r.whyNoScatter = LineFit::Missing::fewPoints;
         return;
     }
+    if (!std::isfinite(*r.chi2)) {
+        r.chi2.reset();
+        r.whyNoChi2 = r.whyNoScatter = LineFit::Missing::outOfRange;
+        return;
+    }
     const double nu = static_cast<double>(r.nu);
     r.chi2nu = *r.chi2 / nu;
     r.q = Probability(nu, *r.chi2);

@@ -49,6 +49,7 @@ enum class Missing {
     sameY,      // every y is the same: the points have no correlation coefficient
     fewPoints,  // ν = N − 2 is not above 0
     noS0,       // the common fit with S0 = 0: the stated errors say nothing
+    outOfRange, // beyond the range of doubles: errors so small (S0 = 10⁻³²⁰) that χ² is past it
 };
 
 constexpr double kNone = std::numeric_limits<double>::infinity();
