@@ -41,6 +41,10 @@ double ulpsFromRoot(double got, const mpq_class& v) {
     const double relative = mpq_class(abs(g * g - v) / v).get_d() / 2;
     int exponent = 0;
     std::frexp(got, &exponent);
+    // A unit of the last place is no smaller than a subnormal's; a root that came out 0 where
+    // it is not is as far off as it can be.
+    if (got == 0) return std::numeric_limits<double>::infinity();
+    exponent = std::max(exponent, -1021);
     return relative * std::fabs(got) / std::ldexp(1.0, exponent - 53);
 }
 

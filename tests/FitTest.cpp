@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "data/fit/VellVell.h"
+#include "data/fit/LineFit.h"
+#include "data/fit/ListPoints.h"
 #include "tests/Lists.h"
 #include "tests/Norris.h"
 
@@ -87,6 +89,15 @@ TEST(Fit, TheEndsOfTheDoubleRangeHaveTheirLine) {
         EXPECT_NEAR(f.sa, 1 / std::sqrt(42.0), 1e-15) << scale;
         EXPECT_NEAR(f.sb / scale, std::sqrt(204.0 / (8 * 42.0)), 1e-14) << scale;
         EXPECT_NEAR(f.k, 1, 1e-15) << scale;
+        // The scatter about the line and χ² with the error `scale`, in the points' own units.
+        std::vector<std::pair<double, double>> scattered = points;
+        for (std::size_t i = 0; i < scattered.size(); ++i) scattered[i].second += (i % 2 == 0 ? 1 : -1) * scale;
+        auto noisy = listOf(scattered);
+        const LineFit::Result q = LineFit::Of(FitPoints::ListPoints(*noisy), {LineFit::Model::line, LineFit::Errors::common, scale});
+        ASSERT_TRUE(q.s && q.chi2) << scale;
+        EXPECT_GT(*q.s / scale, 0.5) << scale;
+        EXPECT_LT(*q.s / scale, 2) << scale;
+        EXPECT_NEAR(*q.chi2, (*q.s / scale) * (*q.s / scale) * 6, 1e-9) << scale;
     }
     auto d = listOf({{1e200, 1}, {-1e200, 2}});
     const Fit two = fit(*d, 1);

@@ -31,7 +31,9 @@ LineFit::Result Of(const VellVell::Fit& fit, double s0) {
         return r;
     }
     const double nu = static_cast<double>(r.nu);
-    r.s = std::sqrt(fit.ssr / nu);
+    // From the sum where it is a double; from its exact root where it is not (y about 10²⁰⁰).
+    const bool ssrInRange = std::isfinite(fit.ssr) && (fit.ssr > 0 || fit.rootSsr == 0);
+    r.s = ssrInRange ? std::sqrt(fit.ssr / nu) : fit.rootSsr / std::sqrt(nu);
     // From the sums where they are doubles; from the exact roots where they are not.
     const bool inRange = fit.dxdx > 0 && std::isfinite(fit.dxdx) && std::isfinite(fit.xx);
     r.saScatter = (inRange ? std::sqrt(1 / fit.dxdx) : fit.saUnit) * *r.s;
@@ -43,7 +45,7 @@ LineFit::Result Of(const VellVell::Fit& fit, double s0) {
         r.whyNoChi2 = Missing::noS0;
         return r;
     }
-    const double chi2 = fit.ssr / (s0 * s0);
+    const double chi2 = ssrInRange ? fit.ssr / (s0 * s0) : (fit.rootSsr / s0) * (fit.rootSsr / s0);
     // A χ² past the doubles (S0 of 10⁻³²⁰) is no figure, said so, rather than infinity.
     if (!std::isfinite(chi2)) {
         r.whyNoChi2 = Missing::outOfRange;

@@ -80,6 +80,7 @@ Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
         f.k = E.IsNegative() ? -k : k;
     }
     f.ssr = Ratio(DF - EE, n * D, 2 * s.ey);
+    f.rootSsr = root(DF - EE, n * D, 2 * s.ey);
     return f;
 }
 

@@ -29,6 +29,7 @@ struct Fit {
     // sa and sb for an error of 1: √(1 / Σ(x − x̄)²) and √(Σx² / (N·Σ(x − x̄)²)), had also where
     // those sums leave the double range.
     double saUnit = 0, sbUnit = 0;
+    double rootSsr = 0;  // √ssr, had also where ssr leaves the double range
 };
 
 // VellCalc with the sums kept, of any points (FitPoints.h): the same bits for the same points,
