@@ -12,17 +12,16 @@
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-// Blocks from this size on are laid in large pages.
+// Blocks from this size on are laid in large pages: long enough that the rounding to whole large
+// pages adds little.
 constexpr std::size_t kLarge = std::size_t{4} << 20;
 
 void* block(std::size_t size) {
     if (size < kLarge) return std::malloc(size == 0 ? 1 : size);
-    void* p = nullptr;
-    if (::posix_memalign(&p, kLargePage, size) != 0) return nullptr;
-    // The whole large pages of the block: a last part page stays in small ones, so that touching
-    // its first bytes makes no more resident than they need. Only a wish: without large pages
-    // the block is as good.
-    ::madvise(p, size / kLargePage * kLargePage, MADV_HUGEPAGE);
+    const std::size_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
+    void* p = std::aligned_alloc(kLargePage, rounded);
+    // Only a wish: without large pages the block is as good.
+    if (p != nullptr) ::madvise(p, rounded, MADV_HUGEPAGE);
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 
 #include "data/points/ChainHalves.h"
@@ -62,11 +63,11 @@ public:
         const std::size_t middle = piece.size() < kHalvedFrom ? std::string_view::npos : piece.find('\n', piece.size() / 2);
         if (!format_.Found() || options_.countColumns || options_.scan != nullptr || middle == std::string_view::npos) return Lines(piece);
         const std::string_view first = piece.substr(0, middle + 1), second = piece.substr(middle + 1);
-        plain_.Start(second.size(), choice_, needed_);
+        Plain plain;
         bool going = true;
-        ChainHalves::Helper::Get().Both([&] { plain_.Read(second, format_, choice_, needed_); }, [&] { going = Lines(first); });
+        ChainHalves::Helper::Get().Both([&] { plain.Read(second, format_, choice_, needed_); }, [&] { going = Lines(first); });
         if (!going) return false;
-        return Lines(second.substr(Join(plain_) ? plain_.bytes : 0));
+        return Lines(second.substr(Join(plain) ? plain.bytes : 0));
     }
 
     PointsText::Result Finish() {
@@ -82,70 +83,66 @@ private:
     // The plain rows at the start of a text: lines of the block whose chosen fields are numbers
     // as they stand (no clock times), and empty lines between them; the first other line ends
     // them. Read as the reader would read them, so that they may join its result as they are;
-    // read on the helper thread, touching nothing but its own. Its room is made here first and
-    // kept from piece to piece, so that the helper allocates nothing.
+    // read on the helper thread, touching nothing but its own.
     struct Plain {
         VellData::Columns rows;
-        std::vector<std::string_view> fields;
         std::size_t lines = 0, bytes = 0;  // the lines read, with their ends
         std::size_t rowLines = 0, lastRow = 0;  // lines that are rows; the last, counted from 1
-
-        // Room for the rows of `length` bytes of text: a row takes two bytes at least.
-        void Start(std::size_t length, Choice choice, std::size_t needed) {
-            const std::size_t most = length / 2 + 1;
-            for (std::vector<double>* column : {&rows.x, &rows.y, &rows.sy, &rows.sx}) column->clear();
-            rows.x.reserve(most);
-            rows.y.reserve(most);
-            if (choice.sy != TextTable::kNoColumn) rows.sy.reserve(most);
-            if (choice.sx != TextTable::kNoColumn) rows.sx.reserve(most);
-            fields.reserve(needed);
-            lines = bytes = rowLines = lastRow = 0;
-        }
+        bool failed = false;  // out of memory
 
         void Read(std::string_view text, const Format& format, Choice choice, std::size_t needed) {
-            TextLines::Cursor cursor(text);
-            std::string_view line;
-            auto number = [&](std::int32_t c, double& value) {
-                return static_cast<std::size_t>(c) <= fields.size() &&
-                       NumberText::Read(fields[static_cast<std::size_t>(c) - 1], format.dialect.decimalComma, value) == NumberText::Parse::ok;
-            };
-            auto error = [&](std::int32_t c, std::vector<double>& column) {
-                if (c == TextTable::kNoColumn) return true;
-                column.emplace_back();
-                return TableFields::Error(fields, static_cast<std::size_t>(c), format.dialect.decimalComma, column.back()) == TableFields::Read::ok;
-            };
-            for (std::size_t start = 0; cursor.Next(line); start = cursor.Offset()) {
-                const std::string_view content = TextTable::Trim(line);
-                if (content.empty()) continue;
-                double x = 0, y = 0;
-                if (content.front() == '#' || !TextTable::Split(line, format.dialect, fields, needed) || !TextTable::KeepsShape(fields, format) ||
-                    (choice.x != TextTable::kRowNumber && !number(choice.x, x)) || !number(choice.y, y) || !error(choice.sy, rows.sy) ||
-                    !error(choice.sx, rows.sx)) {
-                    bytes = start;
-                    lines = cursor.Number() - 1;
-                    for (std::vector<double>* errors : {&rows.sy, &rows.sx})
-                        if (errors->size() > rows.x.size()) errors->resize(rows.x.size());
-                    return;
+            try {
+                TextLines::Cursor cursor(text);
+                std::string_view line;
+                std::vector<std::string_view> fields;
+                auto number = [&](std::int32_t c, double& value) {
+                    return static_cast<std::size_t>(c) <= fields.size() &&
+                           NumberText::Read(fields[static_cast<std::size_t>(c) - 1], format.dialect.decimalComma, value) == NumberText::Parse::ok;
+                };
+                auto error = [&](std::int32_t c, std::vector<double>& column) {
+                    if (c == TextTable::kNoColumn) return true;
+                    column.emplace_back();
+                    return TableFields::Error(fields, static_cast<std::size_t>(c), format.dialect.decimalComma, column.back()) == TableFields::Read::ok;
+                };
+                for (std::size_t start = 0; cursor.Next(line); start = cursor.Offset()) {
+                    const std::string_view content = TextTable::Trim(line);
+                    if (!content.empty()) {
+                        double x = 0, y = 0;
+                        if (content.front() == '#' || !TextTable::Split(line, format.dialect, fields, needed) || !TextTable::KeepsShape(fields, format) ||
+                            (choice.x != TextTable::kRowNumber && !number(choice.x, x)) || !number(choice.y, y) || !error(choice.sy, rows.sy) ||
+                            !error(choice.sx, rows.sx)) {
+                            bytes = start;
+                            lines = cursor.Number() - 1;
+                            for (std::vector<double>* errors : {&rows.sy, &rows.sx})
+                                if (errors->size() > rows.x.size()) errors->resize(rows.x.size());
+                            return;
+                        }
+                        rows.x.push_back(x);
+                        rows.y.push_back(y);
+                        ++rowLines;
+                        lastRow = cursor.Number();
+                    }
                 }
-                rows.x.push_back(x);
-                rows.y.push_back(y);
-                ++rowLines;
-                lastRow = cursor.Number();
+                bytes = text.size();
+                lines = cursor.Number();
+            } catch (const std::bad_alloc&) {
+                failed = true;
             }
-            bytes = text.size();
-            lines = cursor.Number();
         }
     };
 
     // Joins plain rows read ahead to what was read before them, where they go on from it as its
     // rows: false when they cannot.
-    bool Join(Plain& plain) {
-        if (stopped_ || after_ || lines_ + 1 < format_.firstLine || built_.Points() + plain.rows.x.size() > ResultBuilder::kMostPoints) return false;
-        if (choice_.x == TextTable::kRowNumber)
-            for (double& x : plain.rows.x) x = static_cast<double>(++rows_);
-        else
+    bool Join(const Plain& plain) {
+        if (plain.failed || stopped_ || after_ || lines_ + 1 < format_.firstLine || built_.Points() + plain.rows.x.size() > ResultBuilder::kMostPoints) return false;
+        if (choice_.x == TextTable::kRowNumber) {
+            VellData::Columns rows = plain.rows;
+            for (double& x : rows.x) x = static_cast<double>(++rows_);
+            built_.Rows(rows, lines_ + plain.lastRow);
+        } else {
             rows_ += plain.rows.x.size();
-        built_.Rows(plain.rows, lines_ + plain.lastRow);
+            built_.Rows(plain.rows, lines_ + plain.lastRow);
+        }
         if (plain.rowLines > 0) lastContent_ = lines_ + plain.lastRow;
         contentLines_ += plain.rowLines;
         lines_ += plain.lines;
@@ -327,7 +324,6 @@ private:
     std::size_t contentLines_ = 0, lastContent_ = 0;
     bool after_ = false;    // past the block
     bool stopped_ = false;  // cancelled, or too many points
-    Plain plain_;           // the rows of a second half, read ahead
 };
 
 PointsText::Result Read(const TextEncoding::Decoded& text, const Format& format, Choice choice, std::string_view name, const Options& options) {
