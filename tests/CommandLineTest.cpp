@@ -110,6 +110,11 @@ private slots:
         QCOMPARE(vell({QStringLiteral("--fit"), file}).out,
                  QStringLiteral("N\t1\nA\tinf\nSA\tinf\nB\tinf\nSB\tinf\nK\tinf\nR2\t\ns\t\nSA_s\t\nSB_s\t\nchi2\t\nchi2_nu\t\nQ\t\nfit\tcommon\n"));
         QVERIFY(vell({QStringLiteral("--fit"), file, QStringLiteral("--json")}).out.contains(QStringLiteral("\"A\": null")));
+        QCOMPARE(vell({QStringLiteral("--fit"), file}).err, QStringLiteral("vell: No result: one point; a line needs two.\n"));
+        write(file, "1\t2\n1\t3\n1\t5\n");
+        const Run same = vell({QStringLiteral("--fit"), file});
+        QVERIFY(same.out.startsWith(QStringLiteral("N\t3\nA\tinf\n")));
+        QCOMPARE(same.err, QStringLiteral("vell: No result: all x are equal, so no line can be fitted.\n"));
     }
 
     void errorsEndWithStatusOne() {
@@ -159,8 +164,11 @@ private slots:
         const QString four = dir.filePath(QStringLiteral("diode.dat"));
         write(four, "-0.05\t6E-010\t0.06\t3.4E-008\n-0.27\t-5.16E-008\t0.06\t3.4E-008\n-0.5\t-1.04E-007\t0.06\t3.4E-008\n"
                     "-0.76\t-1.521E-007\t0.06\t3.4E-008\n");
-        const QJsonObject common = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--s0"), QStringLiteral("3.4E-8")});
+        const QJsonObject common = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--s0"), QStringLiteral("3.4E-8"), QStringLiteral("--sy"),
+                                            QStringLiteral("none"), QStringLiteral("--sx"), QStringLiteral("none")});
         QCOMPARE(common.value(QStringLiteral("fit")).toString(), QStringLiteral("common"));
+        // As the import preview offers them: x y σx σy.
+        QCOMPARE(fitJson({QStringLiteral("--fit"), four}).value(QStringLiteral("fit")).toString(), QStringLiteral("york"));
         const QJsonObject york = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--sy"), QStringLiteral("4"), QStringLiteral("--sx"),
                                           QStringLiteral("3")});
         QCOMPARE(york.value(QStringLiteral("fit")).toString(), QStringLiteral("york"));
@@ -174,7 +182,7 @@ private slots:
 
         const Run beyond = vell({QStringLiteral("--fit"), four, QStringLiteral("--sx"), QStringLiteral("5")});
         QCOMPARE(beyond.status, 1);
-        QCOMPARE(beyond.err, QStringLiteral("vell: --sx 5: the file has 4 columns; give a number from 1 to 4\n"));
+        QCOMPARE(beyond.err, QStringLiteral("vell: --sx 5: the file has 4 columns; give a number from 1 to 4, or none\n"));
         const QString zero = dir.filePath(QStringLiteral("zero.tsv"));
         write(zero, "x\ty\tsy\tsx\n0\t1\t0.1\t\n1\t2\t0\t\n2\t3.5\t0.1\t\n");
         const Run none = vell({QStringLiteral("--fit"), zero});
@@ -207,8 +215,9 @@ private slots:
         write(file, "Bildnummer;Zeit [s];Y Position [mm];\n0;0;-12,14;\n1;0,5;-8,29;\n2;1;-3,5;\n");
         const Run guessed = vell({QStringLiteral("--fit"), file});
         QCOMPARE(guessed.status, 0);
-        QCOMPARE(guessed.err, QStringLiteral("vell: x = column 1 \"Bildnummer\", y = column 2 \"Zeit [s]\"; decimal commas\n"));
-        QVERIFY(guessed.out.startsWith(QStringLiteral("N\t3\nA\t0.5\n")));
+        // The time is x wherever it stands, and the frame's number is no measured y.
+        QCOMPARE(guessed.err, QStringLiteral("vell: x = column 2 \"Zeit [s]\", y = column 3 \"Y Position [mm]\"; decimal commas\n"));
+        QVERIFY(guessed.out.startsWith(QStringLiteral("N\t3\nA\t8.64")));
 
         const Run chosen = vell({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("2"), QStringLiteral("--y"), QStringLiteral("3")});
         QCOMPARE(chosen.status, 0);
@@ -221,6 +230,23 @@ private slots:
         QCOMPARE(beyond.err, QStringLiteral("vell: --y 9: the file has 3 columns; give a number from 1 to 3\n"));
         QVERIFY(beyond.out.isEmpty());
         QCOMPARE(vell({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("two")}).status, 1);
+
+        // The columns of errors the import preview offers are taken here too, unless refused;
+        // an export's axes are titled by the columns' names.
+        const QString bars = dir.filePath(QStringLiteral("bars.dat"));
+        write(bars, "U (V)\tI (mA)\tdI\n1\t2.1\t0.1\n2\t3.9\t0.2\n3\t6.2\t0.1\n4\t7.9\t0.3\n");
+        const Run offered = vell({QStringLiteral("--fit"), bars, QStringLiteral("--json")});
+        QCOMPARE(QJsonDocument::fromJson(offered.out.toUtf8()).object().value(QStringLiteral("fit")).toString(), QStringLiteral("weighted"));
+        QCOMPARE(offered.err, QStringLiteral("vell: x = column 1 \"U (V)\", y = column 2 \"I (mA)\", σy = column 3 \"dI\"\n"));
+        const Run refused = vell({QStringLiteral("--fit"), bars, QStringLiteral("--sy"), QStringLiteral("none"), QStringLiteral("--json")});
+        QCOMPARE(QJsonDocument::fromJson(refused.out.toUtf8()).object().value(QStringLiteral("fit")).toString(), QStringLiteral("common"));
+        QCOMPARE(vell({QStringLiteral("--fit"), bars, QStringLiteral("--y"), QStringLiteral("none")}).status, 1);
+        const QString svg = dir.filePath(QStringLiteral("bars.svg"));
+        QCOMPARE(vell({QStringLiteral("--export"), svg, bars}).status, 0);
+        QFile drawn(svg);
+        QVERIFY(drawn.open(QIODevice::ReadOnly));
+        const QByteArray picture = drawn.readAll();
+        QVERIFY(picture.contains("U (V)") && picture.contains("I (mA)"));
     }
 
     void optionsWithoutAFitAreAMistake() {
@@ -340,8 +366,9 @@ private slots:
             const QString file = QString::fromStdString(RealFilePath(real));
             const PointsText::Result read = ReadNamedColumns(real);
             const VellVell::Fit expected = VellVell::FitOf(FitPoints::ColumnPoints(VellData::Columns{read.sheet.x, read.sheet.y}), 0);
-            const QJsonObject got = fitJson({QStringLiteral("--fit"), file, QStringLiteral("--x"), QString::number(real.x),
-                                             QStringLiteral("--y"), QString::number(real.y)});
+            const QJsonObject got = fitJson({QStringLiteral("--fit"), file, QStringLiteral("--x"), QString::number(real.x), QStringLiteral("--y"),
+                                             QString::number(real.y), QStringLiteral("--sy"), QStringLiteral("none"), QStringLiteral("--sx"),
+                                             QStringLiteral("none")});
             QCOMPARE(got.value(QStringLiteral("N")).toInt(), static_cast<int>(real.rows));
             if (std::isfinite(expected.a)) {
                 QCOMPARE(got.value(QStringLiteral("A")).toDouble(), expected.a);
@@ -430,9 +457,18 @@ private slots:
         for (auto m = item.globalMatch(text); m.hasNext();) {
             const QRegularExpressionMatch t = m.next();
             const double x = t.captured(1).toDouble(), y = t.captured(2).toDouble();
-            QVERIFY2(x >= 0 && x < width && y > 0 && y <= height, qPrintable(t.captured(3)));
             texts << t.captured(3).trimmed();
+            if (x == 0 && y == 0) continue;  // turned, and placed by its group (below)
+            QVERIFY2(x >= 0 && x < width && y > 0 && y <= height, qPrintable(t.captured(3)));
         }
+        // The y axis's title, turned a quarter: its group's translation is its place.
+        const QRegularExpression turned(QStringLiteral("transform=\"matrix\(0,-1,1,0,([-0-9.]+),([-0-9.]+)\)\"[^<]*<text[^>]*>([^<]*)</text>"));
+        for (auto m = turned.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch t = m.next();
+            const double x = t.captured(1).toDouble(), y = t.captured(2).toDouble();
+            QVERIFY2(x > 0 && x < width && y > 0 && y <= height, qPrintable(t.captured(3)));
+        }
+        QVERIFY(texts.contains(QStringLiteral("x")) && texts.contains(QStringLiteral("y")));  // titled by the file's columns
         for (const char* expected : {"y = A·x + B", "A = 1.0021 ± 0.0004 (scatter)", "B = -0.26 ± 0.23 (scatter)", "N = 36", "−200", "0", "200", "1200"})
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
         // Every number of the axes a multiple of a round step.

@@ -398,7 +398,8 @@ private slots:
         bool shown = false;
         onPreview([&](const Preview& p) {
             detected = p.detected();
-            QCOMPARE(p.x()->currentData().toInt(), 1);
+            QCOMPARE(p.x()->currentData().toInt(), 2);  // the time, not the frame's number
+            QCOMPARE(p.y()->currentData().toInt(), 3);
             p.choose(2, 4);
             count = p.count();
             p.ok()->click();

@@ -76,16 +76,13 @@ TEST(PointsText, RefusedTextsAndTheirMessages) {
     const Case cases[] = {
         {"not a number", "1\t2\n1.2.3\t4\n", "points.csv:2: field 1 \"1.2.3\" is not a number"},
         {"second field", "x;y\n1;2\n3;abc\n", "points.csv:3: field 2 \"abc\" is not a number"},
-        {"one field", "1\t2\n3\n", "points.csv:2: only one field; a point needs x and y"},
         {"infinity", "1\t2\n3\tinf\n", "points.csv:2: field 2 \"inf\" is not a finite number"},
-        {"not a number at all", "1\t2\nNaN\t1\n", "points.csv:2: field 1 \"NaN\" is not a finite number"},
         {"beyond the range", "1\t2\n1E999\t1\n", "points.csv:2: field 1 \"1E999\" is beyond the range of a double"},
         {"empty", "", "points.csv: no points"},
         {"only a header and comments", "# s0 = 1\nx\ty\n", "points.csv: no points (line 2 was read as a header)"},
         {"one line of words is a header", "1st;2nd\n", "points.csv: no points (line 1 was read as a header)"},
         {"unclosed quote", "1\t2\n\"3\t4\n", "points.csv:2: a quoted field has no closing quote"},
         {"bad s0", "# s0 = abc\n1\t2\n", "points.csv:1: s0 \"abc\" is not a number"},
-        {"empty field", "0;1\n1;;2\n", "points.csv:2: field 2 \"\" is not a number"},
         {"small e needs digits", "0\t1\n1\t2e\n", "points.csv:2: field 2 \"2e\" is not a number"},
     };
     for (const auto& c : cases) {

@@ -90,7 +90,7 @@ TEST(TableSniffer, FindsTheTableInEachKindOfFile) {
         // Where the block stands.
         {"a preamble with numbers in it", "Dataset Name: Norris\n   36 Observations\n\nB0  -0.26  0.23\n\nData:       y          x\n"
                                           "           0.1        0.2\n         338.8      337.4\n         449.2      448.9\n",
-         "blanks . UTF-8 | block 7 header 6 | x=1 \"y\" y=2 \"x\" | N 3 (0.1, 0.2) | before 4"},
+         "blanks . UTF-8 | block 7 header 6 | x=2 \"x\" y=1 \"y\" | N 3 (0.2, 0.1) | before 4"},
         {"settings beside the data", "Record Length,2.5e+03,,  -0.0000280,  -9.8,\nSource,CH1,,  -0.0000278,  -9.6,\n,,,-00.0000276, -9.8,\n",
          ", . UTF-8 | block 1 | x=4 \"\" y=5 \"\" | N 3 (-2.8e-05, -9.8)"},
         {"a settings block, a header and an empty record after", "\"Points =\",3,\n\"Scale =\",1E-7,\n\"Inverted = \",\"NO\",\"NO\"\n"
@@ -116,6 +116,45 @@ TEST(TableSniffer, FindsTheTableInEachKindOfFile) {
         {"a word in the middle", "x;y\n1;2\n3;abc\n5;6\n", "; . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 0 | before 1 | t:3: field 2 \"abc\" is not a number"},
         {"a mistyped last line", "1 2\n3 4\n5 6e\n", "blanks . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 0 | t:3: field 2 \"6e\" is not a number"},
         {"no numbers at all", "just words\nand more\n", "tab . UTF-8 | block 0 | N 0 | before 2 | t: no points"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(found(c.text), c.expected) << c.kind;
+}
+
+// Files that were read as other numbers, or refused whole, for one cell: each is read as what it
+// holds, and what was left out is said.
+TEST(TableSniffer, CellsThatOnceMisledTheReader) {
+    struct Case {
+        const char* kind;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Missing values.
+        {"a logger's y empty on most rows", "t;T;p\n0;20,5;\n1;;1013\n2;21;\n3;;1012\n4;21,5;1011\n",
+         "; , UTF-8 | block 2 header 1 | x=1 \"t\" y=2 \"T\" | N 3 (0, 20.5) | before 1 | t: 2 rows without y were left out"},
+        {"the first row lacks its y", "H (Oe)\tM (emu)\n100\n200\t0.5\n300\t0.75\n",
+         "tab . UTF-8 | block 2 header 1 | x=1 \"H (Oe)\" y=2 \"M (emu)\" | N 2 (200, 0.5) | before 1 | t: 1 row without y was left out"},
+        {"marks of missing values", "x,y,z\n1,2,NaN\n2,#N/A,n/a\n3,4,-\nnan,5,1\n4,6,1\n",
+         ", . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 3 (1, 2) | before 1 | t: 1 row without x was left out | t: 1 row without y was left out"},
+        // Numbers grouped by thousands.
+        {"a point groups, a comma is the decimal", "1;1.234,5\n2;2.234,5\n3;3.234,5\n", "; , UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 3 (1, 1234.5)"},
+        {"blanks group", "1;1 234,5\n2;12 345 678\n", "; , UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 2 (1, 1234.5)"},
+        {"quoted commas group", "x,y\n1,\"1,234.5\"\n2,\"2,000.25\"\n", ", . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 2 (1, 1234.5) | before 1"},
+        {"one group after a comma says nothing", "x,y\n1,\"1,234\"\n2,\"1.5\"\n",
+         ", . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 0 | before 1 | t:2: field 2 \"1,234\" may be thousands or a decimal fraction: its point or comma does not say which"},
+        // One bad line does not choose the dialect.
+        {"a typo among decimal commas", "t;U\n0,0;0,30\n0,5;1,30\n1,0;2,30\n1,5;3,30\n2,5;2.96.1\n3,0;6,30\n",
+         "; , UTF-8 | block 2 header 1 | x=1 \"t\" y=2 \"U\" | N 0 | before 1 | t:6: field 2 \"2.96.1\" is not a number"},
+        // Summaries after the data are no points, whichever columns are taken.
+        {"a mean and a spread under the rows", "Sample;Conc;Area\nA;1;150\nB;2;310\nC;3;452\nMean;2;304\n% RSD; ;56.91\n",
+         "; . UTF-8 | block 2 header 1 | x=2 \"Conc\" y=3 \"Area\" | N 3 (1, 150) | before 1 | after 2"},
+        // The automatic columns.
+        {"a mode and a flag before the data", "mode;flag;I;U\n3;0;0;1\n3;1;1;3\n3;0;2;5\n3;1;3;7\n3;0;4;9\n3;1;5;11\n3;0;6;13\n3;1;7;15\n3;0;8;17\n3;1;9;19\n",
+         "; . UTF-8 | block 2 header 1 | x=3 \"I\" y=4 \"U\" | N 10 (0, 1) | before 1"},
+        {"the time last", "U, V;I, mA;t, s\n1;2;0\n2;4;1\n", "; . UTF-8 | block 2 header 1 | x=3 \"t, s\" y=1 \"U, V\" | N 2 (0, 1) | before 1"},
+        // Dates.
+        {"a day the month does not have", "2024-02-28T10:00:02;1\n2024-02-30T10:00:02;2\n2024-02-29T10:00:04;3\n",
+         "; . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 0 | t:2: field 1 \"2024-02-30T10:00:02\" is not a number"},
     };
     for (const Case& c : cases) EXPECT_EQ(found(c.text), c.expected) << c.kind;
 }

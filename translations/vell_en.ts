@@ -854,6 +854,26 @@ No table of numbers was found.</translation>
         <source>... and %1 more errors</source>
         <translation>... and %1 more errors</translation>
     </message>
+    <message>
+        <source>field %1 &quot;%2&quot; may be thousands or a decimal fraction: its point or comma does not say which</source>
+        <translation>field %1 &quot;%2&quot; may be thousands or a decimal fraction: its point or comma does not say which</translation>
+    </message>
+    <message>
+        <source>1 row without x was left out</source>
+        <translation>1 row without x was left out</translation>
+    </message>
+    <message>
+        <source>%1 rows without x were left out</source>
+        <translation>%1 rows without x were left out</translation>
+    </message>
+    <message>
+        <source>1 row without y was left out</source>
+        <translation>1 row without y was left out</translation>
+    </message>
+    <message>
+        <source>%1 rows without y were left out</source>
+        <translation>%1 rows without y were left out</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -854,6 +854,26 @@ No table of numbers was found.</source>
         <source>... and %1 more errors</source>
         <translation>... и ещё ошибок: %1</translation>
     </message>
+    <message>
+        <source>field %1 &quot;%2&quot; may be thousands or a decimal fraction: its point or comma does not say which</source>
+        <translation>поле %1 «%2» может быть и тысячами, и дробью: точка или запятая в нём не говорит, чем</translation>
+    </message>
+    <message>
+        <source>1 row without x was left out</source>
+        <translation>1 строка без x пропущена</translation>
+    </message>
+    <message>
+        <source>%1 rows without x were left out</source>
+        <translation>Строк без x пропущено: %1</translation>
+    </message>
+    <message>
+        <source>1 row without y was left out</source>
+        <translation>1 строка без y пропущена</translation>
+    </message>
+    <message>
+        <source>%1 rows without y were left out</source>
+        <translation>Строк без y пропущено: %1</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -164,15 +164,8 @@ bool openFile(const QString& file, bool preview) {
         taken = ImportPreview::Ask(file, *whole, format, progress.Tell(), Messages::Parent());
     }
     if (!taken) return false;
+    TableFindings::TitleAxes(*taken);
     PointsText::Sheet sheet = std::move(taken->sheet);
-    // The columns' names title the axes that have no title of their own.
-    auto name = [&](std::int32_t column) {
-        return column >= 1 && static_cast<std::size_t>(column) <= format.columns.size()
-                   ? format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
-                   : std::string();
-    };
-    if (sheet.xTitle.empty()) sheet.xTitle = name(taken->choice.x);
-    if (sheet.yTitle.empty()) sheet.yTitle = name(taken->choice.y);
     if (!sheet.s0) sheet.s0 = 0.0;
     startNew();
     Undo::ReplaceAll(Tr::tr("Import %1").arg(QFileInfo(file).fileName()), std::move(sheet));

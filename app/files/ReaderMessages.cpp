@@ -23,6 +23,8 @@ QString Words(const PointsText::Issue& issue) {
         case Code::notFinite: return Tr::tr("field %1 \"%2\" is not a finite number").arg(field, value);
         case Code::outOfRange: return Tr::tr("field %1 \"%2\" is beyond the range of a double").arg(field, value);
         case Code::negativeError: return Tr::tr("field %1 \"%2\" is negative; an error is never below 0").arg(field, value);
+        case Code::ambiguousNumber:
+            return Tr::tr("field %1 \"%2\" may be thousands or a decimal fraction: its point or comma does not say which").arg(field, value);
         case Code::fieldMissing: return Tr::tr("field %1 is missing").arg(field);
         case Code::oneField: return Tr::tr("only one field; a point needs x and y");
         case Code::openQuote: return Tr::tr("a quoted field has no closing quote");
@@ -35,6 +37,8 @@ QString Words(const PointsText::Issue& issue) {
         case Code::notAWidth: return Tr::tr("%1 \"%2\" is not a width from 40 to 400 mm; left out").arg(key, value);
         case Code::lastLineCut: return Tr::tr("the last line is incomplete and was left out");
         case Code::titleCut: return Tr::tr("the title was cut to its first %1 characters").arg(count);
+        case Code::withoutX: return issue.count == 1 ? Tr::tr("1 row without x was left out") : Tr::tr("%1 rows without x were left out").arg(count);
+        case Code::withoutY: return issue.count == 1 ? Tr::tr("1 row without y was left out") : Tr::tr("%1 rows without y were left out").arg(count);
     }
     return {};
 }

@@ -109,6 +109,16 @@ QStringList Losses(const PointsText::Result& r, char separator) {
     return lost;
 }
 
+void TitleAxes(PointsText::Result& r) {
+    auto name = [&](std::int32_t column) {
+        return column >= 1 && static_cast<std::size_t>(column) <= r.format.columns.size()
+                   ? r.format.columns[static_cast<std::size_t>(column - 1)].name.substr(0, PointsText::kLongestTitle)
+                   : std::string();
+    };
+    if (r.sheet.xTitle.empty()) r.sheet.xTitle = name(r.choice.x);
+    if (r.sheet.yTitle.empty()) r.sheet.yTitle = name(r.choice.y);
+}
+
 QString Joined(const QStringList& phrases) {
     if (phrases.size() <= 1) return phrases.value(0);
     return QStringList(phrases.mid(0, phrases.size() - 1)).join(QStringLiteral(", ")) + Tr::tr(" and ") + phrases.back();

@@ -34,6 +34,9 @@ bool Plain(const PointsText::Result& result);
 // keeps everything but the way numbers are written.
 QStringList Losses(const PointsText::Result& result, char separator);
 
+// The names of the columns taken for x and y title the axes that have no title of their own.
+void TitleAxes(PointsText::Result& result);
+
 // "a", "a and b", "a, b and c".
 QString Joined(const QStringList& phrases);
 

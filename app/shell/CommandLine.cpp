@@ -43,8 +43,10 @@ struct Options {
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --fit: print one JSON object.")};
     QCommandLineOption x{QStringLiteral("x"), QStringLiteral("With --fit: the column of x, from 1; 0 for the row number."), QStringLiteral("C")};
     QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1."), QStringLiteral("C")};
-    QCommandLineOption sy{QStringLiteral("sy"), QStringLiteral("With --fit: the column of each point's y error σy, from 1."), QStringLiteral("C")};
-    QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1."), QStringLiteral("C")};
+    QCommandLineOption sy{QStringLiteral("sy"), QStringLiteral("With --fit: the column of each point's y error σy, from 1; none for no column."),
+                          QStringLiteral("C")};
+    QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1; none for no column."),
+                          QStringLiteral("C")};
     QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
                                 QStringLiteral("out")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
@@ -111,10 +113,11 @@ std::string jsonNumber(const std::optional<double>& v) {
 }
 
 // The column an option names, or nullopt with the failure printed; `least` is 0 where the row
-// number may stand.
+// number may stand. A column of errors may be "none", where the file would offer one.
 std::optional<std::int32_t> column(const QCommandLineParser& parser, const QCommandLineOption& option, std::int32_t least,
-                                   const TextTable::Format& format) {
+                                   const TextTable::Format& format, bool errors) {
     const QString name = option.names().front();
+    if (errors && parser.value(option) == QLatin1String("none")) return TextTable::kNoColumn;
     bool number = false;
     const int c = parser.value(option).toInt(&number);
     const auto columns = static_cast<int>(format.columns.size());
@@ -123,7 +126,8 @@ std::optional<std::int32_t> column(const QCommandLineParser& parser, const QComm
              .arg(name, parser.value(option))
              .arg(columns)
              .arg(columns == 1 ? QString() : QStringLiteral("s"))
-             .arg(least));
+             .arg(least) +
+         (errors ? QStringLiteral(", or none") : QString()));
     return std::nullopt;
 }
 
@@ -147,13 +151,21 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         return std::nullopt;
     }
     const TextTable::Format& format = text.Format();
-    TextTable::Choice choice = TextTable::Automatic(format);
+    // The columns the import preview would offer, errors included.
+    TextTable::Choice choice = TextTable::Offered(format);
     if (format.Found()) {
         for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
             if (!parser.isSet(*option)) continue;
-            const std::optional<std::int32_t> c = column(parser, *option, least, format);
+            const std::optional<std::int32_t> c = column(parser, *option, least, format, field == &choice.sy || field == &choice.sx);
             if (!c) return std::nullopt;
             *field = *c;
+        }
+        // The errors offered go with the columns they were offered for, and none goes with
+        // errors given.
+        const TextTable::Choice offered = TextTable::Offered(format);
+        if (choice.x != offered.x || choice.y != offered.y || parser.isSet(o.sy) || parser.isSet(o.sx)) {
+            if (!parser.isSet(o.sy)) choice.sy = TextTable::kNoColumn;
+            if (!parser.isSet(o.sx)) choice.sx = TextTable::kNoColumn;
         }
     }
     TableReader::Options options;
@@ -205,7 +217,8 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     const char* kind = r.kind == LineFit::Kind::york ? "york" : ownErrors ? "weighted" : "common";
     std::optional<std::int32_t> iterations;
     if (r.kind == LineFit::Kind::york) iterations = r.iterations;
-    if (ownErrors && !r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::WhyNoResult(r)));
+    // No figure prints as "inf" without its reason.
+    if (!r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::WhyNoResult(r)));
     std::string out;
     if (json) {
         out = "{\"N\": " + std::to_string(n);
@@ -245,6 +258,7 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     std::optional<PointsText::Result> read = readPoints(file, parser, o);
     if (!read) return 1;
     PointsText::Sheet& sheet = read->sheet;
+    TableFindings::TitleAxes(*read);
     PointsText::Look look = sheet.look.value_or(PointsText::Look{});
     if (!sheet.look) look.report = true;
     if (parser.isSet(o.style)) look.report = parser.value(o.style) == QLatin1String("report");

@@ -51,6 +51,12 @@ long long daysFromCivil(long long y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
+int daysIn(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 // "hh:mm[:ss[.fff]]" at text[at..]; `secondsRequired` for a time without a date, where "12:30"
 // alone is too likely something else. Sets `at` past the time.
 bool timeOfDay(std::string_view text, std::size_t& at, bool secondsRequired, double& seconds) {
@@ -80,6 +86,50 @@ bool timeOfDay(std::string_view text, std::size_t& at, bool secondsRequired, dou
     seconds = hours * 3600.0 + minutes * 60.0 + wholeSeconds + fraction;
     at = i;
     return true;
+}
+
+// The marks that group digits by threes: a blank, an apostrophe, a no-break or thin space (in
+// UTF-8, or a code page's one byte), and the point or comma that is not the decimal mark.
+constexpr std::string_view kGroupMarks[] = {" ", "'", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89", "\xA0"};
+
+// A number with its digits grouped: "1 234,5", "1.234.567", "1'234.5", "1,234.5". One group
+// after a point or comma and nothing more ("1,234" in a file of decimal points) may be a
+// decimal mark the file did not mean as one: ambiguous, never read as either number.
+Parse grouped(std::string_view s, bool decimalComma, double& out) {
+    std::size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    const std::size_t lead = i;
+    while (i < s.size() && isDigit(s[i]) && i - lead < 4) ++i;
+    if (i == lead || i - lead > 3) return Parse::notANumber;
+    const std::string_view decimalGroup = decimalComma ? "." : ",";
+    std::string_view mark;
+    for (const std::string_view m : kGroupMarks)
+        if (s.substr(i, m.size()) == m) mark = m;
+    if (s.substr(i, 1) == decimalGroup) mark = decimalGroup;
+    if (mark.empty()) return Parse::notANumber;
+    std::string plain(s.substr(0, i));
+    std::size_t groups = 0;
+    while (s.substr(i, mark.size()) == mark && i + mark.size() + 3 <= s.size()) {
+        const std::string_view group = s.substr(i + mark.size(), 3);
+        if (!std::all_of(group.begin(), group.end(), isDigit) || (i + mark.size() + 3 < s.size() && isDigit(s[i + mark.size() + 3]))) break;
+        plain += group;
+        i += mark.size() + 3;
+        ++groups;
+    }
+    if (groups == 0) return Parse::notANumber;
+    std::string_view rest = s.substr(i);
+    const char decimal = decimalComma ? ',' : '.';
+    if (!rest.empty() && rest.front() == decimal) {
+        plain += '.';
+        rest.remove_prefix(1);
+        if (rest.empty() || !isDigit(rest.front())) return Parse::notANumber;
+    } else if (!rest.empty() && rest.front() != 'e' && rest.front() != 'E') {
+        return Parse::notANumber;
+    }
+    if (rest.find_first_not_of("0123456789eE+-") != std::string_view::npos) return Parse::notANumber;
+    plain += rest;
+    const Parse parse = Read(plain, false, out);
+    if (parse == Parse::ok && groups == 1 && mark == decimalGroup && s.size() == i) return Parse::ambiguous;
+    return parse;
 }
 
 }  // namespace
@@ -129,7 +179,7 @@ Parse Read(std::string_view s, bool decimalComma, double& out) {
         if (i == expStart) return Parse::notANumber;
         if (negative) exponent = -exponent;
     }
-    if (i != n) return Parse::notANumber;
+    if (i != n) return grouped(s, decimalComma, out);
 
     // from_chars takes neither a "+", a decimal comma nor a D exponent.
     char local[64];
@@ -168,7 +218,7 @@ bool ReadClock(std::string_view text, double& seconds, bool& dated) {
                       text[7] == '-' && digits(text, 8, 2, day) && (text[10] == 'T' || text[10] == ' ');
     double time = 0;
     if (date) {
-        if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+        if (month < 1 || month > 12 || day < 1 || day > daysIn(year, month)) return false;
         at = 11;
         if (!timeOfDay(text, at, false, time)) return false;
         double offset = 0;
@@ -201,6 +251,14 @@ bool LooksNumeric(std::string_view s) {
     if (!start) return isInfinityOrNaN(s.substr(i));
     // Only what numbers and times are written with: "2Aвх" or "1st" is a word.
     return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), [](char c) { return kNumberCharacters[static_cast<unsigned char>(c)]; });
+}
+
+bool Missing(std::string_view s) {
+    constexpr std::string_view kMarks[] = {"nan", "-", "--", "n/a", "na", "#n/a", "#nv", "null"};
+    if (s.empty()) return true;
+    // Numbers come here on every line: most leave at their first character.
+    if (const char c = s[0]; c != 'n' && c != 'N' && c != '-' && c != '#') return false;
+    return std::any_of(std::begin(kMarks), std::end(kMarks), [s](std::string_view mark) { return EqualsIgnoringCase(s, mark); });
 }
 
 }  // namespace NumberText

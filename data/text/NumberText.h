@@ -5,6 +5,9 @@
 // with a decimal comma in place of the point where the text uses one ("2,5"), and times:
 //   hh:mm:ss[.fff]                            a clock time of day
 //   YYYY-MM-DD(T| )hh:mm[:ss[.fff]][Z|±hh:mm]  an ISO date and time
+// Digits may be grouped by threes with a blank, an apostrophe, a no-break space or the mark
+// that is not the decimal one ("1 234,5", "1.234.567", "1,234.5"); one such group after a
+// point or comma alone ("1,234" with decimal points) is ambiguous, and read as no number.
 // Engineering exports fit the first form: "+12.50E-06", "-0.0E+00", "6E-010", ".11019",
 // "00.0004716". A number below the smallest double reads as zero of its sign; one beyond the
 // largest, an infinity or a NaN is refused.
@@ -13,7 +16,7 @@
 
 namespace NumberText {
 
-enum class Parse { ok, notANumber, notFinite, outOfRange };
+enum class Parse { ok, notANumber, notFinite, outOfRange, ambiguous };
 
 // The number `text` stands for (no blanks around it). With decimalComma a "," may stand for the
 // point, and the point is still taken.
@@ -28,5 +31,9 @@ bool ReadClock(std::string_view text, double& seconds, bool& dated);
 // times; or an infinity or NaN. Such a text in a column of numbers ("1.2.3", "2e") is a
 // mistyped number, never a word ("2Aвх", "1st").
 bool LooksNumeric(std::string_view text);
+
+// True for what stands where a value is missing: nothing, or a mark spreadsheets, loggers and
+// statistics programs write ("NaN", "-", "n/a", "#N/A", ...).
+bool Missing(std::string_view text);
 
 }  // namespace NumberText

@@ -9,6 +9,7 @@ std::string Issue::English() const {
         case Code::notFinite: return field + " " + quoted + " is not a finite number";
         case Code::outOfRange: return field + " " + quoted + " is beyond the range of a double";
         case Code::negativeError: return field + " " + quoted + " is negative; an error is never below 0";
+        case Code::ambiguousNumber: return field + " " + quoted + " may be thousands or a decimal fraction: its point or comma does not say which";
         case Code::fieldMissing: return field + " is missing";
         case Code::oneField: return "only one field; a point needs x and y";
         case Code::openQuote: return "a quoted field has no closing quote";
@@ -21,6 +22,11 @@ std::string Issue::English() const {
         case Code::notAWidth: return key + " " + quoted + " is not a width from 40 to 400 mm; left out";
         case Code::lastLineCut: return "the last line is incomplete and was left out";
         case Code::titleCut: return "the title was cut to its first " + std::to_string(count) + " characters";
+        case Code::withoutX:
+        case Code::withoutY: {
+            const char* what = code == Code::withoutX ? " without x " : " without y ";
+            return count == 1 ? std::string("1 row") + what + "was left out" : std::to_string(count) + " rows" + what + "were left out";
+        }
     }
     return {};
 }

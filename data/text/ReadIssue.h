@@ -18,6 +18,7 @@ struct Issue {
         notFinite,      // ... is not a finite number
         outOfRange,     // ... is beyond the range of a double
         negativeError,  // ... is negative; an error is never below 0
+        ambiguousNumber,  // ... may be thousands or a decimal fraction: the file does not say which
         fieldMissing,   // field `field` is missing
         oneField,       // only one field; a point needs x and y
         openQuote,      // a quoted field has no closing quote
@@ -33,6 +34,8 @@ struct Issue {
         notAWidth,      // `key` "value" is not a width from 40 to 400 mm; left out
         lastLineCut,    // the last line is incomplete and was left out
         titleCut,       // the title was cut to its first `count` characters
+        withoutX,       // `count` rows without x were left out
+        withoutY,       // `count` rows without y were left out
     };
     Code code = Code::notANumber;
     std::size_t line = 0;     // from 1; 0 for the text as a whole
@@ -52,6 +55,6 @@ inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::notANumber, Issue::Code::notFinite,  Issue::Code::outOfRange, Issue::Code::negativeError, Issue::Code::fieldMissing,
     Issue::Code::oneField,   Issue::Code::openQuote,  Issue::Code::s0NotANumber, Issue::Code::s0Negative, Issue::Code::tooManyPoints,
     Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
-    Issue::Code::titleCut};
+    Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber};
 
 }  // namespace PointsText

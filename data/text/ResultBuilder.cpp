@@ -24,7 +24,8 @@ void ResultBuilder::Reserve(std::size_t points) {
 
 void ResultBuilder::Row(std::size_t line, bool closed, bool ended, RowValues&& v) {
     result_.lastLine = line;
-    if (closed && v.Good()) {
+    const bool without = v.withoutX || v.withoutY;
+    if (closed && !without && v.Good()) {
         if (Keeping()) Keep(v.x, v.y, v.sy, v.sx);
         return;
     }
@@ -33,6 +34,10 @@ void ResultBuilder::Row(std::size_t line, bool closed, bool ended, RowValues&& v
         PointsText::Issue cut;
         cut.code = Code::lastLineCut;
         Note(std::move(cut), line);
+        return;
+    }
+    if (closed && without) {
+        ++(v.withoutX ? withoutX_ : withoutY_);
         return;
     }
     result_.badLines.push_back(line);
@@ -82,6 +87,13 @@ void ResultBuilder::Error(PointsText::Issue issue, std::size_t line) {
 }
 
 void ResultBuilder::Finish(std::size_t contentLines, std::size_t lastContent) {
+    for (const auto& [code, count] : {std::pair{Code::withoutX, withoutX_}, {Code::withoutY, withoutY_}}) {
+        if (count == 0) continue;
+        PointsText::Issue left;
+        left.code = code;
+        left.count = count;
+        Note(std::move(left), 0);
+    }
     PointsText::Issue issue;
     if (result_.cancelled) {
         // Nothing to say: the reader of the progress asked to stop.

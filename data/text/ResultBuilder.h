@@ -16,10 +16,12 @@ namespace TableReader {
 
 class ResultBuilder {
 public:
-    // A row's values, and the issue of each that did not read.
+    // A row's values, and the issue of each that did not read; a row without x or y (an empty
+    // field, a missing value's mark) is left out and counted rather than an error.
     struct RowValues {
         double x = 0, y = 0, sy = 0, sx = 0;
         std::optional<PointsText::Issue> whyX, whyY, whySy, whySx;
+        bool withoutX = false, withoutY = false;
         bool Good() const { return !whyX && !whyY && !whySy && !whySx; }
     };
 
@@ -37,7 +39,8 @@ public:
     bool Listing() const { return result_.errors.size() < PointsText::kMaxListed; }
 
     // A row of the block on `line`: its quotes closed, the text going on after it (a row the
-    // text ends inside is cut, and left out when it does not read).
+    // text ends inside is cut, and left out when it does not read). A row without x or y is
+    // left out, counted in a note at the end.
     void Row(std::size_t line, bool closed, bool ended, RowValues&& values);
     // Rows of the block that all read, the last of them on `lastLine`: their values in columns,
     // those of errors as the choice has them.
@@ -65,6 +68,7 @@ private:
     bool skipBadLines_;
     Take take_;
     std::size_t taken_ = 0;
+    std::size_t withoutX_ = 0, withoutY_ = 0;
     PointsText::Result result_;
 };
 

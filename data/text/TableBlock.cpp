@@ -68,14 +68,15 @@ const PointsText::Result& Block::Take(TextTable::Choice choice) {
             // A listed error is worded with its field's text: its row is split once more.
             const bool words = built.Listing();
             if (words) Split(r, static_cast<std::size_t>(std::max({choice.x, choice.y, choice.sy, choice.sx})));
-            auto why = [&](const Column& column, std::int32_t c) {
+            auto why = [&](const Column& column, std::int32_t c, bool* absent = nullptr) {
                 const TableFields::Read read = column.reads[r];
-                return read == TableFields::Read::ok
-                           ? std::nullopt
-                           : std::optional(TableFields::IssueOf(read, static_cast<std::size_t>(c), words ? &fields_ : nullptr, rowNumber));
+                if (absent != nullptr && TableFields::Absent(read, static_cast<std::size_t>(c), format_.columns.size())) *absent = true;
+                else if (read != TableFields::Read::ok)
+                    return std::optional(TableFields::IssueOf(read, static_cast<std::size_t>(c), words ? &fields_ : nullptr, rowNumber));
+                return std::optional<PointsText::Issue>();
             };
-            if (!rowNumber) v.whyX = why(x, choice.x);
-            v.whyY = why(y, choice.y);
+            if (!rowNumber) v.whyX = why(x, choice.x, &v.withoutX);
+            v.whyY = why(y, choice.y, &v.withoutY);
             v.whySy = why(sy, choice.sy);
             v.whySx = why(sx, choice.sx);
         }

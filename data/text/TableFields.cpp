@@ -14,7 +14,12 @@ constexpr std::size_t kShownField = 40;
 constexpr double kDay = 86400;
 
 Read unread(NumberText::Parse parse) {
-    return parse == NumberText::Parse::notFinite ? Read::notFinite : parse == NumberText::Parse::outOfRange ? Read::outOfRange : Read::notANumber;
+    switch (parse) {
+        case NumberText::Parse::notFinite: return Read::notFinite;
+        case NumberText::Parse::outOfRange: return Read::outOfRange;
+        case NumberText::Parse::ambiguous: return Read::ambiguous;
+        default: return Read::notANumber;
+    }
 }
 
 }  // namespace
@@ -41,11 +46,14 @@ double Clock::Seconds(double value, bool dated) {
     return value - first;
 }
 
+bool Absent(Read read, std::size_t c, std::size_t columns) { return read == Read::absent || (read == Read::missing && c <= columns); }
+
 Read Value(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, Clock& clock, double& value) {
     if (c > fields.size()) return Read::missing;
     const std::string_view f = fields[c - 1];
     const NumberText::Parse parse = NumberText::Read(f, decimalComma, value);
     if (parse == NumberText::Parse::ok) return Read::ok;
+    if (NumberText::Missing(f)) return Read::absent;
     double seconds = 0;
     bool dated = false;
     if (parse == NumberText::Parse::notANumber && NumberText::ReadClock(f, seconds, dated)) {
@@ -57,7 +65,7 @@ Read Value(const std::vector<std::string_view>& fields, std::size_t c, bool deci
 
 Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double& error) {
     error = VellData::kNoError;
-    if (c > fields.size() || fields[c - 1].empty()) return Read::ok;
+    if (c > fields.size() || NumberText::Missing(fields[c - 1])) return Read::ok;
     const NumberText::Parse parse = NumberText::Read(fields[c - 1], decimalComma, error);
     if (parse == NumberText::Parse::ok && error >= 0) return Read::ok;
     error = VellData::kNoError;
@@ -70,8 +78,10 @@ PointsText::Issue IssueOf(Read read, std::size_t c, const std::vector<std::strin
     issue.field = static_cast<std::int32_t>(c);
     switch (read) {
         case Read::missing:
+        case Read::absent:
             issue.code = fields != nullptr && fields->size() == 1 && !xIsRowNumber ? Code::oneField : Code::fieldMissing;
             return issue;
+        case Read::ambiguous: issue.code = Code::ambiguousNumber; break;
         case Read::notFinite: issue.code = Code::notFinite; break;
         case Read::outOfRange: issue.code = Code::outOfRange; break;
         case Read::negative: issue.code = Code::negativeError; break;

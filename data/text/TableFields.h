@@ -28,11 +28,16 @@ struct Clock {
 };
 
 // What reading a field gave.
-enum class Read : std::uint8_t { ok, missing, notANumber, notFinite, outOfRange, negative };
+// `missing`: the row has no field c; `absent`: the field is empty or marks a missing value.
+enum class Read : std::uint8_t { ok, missing, absent, notANumber, notFinite, outOfRange, ambiguous, negative };
+
+// Whether a field that read so leaves its row without a value rather than wrong: an empty
+// field, a missing value's mark, or no field where the table has the column.
+bool Absent(Read read, std::size_t c, std::size_t columns);
 
 // Field c (from 1) of a row's fields in the role of x or y.
 Read Value(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, Clock& clock, double& value);
-// Field c in the role of an error: none (kNoError) where it is empty or missing.
+// Field c in the role of an error: none (kNoError) where it is empty, marked missing or not there.
 Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double& error);
 
 // The issue of field c that did not read, with its text when the row's fields are given (an

@@ -204,12 +204,13 @@ private:
         v.sy = v.sx = VellData::kNoError;
         if (closed) {
             const bool comma = format_.dialect.decimalComma, rowNumber = choice_.x == TextTable::kRowNumber;
-            auto why = [&](TableFields::Read read, std::int32_t c) {
-                return read == TableFields::Read::ok ? std::nullopt
-                                                     : std::optional(TableFields::IssueOf(read, static_cast<std::size_t>(c), &fields_, rowNumber));
+            auto why = [&](TableFields::Read read, std::int32_t c, bool* absent = nullptr) {
+                if (absent != nullptr && TableFields::Absent(read, static_cast<std::size_t>(c), format_.columns.size())) *absent = true;
+                else if (read != TableFields::Read::ok) return std::optional(TableFields::IssueOf(read, static_cast<std::size_t>(c), &fields_, rowNumber));
+                return std::optional<PointsText::Issue>();
             };
-            if (!rowNumber) v.whyX = why(TableFields::Value(fields_, static_cast<std::size_t>(choice_.x), comma, xClock_, v.x), choice_.x);
-            v.whyY = why(TableFields::Value(fields_, static_cast<std::size_t>(choice_.y), comma, yClock_, v.y), choice_.y);
+            if (!rowNumber) v.whyX = why(TableFields::Value(fields_, static_cast<std::size_t>(choice_.x), comma, xClock_, v.x), choice_.x, &v.withoutX);
+            v.whyY = why(TableFields::Value(fields_, static_cast<std::size_t>(choice_.y), comma, yClock_, v.y), choice_.y, &v.withoutY);
             if (choice_.sy != TextTable::kNoColumn) v.whySy = why(TableFields::Error(fields_, static_cast<std::size_t>(choice_.sy), comma, v.sy), choice_.sy);
             if (choice_.sx != TextTable::kNoColumn) v.whySx = why(TableFields::Error(fields_, static_cast<std::size_t>(choice_.sx), comma, v.sx), choice_.sx);
         }

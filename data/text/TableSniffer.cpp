@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -18,6 +19,9 @@ constexpr std::size_t kSampledLines = 4096;  // lines that are neither empty nor
 constexpr std::size_t kSampledBytes = 1 << 20;
 constexpr std::size_t kMostColumns = 1024;
 constexpr std::size_t kCandidateCores = 8;
+// A status column: one value, or two whole numbers, over at least so many rows.
+constexpr std::size_t kStatusValues = 2;
+constexpr std::size_t kStatusRows = 8;
 // A units row holds short words: "Volt", "s", "(mV)".
 constexpr std::size_t kLongestUnit = 16;
 
@@ -38,6 +42,7 @@ struct Shape {
     std::uint64_t numeric = 0;  // numbers and mistyped numbers
     std::uint64_t words = 0;
     int mistyped = 0;
+    int glued = 0;  // fields that hold numbers parted by another dialect's separator ("0,5;1")
 };
 
 struct Run {
@@ -55,11 +60,19 @@ bool isNumber(std::string_view field, bool decimalComma) {
     return NumberText::Read(field, decimalComma, value) == NumberText::Parse::ok || NumberText::ReadClock(field, value, dated);
 }
 
+// Digits on both sides of a tab or semicolon: a field of a line that other separators part.
+bool glued(std::string_view field) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < field.size(); ++i)
+        if ((field[i] == ';' || field[i] == '\t') && digit(field[i - 1]) && (digit(field[i + 1]) || field[i + 1] == '-')) return true;
+    return false;
+}
+
 Shape shapeOf(const std::vector<std::string_view>& fields, bool decimalComma) {
     Shape s;
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const std::string_view f = fields[c];
-        if (f.empty()) continue;
+        if (NumberText::Missing(f)) continue;
         if (isNumber(f, decimalComma)) {
             s.numbers |= bit(c);
             s.numeric |= bit(c);
@@ -68,14 +81,18 @@ Shape shapeOf(const std::vector<std::string_view>& fields, bool decimalComma) {
             ++s.mistyped;
         } else {
             s.words |= bit(c);
+            s.glued += glued(f) ? 1 : 0;
         }
     }
+    if (TextTable::Summary(fields)) s.words = ~std::uint64_t{0};
     return s;
 }
 
 bool continues(const Shape& s, std::uint64_t core) { return (s.words & core) == 0 && (s.numeric & core) != 0; }
 
-// The best run of lines for one core: the most numbers in it, less the mistyped ones.
+// The best run of lines for one core: the most numbers in it, less the mistyped ones, and less
+// two for each field the line's own separators would have parted, so that the dialect most
+// lines agree on wins over one that reads a number in two pieces.
 Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core) {
     Run best, current;
     auto close = [&] {
@@ -89,7 +106,7 @@ Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core) {
         }
         if (!current.found) current = Run{0, i, i, core, true};
         current.last = i;
-        current.score += std::popcount(shapes[i].numbers) - shapes[i].mistyped;
+        current.score += std::popcount(shapes[i].numbers) - shapes[i].mistyped - 2 * shapes[i].glued;
     }
     close();
     return best;
@@ -205,17 +222,22 @@ private:
     void DescribeColumns(TextTable::Format& format, std::size_t first, std::size_t last) {
         std::map<std::size_t, std::size_t> fieldCounts;
         std::vector<TextTable::Column> columns;
+        // The first values of each column, to tell a status column: kStatusValues + 1 at most.
+        std::vector<std::vector<double>> values;
+        std::vector<bool> whole;
         for (std::size_t i = first; i <= last; ++i) {
             TextTable::Split(lines_[content_[i]].text, format.dialect, fields_, kMostColumns);
             ++fieldCounts[fields_.size()];
             for (std::size_t c = 0; c < fields_.size(); ++c) {
-                if (c >= columns.size()) columns.resize(c + 1);
+                if (c >= columns.size()) columns.resize(c + 1), values.resize(c + 1), whole.resize(c + 1, true);
                 if (fields_[c].empty()) continue;
                 double value = 0;
                 bool dated = false;
                 if (NumberText::Read(fields_[c], format.dialect.decimalComma, value) == NumberText::Parse::ok) {
                     ++columns[c].numbers;
                     columns[c].negative = columns[c].negative || value < 0;
+                    whole[c] = whole[c] && value == std::floor(value);
+                    if (values[c].size() <= kStatusValues && std::find(values[c].begin(), values[c].end(), value) == values[c].end()) values[c].push_back(value);
                 } else if (NumberText::ReadClock(fields_[c], value, dated)) {
                     ++columns[c].numbers;
                     columns[c].clock = true;
@@ -230,7 +252,12 @@ private:
         for (std::size_t c = 0; c < columns.size(); ++c)
             if (columns[c].numbers > 0) width = std::max(width, c + 1);
         columns.resize(width);
-        for (std::size_t c = 0; c < width; ++c) columns[c].number = static_cast<std::int32_t>(c + 1);
+        for (std::size_t c = 0; c < width; ++c) {
+            columns[c].number = static_cast<std::int32_t>(c + 1);
+            const std::size_t distinct = c < values.size() ? values[c].size() : 0;
+            columns[c].status = !columns[c].clock && columns[c].numbers >= kStatusRows &&
+                                (distinct == 1 || (distinct <= kStatusValues && whole[c]));
+        }
         format.columns = std::move(columns);
     }
 

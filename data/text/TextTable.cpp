@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "data/text/NumberText.h"
 
@@ -69,10 +71,47 @@ std::size_t FieldsOfALine(const Format& format) {
     return fields;
 }
 
+namespace {
+
+// A name in lower case up to its unit or its second word: "Time (s)" is "time", "U, V" is "u".
+std::string baseName(std::string_view name) {
+    std::string base;
+    for (const char c : Trim(name)) {
+        if (c == ' ' || c == '(' || c == '[' || c == ',' || c == '/' || c == '_' || c == ':') break;
+        base += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return base;
+}
+
+// A name without its unit, in lower case: "X (mm)" is "x", "Y Position [mm]" is "y position".
+std::string unitless(std::string_view name) {
+    std::string bare;
+    for (const char c : Trim(name.substr(0, name.find_first_of("([,/")))) bare += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return bare;
+}
+
+bool oneOf(std::string_view word, std::initializer_list<std::string_view> words) { return std::find(words.begin(), words.end(), word) != words.end(); }
+
+}  // namespace
+
+bool Summary(const std::vector<std::string_view>& fields) {
+    const auto first = std::find_if(fields.begin(), fields.end(), [](std::string_view f) { return !f.empty(); });
+    if (first == fields.end()) return false;
+    // Numbers, on every line, leave at once.
+    if (const char c = first->front(); (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
+    std::string word;
+    for (const char c : *first)
+        if (c != ' ' && c != '%' && c != '.' && c != ':') word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return oneOf(word, {"mean", "average", "avg", "sum", "total", "sd", "std", "stdev", "stddev", "standarddeviation", "rsd", "cv", "min", "max",
+                        "minimum", "maximum", "median", "count", "range", "variance", "var", "sem", "mittelwert", "summe", "среднее",
+                        "Среднее", "сумма", "Сумма", "итого", "Итого", "минимум", "Минимум", "максимум", "Максимум"});
+}
+
 bool KeepsShape(const std::vector<std::string_view>& fields, const Format& format) {
+    if (Summary(fields)) return false;
     bool numeric = false, word = false;
     for (std::size_t c = 0; c < fields.size() && c < static_cast<std::size_t>(kMaskedColumns) && !word; ++c) {
-        if (!(format.core >> c & 1) || fields[c].empty()) continue;
+        if (!(format.core >> c & 1) || NumberText::Missing(fields[c])) continue;
         if (NumberText::LooksNumeric(fields[c])) numeric = true;
         else word = true;
     }
@@ -97,10 +136,36 @@ std::vector<std::int32_t> numericColumns(const Format& format) {
 }  // namespace
 
 Choice Automatic(const Format& format) {
-    const std::vector<std::int32_t> numeric = numericColumns(format);
+    std::vector<std::int32_t> numeric = numericColumns(format);
+    auto nameOf = [&](std::int32_t n) -> const std::string& { return format.columns[static_cast<std::size_t>(n - 1)].name; };
+    auto first = [&](auto&& is) {
+        const auto c = std::find_if(numeric.begin(), numeric.end(), is);
+        return c == numeric.end() ? kNoColumn : *c;
+    };
+    auto named = [&](std::string_view bare) { return first([&](std::int32_t n) { return unitless(nameOf(n)) == bare; }); };
+    // "t" is a time, "T" a temperature.
+    auto isTime = [&](std::int32_t n) {
+        const std::string base = baseName(nameOf(n));
+        return (base == "t" && Trim(nameOf(n)).front() == 't') || oneOf(base, {"time", "zeit", "время", "Время", "elapsed", "timestamp", "datetime", "date"});
+    };
+    auto isIndex = [&](std::int32_t n) { return oneOf(baseName(nameOf(n)), {"index", "idx", "no", "nr", "№", "#", "frame", "bildnummer", "nummer", "number"}); };
     Choice choice;
-    if (numeric.size() >= 2) choice = {numeric[0], numeric[1]};
-    else if (numeric.size() == 1) choice = {kRowNumber, numeric[0]};
+    if (named("x") != kNoColumn && named("y") != kNoColumn) {
+        choice = {named("x"), named("y")};
+    } else {
+        if (numeric.size() > 2) {
+            std::vector<std::int32_t> measured;
+            for (const std::int32_t n : numeric)
+                if (!format.columns[static_cast<std::size_t>(n - 1)].status) measured.push_back(n);
+            if (!measured.empty()) numeric = std::move(measured);
+        }
+        std::int32_t along = first(isTime);
+        if (along == kNoColumn) along = first(isIndex);
+        const std::int32_t measured = along == kNoColumn ? kNoColumn : first([&](std::int32_t n) { return !isTime(n) && !isIndex(n); });
+        if (measured != kNoColumn) choice = {along, measured};
+        else if (numeric.size() >= 2) choice = {numeric[0], numeric[1]};
+        else if (numeric.size() == 1) choice = {kRowNumber, numeric[0]};
+    }
     for (const Column& c : format.columns) {
         if (c.number == choice.x || c.number == choice.y) continue;
         if (c.name == "sy") choice.sy = c.number;

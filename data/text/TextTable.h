@@ -34,6 +34,9 @@ struct Column {
     std::size_t numbers = 0;  // rows of the block, as far as sniffed, with a number in this column
     bool clock = false;       // its numbers are clock times or dates
     bool negative = false;    // some of its numbers are below 0: it holds no errors
+    // One value throughout, or a few whole numbers each repeated: a mode, a range or a flag an
+    // instrument writes beside its data, not a measured quantity.
+    bool status = false;
 };
 
 // Columns a line's fields may fall in; a line's columns beyond these never make it data.
@@ -58,7 +61,12 @@ struct Format {
 // line is parted into as many.
 std::size_t FieldsOfALine(const Format& format);
 
-// Whether a line, parted into FieldsOfALine(format) fields, belongs to the block: none of its core fields is a word and one is a number or
+// Whether a line sums up the data rather than being one of them: its first field names a
+// statistic ("Mean", "% RSD", "Total", "Среднее").
+bool Summary(const std::vector<std::string_view>& fields);
+
+// Whether a line, parted into FieldsOfALine(format) fields, belongs to the block: never a
+// summary line; none of its core fields is a word and one is a number or
 // looks like one; or its first core field is a number and it has a field for every column, as
 // a data line with a mistyped number in another field has.
 bool KeepsShape(const std::vector<std::string_view>& fields, const Format& format);
@@ -76,9 +84,12 @@ struct Choice {
     bool operator==(const Choice&) const = default;
 };
 
-// The columns a user would take without looking: the first two that hold a number in at least
-// half of the rows; with only one such column, x is the row number. Columns named "sy" and
-// "sx", as vell writes them, are the errors.
+// The columns a user would take without looking, among those that hold a number in at least
+// half of the rows: the columns named x and y; else a column named as time or an index ("t",
+// "Time (s)", "Zeit", "время", "index", "№") for x, wherever it stands, and the first other
+// column for y; else the first two. Of more than two such columns, status columns are passed
+// over. With only one column to take, x is the row number. Columns named "sy" and "sx", as
+// vell writes them, are the errors.
 Choice Automatic(const Format& format);
 // The same, and with exactly three or four columns of numbers, their errors as gnuplot's error
 // bars read them (x y σy, x y σx σy) where those hold no number below 0: what a preview offers.
