@@ -249,11 +249,37 @@ private slots:
         QVERIFY(picture.contains("U (V)") && picture.contains("I (mA)"));
     }
 
+    // Several tables: the first, said on the error stream, unless --table asks for another or
+    // all; a run cut by a line of text is not fitted until the user says how.
+    void severalTablesInAFile() {
+        QTemporaryDir dir;
+        const QString regions = dir.filePath(QStringLiteral("regions.txt"));
+        write(regions, "Region 1\nE\tI\n1\t10\n2\t20\n3\t30\nRegion 2\nE\tI\n5\t50\n6\t60\n7\t70\n8\t80\nRegion 3\nE\tI\n9\t90\n10\t100\n");
+        const Run first = vell({QStringLiteral("--fit"), regions});
+        QCOMPARE(first.status, 0);
+        QCOMPARE(first.err, QStringLiteral("vell: table 1 of 3; 1 line before the data; 10 lines after the data\n"));
+        QVERIFY(first.out.startsWith(QStringLiteral("N\t3\n")));
+        QVERIFY(vell({QStringLiteral("--fit"), regions, QStringLiteral("--table"), QStringLiteral("2")}).out.startsWith(QStringLiteral("N\t4\n")));
+        QVERIFY(vell({QStringLiteral("--fit"), regions, QStringLiteral("--table"), QStringLiteral("all")}).out.startsWith(QStringLiteral("N\t9\n")));
+        const Run beyond = vell({QStringLiteral("--fit"), regions, QStringLiteral("--table"), QStringLiteral("4")});
+        QCOMPARE(beyond.status, 1);
+        QCOMPARE(beyond.err, QStringLiteral("vell: --table 4: the file has 3 tables\n"));
+        QCOMPARE(vell({QStringLiteral("--fit"), regions, QStringLiteral("--table"), QStringLiteral("0")}).status, 1);
+
+        const QString cut = dir.filePath(QStringLiteral("cut.txt"));
+        write(cut, "t\tU\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n");
+        const Run asked = vell({QStringLiteral("--fit"), cut});
+        QCOMPARE(asked.status, 1);
+        QCOMPARE(asked.err, QStringLiteral("vell: %1:4: \"sensor reset\" parts the data into 2 tables; give --table 1 to 2, or --table all\n").arg(cut));
+        QVERIFY(asked.out.isEmpty());
+        QVERIFY(vell({QStringLiteral("--fit"), cut, QStringLiteral("--table"), QStringLiteral("all")}).out.startsWith(QStringLiteral("N\t4\nA\t1.0\n")));
+    }
+
     void optionsWithoutAFitAreAMistake() {
         for (const char* option : {"--json", "--s0=1", "--x=2"}) {
             const Run r = vell({QLatin1String(option)}, 20000);
             QCOMPARE(r.status, 1);
-            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y, --sy, --sx and --json go with --fit FILE\n"));
+            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y, --sy, --sx, --table and --json go with --fit FILE\n"));
         }
         const Run negative = vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("-0.5")});
         QCOMPARE(negative.status, 1);
@@ -462,7 +488,7 @@ private slots:
             QVERIFY2(x >= 0 && x < width && y > 0 && y <= height, qPrintable(t.captured(3)));
         }
         // The y axis's title, turned a quarter: its group's translation is its place.
-        const QRegularExpression turned(QStringLiteral("transform=\"matrix\(0,-1,1,0,([-0-9.]+),([-0-9.]+)\)\"[^<]*<text[^>]*>([^<]*)</text>"));
+        const QRegularExpression turned(QStringLiteral("transform=\"matrix\\(0,-1,1,0,([-0-9.]+),([-0-9.]+)\\)\"[^<]*<text[^>]*>([^<]*)</text>"));
         for (auto m = turned.globalMatch(text); m.hasNext();) {
             const QRegularExpressionMatch t = m.next();
             const double x = t.captured(1).toDouble(), y = t.captured(2).toDouble();

@@ -447,7 +447,7 @@ private slots:
             offered = p.sy()->currentText() + QLatin1Char('|') + p.sx()->currentText();
             count = p.count();
             for (QLabel* label : p.dialog->findChildren<QLabel*>())
-                if (label->buddy() != nullptr) mnemonics << label->text().mid(label->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
+                if (label->buddy() != nullptr && label->isVisibleTo(p.dialog)) mnemonics << label->text().mid(label->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
             p.ok()->click();
         });
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
@@ -584,6 +584,31 @@ private slots:
         Document::The().Points().Values(points);
         const std::vector<double>& x = points.x;
         QCOMPARE(x, (std::vector<double>{1, 3}));
+    }
+
+    // A run cut by a line of text shows whole, and either part can be taken instead; the line
+    // that parts it is named.
+    void thePreviewChoosesAmongTables() {
+        write(at("cut.tsv"), "t\tU\n0\t1\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n5\t6\n");
+        QString whole, second, detected;
+        onPreview([&](const Preview& p) {
+            auto* table = p.dialog->findChild<QComboBox*>(QStringLiteral("table"));
+            QVERIFY(table != nullptr && table->isVisibleTo(p.dialog));
+            QCOMPARE(table->currentData().toInt(), 0);
+            whole = p.count();
+            detected = p.detected();
+            table->setCurrentIndex(table->findData(2));
+            second = p.count();
+            p.ok()->click();
+        });
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(at("cut.tsv")));
+        QVERIFY2(whole.startsWith(QStringLiteral("6 points")), qPrintable(whole));
+        QVERIFY2(second.startsWith(QStringLiteral("3 points")), qPrintable(second));
+        QVERIFY2(detected.contains(QStringLiteral("Data: lines 2 to 8, parted by line 5 \"sensor reset\"")), qPrintable(detected));
+        VellData::Columns points;
+        Document::The().Points().Values(points);
+        QCOMPARE(points.x, (std::vector<double>{3, 4, 5}));
     }
 
     // Save never writes silently over a file whose columns and header it would lose: it offers

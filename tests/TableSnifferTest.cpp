@@ -145,6 +145,13 @@ TEST(TableSniffer, CellsThatOnceMisledTheReader) {
         // One bad line does not choose the dialect.
         {"a typo among decimal commas", "t;U\n0,0;0,30\n0,5;1,30\n1,0;2,30\n1,5;3,30\n2,5;2.96.1\n3,0;6,30\n",
          "; , UTF-8 | block 2 header 1 | x=1 \"t\" y=2 \"U\" | N 0 | before 1 | t:6: field 2 \"2.96.1\" is not a number"},
+        // Bytes around the numbers.
+        {"a logger pads its lines with NUL bytes", std::string("t\tU\n1\t2.5\0\0\0\n2\t3\0\0\n\0\0\0\0\n", 24),
+         "tab . UTF-8 | block 2 header 1 | x=1 \"t\" y=2 \"U\" | N 2 (1, 2.5) | before 1 | t: 9 NUL bytes were passed over"},
+        {"a byte order mark on every line", "\xEF\xBB\xBFTime;U\n\xEF\xBB\xBF" "2024-05-01 10:00:00;1,5\n\xEF\xBB\xBF" "2024-05-01 10:00:02;2,5\n",
+         "; , UTF-8 with byte order mark | block 2 header 1 | x=1 \"Time\" y=2 \"U\" | N 2 (0, 1.5) | before 1"},
+        {"UTF-16 without its mark", utf16(u"x\ty\n1\t2\n3\t4\n", true).substr(2),
+         "tab . UTF-16 LE without byte order mark | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 2 (1, 2) | before 1"},
         // Summaries after the data are no points, whichever columns are taken.
         {"a mean and a spread under the rows", "Sample;Conc;Area\nA;1;150\nB;2;310\nC;3;452\nMean;2;304\n% RSD; ;56.91\n",
          "; . UTF-8 | block 2 header 1 | x=2 \"Conc\" y=3 \"Area\" | N 3 (1, 150) | before 1 | after 2"},
@@ -157,6 +164,55 @@ TEST(TableSniffer, CellsThatOnceMisledTheReader) {
          "; . UTF-8 | block 1 | x=1 \"\" y=2 \"\" | N 0 | t:2: field 1 \"2024-02-30T10:00:02\" is not a number"},
     };
     for (const Case& c : cases) EXPECT_EQ(found(c.text), c.expected) << c.kind;
+}
+
+// Several tables in one text: the first is taken unless another, or all, is asked for; a run
+// cut by one line of text is told apart from tables with headers of their own.
+TEST(TableReader, SeveralTablesInOneText) {
+    const std::string regions = "Region 1\nE\tI\n1\t10\n2\t20\n3\t30\nRegion 2\nE\tI\n5\t50\n6\t60\n7\t70\n8\t80\nRegion 3\nE\tI\n9\t90\n10\t100\n";
+    const TextEncoding::Decoded decoded(regions);
+    const TextTable::Format f = TableSniffer::Sniff(decoded);
+    EXPECT_EQ(f.firstLine, 3u);
+    struct Case {
+        std::size_t table;
+        std::vector<double> x;
+        std::size_t before, after;
+    };
+    const Case cases[] = {{1, {1, 2, 3}, 2, 10}, {2, {5, 6, 7, 8}, 7, 4}, {3, {9, 10}, 13, 0}, {0, {1, 2, 3, 5, 6, 7, 8, 9, 10}, 2, 4}, {4, {}, 15, 0}};
+    for (const Case& c : cases) {
+        TableReader::Options options;
+        options.table = c.table;
+        const PointsText::Result r = TableReader::Read(decoded, f, TextTable::Automatic(f), "t", options);
+        EXPECT_EQ(r.sheet.x, c.x) << c.table;
+        EXPECT_EQ(r.linesBefore, c.before) << c.table;
+        EXPECT_EQ(r.linesAfter, c.after) << c.table;
+        ASSERT_EQ(r.tables.size(), 3u);
+        EXPECT_FALSE(r.Cut());
+        EXPECT_EQ(r.tables[1].first, 8u);
+        EXPECT_EQ(r.tables[1].last, 11u);
+        EXPECT_EQ(r.tables[1].gapLines, 2u);
+        EXPECT_EQ(r.tables[1].gapText, "Region 2");
+        EXPECT_EQ(r.Taken(10), c.table == 2 || c.table == 0) << c.table;
+        // A block read for the preview takes the same table.
+        options.skipBadLines = true;
+        EXPECT_EQ(TableReader::Block(decoded, f, TextTable::Automatic(f), "t", {}, c.table).Take({2, 1}).sheet.y,
+                  TableReader::Read(decoded, f, {2, 1}, "t", options).sheet.y);
+    }
+    struct Gap {
+        const char* kind;
+        std::string text;
+        bool cut;
+    };
+    const Gap gaps[] = {{"a line of text", "t\tU\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n", true},
+                        {"the header again", "t\tU\n1\t2\n2\t3\nt\tU\n3\t4\n4\t5\n", false},
+                        {"two lines", "t\tU\n1\t2\n2\t3\nend of run 1\nrun 2\n3\t4\n4\t5\n", false}};
+    for (const Gap& g : gaps) {
+        const PointsText::Result r = PointsText::Read(g.text, "t");
+        ASSERT_EQ(r.tables.size(), 2u) << g.kind;
+        EXPECT_EQ(r.Cut(), g.cut) << g.kind;
+        EXPECT_EQ(r.tables[1].gapLine, 4u) << g.kind;
+        EXPECT_EQ(r.sheet.x, (std::vector<double>{1, 2})) << g.kind;
+    }
 }
 
 TEST(TableReader, TheChosenColumnsAndTheRowNumber) {
@@ -210,7 +266,7 @@ TEST(TableReader, CommentsTheirLimitsAndTheirFaults) {
     const Case cases[] = {
         {"a negative s0", "# s0 = -0.1\n1\t2\n", "t:1: s0 \"-0.1\" is negative; an error is never below 0"},
         {"a title cut", "# title = " + longTitle + "\n1\t2\n", "t:1: the title was cut to its first 1000 characters"},
-        {"a NUL in a field", std::string("1\t2\n3\t4\0x\n", 11), "t:2: field 2 \"4\\0x\" is not a number"},
+        {"a NUL in a field", std::string("1\t2\n3\t4\0x\n", 11), "t:2: field 2 \"4\\0x\" is not a number" "t: 2 NUL bytes were passed over"},
     };
     for (const Case& c : cases) {
         const PointsText::Result r = PointsText::Read(c.text, "t");

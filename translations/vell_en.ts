@@ -597,6 +597,22 @@ No table of numbers was found.</translation>
         <source>blanks</source>
         <translation>blanks</translation>
     </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Table:</translation>
+    </message>
+    <message>
+        <source>table %1: lines %2 to %3</source>
+        <translation>table %1: lines %2 to %3</translation>
+    </message>
+    <message>
+        <source>all %1 tables</source>
+        <translation>all %1 tables</translation>
+    </message>
+    <message>
+        <source>, parted by line %1 &quot;%2&quot;</source>
+        <translation>, parted by line %1 &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -874,6 +890,14 @@ No table of numbers was found.</translation>
         <source>%1 rows without y were left out</source>
         <translation>%1 rows without y were left out</translation>
     </message>
+    <message>
+        <source>1 NUL byte was passed over</source>
+        <translation>1 NUL byte was passed over</translation>
+    </message>
+    <message>
+        <source>%1 NUL bytes were passed over</source>
+        <translation>%1 NUL bytes were passed over</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1112,6 +1136,14 @@ No table of numbers was found.</translation>
     <message>
         <source> and </source>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>all %1 tables</source>
+        <translation>all %1 tables</translation>
+    </message>
+    <message>
+        <source>table %1 of %2</source>
+        <translation>table %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,22 @@ No table of numbers was found.</source>
         <source>blanks</source>
         <translation>пробелы</translation>
     </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Таблица:</translation>
+    </message>
+    <message>
+        <source>table %1: lines %2 to %3</source>
+        <translation>таблица %1: строки с %2 по %3</translation>
+    </message>
+    <message>
+        <source>all %1 tables</source>
+        <translation>все таблицы (%1)</translation>
+    </message>
+    <message>
+        <source>, parted by line %1 &quot;%2&quot;</source>
+        <translation>, разделены строкой %1 «%2»</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -874,6 +890,14 @@ No table of numbers was found.</source>
         <source>%1 rows without y were left out</source>
         <translation>Строк без y пропущено: %1</translation>
     </message>
+    <message>
+        <source>1 NUL byte was passed over</source>
+        <translation>1 байт NUL пропущен</translation>
+    </message>
+    <message>
+        <source>%1 NUL bytes were passed over</source>
+        <translation>Пропущено байтов NUL: %1</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1112,6 +1136,14 @@ No table of numbers was found.</source>
     <message>
         <source> and </source>
         <translation> и </translation>
+    </message>
+    <message>
+        <source>all %1 tables</source>
+        <translation>все таблицы (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 of %2</source>
+        <translation>таблица %1 из %2</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,12 @@ public:
         }
         choosers->setColumnStretch(1, 1);
         choosers->setColumnStretch(3, 1);
+        tableBox_ = new QComboBox(this);
+        tableBox_->setObjectName(QStringLiteral("table"));
+        auto* tableLabel = new QLabel(Tr::tr("&Table:"), this);
+        tableLabel->setBuddy(tableBox_);
+        choosers->addWidget(tableLabel, 2, 0);
+        choosers->addWidget(tableBox_, 2, 1);
         layout->addLayout(choosers);
 
         count_ = new QLabel(this);
@@ -121,15 +127,26 @@ public:
         // The first reading counts the numbers of every column for the choosers.
         const TextTable::Choice suggested = TextTable::Offered(format_);
         block_ = std::make_unique<TableReader::Block>(text_, format_, suggested, name_, progress);
+        // A run cut by a line of text is shown whole; of tables with headers of their own, the first.
+        if (taken().Cut()) block_ = std::make_unique<TableReader::Block>(text_, format_, suggested, name_, progress, 0);
+        FillTables(taken());
+        tableLabel->setVisible(tableBox_->count() > 0);
+        tableBox_->setVisible(tableBox_->count() > 0);
         ShowChoice();
         FillChoosers(suggested);
         FitColumns();
         for (QComboBox* box : {xBox_, yBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Untangle(); });
         for (QComboBox* box : {syBox_, sxBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
+        connect(tableBox_, &QComboBox::currentIndexChanged, this, [this] {
+            block_ = std::make_unique<TableReader::Block>(text_, format_, Chosen(), name_, PointsText::Progress{},
+                                                          static_cast<std::size_t>(tableBox_->currentData().toInt()));
+            ShowChoice();
+        });
         setTabOrder(xBox_, yBox_);
         setTabOrder(yBox_, syBox_);
         setTabOrder(syBox_, sxBox_);
-        setTabOrder(sxBox_, table_);
+        setTabOrder(sxBox_, tableBox_);
+        setTabOrder(tableBox_, table_);
         xBox_->setFocus();
 
         const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
@@ -156,6 +173,16 @@ private:
             }
         }
         Reread();
+    }
+
+    // The tables of a text that has several, and all of them, with the one taken chosen.
+    void FillTables(const PointsText::Result& read) {
+        if (read.tables.size() < 2) return;
+        for (std::size_t t = 0; t < read.tables.size(); ++t)
+            tableBox_->addItem(Tr::tr("table %1: lines %2 to %3").arg(t + 1).arg(read.tables[t].first).arg(read.tables[t].last), static_cast<int>(t + 1));
+        tableBox_->addItem(Tr::tr("all %1 tables").arg(read.tables.size()), 0);
+        const QSignalBlocker quiet(tableBox_);
+        tableBox_->setCurrentIndex(tableBox_->findData(static_cast<int>(read.table)));
     }
 
     void FillChoosers(TextTable::Choice suggested) {
@@ -239,7 +266,6 @@ private:
         chosen.setAlpha(40);
         const QColor bad(255, 200, 200);
         const std::map<std::size_t, QString> errors = errorsByLine();
-        const std::size_t last = taken().lastLine > 0 ? taken().lastLine : format_.firstLine;
         for (int c = 0; c < table_->columnCount(); ++c) {
             QString label = columnLabel(format_, static_cast<std::size_t>(c));
             if (c + 1 == choice.x) label = QStringLiteral("X: ") + label;
@@ -250,7 +276,7 @@ private:
         }
         for (int r = 0; r < table_->rowCount(); ++r) {
             const std::size_t number = lines_[static_cast<std::size_t>(r)].number;
-            const bool inBlock = format_.Found() && number >= format_.firstLine && number <= last;
+            const bool inBlock = taken().Taken(number);
             const auto error = errors.find(number);
             for (int c = 0; c < table_->columnCount(); ++c) {
                 QTableWidgetItem* item = table_->item(r, c);
@@ -270,7 +296,15 @@ private:
                            .arg(QLatin1String(TextEncoding::Name(format_.encoding)), separatorName(format_.dialect.separator),
                                 format_.dialect.decimalComma ? Tr::tr("comma") : Tr::tr("point"));
         if (format_.Found()) {
-            text += Tr::tr("\nData: lines %1 to %2").arg(format_.firstLine).arg(taken().lastLine);
+            const std::vector<PointsText::Result::Table>& tables = taken().tables;
+            const std::size_t table = taken().table;
+            const bool all = table == 0 || tables.size() < 2;
+            if (!tables.empty() && (all || table <= tables.size()))
+                text += Tr::tr("\nData: lines %1 to %2").arg(tables[all ? 0 : table - 1].first).arg(tables[all ? tables.size() - 1 : table - 1].last);
+            if (taken().Cut()) {
+                const auto cut = std::find_if(tables.begin(), tables.end(), [](const PointsText::Result::Table& t) { return t.cut; });
+                text += Tr::tr(", parted by line %1 \"%2\"").arg(cut->gapLine).arg(QString::fromStdString(cut->gapText));
+            }
             const QStringList passed = TableFindings::LinesPassed(taken());
             if (!passed.isEmpty()) text += QStringLiteral(" (") + passed.join(QStringLiteral(", ")) + Tr::tr(" passed over)");
         } else {
@@ -307,6 +341,7 @@ private:
     QComboBox* syBox_ = nullptr;
     QComboBox* sxBox_ = nullptr;
     QComboBox* yBox_ = nullptr;
+    QComboBox* tableBox_ = nullptr;
     QLabel* count_ = nullptr;
     QPlainTextEdit* errors_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;

@@ -37,6 +37,7 @@ QString Words(const PointsText::Issue& issue) {
         case Code::notAWidth: return Tr::tr("%1 \"%2\" is not a width from 40 to 400 mm; left out").arg(key, value);
         case Code::lastLineCut: return Tr::tr("the last line is incomplete and was left out");
         case Code::titleCut: return Tr::tr("the title was cut to its first %1 characters").arg(count);
+        case Code::nulBytes: return issue.count == 1 ? Tr::tr("1 NUL byte was passed over") : Tr::tr("%1 NUL bytes were passed over").arg(count);
         case Code::withoutX: return issue.count == 1 ? Tr::tr("1 row without x was left out") : Tr::tr("%1 rows without x were left out").arg(count);
         case Code::withoutY: return issue.count == 1 ? Tr::tr("1 row without y was left out") : Tr::tr("%1 rows without y were left out").arg(count);
     }

@@ -69,6 +69,7 @@ QStringList Guesses(const PointsText::Result& r, bool columnsGiven) {
     QStringList said;
     const TextTable::Format& f = r.format;
     if (!columnsGiven && !(ownChoice(r) && (f.columns.size() <= 2 || ownHeader(f)))) said << ChoiceText(f, r.choice);
+    if (r.tables.size() > 1) said << (r.table == 0 ? Tr::tr("all %1 tables").arg(r.tables.size()) : Tr::tr("table %1 of %2").arg(r.table).arg(r.tables.size()));
     said << LinesPassed(r);
     if (f.dialect.decimalComma) said << Tr::tr("decimal commas");
     if (!TextEncoding::Marked(f.encoding)) said << Tr::tr("read as %1").arg(QLatin1String(TextEncoding::Name(f.encoding)));
@@ -87,7 +88,7 @@ bool PlainFormat(const TextTable::Format& f) {
 }
 
 bool Plain(const PointsText::Result& r) {
-    return PlainFormat(r.format) && ownChoice(r) && passedOver(r) == 0 && r.linesAfter == 0 && !r.incompleteLastLine;
+    return PlainFormat(r.format) && ownChoice(r) && passedOver(r) == 0 && r.linesAfter == 0 && !r.incompleteLastLine && r.tables.size() <= 1;
 }
 
 QStringList Losses(const PointsText::Result& r, char separator) {

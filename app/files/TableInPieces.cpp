@@ -24,7 +24,7 @@ bool File::Open(const QString& path, QString& error) {
     // A megabyte past what the encoding looks at, and more while the sniffer would look further.
     for (qint64 want = static_cast<qint64>(TextEncoding::kBytesLookedAt) + kPiece;; want *= 2) {
         if (!source_.Append(bytes_, want - bytes_.size(), error)) return false;
-        const bool utf16 = bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF");
+        const bool utf16 = TextEncoding::Utf16(std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
         firstEnd_ = source_.AtEnd() ? bytes_.size() : utf16 ? 0 : wholeLines(bytes_);
         if (firstEnd_ == 0 && !source_.AtEnd()) continue;
         first_ = std::make_unique<TextEncoding::Decoded>(std::string_view(bytes_.constData(), static_cast<std::size_t>(firstEnd_)));

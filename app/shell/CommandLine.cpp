@@ -47,6 +47,8 @@ struct Options {
                           QStringLiteral("C")};
     QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1; none for no column."),
                           QStringLiteral("C")};
+    QCommandLineOption table{QStringLiteral("table"), QStringLiteral("Of several tables in the file, the one to take, from 1, or all (else the first)."),
+                             QStringLiteral("K")};
     QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
                                 QStringLiteral("out")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
@@ -70,6 +72,7 @@ void setUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.y);
     parser.addOption(o.sy);
     parser.addOption(o.sx);
+    parser.addOption(o.table);
     for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle, &o.lang})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
@@ -84,7 +87,7 @@ int fail(const QString& why) {
 int usage(const QString& mistake) {
     std::fprintf(stderr, "vell: %s\n%s", qPrintable(mistake),
                  "usage: vell [--lang ru|en] [FILE]\n"
-                 "       vell --fit FILE [--x C] [--y C] [--sy C] [--sx C] [--s0 S] [--json]\n"
+                 "       vell --fit FILE [--x C] [--y C] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S] [--json]\n"
                  "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
                  "       vell --help\n");
     return 2;
@@ -96,7 +99,7 @@ int usage(const QString& mistake) {
 QString mistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o) {
     if (!parser.parse(arguments)) return parser.errorText();
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
+    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
                                              &o.title, &o.xTitle, &o.yTitle, &o.lang}) {
         const QString name = option->names().front();
         if (given.count(name) > 1) return QStringLiteral("--%1 is given more than once").arg(name);
@@ -169,6 +172,15 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         }
     }
     TableReader::Options options;
+    if (parser.isSet(o.table)) {
+        bool number = false;
+        const int table = parser.value(o.table).toInt(&number);
+        if (parser.value(o.table) != QLatin1String("all") && (!number || table < 1)) {
+            fail(QStringLiteral("--table \"%1\": give a table's number from 1, or all").arg(parser.value(o.table)));
+            return std::nullopt;
+        }
+        options.table = number ? static_cast<std::size_t>(table) : 0;
+    }
     if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn) {
         summed->taken = true;
         options.take = [summed](const VellData::Columns& batch) {
@@ -184,6 +196,21 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         return std::nullopt;
     }
     PointsText::Result& result = *read;
+    const std::size_t tables = result.tables.size();
+    if (options.table > tables && tables > 0) {
+        fail(QStringLiteral("--table %1: the file has %2 table%3").arg(options.table).arg(tables).arg(tables == 1 ? QString() : QStringLiteral("s")));
+        return std::nullopt;
+    }
+    // One run of the data cut by a line of text may be two measurements or one: the user says.
+    if (result.Cut() && !parser.isSet(o.table)) {
+        const auto cut = std::find_if(result.tables.begin(), result.tables.end(), [](const PointsText::Result::Table& t) { return t.cut; });
+        fail(QStringLiteral("%1:%2: \"%3\" parts the data into %4 tables; give --table 1 to %4, or --table all")
+                 .arg(file)
+                 .arg(cut->gapLine)
+                 .arg(QString::fromStdString(cut->gapText))
+                 .arg(tables));
+        return std::nullopt;
+    }
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", result.Message().c_str());
         return std::nullopt;
@@ -323,7 +350,7 @@ int run(const QStringList& arguments) {
         if (parser.isSet(o.json)) return fail(QStringLiteral("--json goes with --fit FILE"));
         if (parser.positionalArguments().size() != 1) return fail(QStringLiteral("--export OUT takes one file to draw: vell --export OUT FILE"));
     } else if (!parser.isSet(o.fit)) {
-        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx and --json go with --fit FILE"));
+        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx, --table and --json go with --fit FILE"));
     }
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));

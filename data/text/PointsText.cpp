@@ -181,6 +181,16 @@ std::string WriteRows(const Sheet& rows) {
     return out;
 }
 
+bool Result::Cut() const {
+    return std::any_of(tables.begin(), tables.end(), [](const Table& t) { return t.cut; });
+}
+
+bool Result::Taken(std::size_t line) const {
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        if ((table == 0 || table == t + 1) && line >= tables[t].first && line <= tables[t].last) return true;
+    return false;
+}
+
 std::string Result::Message() const {
     std::string message;
     for (const Issue& e : errors) message += Said(e) + "\n";

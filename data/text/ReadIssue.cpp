@@ -22,6 +22,7 @@ std::string Issue::English() const {
         case Code::notAWidth: return key + " " + quoted + " is not a width from 40 to 400 mm; left out";
         case Code::lastLineCut: return "the last line is incomplete and was left out";
         case Code::titleCut: return "the title was cut to its first " + std::to_string(count) + " characters";
+        case Code::nulBytes: return count == 1 ? "1 NUL byte was passed over" : std::to_string(count) + " NUL bytes were passed over";
         case Code::withoutX:
         case Code::withoutY: {
             const char* what = code == Code::withoutX ? " without x " : " without y ";

@@ -36,6 +36,7 @@ struct Issue {
         titleCut,       // the title was cut to its first `count` characters
         withoutX,       // `count` rows without x were left out
         withoutY,       // `count` rows without y were left out
+        nulBytes,       // `count` NUL bytes were passed over
     };
     Code code = Code::notANumber;
     std::size_t line = 0;     // from 1; 0 for the text as a whole
@@ -55,6 +56,6 @@ inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::notANumber, Issue::Code::notFinite,  Issue::Code::outOfRange, Issue::Code::negativeError, Issue::Code::fieldMissing,
     Issue::Code::oneField,   Issue::Code::openQuote,  Issue::Code::s0NotANumber, Issue::Code::s0Negative, Issue::Code::tooManyPoints,
     Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
-    Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber};
+    Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber, Issue::Code::nulBytes};
 
 }  // namespace PointsText

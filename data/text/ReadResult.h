@@ -31,7 +31,25 @@ struct Result {
     std::vector<std::size_t> columnNumbers;  // when counted: rows with a number, column by column
     std::vector<Issue> notes;                // what was changed on the way ("the title was cut ...")
 
+    // The runs of rows of the block's shape, one after another with other lines between: the
+    // regions of a scan, chromatograms, or a run cut by a line of text ("sensor reset").
+    struct Table {
+        std::size_t first = 0, last = 0;  // its first and last rows' lines
+        // The lines before it since the last table: how many, and the first of them with its text.
+        std::size_t gapLines = 0, gapLine = 0;
+        std::string gapText;
+        // A single line that does not name the columns stands between it and the table before:
+        // one run cut in two, not a table with a header of its own.
+        bool cut = false;
+    };
+    std::vector<Table> tables;
+    std::size_t table = 1;  // the one taken, from 1; 0 for all of them
+    // Whether some table is a run cut in two by a line of text.
+    bool Cut() const;
+
     bool ok() const { return errorCount == 0 && !cancelled; }
+    // Whether line `line` is a row of a table taken.
+    bool Taken(std::size_t line) const;
     // The listed errors in English, one a line at its place, and how many more there are.
     std::string Message() const;
     // An issue of this text in English, at its place ("points.csv:3: field 2 ...").

@@ -86,8 +86,8 @@ void ResultBuilder::Error(PointsText::Issue issue, std::size_t line) {
     if (result_.errorCount == 1 && !skipBadLines_) result_.sheet.x = result_.sheet.y = result_.sheet.sy = result_.sheet.sx = {};
 }
 
-void ResultBuilder::Finish(std::size_t contentLines, std::size_t lastContent) {
-    for (const auto& [code, count] : {std::pair{Code::withoutX, withoutX_}, {Code::withoutY, withoutY_}}) {
+void ResultBuilder::Finish(std::size_t contentLines, std::size_t lastContent, std::size_t nulBytes) {
+    for (const auto& [code, count] : {std::pair{Code::nulBytes, nulBytes}, {Code::withoutX, withoutX_}, {Code::withoutY, withoutY_}}) {
         if (count == 0) continue;
         PointsText::Issue left;
         left.code = code;

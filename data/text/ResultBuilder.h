@@ -51,7 +51,8 @@ public:
     void Note(PointsText::Issue issue, std::size_t line);
     // What the text as a whole lacks: no points (with the line read as a header when the text
     // had only it), more than a list holds; and no points at all where they may not be kept.
-    void Finish(std::size_t contentLines, std::size_t lastContent);
+    // The NUL bytes passed over are told in a note.
+    void Finish(std::size_t contentLines, std::size_t lastContent, std::size_t nulBytes);
 
     // Positions are 32-bit; the list keeps one position above the last point for its head.
     static constexpr std::size_t kMostPoints = 2147483647 - 1;

@@ -8,9 +8,10 @@
 namespace TableReader {
 
 Block::Block(const TextEncoding::Decoded& text, const TextTable::Format& format, TextTable::Choice choice, std::string_view name,
-             const PointsText::Progress& progress)
+             const PointsText::Progress& progress, std::size_t table)
     : text_(text), format_(format), name_(name) {
     Options options;
+    options.table = table;
     options.progress = progress;
     options.skipBadLines = true;
     options.countColumns = true;
@@ -92,8 +93,10 @@ const PointsText::Result& Block::Take(TextTable::Choice choice) {
     result.linesBefore = first_.linesBefore;
     result.linesAfter = first_.linesAfter;
     result.foreignComments = first_.foreignComments;
+    result.tables = first_.tables;
+    result.table = first_.table;
     result.columnNumbers = first_.columnNumbers;
-    built.Finish(scan_.contentLines, scan_.lastContent);
+    built.Finish(scan_.contentLines, scan_.lastContent, scan_.nulBytes);
     taken_ = std::move(result);
     return taken_;
 }

@@ -20,10 +20,11 @@ namespace TableReader {
 
 class Block {
 public:
-    // Reads the text with `choice`, bad lines skipped and every column's numbers counted, told
-    // to `progress`, which may cancel it. The text and the format must outlive the block.
+    // Reads the text with `choice` and table `table` (TableReader.h), bad lines skipped and every
+    // column's numbers counted, told to `progress`, which may cancel it. The text and the format
+    // must outlive the block.
     Block(const TextEncoding::Decoded& text, const TextTable::Format& format, TextTable::Choice choice, std::string_view name,
-          const PointsText::Progress& progress = {});
+          const PointsText::Progress& progress = {}, std::size_t table = 1);
 
     // The points of `choice`, with the bad lines and notes as the reader gives them.
     const PointsText::Result& Take(TextTable::Choice choice);

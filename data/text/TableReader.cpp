@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -50,6 +51,7 @@ public:
           built_(format, choice, name, options.skipBadLines, options.take), result_(built_.Result()) {
         needed_ = std::max(static_cast<std::size_t>(std::max({choice.x, choice.y, choice.sy, choice.sx})), TextTable::FieldsOfALine(format));
         if (options.countColumns) result_.columnNumbers.assign(format.columns.size(), 0);
+        result_.table = options.table;
     }
 
     void Reserve(std::size_t lines) {
@@ -60,6 +62,7 @@ public:
     // helper while the first half is read here (Plain below). Where the second half is not plain
     // rows throughout, what follows its plain start is read here after the first half.
     bool Piece(std::string_view piece) {
+        if (std::memchr(piece.data(), '\0', piece.size()) != nullptr) nulBytes_ += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\0'));
         const std::size_t middle = piece.size() < kHalvedFrom ? std::string_view::npos : piece.find('\n', piece.size() / 2);
         if (!format_.Found() || options_.countColumns || options_.scan != nullptr || middle == std::string_view::npos) return Lines(piece);
         const std::string_view first = piece.substr(0, middle + 1), second = piece.substr(middle + 1);
@@ -74,8 +77,9 @@ public:
         if (options_.scan != nullptr) {
             options_.scan->contentLines = contentLines_;
             options_.scan->lastContent = lastContent_;
+            options_.scan->nulBytes = nulBytes_;
         }
-        built_.Finish(contentLines_, lastContent_);
+        built_.Finish(contentLines_, lastContent_, nulBytes_);
         return std::move(result_);
     }
 
@@ -134,7 +138,7 @@ private:
     // Joins plain rows read ahead to what was read before them, where they go on from it as its
     // rows: false when they cannot.
     bool Join(const Plain& plain) {
-        if (plain.failed || stopped_ || after_ || lines_ + 1 < format_.firstLine || built_.Points() + plain.rows.x.size() > ResultBuilder::kMostPoints) return false;
+        if (plain.failed || stopped_ || !inTable_ || !Taking() || lines_ + 1 < format_.firstLine || built_.Points() + plain.rows.x.size() > ResultBuilder::kMostPoints) return false;
         if (choice_.x == TextTable::kRowNumber) {
             VellData::Columns rows = plain.rows;
             for (double& x : rows.x) x = static_cast<double>(++rows_);
@@ -143,7 +147,10 @@ private:
             rows_ += plain.rows.x.size();
             built_.Rows(plain.rows, lines_ + plain.lastRow);
         }
-        if (plain.rowLines > 0) lastContent_ = lines_ + plain.lastRow;
+        if (plain.rowLines > 0) {
+            lastContent_ = lines_ + plain.lastRow;
+            result_.tables.back().last = lastContent_;
+        }
         contentLines_ += plain.rowLines;
         lines_ += plain.lines;
         offset_ += plain.bytes;
@@ -173,25 +180,59 @@ private:
                 ++result_.linesBefore;
                 continue;
             }
-            if (!after_) {
-                const bool closed = TextTable::Split(line, format_.dialect, fields_, needed_);
-                after_ = closed && !TextTable::KeepsShape(fields_, format_);
-                if (!after_) {
-                    if (options_.scan != nullptr)
-                        options_.scan->rows.push_back({number, offset_ + static_cast<std::size_t>(line.data() - piece.data()), line.size(), closed, cursor.Ended()});
-                    Row(number, closed, cursor.Ended());
-                    if (built_.Points() > ResultBuilder::kMostPoints) {
-                        stopped_ = true;
-                        break;
-                    }
-                    continue;
-                }
+            const bool closed = TextTable::Split(line, format_.dialect, fields_, needed_);
+            // A line whose quote runs on belongs where it stands.
+            if (closed ? !TextTable::KeepsShape(fields_, format_) : !inTable_) {
+                Gap(number, content);
+                continue;
             }
-            ++result_.linesAfter;
+            if (!inTable_) Begin(number);
+            result_.tables.back().last = number;
+            if (!Taking()) {
+                ++(took_ ? result_.linesAfter : result_.linesBefore);
+                continue;
+            }
+            took_ = true;
+            if (options_.scan != nullptr)
+                options_.scan->rows.push_back({number, offset_ + static_cast<std::size_t>(line.data() - piece.data()), line.size(), closed, cursor.Ended()});
+            Row(number, closed, cursor.Ended());
+            if (built_.Points() > ResultBuilder::kMostPoints) {
+                stopped_ = true;
+                break;
+            }
         }
         lines_ += cursor.Number();
         offset_ += piece.size();
         return !stopped_;
+    }
+
+    bool Taking() const { return options_.table == 0 || options_.table == result_.tables.size(); }
+
+    // A table starts on `line`, after the lines between it and the one before.
+    void Begin(std::size_t line) {
+        PointsText::Result::Table table;
+        table.first = line;
+        table.gapLines = gapLines_;
+        table.gapLine = gapLine_;
+        table.gapText = gapText_;
+        table.cut = !result_.tables.empty() && gapLines_ == 1 && !namesColumns_;
+        result_.tables.push_back(std::move(table));
+        inTable_ = true;
+        gapLines_ = 0;
+    }
+
+    // A line of no table.
+    void Gap(std::size_t line, std::string_view content) {
+        ++(took_ ? result_.linesAfter : result_.linesBefore);
+        if (result_.tables.empty()) return;  // a line the sniffer saw as data's start did not keep its shape
+        if (gapLines_++ == 0) {
+            gapLine_ = line;
+            gapText_ = TableFields::Shown(TextEncoding::Utf8(encoding_, content));
+        }
+        // A header again: the columns' names where they stand above the first table.
+        namesColumns_ = format_.headerLine > 0 && fields_.size() == format_.columns.size() &&
+                        std::all_of(fields_.begin(), fields_.end(), [](std::string_view f) { return !NumberText::LooksNumeric(f); });
+        inTable_ = false;
     }
 
     void Row(std::size_t line, bool closed, bool ended) {
@@ -323,7 +364,12 @@ private:
     // Where the next piece begins: the lines and the bytes before it.
     std::size_t lines_ = 0, offset_ = 0;
     std::size_t contentLines_ = 0, lastContent_ = 0;
-    bool after_ = false;    // past the block
+    std::size_t nulBytes_ = 0;
+    bool inTable_ = false;  // the last line of content was a row of a table
+    bool took_ = false;     // a row of a table taken was read
+    std::size_t gapLines_ = 0, gapLine_ = 0;
+    std::string gapText_;
+    bool namesColumns_ = false;
     bool stopped_ = false;  // cancelled, or too many points
 };
 

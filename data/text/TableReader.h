@@ -3,8 +3,9 @@
 // anywhere ("# s0 = 0.1"), and an account of what was passed over.
 //
 // The block runs from the format's first line for as long as lines keep its shape (see
-// TableSniffer.h); a line that does not ends it, and it and every line after are counted as
-// lines after the data, never read as points. Inside the block, a line whose x or y field is
+// TableSniffer.h); a line that does not ends it. Lines of its shape further on start another
+// table: the first is taken unless another, or all, is asked for, and every line of no table
+// taken is counted as a line before or after the data, never read as a point. Inside the block, a line whose x or y field is
 // missing or not a number is an error naming the line and the field. A last line without a
 // line end whose x or y is missing or cut inside a number is left out, with a note. Clock
 // times read as seconds since the block's first time, a day added whenever a time of day runs
@@ -41,6 +42,7 @@ struct Scan {
     std::vector<PointsText::Issue> commentErrors, commentNotes;  // with their lines
     std::size_t contentLines = 0;  // lines neither empty nor comments
     std::size_t lastContent = 0;   // the last of them
+    std::size_t nulBytes = 0;      // passed over as blanks
 };
 
 struct Options {
@@ -48,6 +50,8 @@ struct Options {
     bool skipBadLines = false;
     // Count the numbers in every column of the block (Result::columnNumbers).
     bool countColumns = false;
+    // The table taken where a text has several (Result::tables), from 1; 0 takes them all.
+    std::size_t table = 1;
     PointsText::Progress progress;
     // Where to keep what the reading saw for reading the block again; nothing is kept without.
     Scan* scan = nullptr;

@@ -19,6 +19,8 @@ constexpr std::size_t kSampledLines = 4096;  // lines that are neither empty nor
 constexpr std::size_t kSampledBytes = 1 << 20;
 constexpr std::size_t kMostColumns = 1024;
 constexpr std::size_t kCandidateCores = 8;
+// Fewer lines of numbers than this before the best run are taken for settings, not a table.
+constexpr std::size_t kLeastTableRows = 3;
 // A status column: one value, or two whole numbers, over at least so many rows.
 constexpr std::size_t kStatusValues = 2;
 constexpr std::size_t kStatusRows = 8;
@@ -90,13 +92,15 @@ Shape shapeOf(const std::vector<std::string_view>& fields, bool decimalComma) {
 
 bool continues(const Shape& s, std::uint64_t core) { return (s.words & core) == 0 && (s.numeric & core) != 0; }
 
-// The best run of lines for one core: the most numbers in it, less the mistyped ones, and less
-// two for each field the line's own separators would have parted, so that the dialect most
-// lines agree on wins over one that reads a number in two pieces.
-Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core) {
+// The best run of lines for one core: the most numbers in it, less the words and the mistyped
+// numbers, and less two for each field the line's own separators would have parted, so that the dialect most
+// lines agree on wins over one that reads a number in two pieces. With `first`, the first run
+// of at least `least` lines instead: the first of several tables.
+Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core, bool first = false, std::size_t least = 0) {
     Run best, current;
     auto close = [&] {
-        if (current.found && (!best.found || current.score > best.score)) best = current;
+        const bool better = first ? !best.found && current.last - current.first + 1 >= least : !best.found || current.score > best.score;
+        if (current.found && better) best = current;
         current = Run{};
     };
     for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -106,7 +110,7 @@ Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core) {
         }
         if (!current.found) current = Run{0, i, i, core, true};
         current.last = i;
-        current.score += std::popcount(shapes[i].numbers) - shapes[i].mistyped - 2 * shapes[i].glued;
+        current.score += std::popcount(shapes[i].numbers) - std::popcount(shapes[i].words) - shapes[i].mistyped - 2 * shapes[i].glued;
     }
     close();
     return best;
@@ -168,6 +172,9 @@ public:
             }
         }
         if (!best.run.found) return format;
+        // Of several tables in the text, the first is the data; a few lines of numbers before it
+        // are not a table.
+        best.run = bestRun(ShapesUnder(best.dialect), best.run.core, true, std::min(kLeastTableRows, best.run.last - best.run.first + 1));
         format.dialect = best.dialect;
         format.core = best.run.core;
         std::size_t first = best.run.first, last = best.run.last;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace TextEncoding {
 
@@ -76,6 +77,50 @@ bool validUtf8(std::string_view text, bool cutAtEnd) {
 
 bool isLetterOfCodePage(unsigned char c) { return c >= 0xC0; }
 
+// UTF-16 without a byte order mark, told by the zero bytes of its ASCII: little endian when
+// nearly every unit of the first ones is a byte and a zero, big endian when a zero and a byte.
+// NUL bytes a logger pads a line with come in pairs of zeros, and make it neither.
+std::optional<bool> unmarkedUtf16(std::string_view text) {
+    constexpr std::size_t kUnitsLookedAt = 2048;
+    std::size_t units = 0, little = 0, big = 0;
+    for (std::size_t i = 0; i + 1 < text.size() && units < kUnitsLookedAt; i += 2, ++units) {
+        const bool first = text[i] == '\0', second = text[i + 1] == '\0';
+        little += !first && second;
+        big += first && !second;
+    }
+    if (units < 2) return std::nullopt;
+    if (10 * little >= 9 * units) return true;
+    if (10 * big >= 9 * units) return false;
+    return std::nullopt;
+}
+
+// The UTF-8 of UTF-16 units; a unit that is not part of a character (a lone surrogate, an odd
+// last byte) becomes U+FFFD.
+std::string fromUtf16(std::string_view text, bool little) {
+    std::string out;
+    out.reserve(text.size() / 2);
+    auto unit = [&](std::size_t i) -> char16_t {
+        const auto lo = static_cast<unsigned char>(text[little ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(text[little ? i + 1 : i]);
+        return static_cast<char16_t>(hi << 8 | lo);
+    };
+    std::size_t i = 0;
+    for (; i + 1 < text.size(); i += 2) {
+        const char16_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < text.size()) {
+            const char16_t next = unit(i + 2);
+            if (next >= 0xDC00 && next < 0xE000) {
+                append(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (next - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        append(out, u >= 0xD800 && u < 0xE000 ? kReplacement : u);
+    }
+    if (i < text.size()) append(out, kReplacement);
+    return out;
+}
+
 // Cyrillic words in Windows-1251 are runs of bytes from 0xC0 up; German or French words in
 // Windows-1252 have one such letter among ASCII ones.
 Encoding codePageOf(std::string_view text) {
@@ -98,18 +143,31 @@ const char* Name(Encoding encoding) {
         case Encoding::utf8WithMark: return "UTF-8 with byte order mark";
         case Encoding::utf16le: return "UTF-16 LE";
         case Encoding::utf16be: return "UTF-16 BE";
+        case Encoding::utf16leUnmarked: return "UTF-16 LE without byte order mark";
+        case Encoding::utf16beUnmarked: return "UTF-16 BE without byte order mark";
         case Encoding::windows1251: return "Windows-1251";
         case Encoding::windows1252: return "Windows-1252";
     }
     return "";
 }
 
-bool Marked(Encoding encoding) { return encoding != Encoding::windows1251 && encoding != Encoding::windows1252; }
+bool Marked(Encoding encoding) {
+    return encoding != Encoding::windows1251 && encoding != Encoding::windows1252 && encoding != Encoding::utf16leUnmarked &&
+           encoding != Encoding::utf16beUnmarked;
+}
+
+bool Utf16(std::string_view start) { return startsWith(start, "\xFF\xFE") || startsWith(start, "\xFE\xFF") || unmarkedUtf16(start).has_value(); }
 
 Decoded::Decoded(std::string_view raw) : view_(raw) {
     if (startsWith(raw, "\xFF\xFE") || startsWith(raw, "\xFE\xFF")) {
         encoding_ = raw[0] == '\xFF' ? Encoding::utf16le : Encoding::utf16be;
         storage_ = Utf16ToUtf8(raw);
+        converted_ = true;
+        return;
+    }
+    if (const std::optional<bool> little = unmarkedUtf16(raw)) {
+        encoding_ = *little ? Encoding::utf16leUnmarked : Encoding::utf16beUnmarked;
+        storage_ = fromUtf16(raw, *little);
         converted_ = true;
         return;
     }
@@ -139,30 +197,6 @@ std::string Utf8(Encoding encoding, std::string_view piece) {
     return out;
 }
 
-std::string Utf16ToUtf8(std::string_view text) {
-    const bool little = text[0] == '\xFF';
-    std::string out;
-    out.reserve(text.size() / 2);
-    auto unit = [&](std::size_t i) -> char16_t {
-        const auto lo = static_cast<unsigned char>(text[little ? i : i + 1]);
-        const auto hi = static_cast<unsigned char>(text[little ? i + 1 : i]);
-        return static_cast<char16_t>(hi << 8 | lo);
-    };
-    std::size_t i = 2;
-    for (; i + 1 < text.size(); i += 2) {
-        const char16_t u = unit(i);
-        if (u >= 0xD800 && u < 0xDC00 && i + 3 < text.size()) {
-            const char16_t next = unit(i + 2);
-            if (next >= 0xDC00 && next < 0xE000) {
-                append(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (next - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        append(out, u >= 0xD800 && u < 0xE000 ? kReplacement : u);
-    }
-    if (i < text.size()) append(out, kReplacement);
-    return out;
-}
+std::string Utf16ToUtf8(std::string_view text) { return fromUtf16(text.substr(2), text[0] == '\xFF'); }
 
 }  // namespace TextEncoding

@@ -2,7 +2,8 @@
 // Which encoding a text file is in, and its text as UTF-8.
 //
 // A byte order mark decides: UTF-8, or UTF-16 little or big endian (Windows Notepad's
-// "Unicode"). Without one, a text that is valid UTF-8 is UTF-8; any other is an 8-bit code page
+// "Unicode"). Without one, a text whose every other byte is 0, as ASCII in UTF-16 has it, is
+// UTF-16; a text that is valid UTF-8 is UTF-8; any other is an 8-bit code page
 // of Windows: 1251 where its letters above ASCII come in runs, as Cyrillic words do, else 1252
 // with its single accented letters. Numbers are ASCII in all of them, so only names and titles
 // need converting; a UTF-16 text is converted whole.
@@ -17,12 +18,15 @@ namespace TextEncoding {
 // the same ones has the same encoding.
 constexpr std::size_t kBytesLookedAt = 1 << 20;
 
-enum class Encoding { utf8, utf8WithMark, utf16le, utf16be, windows1251, windows1252 };
+enum class Encoding { utf8, utf8WithMark, utf16le, utf16be, utf16leUnmarked, utf16beUnmarked, windows1251, windows1252 };
 
 // "UTF-8", "UTF-16 LE", "Windows-1251", ...
 const char* Name(Encoding encoding);
-// False for the encodings that were guessed: the code pages.
+// False for the encodings that were guessed: the code pages and UTF-16 without its mark.
 bool Marked(Encoding encoding);
+
+// Whether a text that begins so is UTF-16, marked or not: it is then converted whole.
+bool Utf16(std::string_view start);
 
 // A text ready to read: its encoding, and its bytes without the byte order mark (UTF-16 turned
 // into UTF-8). Only a bounded prefix is looked at to tell UTF-8 from a code page.

@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a text, whatever ends them: "\n", "\r\n", "\r\r\n" (a text converted twice), or a
-// lone "\r" (old Macintosh files), mixed in one text. The last line may have no end.
+// lone "\r" (old Macintosh files), mixed in one text. The last line may have no end. A byte
+// order mark at the start of a line, as some loggers write one on every line, is no part of it.
 
 #include <cstddef>
 #include <cstring>
@@ -35,6 +36,7 @@ public:
             ended_ = true;  // a "\r" ends a line, with or without a "\n" after it
             line = line.substr(0, at);
         }
+        if (line.size() >= 3 && line[0] == '\xEF' && line[1] == '\xBB' && line[2] == '\xBF') line.remove_prefix(3);
         at_ = next;
         return true;
     }

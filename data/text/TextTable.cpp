@@ -12,13 +12,15 @@ namespace TextTable {
 
 namespace {
 
-bool isBlank(char c, char separator) { return c == ' ' || c == '\r' || (c == '\t' && separator != '\t'); }
+// NUL bytes, which some loggers pad a line with, are blanks.
+bool isBlank(char c, char separator) { return c == ' ' || c == '\r' || c == '\0' || (c == '\t' && separator != '\t'); }
 
 }  // namespace
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
 }
 

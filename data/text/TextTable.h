@@ -19,13 +19,13 @@ struct Dialect {
     bool operator==(const Dialect&) const = default;
 };
 
-// Parts a line into fields, each without the blanks around it; a field in double quotes is what
+// Parts a line into fields, each without the blanks (and NUL bytes) around it; a field in double quotes is what
 // stands between them ("" inside stays doubled). Empty fields at the end of the line (a trailing
 // separator) are dropped, and at most `most` fields are kept. False when a quoted field has no
 // closing quote: the fields then stop before it.
 bool Split(std::string_view line, Dialect dialect, std::vector<std::string_view>& fields, std::size_t most);
 
-// Blanks, tabs and carriage returns at either end removed.
+// Blanks, tabs, carriage returns and NUL bytes at either end removed.
 std::string_view Trim(std::string_view text);
 
 struct Column {
