@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QMainWindow>
 #include <QMimeData>
@@ -455,9 +456,9 @@ private slots:
         // U, I, dU, dI: the x error before the y error, as gnuplot reads four columns.
         QCOMPARE(offered, QStringLiteral("4  (3 numbers)|3  (3 numbers)"));
         QCOMPARE(count, QStringLiteral("3 points: x = column 1, y = column 2, σy = column 4, σx = column 3."));
-        QCOMPARE(mnemonics.size(), 4);
+        QCOMPARE(mnemonics.size(), 8);
         mnemonics.removeDuplicates();
-        QCOMPARE(mnemonics.size(), 4);  // each chooser its own Alt key
+        QCOMPARE(mnemonics.size(), 8);  // each chooser and guess its own Alt key
         QCOMPARE(Document::The().Points().WithSy(), 3);
         QCOMPARE(Document::The().Points().WithSx(), 3);
         QVERIFY(Document::The().Current().result.kind == LineFit::Kind::york);
@@ -609,6 +610,49 @@ private slots:
         VellData::Columns points;
         Document::The().Points().Values(points);
         QCOMPARE(points.x, (std::vector<double>{3, 4, 5}));
+    }
+
+    // Each guess can be mended in the preview: the decimal mark, the separator, the first line of
+    // data and the encoding, each reading the text again at once.
+    void thePreviewTakesTheUsersWordForItsGuesses() {
+        write(at("guessed.csv"), "L\xE4nge;Zeit\n1,5;2\n2,5;3\n3,5;4\n");
+        QStringList counts;
+        QString header;
+        onPreview([&](const Preview& p) {
+            auto* decimal = p.dialog->findChild<QComboBox*>(QStringLiteral("decimal"));
+            auto* separator = p.dialog->findChild<QComboBox*>(QStringLiteral("separator"));
+            auto* encoding = p.dialog->findChild<QComboBox*>(QStringLiteral("encoding"));
+            auto* first = p.dialog->findChild<QSpinBox*>(QStringLiteral("firstLine"));
+            QCOMPARE(encoding->currentText(), QStringLiteral("Windows-1252"));
+            counts << p.count();
+            decimal->setCurrentIndex(decimal->findData(false));
+            counts << p.count();
+            separator->setCurrentIndex(separator->findData(static_cast<int>(',')));
+            counts << p.count();
+            separator->setCurrentIndex(separator->findData(static_cast<int>(';')));
+            decimal->setCurrentIndex(decimal->findData(true));
+            first->setValue(3);
+            emit first->editingFinished();
+            counts << p.count();
+            encoding->setCurrentIndex(encoding->findData(static_cast<int>(TextEncoding::Encoding::utf8)));
+            header = p.x()->itemText(1);
+            counts << p.count();
+            p.ok()->click();
+        });
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::ImportPath(at("guessed.csv")));
+        QCOMPARE(counts.size(), 5);
+        QVERIFY2(counts[0].startsWith(QStringLiteral("3 points")), qPrintable(counts[0]));
+        // With decimal points, "1,5" is no number: only the second column is.
+        QVERIFY2(counts[1].startsWith(QStringLiteral("3 points: x = the row number")), qPrintable(counts[1]));
+        QCOMPARE(counts[2], QStringLiteral("3 points: x = the row number, y = column 1."));  // commas part "1,5;2" as "1" and "5;2"
+        QVERIFY2(counts[3].startsWith(QStringLiteral("2 points")), qPrintable(counts[3]));
+        QVERIFY2(counts[4].startsWith(QStringLiteral("3 points")), qPrintable(counts[4]));
+        QVERIFY2(header.contains(QChar(0xFFFD)), qPrintable(header));  // not UTF-8: the letter does not read
+        VellData::Columns points;
+        Document::The().Points().Values(points);
+        QCOMPARE(points.x, (std::vector<double>{2, 3, 4}));  // the time
+        QCOMPARE(points.y, (std::vector<double>{1.5, 2.5, 3.5}));
     }
 
     // Save never writes silently over a file whose columns and header it would lose: it offers

@@ -613,6 +613,22 @@ No table of numbers was found.</translation>
         <source>, parted by line %1 &quot;%2&quot;</source>
         <translation>, parted by line %1 &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Se&amp;parator:</source>
+        <translation>Se&amp;parator:</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Decimal mark:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>&amp;First line of data:</source>
+        <translation>&amp;First line of data:</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

@@ -613,6 +613,22 @@ No table of numbers was found.</source>
         <source>, parted by line %1 &quot;%2&quot;</source>
         <translation>, разделены строкой %1 «%2»</translation>
     </message>
+    <message>
+        <source>Se&amp;parator:</source>
+        <translation>&amp;Разделитель:</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Десятичный знак:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <source>&amp;First line of data:</source>
+        <translation>&amp;Начало данных, строка:</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

@@ -12,16 +12,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include "app/files/ReaderMessages.h"
 #include "app/files/TableFindings.h"
 #include "data/text/TableBlock.h"
+#include "data/text/TableSniffer.h"
 #include "data/text/TextLines.h"
 
 namespace ImportPreview {
@@ -64,7 +67,7 @@ class PreviewDialog : public QDialog {
 public:
     PreviewDialog(const QString& file, const TextEncoding::Decoded& text, const TextTable::Format& format, const PointsText::Progress& progress,
                   QWidget* parent)
-        : QDialog(parent), name_(QFileInfo(file).fileName().toStdString()), text_(text), format_(format) {
+        : QDialog(parent), name_(QFileInfo(file).fileName().toStdString()), text_(&text), format_(format) {
         setObjectName(QStringLiteral("ImportPreview"));
         setWindowTitle(Tr::tr("Import %1").arg(QFileInfo(file).fileName()));
         auto* layout = new QVBoxLayout(this);
@@ -73,6 +76,7 @@ public:
         detected_->setWordWrap(true);
         detected_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(detected_);
+        layout->addLayout(Guesses());
 
         table_ = new QTableWidget(this);
         table_->setObjectName(QStringLiteral("lines"));
@@ -102,9 +106,9 @@ public:
         choosers->setColumnStretch(3, 1);
         tableBox_ = new QComboBox(this);
         tableBox_->setObjectName(QStringLiteral("table"));
-        auto* tableLabel = new QLabel(Tr::tr("&Table:"), this);
-        tableLabel->setBuddy(tableBox_);
-        choosers->addWidget(tableLabel, 2, 0);
+        tableLabel_ = new QLabel(Tr::tr("&Table:"), this);
+        tableLabel_->setBuddy(tableBox_);
+        choosers->addWidget(tableLabel_, 2, 0);
         choosers->addWidget(tableBox_, 2, 1);
         layout->addLayout(choosers);
 
@@ -123,22 +127,21 @@ public:
         connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+        ShowGuesses();
         ShowLines();
         // The first reading counts the numbers of every column for the choosers.
         const TextTable::Choice suggested = TextTable::Offered(format_);
-        block_ = std::make_unique<TableReader::Block>(text_, format_, suggested, name_, progress);
+        block_ = std::make_unique<TableReader::Block>(*text_, format_, suggested, name_, progress);
         // A run cut by a line of text is shown whole; of tables with headers of their own, the first.
-        if (taken().Cut()) block_ = std::make_unique<TableReader::Block>(text_, format_, suggested, name_, progress, 0);
+        if (taken().Cut()) block_ = std::make_unique<TableReader::Block>(*text_, format_, suggested, name_, progress, 0);
         FillTables(taken());
-        tableLabel->setVisible(tableBox_->count() > 0);
-        tableBox_->setVisible(tableBox_->count() > 0);
         ShowChoice();
         FillChoosers(suggested);
         FitColumns();
         for (QComboBox* box : {xBox_, yBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Untangle(); });
         for (QComboBox* box : {syBox_, sxBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
         connect(tableBox_, &QComboBox::currentIndexChanged, this, [this] {
-            block_ = std::make_unique<TableReader::Block>(text_, format_, Chosen(), name_, PointsText::Progress{},
+            block_ = std::make_unique<TableReader::Block>(*text_, format_, Chosen(), name_, PointsText::Progress{},
                                                           static_cast<std::size_t>(tableBox_->currentData().toInt()));
             ShowChoice();
         });
@@ -156,6 +159,86 @@ public:
     PointsText::Result Taken() const { return taken(); }
 
 private:
+    // Where the sniffer guessed wrong, the user says: the separator, the decimal mark, the
+    // encoding and the line the data start on.
+    QHBoxLayout* Guesses() {
+        auto* row = new QHBoxLayout;
+        separatorBox_ = new QComboBox(this);
+        separatorBox_->setObjectName(QStringLiteral("separator"));
+        for (const char c : {'\t', ';', ',', ' '}) separatorBox_->addItem(separatorName(c), static_cast<int>(c));
+        decimalBox_ = new QComboBox(this);
+        decimalBox_->setObjectName(QStringLiteral("decimal"));
+        decimalBox_->addItem(Tr::tr("point"), false);
+        decimalBox_->addItem(Tr::tr("comma"), true);
+        encodingBox_ = new QComboBox(this);
+        encodingBox_->setObjectName(QStringLiteral("encoding"));
+        using TextEncoding::Encoding;
+        for (const Encoding e : {Encoding::utf8, Encoding::windows1251, Encoding::windows1252, Encoding::utf16le, Encoding::utf16be})
+            encodingBox_->addItem(QLatin1String(TextEncoding::Name(e)), static_cast<int>(e));
+        firstLineBox_ = new QSpinBox(this);
+        firstLineBox_->setObjectName(QStringLiteral("firstLine"));
+        firstLineBox_->setRange(1, std::numeric_limits<int>::max());
+        const std::pair<QString, QWidget*> fields[] = {{Tr::tr("Se&parator:"), separatorBox_}, {Tr::tr("&Decimal mark:"), decimalBox_},
+                                                       {Tr::tr("&Encoding:"), encodingBox_}, {Tr::tr("&First line of data:"), firstLineBox_}};
+        for (const auto& [text, field] : fields) {
+            auto* label = new QLabel(text, this);
+            label->setBuddy(field);
+            row->addWidget(label);
+            row->addWidget(field);
+        }
+        row->addStretch(1);
+        for (QComboBox* box : {separatorBox_, decimalBox_}) connect(box, &QComboBox::currentIndexChanged, this, [this] { Resniff(false); });
+        connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this] { Resniff(true); });
+        connect(firstLineBox_, &QSpinBox::editingFinished, this, [this] {
+            if (static_cast<std::size_t>(firstLineBox_->value()) != format_.firstLine) Resniff(false);
+        });
+        return row;
+    }
+
+    // The guesses as the boxes show them.
+    void ShowGuesses() {
+        using TextEncoding::Encoding;
+        const QSignalBlocker a(separatorBox_), b(decimalBox_), c(encodingBox_), d(firstLineBox_);
+        separatorBox_->setCurrentIndex(separatorBox_->findData(static_cast<int>(format_.dialect.separator)));
+        decimalBox_->setCurrentIndex(decimalBox_->findData(format_.dialect.decimalComma));
+        Encoding shown = format_.encoding;
+        if (shown == Encoding::utf8WithMark) shown = Encoding::utf8;
+        if (shown == Encoding::utf16leUnmarked) shown = Encoding::utf16le;
+        if (shown == Encoding::utf16beUnmarked) shown = Encoding::utf16be;
+        encodingBox_->setCurrentIndex(encodingBox_->findData(static_cast<int>(shown)));
+        firstLineBox_->setValue(static_cast<int>(std::max<std::size_t>(format_.firstLine, 1)));
+    }
+
+    // The table found again with what the user said: the dialect and the first line, or, when
+    // the encoding changes, the text read anew and everything else found again in it.
+    void Resniff(bool recode) {
+        TableSniffer::Given given;
+        if (recode) {
+            block_.reset();
+            recoded_ = std::make_unique<TextEncoding::Decoded>(text_->raw(), static_cast<TextEncoding::Encoding>(encodingBox_->currentData().toInt()));
+            text_ = recoded_.get();
+        } else {
+            given.dialect = TextTable::Dialect{static_cast<char>(separatorBox_->currentData().toInt()), decimalBox_->currentData().toBool()};
+            given.firstLine = static_cast<std::size_t>(firstLineBox_->value());
+        }
+        block_.reset();
+        format_ = TableSniffer::Sniff(*text_, nullptr, given);
+        ShowGuesses();
+        lines_.clear();
+        table_->clear();
+        ShowLines();
+        const TextTable::Choice suggested = TextTable::Offered(format_);
+        block_ = std::make_unique<TableReader::Block>(*text_, format_, suggested, name_);
+        {
+            const QSignalBlocker a(xBox_), b(yBox_), c(syBox_), d(sxBox_), e(tableBox_);
+            for (QComboBox* box : {xBox_, yBox_, syBox_, sxBox_, tableBox_}) box->clear();
+            FillTables(taken());
+            FillChoosers(suggested);
+        }
+        ShowChoice();
+        FitColumns();
+    }
+
     // The points of the columns chosen now.
     const PointsText::Result& taken() const { return block_->Taken(); }
 
@@ -177,6 +260,8 @@ private:
 
     // The tables of a text that has several, and all of them, with the one taken chosen.
     void FillTables(const PointsText::Result& read) {
+        tableLabel_->setVisible(read.tables.size() > 1);
+        tableBox_->setVisible(read.tables.size() > 1);
         if (read.tables.size() < 2) return;
         for (std::size_t t = 0; t < read.tables.size(); ++t)
             tableBox_->addItem(Tr::tr("table %1: lines %2 to %3").arg(t + 1).arg(read.tables[t].first).arg(read.tables[t].last), static_cast<int>(t + 1));
@@ -201,7 +286,7 @@ private:
     }
 
     void ShowLines() {
-        TextLines::Cursor cursor(text_.text());
+        TextLines::Cursor cursor(text_->text());
         std::string_view line;
         const std::size_t last = std::min(format_.firstLine + kLinesAfterStart, kMostLinesShown);
         while (cursor.Number() < last && cursor.Next(line)) lines_.push_back({cursor.Number(), line});
@@ -219,7 +304,7 @@ private:
             rows << QString::number(l.number);
             const std::string_view content = TextTable::Trim(l.text);
             if (!content.empty() && content.front() == '#') {
-                auto* item = new QTableWidgetItem(QString::fromStdString(text_.Utf8(content)));
+                auto* item = new QTableWidgetItem(QString::fromStdString(text_->Utf8(content)));
                 QFont italic = item->font();
                 italic.setItalic(true);
                 item->setFont(italic);
@@ -228,7 +313,7 @@ private:
             }
             TextTable::Split(l.text, format_.dialect, fields, kMostColumnsShown);
             for (std::size_t c = 0; c < fields.size(); ++c)
-                table_->setItem(r, static_cast<int>(c), new QTableWidgetItem(QString::fromStdString(text_.Utf8(fields[c]))));
+                table_->setItem(r, static_cast<int>(c), new QTableWidgetItem(QString::fromStdString(text_->Utf8(fields[c]))));
         }
         table_->setVerticalHeaderLabels(rows);
     }
@@ -331,8 +416,9 @@ private:
     }
 
     std::string name_;
-    const TextEncoding::Decoded& text_;
-    const TextTable::Format& format_;
+    const TextEncoding::Decoded* text_;
+    std::unique_ptr<TextEncoding::Decoded> recoded_;  // the text in an encoding the user chose
+    TextTable::Format format_;
     std::vector<ShownLine> lines_;
     std::unique_ptr<TableReader::Block> block_;
     QLabel* detected_ = nullptr;
@@ -342,6 +428,11 @@ private:
     QComboBox* sxBox_ = nullptr;
     QComboBox* yBox_ = nullptr;
     QComboBox* tableBox_ = nullptr;
+    QLabel* tableLabel_ = nullptr;
+    QComboBox* separatorBox_ = nullptr;
+    QComboBox* decimalBox_ = nullptr;
+    QComboBox* encodingBox_ = nullptr;
+    QSpinBox* firstLineBox_ = nullptr;
     QLabel* count_ = nullptr;
     QPlainTextEdit* errors_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;

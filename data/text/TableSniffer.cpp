@@ -154,7 +154,7 @@ std::string withUnit(const std::string& name, const std::string& unit) {
 
 class Sniffer {
 public:
-    explicit Sniffer(const TextEncoding::Decoded& text) : text_(text) {}
+    Sniffer(const TextEncoding::Decoded& text, const Given& given) : text_(text), given_(given) {}
 
     TextTable::Format Find() {
         TextTable::Format format;
@@ -164,17 +164,27 @@ public:
             Run run;
             Dialect dialect;
         } best{};
+        // The lines the data may start on: from the line given, if one is.
+        const auto from = static_cast<std::size_t>(
+            std::find_if(content_.begin(), content_.end(), [&](std::size_t i) { return lines_[i].number >= given_.firstLine; }) - content_.begin());
         for (const Dialect& d : kDialects) {
-            const std::vector<Shape> shapes = ShapesUnder(d);
+            if (given_.dialect && d != *given_.dialect) continue;
+            std::vector<Shape> shapes = ShapesUnder(d);
+            shapes.erase(shapes.begin(), shapes.begin() + static_cast<std::ptrdiff_t>(from));
             for (const std::uint64_t core : candidateCores(shapes)) {
-                const Run run = bestRun(shapes, core);
+                Run run = bestRun(shapes, core);
+                // A line given starts the data, whatever ran before it.
+                if (given_.firstLine > 0) run = bestRun(shapes, core, true, 1);
                 if (run.found && (!best.run.found || run.score > best.run.score)) best = {run, d};
             }
         }
         if (!best.run.found) return format;
         // Of several tables in the text, the first is the data; a few lines of numbers before it
         // are not a table.
-        best.run = bestRun(ShapesUnder(best.dialect), best.run.core, true, std::min(kLeastTableRows, best.run.last - best.run.first + 1));
+        if (given_.firstLine == 0)
+            best.run = bestRun(ShapesUnder(best.dialect), best.run.core, true, std::min(kLeastTableRows, best.run.last - best.run.first + 1));
+        else
+            best.run.first += from, best.run.last += from;
         format.dialect = best.dialect;
         format.core = best.run.core;
         std::size_t first = best.run.first, last = best.run.last;
@@ -182,7 +192,7 @@ public:
         // Now that the columns are known, a data line with a mistyped number next to the run
         // joins it; its neighbours beyond may then join too.
         const std::size_t before = first, after = last;
-        while (first > 0 && Keeps(format, first - 1)) --first;
+        while (first > from && Keeps(format, first - 1)) --first;
         while (last + 1 < content_.size() && Keeps(format, last + 1)) ++last;
         if (first != before || last != after) DescribeColumns(format, first, last);
         format.firstLine = lines_[content_[first]].number;
@@ -326,6 +336,7 @@ private:
     }
 
     const TextEncoding::Decoded& text_;
+    const Given& given_;
     std::vector<Line> lines_;
     std::vector<std::size_t> content_;  // indices in lines_ of the lines that are neither empty nor comments
     std::vector<std::string_view> fields_;
@@ -334,8 +345,8 @@ private:
 
 }  // namespace
 
-TextTable::Format Sniff(const TextEncoding::Decoded& text, bool* beyond) {
-    Sniffer sniffer(text);
+TextTable::Format Sniff(const TextEncoding::Decoded& text, bool* beyond, const Given& given) {
+    Sniffer sniffer(text, given);
     TextTable::Format format = sniffer.Find();
     if (beyond != nullptr) *beyond = sniffer.Full();
     return format;

@@ -18,13 +18,22 @@
 // Only a bounded prefix is looked at (a few thousand lines, a megabyte; comments not counted), so
 // sniffing costs the same for every long file.
 
+#include <optional>
+
 #include "data/text/TextEncoding.h"
 #include "data/text/TextTable.h"
 
 namespace TableSniffer {
 
+// What the user says of a text where a guess was wrong: its dialect, and the line its data
+// start on (from 1); the rest is found as ever.
+struct Given {
+    std::optional<TextTable::Dialect> dialect;
+    std::size_t firstLine = 0;
+};
+
 // `beyond`, where given, is set to whether the lines looked at ended before the text did, so that
 // any longer text that begins with this one has the same table.
-TextTable::Format Sniff(const TextEncoding::Decoded& text, bool* beyond = nullptr);
+TextTable::Format Sniff(const TextEncoding::Decoded& text, bool* beyond = nullptr, const Given& given = {});
 
 }  // namespace TableSniffer

@@ -158,7 +158,22 @@ bool Marked(Encoding encoding) {
 
 bool Utf16(std::string_view start) { return startsWith(start, "\xFF\xFE") || startsWith(start, "\xFE\xFF") || unmarkedUtf16(start).has_value(); }
 
-Decoded::Decoded(std::string_view raw) : view_(raw) {
+Decoded::Decoded(std::string_view raw, Encoding encoding) : encoding_(encoding), raw_(raw), view_(raw) {
+    const bool marked = startsWith(raw, "\xFF\xFE") || startsWith(raw, "\xFE\xFF");
+    switch (encoding) {
+        case Encoding::utf16le:
+        case Encoding::utf16be:
+        case Encoding::utf16leUnmarked:
+        case Encoding::utf16beUnmarked:
+            storage_ = fromUtf16(raw.substr(marked ? 2 : 0), encoding == Encoding::utf16le || encoding == Encoding::utf16leUnmarked);
+            converted_ = true;
+            break;
+        default:
+            if (startsWith(raw, "\xEF\xBB\xBF")) view_.remove_prefix(3);
+    }
+}
+
+Decoded::Decoded(std::string_view raw) : raw_(raw), view_(raw) {
     if (startsWith(raw, "\xFF\xFE") || startsWith(raw, "\xFE\xFF")) {
         encoding_ = raw[0] == '\xFF' ? Encoding::utf16le : Encoding::utf16be;
         storage_ = Utf16ToUtf8(raw);

@@ -35,16 +35,22 @@ public:
     // The text may be a view of `raw`, which must outlive it: a temporary string is refused.
     explicit Decoded(std::string_view raw);
     explicit Decoded(std::string&&) = delete;
+    // The text read in the encoding the user gives, whatever its bytes suggest.
+    Decoded(std::string_view raw, Encoding encoding);
+    Decoded(std::string&&, Encoding) = delete;
     Decoded(const Decoded&) = delete;
     Decoded& operator=(const Decoded&) = delete;
 
     Encoding encoding() const { return encoding_; }
+    // The bytes as they came, byte order mark and all.
+    std::string_view raw() const { return raw_; }
     std::string_view text() const { return converted_ ? std::string_view(storage_) : view_; }
     // A piece of text() (a name, a title) as UTF-8.
     std::string Utf8(std::string_view piece) const;
 
 private:
     Encoding encoding_ = Encoding::utf8;
+    std::string_view raw_;
     std::string_view view_;
     std::string storage_;
     bool converted_ = false;
