@@ -167,22 +167,25 @@ public:
         // The lines the data may start on: from the line given, if one is.
         const auto from = static_cast<std::size_t>(
             std::find_if(content_.begin(), content_.end(), [&](std::size_t i) { return lines_[i].number >= given_.firstLine; }) - content_.begin());
+        std::vector<Shape> bestShapes;
         for (const Dialect& d : kDialects) {
             if (given_.dialect && d != *given_.dialect) continue;
             std::vector<Shape> shapes = ShapesUnder(d);
             shapes.erase(shapes.begin(), shapes.begin() + static_cast<std::ptrdiff_t>(from));
+            bool better = false;
             for (const std::uint64_t core : candidateCores(shapes)) {
                 Run run = bestRun(shapes, core);
                 // A line given starts the data, whatever ran before it.
                 if (given_.firstLine > 0) run = bestRun(shapes, core, true, 1);
-                if (run.found && (!best.run.found || run.score > best.run.score)) best = {run, d};
+                if (run.found && (!best.run.found || run.score > best.run.score)) best = {run, d}, better = true;
             }
+            if (better) bestShapes = std::move(shapes);
         }
         if (!best.run.found) return format;
         // Of several tables in the text, the first is the data; a few lines of numbers before it
         // are not a table.
         if (given_.firstLine == 0)
-            best.run = bestRun(ShapesUnder(best.dialect), best.run.core, true, std::min(kLeastTableRows, best.run.last - best.run.first + 1));
+            best.run = bestRun(bestShapes, best.run.core, true, std::min(kLeastTableRows, best.run.last - best.run.first + 1));
         else
             best.run.first += from, best.run.last += from;
         format.dialect = best.dialect;
