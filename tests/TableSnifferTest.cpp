@@ -152,6 +152,8 @@ TEST(TableSniffer, CellsThatOnceMisledTheReader) {
          "; , UTF-8 with byte order mark | block 2 header 1 | x=1 \"Time\" y=2 \"U\" | N 2 (0, 1.5) | before 1"},
         {"UTF-16 without its mark", utf16(u"x\ty\n1\t2\n3\t4\n", true).substr(2),
          "tab . UTF-16 LE without byte order mark | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 2 (1, 2) | before 1"},
+        {"a quoted note over two lines", "x,y,note\n1,2,\"first\nsecond\"\n3,4,ok\n5,6,\"a\r\nb\"\n",
+         ", . UTF-8 | block 2 header 1 | x=1 \"x\" y=2 \"y\" | N 3 (1, 2) | before 1"},
         // Summaries after the data are no points, whichever columns are taken.
         {"a mean and a spread under the rows", "Sample;Conc;Area\nA;1;150\nB;2;310\nC;3;452\nMean;2;304\n% RSD; ;56.91\n",
          "; . UTF-8 | block 2 header 1 | x=2 \"Conc\" y=3 \"Area\" | N 3 (1, 150) | before 1 | after 2"},

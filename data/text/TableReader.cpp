@@ -22,6 +22,8 @@ using Code = PointsText::Issue::Code;
 using TextTable::Choice;
 using TextTable::Format;
 
+// A quoted field runs on over at most so many line ends.
+constexpr std::size_t kLinesInAField = 64;
 // Progress is told about every so many lines: a few hundred times for a million points.
 constexpr std::size_t kLinesBetweenProgress = 4096;
 // Pieces of text shorter than this are read by one thread: handing half over costs more than it
@@ -180,7 +182,8 @@ private:
                 ++result_.linesBefore;
                 continue;
             }
-            const bool closed = TextTable::Split(line, format_.dialect, fields_, needed_);
+            bool closed = TextTable::Split(line, format_.dialect, fields_, needed_);
+            if (!closed) closed = RunOn(cursor, line);
             // A line whose quote runs on belongs where it stands.
             if (closed ? !TextTable::KeepsShape(fields_, format_) : !inTable_) {
                 Gap(number, content);
@@ -204,6 +207,24 @@ private:
         lines_ += cursor.Number();
         offset_ += piece.size();
         return !stopped_;
+    }
+
+    // A quoted field may hold line ends (a spreadsheet's note): a line whose quote is open runs on
+    // to the line that closes it, within this piece and a few lines. True when it does; else
+    // the line and the cursor stay as they were.
+    bool RunOn(TextLines::Cursor& cursor, std::string_view& line) {
+        TextLines::Cursor ahead = cursor;
+        std::string_view next;
+        for (std::size_t more = 0; more < kLinesInAField && ahead.Ended() && ahead.Next(next); ++more) {
+            const std::string_view longer(line.data(), static_cast<std::size_t>(next.data() + next.size() - line.data()));
+            if (TextTable::Split(longer, format_.dialect, fields_, needed_)) {
+                line = longer;
+                cursor = ahead;
+                return true;
+            }
+        }
+        TextTable::Split(line, format_.dialect, fields_, needed_);
+        return false;
     }
 
     bool Taking() const { return options_.table == 0 || options_.table == result_.tables.size(); }

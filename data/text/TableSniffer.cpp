@@ -19,6 +19,8 @@ constexpr std::size_t kSampledLines = 4096;  // lines that are neither empty nor
 constexpr std::size_t kSampledBytes = 1 << 20;
 constexpr std::size_t kMostColumns = 1024;
 constexpr std::size_t kCandidateCores = 8;
+// A quoted field runs on over at most so many line ends, as the reader has it.
+constexpr std::size_t kLinesInAField = 64;
 // Fewer lines of numbers than this before the best run are taken for settings, not a table.
 constexpr std::size_t kLeastTableRows = 3;
 // A status column: one value, or two whole numbers, over at least so many rows.
@@ -213,8 +215,10 @@ private:
         std::string_view line;
         std::size_t bytes = 0;
         while (content_.size() < kSampledLines && bytes < kSampledBytes && cursor.Next(line)) {
+            const std::size_t number = cursor.Number();
+            RunOn(cursor, line);
             const std::string_view content = TextTable::Trim(line);
-            Line l{cursor.Number(), line, content.empty(), !content.empty() && content.front() == '#'};
+            Line l{number, line, content.empty(), !content.empty() && content.front() == '#'};
             if (!l.empty && !l.comment) {
                 content_.push_back(lines_.size());
                 bytes += line.size();
@@ -222,6 +226,23 @@ private:
             lines_.push_back(l);
         }
         full_ = content_.size() >= kSampledLines || bytes >= kSampledBytes;
+    }
+
+    // A line with an open quote runs on to the line that closes it, as the reader reads it: a
+    // quoted field may hold line ends.
+    static void RunOn(TextLines::Cursor& cursor, std::string_view& line) {
+        auto open = [](std::string_view text) { return std::count(text.begin(), text.end(), '"') % 2 == 1; };
+        if (!open(line)) return;
+        TextLines::Cursor ahead = cursor;
+        std::string_view next;
+        for (std::size_t more = 0; more < kLinesInAField && ahead.Ended() && ahead.Next(next); ++more) {
+            const std::string_view longer(line.data(), static_cast<std::size_t>(next.data() + next.size() - line.data()));
+            if (!open(longer)) {
+                line = longer;
+                cursor = ahead;
+                return;
+            }
+        }
     }
 
     std::vector<Shape> ShapesUnder(const Dialect& d) {
