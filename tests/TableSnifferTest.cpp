@@ -217,6 +217,22 @@ TEST(TableReader, SeveralTablesInOneText) {
     }
 }
 
+// Four columns of numbers offer their last two as errors, gnuplot's way, unless one holds a
+// number below 0 or is a mode or a flag.
+TEST(TextTable, ErrorsOffered) {
+    auto offered = [](const std::string& header, const std::function<std::string(int)>& row) {
+        std::string text = header + "\n";
+        for (int i = 0; i < 10; ++i) text += row(i) + "\n";
+        const TextEncoding::Decoded decoded(text);
+        const TextTable::Choice c = TextTable::Offered(TableSniffer::Sniff(decoded));
+        return std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.sy) + " " + std::to_string(c.sx);
+    };
+    const auto n = [](int i) { return std::to_string(i); };
+    EXPECT_EQ(offered("U;I;dU;dI", [&](int i) { return n(i) + ";" + n(2 * i) + ";0,1;0," + n(i % 3 + 1); }), "1 2 4 3");
+    EXPECT_EQ(offered("t;U;mode;flag", [&](int i) { return n(i) + ";" + n(2 * i) + ";3;" + n(i % 2); }), "1 2 -1 -1");
+    EXPECT_EQ(offered("t;U;dt;dU", [&](int i) { return n(i) + ";" + n(2 * i) + ";0,1;-0," + n(i % 3 + 1); }), "1 2 -1 3");
+}
+
 TEST(TableReader, TheChosenColumnsAndTheRowNumber) {
     const std::string text = "t;U;I\n1;10;100\n2;20;200\n";
     const TextEncoding::Decoded decoded(text);

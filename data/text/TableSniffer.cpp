@@ -23,9 +23,9 @@ constexpr std::size_t kCandidateCores = 8;
 constexpr std::size_t kLinesInAField = 64;
 // Fewer lines of numbers than this before the best run are taken for settings, not a table.
 constexpr std::size_t kLeastTableRows = 3;
-// A status column: one value, or two whole numbers, over at least so many rows.
+// A status column: one or two whole numbers, over at least so many rows.
 constexpr std::size_t kStatusValues = 2;
-constexpr std::size_t kStatusRows = 8;
+constexpr std::size_t kStatusRows = 5;
 // A units row holds short words: "Volt", "s", "(mV)".
 constexpr std::size_t kLongestUnit = 16;
 
@@ -296,8 +296,7 @@ private:
         for (std::size_t c = 0; c < width; ++c) {
             columns[c].number = static_cast<std::int32_t>(c + 1);
             const std::size_t distinct = c < values.size() ? values[c].size() : 0;
-            columns[c].status = !columns[c].clock && columns[c].numbers >= kStatusRows &&
-                                (distinct == 1 || (distinct <= kStatusValues && whole[c]));
+            columns[c].status = !columns[c].clock && columns[c].numbers >= kStatusRows && distinct <= kStatusValues && whole[c];
         }
         format.columns = std::move(columns);
     }

@@ -182,7 +182,10 @@ Choice Offered(const Format& format) {
     if (choice.sy != kNoColumn || choice.sx != kNoColumn || (numeric.size() != 3 && numeric.size() != 4) ||
         numeric.size() != format.columns.size())
         return choice;
-    auto errors = [&](std::int32_t column) { return column != choice.x && column != choice.y && !format.columns[static_cast<std::size_t>(column - 1)].negative; };
+    auto errors = [&](std::int32_t column) {
+        const Column& c = format.columns[static_cast<std::size_t>(column - 1)];
+        return column != choice.x && column != choice.y && !c.negative && !c.status;
+    };
     // As gnuplot's error bars read them: x y dy, and x y dx dy.
     const std::int32_t dy = numeric.size() == 3 ? numeric[2] : numeric[3];
     if (errors(dy)) choice.sy = dy;

@@ -34,8 +34,8 @@ struct Column {
     std::size_t numbers = 0;  // rows of the block, as far as sniffed, with a number in this column
     bool clock = false;       // its numbers are clock times or dates
     bool negative = false;    // some of its numbers are below 0: it holds no errors
-    // One value throughout, or a few whole numbers each repeated: a mode, a range or a flag an
-    // instrument writes beside its data, not a measured quantity.
+    // One or two whole numbers throughout: a mode, a range or a flag an instrument writes beside
+    // its data, not a measured quantity, nor anyone's errors.
     bool status = false;
 };
 
@@ -92,7 +92,8 @@ struct Choice {
 // vell writes them, are the errors.
 Choice Automatic(const Format& format);
 // The same, and with exactly three or four columns of numbers, their errors as gnuplot's error
-// bars read them (x y σy, x y σx σy) where those hold no number below 0: what a preview offers.
+// bars read them (x y σy, x y σx σy) where those hold no number below 0 and are no status
+// columns: what a preview offers.
 Choice Offered(const Format& format);
 
 }  // namespace TextTable
