@@ -416,7 +416,10 @@ TEST(TableBlock, AnyChoiceReadsAsTheTextReadAgain) {
     const auto seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    const char* const cells[] = {"1", "-2.5", "3,5", "1.2.3", "", "x", "12:00:01", "23:59:59", "00:00:02", "1e400", "-0.25", "\"4\"", "\"5"};
+    // Every kind of cell the reader treats apart: numbers, mistyped ones, times, quotes (one over
+    // two lines), missing values, grouped digits, a summary's word, a NUL.
+    const std::string_view cells[] = {"1",   "-2.5", "3,5", "1.2.3", "",        "x",         "12:00:01", "23:59:59", "00:00:02", "1e400", "-0.25", "\"4\"",
+                                      "\"5", "NaN",  "-",   "n/a",   "1 234,5", "1.234.567", "Mean",     "\"6\n7\"", std::string_view("8\0", 2)};
     auto bits = [](const std::vector<double>& v) {
         std::vector<std::uint64_t> out;
         for (const double d : v) out.push_back(std::bit_cast<std::uint64_t>(d));
@@ -432,7 +435,7 @@ TEST(TableBlock, AnyChoiceReadsAsTheTextReadAgain) {
             for (int c = 0; c < fields; ++c) {
                 if (c > 0) text += separator;
                 // Mostly numbers, so that the block is found; now and then anything.
-                text += random() % 4 ? std::to_string(static_cast<int>(random() % 100) - 20) : cells[random() % std::size(cells)];
+                text += random() % 4 ? std::to_string(static_cast<int>(random() % 100) - 20) : std::string(cells[random() % std::size(cells)]);
             }
             if (r + 1 < rows || random() % 3) text += '\n';
         }
