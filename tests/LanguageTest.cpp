@@ -21,6 +21,7 @@
 #include "app/shell/DocumentTexts.h"
 #include "app/files/Files.h"
 #include "app/files/ReaderMessages.h"
+#include "app/results/ResultText.h"
 #include "app/shell/Startup.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
@@ -218,6 +219,16 @@ private slots:
             QVERIFY2(!english.isEmpty(), qPrintable(QString::number(static_cast<int>(code))));
             QCOMPARE(ReaderMessages::Words(issue) == english, language() != QLatin1String("ru"));
         }
+    }
+
+    // A value that cannot be rounded says why in the windows' language.
+    void theRoundedResultsNotesSpeakIt() {
+        const bool ru = language() == QLatin1String("ru");
+        QCOMPARE(ResultText::Rounded(QStringLiteral("A"), 1.5, 0), ru ? QStringLiteral("A = 1.5 (не округлено: ошибка равна 0)") : QStringLiteral("A = 1.5 (not rounded: its error is 0)"));
+        QCOMPARE(ResultText::Rounded(QStringLiteral("B"), 2, std::numeric_limits<double>::infinity()),
+                 ru ? QStringLiteral("B = 2 (не округлено: ошибка бесконечна)") : QStringLiteral("B = 2 (not rounded: its error is infinite)"));
+        QCOMPARE(ResultText::Rounded(QStringLiteral("A"), std::numeric_limits<double>::infinity(), 1),
+                 ru ? QStringLiteral("A = inf (прямой нет)") : QStringLiteral("A = inf (no fit)"));
     }
 
     void theCommandLineChoosesIt() {

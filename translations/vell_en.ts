@@ -1028,6 +1028,18 @@ No table of numbers was found.</translation>
         <source>No result: with these errors in x and y the best line is vertical, which has no slope.</source>
         <translation>No result: with these errors in x and y the best line is vertical, which has no slope.</translation>
     </message>
+    <message>
+        <source> (no fit)</source>
+        <translation> (no fit)</translation>
+    </message>
+    <message>
+        <source> (not rounded: its error is 0)</source>
+        <translation> (not rounded: its error is 0)</translation>
+    </message>
+    <message>
+        <source> (not rounded: its error is infinite)</source>
+        <translation> (not rounded: its error is infinite)</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

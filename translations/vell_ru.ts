@@ -1028,6 +1028,18 @@ No table of numbers was found.</source>
         <source>No result: with these errors in x and y the best line is vertical, which has no slope.</source>
         <translation>Результата нет: при этих ошибках по x и y лучшая прямая вертикальна, а у вертикали нет наклона.</translation>
     </message>
+    <message>
+        <source> (no fit)</source>
+        <translation> (прямой нет)</translation>
+    </message>
+    <message>
+        <source> (not rounded: its error is 0)</source>
+        <translation> (не округлено: ошибка равна 0)</translation>
+    </message>
+    <message>
+        <source> (not rounded: its error is infinite)</source>
+        <translation> (не округлено: ошибка бесконечна)</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

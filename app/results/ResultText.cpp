@@ -23,7 +23,11 @@ struct Tr {
 
 QString FitName(const LineFit::Result& fit) { return Tr::tr(LineFit::Name(fit.kind)); }
 
-QString Rounded(const QString& name, double value, double error) { return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error)); }
+QString Rounded(const QString& name, double value, double error) {
+    const RoundedResult::Notes notes{Tr::tr(" (no fit)").toStdString(), Tr::tr(" (not rounded: its error is 0)").toStdString(),
+                                     Tr::tr(" (not rounded: its error is infinite)").toStdString()};
+    return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error, notes));
+}
 
 QStringList RoundedAB(const LineFit::Result& r) {
     if (!r.ok()) return {WhyNoResult(r)};

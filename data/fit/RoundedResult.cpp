@@ -40,12 +40,12 @@ std::string sixteenDigits(double v) {
 
 }  // namespace
 
-std::string Text(std::string_view name, double value, double error) {
+std::string Text(std::string_view name, double value, double error, const Notes& notes) {
     const std::string head = std::string(name) + " = ";
-    if (!std::isfinite(value)) return head + (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf") + " (no fit)";
+    if (!std::isfinite(value)) return head + (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf") + notes.noFit;
     const double sigma = std::fabs(error);
-    if (sigma == 0) return head + sixteenDigits(value) + " (not rounded: its error is 0)";
-    if (!std::isfinite(sigma)) return head + sixteenDigits(value) + " (not rounded: its error is infinite)";
+    if (sigma == 0) return head + sixteenDigits(value) + notes.errorZero;
+    if (!std::isfinite(sigma)) return head + sixteenDigits(value) + notes.errorInfinite;
 
     // The error's three leading digits, and the decimal place of its last kept digit.
     int exponent = static_cast<int>(std::floor(std::log10(sigma)));

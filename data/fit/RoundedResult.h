@@ -15,7 +15,14 @@
 
 namespace RoundedResult {
 
+// What a value that cannot be rounded says, in the language of whoever shows it (UTF-8).
+struct Notes {
+    std::string noFit = " (no fit)";
+    std::string errorZero = " (not rounded: its error is 0)";
+    std::string errorInfinite = " (not rounded: its error is infinite)";
+};
+
 // "name = value ± error", by the rule above (UTF-8).
-std::string Text(std::string_view name, double value, double error);
+std::string Text(std::string_view name, double value, double error, const Notes& notes = {});
 
 }  // namespace RoundedResult
