@@ -155,7 +155,8 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     }
     const TextTable::Format& format = text.Format();
     // The columns the import preview would offer, errors included.
-    TextTable::Choice choice = TextTable::Offered(format);
+    const TextTable::Choice offered = TextTable::Offered(format);
+    TextTable::Choice choice = offered;
     if (format.Found()) {
         for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
             if (!parser.isSet(*option)) continue;
@@ -165,7 +166,6 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         }
         // The errors offered go with the columns they were offered for, and none goes with
         // errors given.
-        const TextTable::Choice offered = TextTable::Offered(format);
         if (choice.x != offered.x || choice.y != offered.y || parser.isSet(o.sy) || parser.isSet(o.sx)) {
             if (!parser.isSet(o.sy)) choice.sy = TextTable::kNoColumn;
             if (!parser.isSet(o.sx)) choice.sx = TextTable::kNoColumn;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "data/text/AsciiText.h"
 #include "data/text/NumberText.h"
 
 namespace TextTable {
@@ -80,7 +81,7 @@ std::string baseName(std::string_view name) {
     std::string base;
     for (const char c : Trim(name)) {
         if (c == ' ' || c == '(' || c == '[' || c == ',' || c == '/' || c == '_' || c == ':') break;
-        base += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        base += LowerAscii(c);
     }
     return base;
 }
@@ -88,7 +89,7 @@ std::string baseName(std::string_view name) {
 // A name without its unit, in lower case: "X (mm)" is "x", "Y Position [mm]" is "y position".
 std::string unitless(std::string_view name) {
     std::string bare;
-    for (const char c : Trim(name.substr(0, name.find_first_of("([,/")))) bare += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const char c : Trim(name.substr(0, name.find_first_of("([,/")))) bare += LowerAscii(c);
     return bare;
 }
 
@@ -103,7 +104,7 @@ bool Summary(const std::vector<std::string_view>& fields) {
     if (const char c = first->front(); (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
     std::string word;
     for (const char c : *first)
-        if (c != ' ' && c != '%' && c != '.' && c != ':') word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (c != ' ' && c != '%' && c != '.' && c != ':') word += LowerAscii(c);
     return oneOf(word, {"mean", "average", "avg", "sum", "total", "sd", "std", "stdev", "stddev", "standarddeviation", "rsd", "cv", "min", "max",
                         "minimum", "maximum", "median", "count", "range", "variance", "var", "sem", "mittelwert", "summe", "среднее",
                         "Среднее", "сумма", "Сумма", "итого", "Итого", "минимум", "Минимум", "максимум", "Максимум"});
