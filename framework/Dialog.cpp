@@ -10,6 +10,7 @@ namespace Dialog {
 namespace {
 
 std::int32_t beeps = 0;
+std::vector<std::function<void(const void*)>> typedListeners;
 
 std::vector<BoundControl*>& openControls() {
     static std::vector<BoundControl*> controls;
@@ -24,6 +25,14 @@ void Beep() {
 }
 
 std::int32_t BeepCount() { return beeps; }
+
+void OnTyped(std::function<void(const void* variable)> listener) { typedListeners.push_back(std::move(listener)); }
+
+void Typed(const void* variable) {
+    // A listener may refresh the controls, this one among them: work on a copy.
+    const auto listeners = typedListeners;
+    for (const auto& listener : listeners) listener(variable);
+}
 
 void UpdateRange(const void* begin, std::size_t size) {
     const auto first = reinterpret_cast<std::uintptr_t>(begin);

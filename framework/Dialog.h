@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace Dialog {
 
@@ -12,6 +13,12 @@ constexpr std::int32_t pressed = 1, released = 2, changed = 3, included = 5, exc
 // Sounds the system beep; counted, so tests can observe it.
 void Beep();
 std::int32_t BeepCount();
+
+// Called whenever the user types into a field a text that converts, with the address of the
+// variable the field is bound to, after its notifier, whether or not the value changed: the
+// program may take typing "0" over a 0 as an answer.
+void OnTyped(std::function<void(const void* variable)> listener);
+void Typed(const void* variable);
 
 // Refreshes every open control bound to a variable that lies inside [begin, begin + size).
 void UpdateRange(const void* begin, std::size_t size);

@@ -169,6 +169,7 @@ void FieldControl::Edited(const QString& text) {
     }
     Mark(false);
     Set(real, integer);
+    Dialog::Typed(address_);
 }
 
 void FieldControl::Set(double real, std::int32_t integer) {

@@ -38,6 +38,7 @@ void View::CopyFromSimpleView(const Views::View& source) {
     b = src->b;
     s0 = src->s0;
     fit = src->fit;
+    fitRange = src->fitRange;
     xmin = src->xmin;
     xmax = src->xmax;
     ymin = src->ymin;
@@ -68,6 +69,14 @@ void View::ShowFit(const LineFit::Result& r, double s0Shown) {
 std::string View::FitName() const {
     // Named as the quality panel names it.
     return fit.kind == LineFit::Kind::common ? std::string() : Language::Text("Results", LineFit::Name(fit.kind));
+}
+
+std::string View::PointCount() const {
+    if (!SomeOut()) return "N = " + std::to_string(fit.n);
+    std::string text = Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "N = %1 of %2"));
+    for (const auto& [mark, count] : {std::pair<const char*, std::int64_t>{"%1", fit.n}, {"%2", data->mn}})
+        if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(count));
+    return text;
 }
 
 void View::HandlePropMsg(Properties::Message& msg) {

@@ -15,6 +15,7 @@
 
 #include "data/fit/LineFit.h"
 #include "data/text/PointsText.h"
+#include "data/points/FitRange.h"
 #include "data/points/VellData.h"
 #include "framework/Fonts.h"
 #include "framework/Views.h"
@@ -42,6 +43,10 @@ public:
     static constexpr std::int32_t kBarThickness = 18000;
 
     std::shared_ptr<VellData::Data> data;  // shared with the program, or the copy's own
+    // The x range the fit takes its points from, shaded between two brackets when it is not the
+    // whole. A point out of the fit, left out or outside the range, is drawn hollow and grey,
+    // one left out by hand crossed too, and has no residual.
+    VellData::FitRange fitRange;
     // The layout as last written back (CalculateView): the left edge of the plot area, and the
     // strip between the plot area's bottom edge and the 100 mm line.
     std::int32_t xf = 0;
@@ -129,6 +134,12 @@ public:
     std::vector<std::string> LegendLines() const;
     // The fit's kind in the language the windows speak, empty for the common fit.
     std::string FitName() const;
+    // Whether the point is in the fit.
+    bool Fitted(const VellData::Point& q) const { return q.in && (fitRange.Whole() || fitRange.Holds(q.x)); }
+    // Whether some point is out of the fit: "N = 18 of 20".
+    bool SomeOut() const { return (data->LeftOut() > 0 || !fitRange.Whole()) && fit.n < data->mn; }
+    // "N = 20", or "N = 18 of 20" with points out of the fit, in the windows' language.
+    std::string PointCount() const;
 
 private:
     // The whole picture with the layout; in the classic look, the view keeps the results its
@@ -142,6 +153,8 @@ private:
     void PaintReport(Views::Frame& f, const Layout& lay) const;
     void YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& lay, const std::string& text, std::int32_t at) const;
     void DrawBand(Views::Frame& f, const Layout& lay) const;
+    // The fit's x range over an area of the ranges r: a light shade between two brackets.
+    void DrawFitRange(Views::Frame& f, const Mapping& m, const Ranges& r) const;
     // The legend's lines fitted to the plot area, its size and the places it may take.
     struct LegendPlan {
         std::vector<std::string> lines;

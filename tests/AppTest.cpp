@@ -143,6 +143,33 @@ private slots:
         QCOMPARE(pointsField("VellMain.out.mn")->text(), QStringLiteral("6"));
     }
 
+    // A point just added stays out of the fit until its X or Y is typed, even as the 0 it has:
+    // the figures do not jump to a fit through (0, 0). Undo makes it new again.
+    void aNewPointStaysOutUntilTyped() {
+        reset();
+        enter({{"1", "2"}, {"2", "4.1"}, {"3", "5.9"}});
+        const double a = VellMain::out.a, sa = VellMain::out.sa;
+        QTest::keyClick(pointsField("VellMain.out.y"), Qt::Key_Return);
+        QCOMPARE(VellMain::out.mn, 4);
+        QCOMPARE(VellMain::out.a, a);
+        QCOMPARE(VellMain::out.sa, sa);
+        QCOMPARE(Document::The().Current().result.n, 3);
+        QVERIFY(VellMain::view->SomeOut());
+        type(pointsField("VellMain.out.x"), "0");
+        QCOMPARE(Document::The().Current().result.n, 4);
+        QVERIFY(VellMain::out.a != a);
+        Undo::Stack().undo();
+        QCOMPARE(Document::The().Current().result.n, 3);
+        QVERIFY(Document::The().Points().p->fresh);
+        Undo::Stack().redo();
+        QCOMPARE(Document::The().Current().result.n, 4);
+        // Typed Y alone takes it in too.
+        QTest::keyClick(pointsField("VellMain.out.y"), Qt::Key_Return);
+        QCOMPARE(Document::The().Current().result.n, 4);
+        type(pointsField("VellMain.out.y"), "7");
+        QCOMPARE(Document::The().Current().result.n, 5);
+    }
+
     void pointNumbersOutOfRangeAreRefused() {
         reset();
         enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});

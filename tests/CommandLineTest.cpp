@@ -275,11 +275,67 @@ private slots:
         QVERIFY(vell({QStringLiteral("--fit"), cut, QStringLiteral("--table"), QStringLiteral("all")}).out.startsWith(QStringLiteral("N\t4\nA\t1.0\n")));
     }
 
+    // Points left out by position and an x range: the figures of the file without those points;
+    // the file's own choice unless the options give one; mistakes refused.
+    void pointsChosenForTheFit() {
+        QTemporaryDir dir;
+        auto file = [&](const char* name, const std::string& text) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            write(path, QByteArray::fromStdString(text));
+            return path;
+        };
+        const QString all = file("all.txt", "1\t2.1\n2\t3.9\n3\t6.2\n4\t7.8\n5\t10.1\n6\t30\n");
+        const QString five = file("five.txt", "1\t2.1\n2\t3.9\n3\t6.2\n4\t7.8\n5\t10.1\n");
+        const QString middle = file("middle.txt", "2\t3.9\n3\t6.2\n4\t7.8\n5\t10.1\n");
+        const QString saved = file("saved.txt", "# vell points\n# out = 6\n1\t2.1\n2\t3.9\n3\t6.2\n4\t7.8\n5\t10.1\n6\t30\n");
+        const QString without5 = vell({QStringLiteral("--fit"), five}).out, withoutEnds = vell({QStringLiteral("--fit"), middle}).out;
+        QVERIFY(without5.startsWith(QStringLiteral("N\t5\n")));
+        const struct {
+            QStringList arguments;
+            QString out;
+        } chosen[] = {
+            {{QStringLiteral("--fit"), all, QStringLiteral("--exclude"), QStringLiteral("6")}, without5},
+            {{QStringLiteral("--fit"), all, QStringLiteral("--range"), QStringLiteral(":5.5")}, without5},
+            {{QStringLiteral("--fit"), all, QStringLiteral("--range"), QStringLiteral("1.5:"), QStringLiteral("--exclude"), QStringLiteral("6")}, withoutEnds},
+            {{QStringLiteral("--fit"), all, QStringLiteral("--exclude"), QStringLiteral("1,6")}, withoutEnds},
+            {{QStringLiteral("--fit"), saved}, without5},
+            {{QStringLiteral("--fit"), saved, QStringLiteral("--range"), QStringLiteral("1.5:")}, withoutEnds},
+        };
+        for (const auto& c : chosen) {
+            const Run r = vell(c.arguments);
+            QCOMPARE(r.status, 0);
+            QCOMPARE(r.out, c.out);
+        }
+        const struct {
+            QStringList arguments;
+            QString err;
+        } refused[] = {
+            {{QStringLiteral("--range"), QStringLiteral("5:1")}, QStringLiteral("vell: --range \"5:1\": give XMIN:XMAX with XMIN not above XMAX; either end may be empty\n")},
+            {{QStringLiteral("--exclude"), QStringLiteral("3-")}, QStringLiteral("vell: --exclude \"3-\": give positions of points from 1, as 3,7-9\n")},
+            {{QStringLiteral("--exclude"), QStringLiteral("2,7")}, QStringLiteral("vell: --exclude: there is no point 7; the file has 6\n")},
+        };
+        for (const auto& c : refused) {
+            const Run r = vell(QStringList{QStringLiteral("--fit"), all} + c.arguments);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.err, c.err);
+            QVERIFY(r.out.isEmpty());
+        }
+
+        // A long file summed as it is read, whose list of points left out comes after them.
+        std::string rows;
+        for (int i = 1; i <= 70000; ++i) rows += std::to_string(i) + "\t" + std::to_string(2 * i + i % 7) + "\n";
+        const QString late = file("late.txt", rows + "# out = 1-10\n");
+        const QString plain = file("plain.txt", rows);
+        const Run lateRun = vell({QStringLiteral("--fit"), late});
+        QCOMPARE(lateRun.out, vell({QStringLiteral("--fit"), plain, QStringLiteral("--exclude"), QStringLiteral("1-10")}).out);
+        QVERIFY(lateRun.out.startsWith(QStringLiteral("N\t69990\n")));
+    }
+
     void optionsWithoutAFitAreAMistake() {
         for (const char* option : {"--json", "--s0=1", "--x=2"}) {
             const Run r = vell({QLatin1String(option)}, 20000);
             QCOMPARE(r.status, 1);
-            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y, --sy, --sx, --table and --json go with --fit FILE\n"));
+            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y, --sy, --sx, --table, --range, --exclude and --json go with --fit FILE\n"));
         }
         const Run negative = vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("-0.5")});
         QCOMPARE(negative.status, 1);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/fit/ColumnPoints.h"
@@ -17,6 +18,7 @@
 #include "data/fit/VellVell.h"
 #include "data/fit/WeightedFit.h"
 #include "data/fit/YorkFit.h"
+#include "data/points/SameBits.h"
 #include "data/points/VellData.h"
 
 namespace {
@@ -176,12 +178,12 @@ Points offsetPoints(bool withSx, double offset = 1e6) {
 
 // Enough points that the fits' passes go by two threads; σy of a few powers of two keep the
 // exact reference quick.
-Points manyPoints(bool withSx) {
+Points manyPoints(bool withSx, int count = 70000) {
     std::mt19937_64 random(29);
     std::uniform_int_distribution<int> power(-2, 1);
     std::normal_distribution<double> noise(0, 1);
     Points p;
-    for (int i = 0; i < 70000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double x = 3 + 1e-3 * i, e = std::ldexp(1.0, power(random));
         p.x.push_back(x);
         p.y.push_back(-0.75 * x + 2 + e * noise(random));
@@ -542,6 +544,65 @@ TEST(LineFit, PointsLeftOutAreNotFitted) {
             EXPECT_EQ(r->b, want->b);
             EXPECT_EQ(r->sa, want->sa);
             EXPECT_EQ(r->k, want->k);
+        }
+    }
+}
+
+// Points left out by hand or outside the fit's x range give, bit for bit, the figures of the
+// points without them, in every kind of fit, in a list or in columns, by one thread or two; and
+// the kind of fit is chosen by the points fitted.
+TEST(LineFit, PointsOutOfTheFitAreAsIfRemoved) {
+    struct Case {
+        const char* name;
+        Points points;
+    };
+    Points small = pearsonYork();
+    // Enough that the points fitted are walked by two threads.
+    Points many = manyPoints(true, 140000);
+    Points manyY = manyPoints(false, 140000);
+    const Case cases[] = {{"Pearson", small}, {"140000 points", many}, {"140000 points with σy", manyY}};
+    for (const Case& c : cases) {
+        const std::size_t size = c.points.Size();
+        // Out by hand: every third point, and the last, which alone would have a σx.
+        Points flagged = c.points;
+        flagged.x.push_back(c.points.x.back() + 1), flagged.y.push_back(0), flagged.sy.push_back(0.5);
+        flagged.sx.resize(flagged.x.size() - 1, kNoError), flagged.sx.push_back(0.25);
+        flagged.in.assign(flagged.x.size(), true);
+        Points kept;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (i % 3 == 1) {
+                flagged.in[i] = false;
+                continue;
+            }
+            kept.x.push_back(c.points.x[i]), kept.y.push_back(c.points.y[i]), kept.sy.push_back(c.points.Sy(i)), kept.sx.push_back(c.points.Sx(i));
+        }
+        flagged.in.back() = false;
+        kept.Trim();
+        // Outside the range: the first and last quarter of the x.
+        const double from = c.points.x[size / 4], to = c.points.x[3 * size / 4];
+        Points inRange;
+        for (std::size_t i = 0; i < size; ++i)
+            if (c.points.x[i] >= from && c.points.x[i] <= to)
+                inRange.x.push_back(c.points.x[i]), inRange.y.push_back(c.points.y[i]), inRange.sy.push_back(c.points.Sy(i)), inRange.sx.push_back(c.points.Sx(i));
+        inRange.Trim();
+        for (const LineFit::Errors errors : {LineFit::Errors::fromPoints, LineFit::Errors::common, LineFit::Errors::weighted, LineFit::Errors::york}) {
+            const LineFit::Request request{LineFit::Model::line, errors, 0.2};
+            for (const auto& [all, range, without, what] : {std::tuple<const Points*, VellData::FitRange, const Points*, const char*>{&flagged, {}, &kept, "left out"},
+                                                            {&c.points, VellData::FitRange{from, to}, &inRange, "out of range"}}) {
+                const auto d = listOf(*all), dWithout = listOf(*without);
+                const LineFit::Result listed = LineFit::Of(FitPoints::ListPoints(*d, range), request);
+                const LineFit::Result listedWithout = LineFit::Of(FitPoints::ListPoints(*dWithout), request);
+                const LineFit::Result columns = LineFit::Of(FitPoints::ColumnPoints(*all, range), request);
+                const LineFit::Result columnsWithout = LineFit::Of(FitPoints::ColumnPoints(*without), request);
+                for (const auto& [r, want] : {std::pair{&listed, &listedWithout}, {&columns, &columnsWithout}}) {
+                    const std::string row = std::string(c.name) + ", " + what + ", " + LineFit::Name(want->kind) + (r == &listed ? ", list" : ", columns");
+                    EXPECT_EQ(r->n, static_cast<std::int64_t>(without->Size())) << row;
+                    EXPECT_EQ(r->kind, want->kind) << row;
+                    for (const auto& [got, wanted] : {std::pair{r->a, want->a}, {r->b, want->b}, {r->sa, want->sa}, {r->sb, want->sb}, {r->k, want->k}})
+                        EXPECT_TRUE(VellData::SameBits(got, wanted)) << row << ": " << got << " against " << wanted;
+                    EXPECT_EQ(r->chi2, want->chi2) << row;
+                }
+            }
         }
     }
 }

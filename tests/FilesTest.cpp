@@ -696,7 +696,7 @@ private slots:
         PointTable::Open();
         QTableView* table = PointTable::Table();
         table->setFocus();
-        table->setCurrentIndex(table->model()->index(1, 2));
+        table->setCurrentIndex(table->model()->index(1, 3));
         QTest::keyClick(table, Qt::Key_F2);
         QLineEdit* editor = openEditor(table);
         QVERIFY(editor);
@@ -705,7 +705,7 @@ private slots:
         QVERIFY(Files::Save());
         QVERIFY(contents(at("edited.tsv")).contains("2\t777\n"));
 
-        table->setCurrentIndex(table->model()->index(0, 2));
+        table->setCurrentIndex(table->model()->index(0, 3));
         QTest::keyClick(table, Qt::Key_F2);
         editor = openEditor(table);
         QVERIFY(editor);

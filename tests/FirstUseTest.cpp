@@ -315,7 +315,8 @@ private slots:
             QApplication::setActiveWindow(w);
             PointTable::Table()->setFocus();
             QTest::keySequence(w->windowHandle(), QKeySequence(QStringLiteral("Ctrl+C")));
-            QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("x\ty\n")), qPrintable(name));
+            // The rows of the point just added, which is out of the fit until it is typed.
+            QVERIFY2(QApplication::clipboard()->text().endsWith(QStringLiteral("x\ty\n0\t0\n")), qPrintable(name));
         }
     }
 

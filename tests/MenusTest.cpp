@@ -15,7 +15,8 @@ using HostMenus::Command;
 TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
     for (const char* name : {"Files.New", "Files.Open", "Files.Import", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
-                             "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults"})
+                             "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults",
+                             "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange"})
         HostMenus::AddCommand(name, [] {});
     QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -28,7 +29,8 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(doc.menus[2].title, "&Windows");
     EXPECT_EQ(doc.menus[3].title, "&Help");
     const std::pair<const char*, const char*> edit[] = {{"&Undo", "Undo"}, {"&Redo", "Redo | Ctrl+Y"}, {"&Copy Points", "Copy"},
-                                                        {"&Paste Points", "Paste"}, {"Copy R&esults", ""}};
+                                                        {"&Paste Points", "Paste"}, {"Copy R&esults", ""}, {"&Leave Out", ""},
+                                                        {"&Bring Back", ""}, {"&Fit Range...", ""}};
     ASSERT_EQ(doc.menus[1].items.size(), std::size(edit));
     for (std::size_t i = 0; i < std::size(edit); ++i) {
         EXPECT_EQ(doc.menus[1].items[i].label, edit[i].first);

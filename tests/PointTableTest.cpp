@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +27,9 @@
 #include "app/document/Undo.h"
 #include "app/document/Document.h"
 #include "app/document/VellMain.h"
+#include "data/fit/ColumnPoints.h"
 #include "data/fit/LineFit.h"
+#include "data/fit/ListPoints.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/Strings.h"
@@ -73,8 +79,8 @@ QString cell(int row, int column) { return table()->model()->index(row, column).
 
 // A click on a row's cell, as a user selects a point.
 void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    table()->scrollTo(table()->model()->index(row, 1));
-    const QRect r = table()->visualRect(table()->model()->index(row, 1));
+    table()->scrollTo(table()->model()->index(row, 2));
+    const QRect r = table()->visualRect(table()->model()->index(row, 2));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, modifiers, r.center());
 }
 
@@ -86,6 +92,24 @@ void keys(QWidget* w, const QKeySequence& sequence) {
     QApplication::setActiveWindow(top);
     w->setFocus();
     QTest::keySequence(top->windowHandle(), sequence);
+}
+
+// Chooses a menu item of the main window by its label, as the menu shows it.
+void choose(const char* label) {
+    const QString shown = QCoreApplication::translate("Menus", label);
+    for (QAction* menu : Host::MainWindow()->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == shown) return item->trigger();
+    QFAIL(label);
+}
+
+// Each point's flag, in the fit or not, by position.
+std::vector<bool> flags() {
+    VellData::Columns c;
+    Document::The().Points().Values(c);
+    std::vector<bool> in = c.in;
+    in.resize(c.Size(), true);
+    return in;
 }
 
 void press(const char* link) {
@@ -117,15 +141,15 @@ private slots:
         QVERIFY(Host::FindWindow(QStringLiteral("Point Table")));
         QStringList columns;
         for (int c = 0; c < table()->model()->columnCount(); ++c) columns << table()->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(columns, (QStringList{"№", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
+        QCOMPARE(columns, (QStringList{"№", QCoreApplication::translate("PointTable", "in fit"), "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
     }
 
     void theTableAndTheDialogMoveTogether() {
         start({{0, 1}, {1, 3}, {2, 5}, {3, 7.5}});
         QCOMPARE(table()->model()->rowCount(), 4);
         QCOMPARE(table()->currentIndex().row(), 3);  // the last typed point is current
-        QCOMPARE(cell(3, 1), QStringLiteral("3.0"));
-        QCOMPARE(cell(3, 2), QStringLiteral("7.5"));
+        QCOMPARE(cell(3, 2), QStringLiteral("3.0"));
+        QCOMPARE(cell(3, 3), QStringLiteral("7.5"));
         clickRow(1);
         QCOMPARE(VellMain::out.n, 2);
         QCOMPARE(field("VellMain.out.x")->text(), QStringLiteral("1.0"));
@@ -136,16 +160,16 @@ private slots:
         QCOMPARE(table()->currentIndex().row(), 0);
         // A typed value shows in its row at once, with the fit's columns.
         type(field("VellMain.out.y"), "1.5");
-        QCOMPARE(cell(0, 2), QStringLiteral("1.5"));
-        QVERIFY(!cell(0, 5).isEmpty());
-        QVERIFY(cell(0, 7).isEmpty());  // S0 is 0
+        QCOMPARE(cell(0, 3), QStringLiteral("1.5"));
+        QVERIFY(!cell(0, 6).isEmpty());
+        QVERIFY(cell(0, 8).isEmpty());  // S0 is 0
     }
 
     void editingACellRefitsAndMovesDown() {
         start({{0, 1}, {1, 3}, {2, 5}});
         clickRow(0);
         table()->setFocus();
-        table()->setCurrentIndex(table()->model()->index(0, 2));
+        table()->setCurrentIndex(table()->model()->index(0, 3));
         QTest::keyClick(table(), Qt::Key_F2);
         auto* editor = table()->findChild<QLineEdit*>();
         QVERIFY(editor);
@@ -187,28 +211,28 @@ private slots:
             QTest::keyClicks(editor, text);
             QTest::keyClick(editor, Qt::Key_Return);
         };
-        typeInto(0, 3, QStringLiteral("0.1"));
+        typeInto(0, 4, QStringLiteral("0.1"));
         QCOMPARE(Document::The().Points().WithSy(), 1);
         QVERIFY(Document::The().Current().result.kind == LineFit::Kind::weighted);
         QVERIFY(VellMain::out.a != commonA);
-        QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
+        QCOMPARE(table()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
         const double residual = 1 - VellMain::out.b;
-        QCOMPARE(cell(0, 7), QString::fromStdString(Strings::ShortestText(residual / 0.1)));
-        QCOMPARE(cell(0, 3), QStringLiteral("0.1"));
+        QCOMPARE(cell(0, 8), QString::fromStdString(Strings::ShortestText(residual / 0.1)));
+        QCOMPARE(cell(0, 4), QStringLiteral("0.1"));
 
         const auto beeps = Dialog::BeepCount();
-        typeInto(1, 4, QStringLiteral("-0.2"));
+        typeInto(1, 5, QStringLiteral("-0.2"));
         QCOMPARE(Dialog::BeepCount(), beeps + 1);
         QCOMPARE(Document::The().Points().WithSx(), 0);
         QTest::keyClick(table()->findChild<QLineEdit*>(), Qt::Key_Escape);
-        typeInto(1, 4, QStringLiteral("0.2"));
+        typeInto(1, 5, QStringLiteral("0.2"));
         QVERIFY(Document::The().Current().result.kind == LineFit::Kind::york);
 
-        table()->setCurrentIndex(table()->model()->index(0, 3));
+        table()->setCurrentIndex(table()->model()->index(0, 4));
         QTest::keyClick(table(), Qt::Key_Delete);
         QCOMPARE(VellMain::out.mn, 4);  // the point stays
         QCOMPARE(Document::The().Points().WithSy(), 0);
-        QVERIFY(cell(0, 3).isEmpty());
+        QVERIFY(cell(0, 4).isEmpty());
         keys(table(), QKeySequence::Undo);
         QCOMPARE(Document::The().Points().WithSy(), 1);
         keys(table(), QKeySequence::Undo);
@@ -216,7 +240,7 @@ private slots:
         QVERIFY(!Document::The().Points().AnyErrors());
         QVERIFY(Document::The().Current().result.kind == LineFit::Kind::common);
         QCOMPARE(VellMain::out.a, commonA);
-        QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/S0"));
+        QCOMPARE(table()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/S0"));
     }
 
     void deleteRemovesTheSelectedRowsButNeverTheLastPoint() {
@@ -265,8 +289,8 @@ private slots:
         QCOMPARE(VellMain::out.mn, 3);
         QCOMPARE(Document::The().Points().WithSy(), 2);
         QCOMPARE(Document::The().Points().WithSx(), 2);
-        QCOMPARE(cell(2, 3), QStringLiteral("0.02"));  // x y σx σy, as gnuplot reads four columns
-        QCOMPARE(cell(2, 4), QStringLiteral("0.2"));
+        QCOMPARE(cell(2, 4), QStringLiteral("0.02"));  // x y σx σy, as gnuplot reads four columns
+        QCOMPARE(cell(2, 5), QStringLiteral("0.2"));
         keys(table(), QKeySequence::Undo);
         QVERIFY(!Document::The().Points().AnyErrors());
     }
@@ -339,17 +363,17 @@ private slots:
         start({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 12}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}, 1);
         int marked = 0;
         for (int row = 0; row < table()->model()->rowCount(); ++row) {
-            const QVariant colour = table()->model()->index(row, 6).data(Qt::ForegroundRole);
+            const QVariant colour = table()->model()->index(row, 7).data(Qt::ForegroundRole);
             if (!colour.isValid()) continue;
             ++marked;
             QCOMPARE(row, 4);
             QCOMPARE(colour.value<QBrush>().color(), QColor(Qt::red));
-            QVERIFY(table()->model()->index(row, 7).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
+            QVERIFY(table()->model()->index(row, 8).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
         }
         QCOMPARE(marked, 1);
         type(field("VellMain.out.s0"), "0");
-        QVERIFY(!table()->model()->index(4, 6).data(Qt::ForegroundRole).isValid());
-        QVERIFY(cell(4, 7).isEmpty());
+        QVERIFY(!table()->model()->index(4, 7).data(Qt::ForegroundRole).isValid());
+        QVERIFY(cell(4, 8).isEmpty());
     }
 
     void theFitsQualityAndUseSAsS0() {
@@ -406,8 +430,8 @@ private slots:
     // of each, the panel five significant digits with the full value in the tooltip.
     void numbersShowNoSpuriousDigits() {
         start({{1, 0.009}, {2, 9.21}, {3, 12.5}, {4, 17.125}}, 0.1);
-        QCOMPARE(cell(0, 2), QStringLiteral("0.009"));
-        QCOMPARE(cell(1, 2), QStringLiteral("9.21"));
+        QCOMPARE(cell(0, 3), QStringLiteral("0.009"));
+        QCOMPARE(cell(1, 3), QStringLiteral("9.21"));
         QLabel* chi2nu = nullptr;
         const QList<QLabel*> labels = PointTable::Window()->findChildren<QLabel*>();
         for (int i = 0; i + 1 < labels.size(); ++i)
@@ -419,6 +443,79 @@ private slots:
         QVERIFY(chi2nu->toolTip().endsWith(QStringLiteral("= ") + QString::fromStdString(Strings::ShortestText(*q.chi2nu))));
     }
 
+    // The "in fit" column and Space on the selected rows leave points out of the fit and bring
+    // them back, as do Edit › Leave Out and Bring Back; each is one step. A point out of the fit
+    // is grey and the fit is that of the points without it; Copy Results counts it.
+    void pointsLeaveTheFitAndComeBack() {
+        start({{1, 2}, {2, 4.1}, {3, 5.9}, {4, 8.2}, {5, 30}});
+        const VellData::Columns firstFour({1, 2, 3, 4}, {2, 4.1, 5.9, 8.2});
+        const LineFit::Result without = LineFit::Of(FitPoints::ColumnPoints(firstFour), {});
+        clickRow(4);
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Space);
+        QCOMPARE(flags(), (std::vector<bool>{true, true, true, true, false}));
+        QCOMPARE(VellMain::out.a, without.a);
+        QCOMPARE(VellMain::out.sb, without.sb);
+        QCOMPARE(table()->model()->index(4, 1).data(Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Unchecked));
+        QCOMPARE(table()->model()->index(4, 3).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
+        choose("Copy R&esults");
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("N = ") + QCoreApplication::translate("Results", "%1 of %2").arg(4).arg(5)));
+        QTest::keyClick(table(), Qt::Key_Space);  // back
+        QCOMPARE(flags(), std::vector<bool>(5, true));
+
+        // The check box, ticked off and on by the model as a click does.
+        QVERIFY(table()->model()->setData(table()->model()->index(0, 1), Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(flags(), (std::vector<bool>{false, true, true, true, true}));
+        // Two rows selected: the menu leaves both out, then brings both back.
+        clickRow(2);
+        clickRow(3, Qt::ShiftModifier);
+        choose("&Leave Out");
+        QCOMPARE(flags(), (std::vector<bool>{false, true, false, false, true}));
+        QCOMPARE(Document::The().Current().result.n, 2);
+        choose("&Bring Back");
+        QCOMPARE(flags(), (std::vector<bool>{false, true, true, true, true}));
+        QCOMPARE(Undo::Stack().count(), 5);
+        for (int i = 0; i < 5; ++i) keys(table(), QKeySequence::Undo);
+        QCOMPARE(flags(), std::vector<bool>(5, true));
+        QCOMPARE(VellMain::out.a, LineFit::Of(FitPoints::ListPoints(Document::The().Points()), {}).a);
+    }
+
+    // Edit › Fit Range… takes the ends as typed, refuses them backwards, and Every X clears them.
+    void aFitRangeTypedIn() {
+        start({{1, 2}, {2, 4.1}, {3, 5.9}, {4, 8.2}, {5, 30}});
+        // Answers the range dialog with the ends given, pressing the button named.
+        auto answer = [](const char* from, const char* to, const char* button, QString* said = nullptr) {
+            QTimer::singleShot(0, [=] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QLineEdit*>(QStringLiteral("from"))->setText(QLatin1String(from));
+                dialog->findChild<QLineEdit*>(QStringLiteral("to"))->setText(QLatin1String(to));
+                if (said != nullptr) {
+                    QTest::keyClick(dialog, Qt::Key_Return);
+                    *said = dialog->findChild<QLabel*>(QStringLiteral("why"))->text();
+                }
+                const QLatin1String pressed(button);
+                if (pressed == QLatin1String("every")) QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("every")), Qt::LeftButton);
+                else QTest::keyClick(dialog, pressed == QLatin1String("ok") ? Qt::Key_Return : Qt::Key_Escape);
+            });
+        };
+        answer("", "4.5", "ok");
+        choose("&Fit Range...");
+        QCOMPARE(Document::The().Current().range, (VellData::FitRange{-VellData::FitRange::kOpen, 4.5}));
+        QCOMPARE(Document::The().Current().result.n, 4);
+        QCOMPARE(cell(4, 1), QCoreApplication::translate("PointTable", "outside"));
+        QString said;
+        answer("5", "1", "cancel", &said);
+        choose("&Fit Range...");
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(Document::The().Current().range.to, 4.5);
+        answer("", "", "every");
+        choose("&Fit Range...");
+        QVERIFY(Document::The().Current().range.Whole());
+        QCOMPARE(Document::The().Current().result.n, 5);
+        QCOMPARE(Undo::Stack().count(), 2);
+    }
+
     void aRandomHistoryUndoesAndRedoesBitForBit() {
         const auto seed = std::random_device{}();
         qInfo("seed %u", seed);
@@ -427,20 +524,28 @@ private slots:
         const Points begin = points();
         for (int step = 0; step < 120; ++step) {
             const double v = std::ldexp(static_cast<double>(rng() % 100000) - 50000, static_cast<int>(rng() % 40) - 20);
-            switch (rng() % 5) {
+            switch (rng() % 7) {
                 case 0: Undo::SetPointOnce(1 + static_cast<std::int32_t>(rng() % VellMain::out.mn), v, -v); break;
                 case 1: Undo::InsertPoints(static_cast<std::int32_t>(rng() % (VellMain::out.mn + 1)), rowsOf({v, v / 3}, {1, 2})); break;
                 case 2: Undo::RemovePoints({1 + static_cast<std::int32_t>(rng() % VellMain::out.mn)}); break;
                 case 3: Undo::SetS0(v); break;
                 case 4: VellMain::AddPoint(); break;
+                case 5: Undo::ToggleIn({1 + static_cast<std::int32_t>(rng() % VellMain::out.mn)}); break;
+                case 6: Undo::SetRange(rng() % 3 == 0 ? VellData::FitRange{} : VellData::FitRange{std::min(v, 0.0), std::max(v, 0.0)}); break;
             }
         }
         const Points end = points();
+        const std::vector<bool> endFlags = flags();
+        const VellData::FitRange endRange = Document::The().Current().range;
         const double endS0 = VellMain::out.s0;
         while (Undo::Stack().canUndo()) Undo::Stack().undo();
         QVERIFY2(sameBits(points(), begin), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        QVERIFY(flags() == std::vector<bool>(begin.size(), true));
+        QVERIFY(Document::The().Current().range.Whole());
         while (Undo::Stack().canRedo()) Undo::Stack().redo();
         QVERIFY2(sameBits(points(), end), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        QVERIFY2(flags() == endFlags, qPrintable(QStringLiteral("seed %1").arg(seed)));
+        QVERIFY(Document::The().Current().range == endRange);
         QCOMPARE(std::bit_cast<quint64>(VellMain::out.s0), std::bit_cast<quint64>(endS0));
     }
 };

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "data/text/FitChoiceText.h"
 #include "data/text/PointsText.h"
 #include "data/points/VellData.h"
 
@@ -199,6 +201,11 @@ TEST(PointsText, RowsForASpreadsheet) {
     EXPECT_EQ(PointsText::WriteRows(rows), "x\ty\n1\t-0\n2.5\t1e-07\n");
     rows.sx = {VellData::kNoError, 0.5};
     EXPECT_EQ(PointsText::WriteRows(rows), "x\ty\tsy\tsx\n1\t-0\t\t\n2.5\t1e-07\t\t0.5\n");
+    // A point left out of the fit pastes back so.
+    rows.in = {true, false};
+    const std::string text = PointsText::WriteRows(rows);
+    EXPECT_EQ(text, "# out = 2\nx\ty\tsy\tsx\n1\t-0\t\t\n2.5\t1e-07\t\t0.5\n");
+    EXPECT_EQ(Read(text, "clipboard").sheet.in, rows.in);
     PointsText::Sheet one;
     one.x = {1};
     one.y = {2};
@@ -263,4 +270,67 @@ TEST(PointsText, TheLookOfThePlotReadsBack) {
     for (const PointsText::Issue& note : odd.notes) notes.push_back(odd.Said(note));
     EXPECT_EQ(notes, (std::vector<std::string>{"odd:1: style \"fancy\" is not report or classic; left out", "odd:2: band \"yes\" is not on or off; left out",
                                                    "odd:3: width \"5\" is not a width from 40 to 400 mm; left out"}));
+}
+
+// Which points a fit takes, as text: position lists and x ranges, both ways.
+TEST(FitChoiceText, ListsAndRanges) {
+    using Runs = std::vector<FitChoiceText::Run>;
+    struct Case {
+        const char* text;
+        std::optional<Runs> runs;
+    };
+    const Case lists[] = {
+        {"3", Runs{{3, 3}}},       {"3,7-9", Runs{{3, 3}, {7, 9}}}, {" 1 - 2 , 5 ", Runs{{1, 2}, {5, 5}}}, {"", std::nullopt},
+        {"0", std::nullopt},       {"-3", std::nullopt},            {"9-7", std::nullopt},              {"3,,4", std::nullopt},
+        {"3,", std::nullopt},      {"1.5", std::nullopt},           {"x", std::nullopt},                {"99999999999", std::nullopt},
+    };
+    for (const Case& c : lists) EXPECT_EQ(FitChoiceText::ReadPositions(c.text), c.runs) << c.text;
+    EXPECT_EQ(FitChoiceText::WritePositions({true, false, true, false, false, false, true, false}), "2,4-6,8");
+    EXPECT_EQ(FitChoiceText::WritePositions({true, true}), "");
+    // The flags of points 4 to 8 (after the first 3), of runs reaching before, into and past them.
+    EXPECT_EQ(FitChoiceText::Flags({{1, 4}, {6, 6}, {8, 20}}, 3, 5), (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_TRUE(FitChoiceText::Flags({{1, 3}, {9, 9}}, 3, 5).empty());
+
+    struct RangeCase {
+        const char* text;
+        std::optional<VellData::FitRange> range;
+    };
+    constexpr double kOpen = VellData::FitRange::kOpen;
+    const RangeCase ranges[] = {
+        {"1.5:10", VellData::FitRange{1.5, 10}}, {":10", VellData::FitRange{-kOpen, 10}}, {"12:", VellData::FitRange{12, kOpen}},
+        {" -2 : 2,5 ", VellData::FitRange{-2, 2.5}}, {":", VellData::FitRange{}},        {"3:3", VellData::FitRange{3, 3}},
+        {"10:1", std::nullopt},                   {"1-10", std::nullopt},                  {"a:b", std::nullopt}, {"1:2:3", std::nullopt},
+    };
+    for (const RangeCase& c : ranges) EXPECT_EQ(FitChoiceText::ReadRange(c.text), c.range) << c.text;
+    for (const VellData::FitRange& r : {VellData::FitRange{0.1, 1e300}, VellData::FitRange{-kOpen, -0.0}, VellData::FitRange{5, kOpen}})
+        EXPECT_EQ(FitChoiceText::ReadRange(FitChoiceText::WriteRange(r)), r) << FitChoiceText::WriteRange(r);
+    EXPECT_EQ(FitChoiceText::WriteRange({}), "");
+}
+
+// The points left out and the fit's range are kept in a points file, which says nothing of them
+// when every point is fitted.
+TEST(PointsText, WhatIsFittedReadsBack) {
+    PointsText::Sheet sheet;
+    sheet.x = {1, 2, 3, 4, 5};
+    sheet.y = {3, 5, 7, 9, 30};
+    sheet.s0 = 0.5;
+    EXPECT_EQ(PointsText::Write(sheet), "# vell points\n# s0 = 0.5\nx\ty\n1\t3\n2\t5\n3\t7\n4\t9\n5\t30\n");
+    sheet.in = {true, false, true, true, false};
+    sheet.range = {1.5, VellData::FitRange::kOpen};
+    const std::string text = PointsText::Write(sheet);
+    EXPECT_NE(text.find("# out = 2,5\n# range = 1.5:\nx\ty\n"), std::string::npos) << text;
+    const auto r = Read(text, "chosen");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    EXPECT_EQ(r.sheet.in, sheet.in);
+    EXPECT_EQ(r.sheet.range, sheet.range);
+    EXPECT_TRUE(Read("1\t2\n2\t3\n", "plain").sheet.in.empty());
+
+    // Positions beyond the points are passed over; values that are not lists or ranges, noted.
+    const auto odd = Read("# out = 2,9\n# range = 5:1\n1\t2\n2\t3\n3\t4\n", "odd");
+    ASSERT_TRUE(odd.ok()) << odd.Message();
+    EXPECT_EQ(odd.sheet.in, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(odd.sheet.range.Whole());
+    ASSERT_EQ(odd.notes.size(), 1u);
+    EXPECT_EQ(odd.Said(odd.notes[0]), "odd:2: range \"5:1\" is not a range of x such as 1.5:10; left out");
+    EXPECT_EQ(Read("# out = 2-\n1\t2\n2\t3\n", "bad").notes.at(0).code, PointsText::Issue::Code::notPositions);
 }

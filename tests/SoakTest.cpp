@@ -166,13 +166,13 @@ class SoakTest : public QObject {
             }
             case 12: {  // a table cell
                 const int row = static_cast<int>(rng() % model.size());
-                const int column = 1 + static_cast<int>(rng() % 2);
+                const int column = 2 + static_cast<int>(rng() % 2);  // X or Y
                 const char* text = kTexts[rng() % std::size(kTexts)];
                 lastStep += QStringLiteral(", cell %1,%2 \"%3\"").arg(row).arg(column).arg(QLatin1String(text));
                 double v = 0;
                 auto wanted = model[static_cast<std::size_t>(row)];
                 const bool converts = Strings::TypedToReal(text, v);
-                if (converts) (column == 1 ? wanted.first : wanted.second) = v;
+                if (converts) (column == 2 ? wanted.first : wanted.second) = v;
                 auto* table = PointTable::Table();
                 table->model()->setData(table->model()->index(row, column), QString::fromLatin1(text));
                 if (converts && !same(wanted.first, model[static_cast<std::size_t>(row)].first) + !same(wanted.second, model[static_cast<std::size_t>(row)].second)) {
@@ -250,7 +250,7 @@ class SoakTest : public QObject {
         const QTableView* table = PointTable::Table();
         QVERIFY2(table->model()->rowCount() == d.mn && table->currentIndex().row() == d.n - 1, qPrintable(where));
         const int row = static_cast<int>(rng() % list.size());
-        QVERIFY2(table->model()->index(row, 1).data().toString().toStdString() == Strings::ShortestText(list[static_cast<std::size_t>(row)].first),
+        QVERIFY2(table->model()->index(row, 2).data().toString().toStdString() == Strings::ShortestText(list[static_cast<std::size_t>(row)].first),
                  qPrintable(where));
     }
 

@@ -123,6 +123,37 @@
     </message>
 </context>
 <context>
+    <name>FitChoice</name>
+    <message>
+        <source>Fit Range</source>
+        <translation>Fit Range</translation>
+    </message>
+    <message>
+        <source>Fit the points whose x lies in this range. An end left empty is open.</source>
+        <translation>Fit the points whose x lies in this range. An end left empty is open.</translation>
+    </message>
+    <message>
+        <source>&amp;From x:</source>
+        <translation>&amp;From x:</translation>
+    </message>
+    <message>
+        <source>&amp;To x:</source>
+        <translation>&amp;To x:</translation>
+    </message>
+    <message>
+        <source>&amp;Every X</source>
+        <translation>&amp;Every X</translation>
+    </message>
+    <message>
+        <source>An end is a number (write 3.9, exponent as 2.5E3), or empty.</source>
+        <translation>An end is a number (write 3.9, exponent as 2.5E3), or empty.</translation>
+    </message>
+    <message>
+        <source>The range runs from the smaller x to the larger.</source>
+        <translation>The range runs from the smaller x to the larger.</translation>
+    </message>
+</context>
+<context>
     <name>FitQualityPanel</name>
     <message>
         <source>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</source>
@@ -716,6 +747,18 @@ No table of numbers was found.</translation>
         <source>&amp;About...</source>
         <translation>&amp;About...</translation>
     </message>
+    <message>
+        <source>&amp;Leave Out</source>
+        <translation>&amp;Leave Out</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Bring Back</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Range...</source>
+        <translation>&amp;Fit Range...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -747,6 +790,10 @@ No table of numbers was found.</translation>
         <source> ERROR : the range cannot be drawn </source>
         <translation> ERROR : the range cannot be drawn </translation>
     </message>
+    <message>
+        <source>N = %1 of %2</source>
+        <translation>N = %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>
@@ -772,6 +819,26 @@ No table of numbers was found.</translation>
     <message>
         <source>not a number (write 3.9, exponent as 2.5E3)</source>
         <translation>not a number (write 3.9, exponent as 2.5E3)</translation>
+    </message>
+    <message>
+        <source>Ticked: the point is in the fit. Space ticks or clears the selected rows.</source>
+        <translation>Ticked: the point is in the fit. Space ticks or clears the selected rows.</translation>
+    </message>
+    <message>
+        <source>in fit</source>
+        <translation>in fit</translation>
+    </message>
+    <message>
+        <source>Just added: in the fit once its X or Y is typed</source>
+        <translation>Just added: in the fit once its X or Y is typed</translation>
+    </message>
+    <message>
+        <source>Outside the fit&apos;s x range</source>
+        <translation>Outside the fit&apos;s x range</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>outside</translation>
     </message>
 </context>
 <context>
@@ -914,6 +981,14 @@ No table of numbers was found.</translation>
         <source>%1 NUL bytes were passed over</source>
         <translation>%1 NUL bytes were passed over</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a list of point positions such as 3,7-9; left out</source>
+        <translation>%1 &quot;%2&quot; is not a list of point positions such as 3,7-9; left out</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a range of x such as 1.5:10; left out</source>
+        <translation>%1 &quot;%2&quot; is not a range of x such as 1.5:10; left out</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1039,6 +1114,14 @@ No table of numbers was found.</translation>
     <message>
         <source> (not rounded: its error is infinite)</source>
         <translation> (not rounded: its error is infinite)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>No result: no point is in the fit; a line needs two.</source>
+        <translation>No result: no point is in the fit; a line needs two.</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1309,30 @@ No table of numbers was found.</translation>
     <message>
         <source>Remove %1 Points</source>
         <translation>Remove %1 Points</translation>
+    </message>
+    <message>
+        <source>Bring Back Point %1</source>
+        <translation>Bring Back Point %1</translation>
+    </message>
+    <message>
+        <source>Leave Out Point %1</source>
+        <translation>Leave Out Point %1</translation>
+    </message>
+    <message>
+        <source>Bring Back %1 Points</source>
+        <translation>Bring Back %1 Points</translation>
+    </message>
+    <message>
+        <source>Leave Out %1 Points</source>
+        <translation>Leave Out %1 Points</translation>
+    </message>
+    <message>
+        <source>Fit Every X</source>
+        <translation>Fit Every X</translation>
+    </message>
+    <message>
+        <source>Set Fit Range</source>
+        <translation>Set Fit Range</translation>
     </message>
 </context>
 <context>

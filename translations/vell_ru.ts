@@ -123,6 +123,37 @@
     </message>
 </context>
 <context>
+    <name>FitChoice</name>
+    <message>
+        <source>Fit Range</source>
+        <translation>Диапазон подгонки</translation>
+    </message>
+    <message>
+        <source>Fit the points whose x lies in this range. An end left empty is open.</source>
+        <translation>Подгонять точки, чей x лежит в этом диапазоне. Пустой конец открыт.</translation>
+    </message>
+    <message>
+        <source>&amp;From x:</source>
+        <translation>&amp;От x:</translation>
+    </message>
+    <message>
+        <source>&amp;To x:</source>
+        <translation>&amp;До x:</translation>
+    </message>
+    <message>
+        <source>&amp;Every X</source>
+        <translation>&amp;Все x</translation>
+    </message>
+    <message>
+        <source>An end is a number (write 3.9, exponent as 2.5E3), or empty.</source>
+        <translation>Конец — число (пишите 3.9, порядок как 2.5E3) или пусто.</translation>
+    </message>
+    <message>
+        <source>The range runs from the smaller x to the larger.</source>
+        <translation>Диапазон идёт от меньшего x к большему.</translation>
+    </message>
+</context>
+<context>
     <name>FitQualityPanel</name>
     <message>
         <source>s = √(Σ(y − A·x − B)²/ν), the scatter of the points about the line</source>
@@ -716,6 +747,18 @@ No table of numbers was found.</source>
         <source>&amp;About...</source>
         <translation>&amp;О программе...</translation>
     </message>
+    <message>
+        <source>&amp;Leave Out</source>
+        <translation>&amp;Исключить из подгонки</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>Вер&amp;нуть в подгонку</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Range...</source>
+        <translation>&amp;Диапазон подгонки...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -747,6 +790,10 @@ No table of numbers was found.</source>
         <source> ERROR : the range cannot be drawn </source>
         <translation> ОШИБКА : этот диапазон нарисовать нельзя </translation>
     </message>
+    <message>
+        <source>N = %1 of %2</source>
+        <translation>N = %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>
@@ -772,6 +819,26 @@ No table of numbers was found.</source>
     <message>
         <source>not a number (write 3.9, exponent as 2.5E3)</source>
         <translation>не число (пишите 3.9, порядок как 2.5E3)</translation>
+    </message>
+    <message>
+        <source>Ticked: the point is in the fit. Space ticks or clears the selected rows.</source>
+        <translation>Отмечено: точка участвует в подгонке. Пробел ставит или снимает отметку у выделенных строк.</translation>
+    </message>
+    <message>
+        <source>in fit</source>
+        <translation>в подгонке</translation>
+    </message>
+    <message>
+        <source>Just added: in the fit once its X or Y is typed</source>
+        <translation>Только что добавлена: войдёт в подгонку, когда введут её X или Y</translation>
+    </message>
+    <message>
+        <source>Outside the fit&apos;s x range</source>
+        <translation>Вне диапазона x подгонки</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>вне</translation>
     </message>
 </context>
 <context>
@@ -914,6 +981,14 @@ No table of numbers was found.</source>
         <source>%1 NUL bytes were passed over</source>
         <translation>Пропущено байтов NUL: %1</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a list of point positions such as 3,7-9; left out</source>
+        <translation>%1 «%2» — не список номеров точек вида 3,7-9; пропущено</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a range of x such as 1.5:10; left out</source>
+        <translation>%1 «%2» — не диапазон x вида 1.5:10; пропущено</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1039,6 +1114,14 @@ No table of numbers was found.</source>
     <message>
         <source> (not rounded: its error is infinite)</source>
         <translation> (не округлено: ошибка бесконечна)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>No result: no point is in the fit; a line needs two.</source>
+        <translation>Нет результата: ни одна точка не участвует в подгонке, а прямой нужны две.</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1309,30 @@ No table of numbers was found.</source>
     <message>
         <source>Remove %1 Points</source>
         <translation>Удаление точек (%1)</translation>
+    </message>
+    <message>
+        <source>Bring Back Point %1</source>
+        <translation>Вернуть точку %1</translation>
+    </message>
+    <message>
+        <source>Leave Out Point %1</source>
+        <translation>Исключить точку %1</translation>
+    </message>
+    <message>
+        <source>Bring Back %1 Points</source>
+        <translation>Вернуть точек: %1</translation>
+    </message>
+    <message>
+        <source>Leave Out %1 Points</source>
+        <translation>Исключить точек: %1</translation>
+    </message>
+    <message>
+        <source>Fit Every X</source>
+        <translation>Подгонять все x</translation>
+    </message>
+    <message>
+        <source>Set Fit Range</source>
+        <translation>Задать диапазон подгонки</translation>
     </message>
 </context>
 <context>

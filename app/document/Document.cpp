@@ -5,7 +5,7 @@
 
 #include "data/fit/ListPoints.h"
 
-void Document::Series::Refit() { result = LineFit::Of(FitPoints::ListPoints(*points), request); }
+void Document::Series::Refit() { result = LineFit::Of(FitPoints::ListPoints(*points, range), request); }
 
 Document::Document() : series_(1), fits_(1) { series_[0].Refit(); }
 
@@ -32,6 +32,7 @@ void Document::CopySheet(PointsText::Sheet& into) const {
     const Series& s = Current();
     s.points->Values(into);
     into.s0 = s.request.s0;
+    into.range = s.range;
     into.title = titles_.title;
     into.xTitle = titles_.x;
     into.yTitle = titles_.y;
@@ -48,11 +49,13 @@ void Document::PointsAt(std::size_t s, const std::vector<std::int32_t>& position
     series_[s].points->ValuesAt(positions, rows);
 }
 
-void Document::SetPoint(std::size_t s, std::int32_t at, double x, double y) {
+void Document::SetPoint(std::size_t s, std::int32_t at, double x, double y, bool fresh) {
     VellData::Data& d = *At(s).points;
     d.SetPos(at);
     d.p->x = x;
     d.p->y = y;
+    if (fresh) d.SetFresh();
+    else if (d.p->fresh) d.SetIn(true);
     Refitted(s, kPoints);
 }
 
@@ -68,6 +71,16 @@ void Document::SetS0(std::size_t s, double s0) {
     Refitted(s, kPoints);
 }
 
+void Document::SetIn(std::size_t s, const std::vector<std::int32_t>& positions, const std::vector<bool>& in) {
+    At(s).points->SetInAt(positions, in);
+    Refitted(s, kPoints);
+}
+
+void Document::SetRange(std::size_t s, const VellData::FitRange& range) {
+    At(s).range = range;
+    Refitted(s, kPoints);
+}
+
 void Document::Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows) {
     VellData::Data& d = *At(s).points;
     const std::vector<double>&x = rows.x, &y = rows.y;
@@ -75,6 +88,7 @@ void Document::Insert(std::size_t s, std::int32_t after, const VellData::Columns
     if (x.size() == 1 && after == d.n && x[0] == 0 && y[0] == 0 && !std::signbit(x[0]) && !std::signbit(y[0]) && rows.sy.empty() &&
         rows.sx.empty() && rows.in.empty()) {
         d.AddPoint();
+        d.SetFresh();
     } else {
         d.InsertAfter(after, rows);
     }
@@ -116,6 +130,7 @@ void Document::SetLook(const PointsText::Look& look) {
 
 void Document::Loaded(const PointsText::Sheet& sheet) {
     if (sheet.s0) series_[current_].request.s0 = *sheet.s0;
+    series_[current_].range = sheet.range;
     titles_ = {sheet.title, sheet.xTitle, sheet.yTitle};
     if (sheet.look) look_ = *sheet.look;
 }
@@ -136,5 +151,6 @@ void Document::Take(PointsText::Sheet&& sheet) {
 void Document::Load(const VellData::Columns& points, std::optional<double> s0) {
     Points().Replace(points);
     if (s0) series_[current_].request.s0 = *s0;
+    series_[current_].range = {};
     Refitted(current_, kReplaced);
 }

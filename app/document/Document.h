@@ -30,10 +30,12 @@ public:
         bool operator==(const Titles&) const = default;
     };
 
-    // A series: points, the fit asked of them, and its result.
+    // A series: points, the fit asked of them, and its result. The fit takes the points that are
+    // in it (VellData.h) and in its x range.
     struct Series {
         std::shared_ptr<VellData::Data> points = VellData::NewData();  // the cursor is the current point
         LineFit::Request request;  // S0 among it
+        VellData::FitRange range;
         LineFit::Result result;    // of the points as they are
         std::string name;
 
@@ -44,7 +46,7 @@ public:
     // What a change changed, as bits.
     enum Change : unsigned {
         kCursor = 1,     // the current point moved
-        kPoints = 2,     // points, their errors or S0, and with them the fit
+        kPoints = 2,     // points, their errors, S0 or what is fitted, and with them the fit
         kTitles = 4,
         kLook = 8,
         kReplaced = 16,  // the whole document, from a file or a sheet
@@ -81,10 +83,16 @@ public:
     void PointsAt(std::size_t s, const std::vector<std::int32_t>& positions, VellData::Columns& rows) const;
 
     // Changes to series `s`; each refits it and tells the listeners.
-    void SetPoint(std::size_t s, std::int32_t at, double x, double y);  // and makes it current
+    // Sets a point and makes it current; a point just added comes into the fit with it, and
+    // `fresh` makes it just added again (undoing its first typing).
+    void SetPoint(std::size_t s, std::int32_t at, double x, double y, bool fresh = false);
     void SetErrors(std::size_t s, std::int32_t at, double sy, double sx);  // and makes it current
     void SetS0(std::size_t s, double s0);
-    // Inserts the rows after position `after`; the last inserted becomes current.
+    // Takes the point at positions[i] (ascending) into the fit when in[i], else leaves it out.
+    void SetIn(std::size_t s, const std::vector<std::int32_t>& positions, const std::vector<bool>& in);
+    void SetRange(std::size_t s, const VellData::FitRange& range);
+    // Inserts the rows after position `after`; the last inserted becomes current. One point
+    // (0, 0) after the current one is a point just added: out of the fit until it is typed.
     void Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows);
     // Inserts the rows so that row i ends at positions[i] (the inverse of Remove); the first
     // becomes current.

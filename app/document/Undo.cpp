@@ -36,24 +36,27 @@ protected:
 class PointStep : public SeriesStep {
 public:
     PointStep(std::int32_t at, double x, double y, bool merging)
-        : at_(at), x_{document().Points().p->x, x}, y_{document().Points().p->y, y}, visit_(merging ? visit : -1) {
+        : at_(at), x_{document().Points().p->x, x}, y_{document().Points().p->y, y}, fresh_(document().Points().p->fresh),
+          visit_(merging ? visit : -1) {
         setText(Tr::tr("Edit Point %1").arg(at));
     }
     int id() const override { return kPointId; }
     void redo() override { document().SetPoint(series_, at_, x_[1], y_[1]); }
-    void undo() override { document().SetPoint(series_, at_, x_[0], y_[0]); }
+    void undo() override { document().SetPoint(series_, at_, x_[0], y_[0], fresh_); }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const PointStep*>(other);
         if (visit_ < 0 || o->visit_ != visit_ || o->at_ != at_ || o->series_ != series_) return false;
         x_[1] = o->x_[1];
         y_[1] = o->y_[1];
-        setObsolete(VellData::SameBits(x_[0], x_[1]) && VellData::SameBits(y_[0], y_[1]));
+        // Typing a point just added takes it into the fit, whatever its values.
+        setObsolete(VellData::SameBits(x_[0], x_[1]) && VellData::SameBits(y_[0], y_[1]) && !fresh_);
         return true;
     }
 
 private:
     std::int32_t at_;
     double x_[2], y_[2];  // before, after
+    bool fresh_;          // the point was just added: undone, it is again
     int visit_;
 };
 
@@ -144,6 +147,37 @@ private:
     std::int32_t current_ = 1;
 };
 
+class InStep : public SeriesStep {
+public:
+    InStep(std::vector<std::int32_t> positions, bool in) : positions_(std::move(positions)), after_(positions_.size(), in) {
+        VellData::Columns rows;
+        document().PointsAt(series_, positions_, rows);
+        before_.resize(positions_.size());
+        for (std::size_t i = 0; i < positions_.size(); ++i) before_[i] = rows.In(i);
+        const auto count = static_cast<int>(positions_.size());
+        if (count == 1) setText(in ? Tr::tr("Bring Back Point %1").arg(positions_[0]) : Tr::tr("Leave Out Point %1").arg(positions_[0]));
+        else setText(in ? Tr::tr("Bring Back %1 Points").arg(count) : Tr::tr("Leave Out %1 Points").arg(count));
+    }
+    void redo() override { document().SetIn(series_, positions_, after_); }
+    void undo() override { document().SetIn(series_, positions_, before_); }
+
+private:
+    std::vector<std::int32_t> positions_;
+    std::vector<bool> after_, before_;
+};
+
+class RangeStep : public SeriesStep {
+public:
+    explicit RangeStep(const VellData::FitRange& range) : ranges_{document().Current().range, range} {
+        setText(range.Whole() ? Tr::tr("Fit Every X") : Tr::tr("Set Fit Range"));
+    }
+    void redo() override { document().SetRange(series_, ranges_[1]); }
+    void undo() override { document().SetRange(series_, ranges_[0]); }
+
+private:
+    VellData::FitRange ranges_[2];  // before, after
+};
+
 class ReplaceStep : public QUndoCommand {
 public:
     ReplaceStep(const QString& text, PointsText::Sheet before, PointsText::Sheet after) : sheets_{std::move(before), std::move(after)} { setText(text); }
@@ -153,6 +187,16 @@ public:
 private:
     PointsText::Sheet sheets_[2];  // before, after
 };
+
+// The positions in the list, ascending, each once.
+std::vector<std::int32_t> existing(std::vector<std::int32_t> positions) {
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const std::int32_t count = document().Points().mn;
+    positions.erase(std::remove_if(positions.begin(), positions.end(), [count](std::int32_t at) { return at < 1 || at > count; }),
+                    positions.end());
+    return positions;
+}
 
 void push(QUndoCommand* step, bool merging) {
     Stack().push(step);
@@ -209,15 +253,31 @@ void InsertPoints(std::int32_t after, VellData::Columns rows) {
 }
 
 void RemovePoints(std::vector<std::int32_t> positions) {
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    const std::int32_t count = document().Points().mn;
-    positions.erase(std::remove_if(positions.begin(), positions.end(), [count](std::int32_t at) { return at < 1 || at > count; }),
-                    positions.end());
+    positions = existing(std::move(positions));
     // The list keeps at least one point.
-    if (static_cast<std::int32_t>(positions.size()) >= count) positions.erase(positions.begin());
+    if (static_cast<std::int32_t>(positions.size()) >= document().Points().mn) positions.erase(positions.begin());
     if (positions.empty()) return;
     push(new RemoveStep(std::move(positions)), false);
+}
+
+void SetIn(std::vector<std::int32_t> positions, bool in) {
+    positions = existing(std::move(positions));
+    if (positions.empty()) return;
+    push(new InStep(std::move(positions), in), false);
+}
+
+void ToggleIn(std::vector<std::int32_t> positions) {
+    positions = existing(std::move(positions));
+    VellData::Columns rows;
+    document().PointsAt(document().CurrentIndex(), positions, rows);
+    bool anyIn = false;
+    for (std::size_t i = 0; i < positions.size(); ++i) anyIn = anyIn || rows.In(i);
+    SetIn(std::move(positions), !anyIn);
+}
+
+void SetRange(const VellData::FitRange& range) {
+    if (range == document().Current().range) return;
+    push(new RangeStep(range), false);
 }
 
 void ReplaceAll(const QString& text, PointsText::Sheet sheet) {

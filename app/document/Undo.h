@@ -36,6 +36,13 @@ void InsertPoints(std::int32_t after, VellData::Columns rows);
 // every point is named, the first stays. The point after the first removed becomes current.
 void RemovePoints(std::vector<std::int32_t> positions);
 
+// Leaves the points at the given positions out of the fit (`in` false) or brings them back.
+void SetIn(std::vector<std::int32_t> positions, bool in);
+// Brings the points back when every one of them is out, else leaves them out.
+void ToggleIn(std::vector<std::int32_t> positions);
+// Fits only the points in the x range (the whole range: every point).
+void SetRange(const VellData::FitRange& range);
+
 // Replaces the points, S0 and titles by the sheet's in one step named `text` ("Import feder.csv").
 void ReplaceAll(const QString& text, PointsText::Sheet sheet);
 

@@ -25,6 +25,7 @@ VellData::Data& list() { return document().Points(); }
 
 Document::Titles viewTitles() { return {view->title, view->xTitle, view->yTitle}; }
 
+
 // Mirrors the current series, its cursor and its fit into the dialog record and the view, and
 // has both redrawn.
 void Update() {
@@ -42,6 +43,7 @@ void Update() {
     out.k = series.result.k;
     Dialog::Update(out);
     view->data = series.points;
+    view->fitRange = series.range;
     view->ShowFit(series.result, series.request.s0);
     const Document::Titles& titles = document().GetTitles();
     view->title = titles.title;
@@ -65,6 +67,11 @@ void Run() {
     document().OnChange([](unsigned changes) {
         if (changes & Document::kReplaced) view->au = true;
         Update();
+    });
+    // A point just added comes into the fit when its X or Y is typed, even as the 0 it has.
+    Dialog::OnTyped([](const void* variable) {
+        const VellData::Data& d = list();
+        if ((variable == &out.x || variable == &out.y) && d.p->fresh) Undo::SetPoint(d.n, out.x, out.y);
     });
     Update();
     StdCmds::OpenAuxDialog("vell/Rsrc/vell.odc", "Points");

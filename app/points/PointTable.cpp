@@ -34,7 +34,7 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(PointTable)
 };
 
-enum Column { kNumber, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
+enum Column { kNumber, kIn, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
 constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
 
 // Two errors are the same when both are the same number, or both none.
@@ -72,14 +72,18 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColumns; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const names[] = {"№", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+        static const char* const names[] = {"№", "", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
+        if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+        if (section == kIn && role == Qt::ToolTipRole) return Tr::tr("Ticked: the point is in the fit. Space ticks or clears the selected rows.");
+        if (role != Qt::DisplayRole) return {};
+        if (section == kIn) return Tr::tr("in fit");
         if (section == kScaled && Document::The().Points().AnyErrors()) return QStringLiteral("(Y − (A·X+B))/σ");
         return QString::fromUtf8(names[section]);
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() == kIn) f |= Qt::ItemIsUserCheckable;
         if (index.column() == kX || index.column() == kY || isError(index.column())) f |= Qt::ItemIsEditable;
         return f;
     }
@@ -95,6 +99,16 @@ public:
         const double residual = q.y - line;
         const double sigma = residualError(q);
         const bool outlier = fitted && sigma > 0 && std::fabs(residual) > kOutlier * sigma;
+        const VellData::FitRange& range = Document::The().Current().range;
+        const bool inRange = range.Whole() || range.Holds(q.x);
+        if (column == kIn && role == Qt::CheckStateRole) return q.in ? Qt::Checked : Qt::Unchecked;
+        if (column == kIn && role == Qt::ToolTipRole) {
+            if (q.fresh) return Tr::tr("Just added: in the fit once its X or Y is typed");
+            if (!inRange) return Tr::tr("Outside the fit's x range");
+            return {};
+        }
+        // A point out of the fit is grey, as on the plot.
+        if (role == Qt::ForegroundRole && !(q.in && inRange)) return QVariant(QBrush(Qt::gray));
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
         if (role == Qt::ToolTipRole && outlier && column >= kResidual)
             return Tr::tr("More than 3·%1 (%2) from the line: a likely outlier")
@@ -102,6 +116,7 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
+            case kIn: return q.in && !inRange ? Tr::tr("outside") : QString();
             case kX: return shortestText(q.x);
             case kY: return shortestText(q.y);
             case kSy: return VellData::Given(q.sy) ? shortestText(q.sy) : QString();
@@ -114,6 +129,10 @@ public:
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (index.column() == kIn && role == Qt::CheckStateRole) {
+            Undo::SetIn({index.row() + 1}, value.toInt() == Qt::Checked);
+            return true;
+        }
         if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
         double v = 0;
         if (!valueOf(index.column(), value.toString(), v)) {
@@ -220,7 +239,7 @@ private:
 };
 
 // Delete removes the selected rows, or on an error's cell empties it; Insert adds a point
-// after the current one.
+// after the current one; Space leaves the selected rows out of the fit or brings them back.
 class Table : public QTableView {
 public:
     using QTableView::QTableView;
@@ -238,6 +257,10 @@ protected:
             }
             if (event->key() == Qt::Key_Insert) {
                 VellMain::AddPoint();
+                return;
+            }
+            if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+                Undo::ToggleIn(SelectedPositions());
                 return;
             }
         }
@@ -285,6 +308,7 @@ void build() {
     // Wide enough for the longest number text, "-1.333333333333333E-17".
     const int numberWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 16;
     table->setColumnWidth(kNumber, table->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + 16);
+    table->setColumnWidth(kIn, table->fontMetrics().horizontalAdvance(Tr::tr("outside")) + 40);
     for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
     // Errors are mostly typed with a digit or two; a file's may carry a dozen.
     for (int c : {kSy, kSx}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("3.464101615E-8")) + 16);

@@ -24,7 +24,7 @@ void RegisterCommands() { HostMenus::AddCommand("Edit.CopyResults", Copy); }
 
 void Copy() {
     const Document::Series& series = Document::The().Current();
-    const QStringList lines = ResultText::Lines(series.result, series.request.s0);
+    const QStringList lines = ResultText::Lines(series.result, series.request.s0, series.points->mn);
     QString html = QStringLiteral("<table>");
     for (const QString& line : lines)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),

@@ -84,6 +84,7 @@ public:
         value_->setText(count > 0 ? QString::number(count) : QString());
         value_->setToolTip(count > 0 ? formula_ : reason(why));
     }
+    void ShowText(const QString& text) { value_->setText(text); }
     void Label(const QString& text) { label_->setText(text); }
     // A label with the formula it stands for.
     void Label(const QString& text, const QString& formula) {
@@ -155,6 +156,7 @@ public:
         const LineFit::Result& r = Document::The().Current().result;
         fit_->setText(Tr::tr("Fit: ") + ResultText::FitName(r) + (r.kind == LineFit::Kind::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
         n_.ShowCount(r.n, Missing::nothing);
+        if (const std::int32_t total = Document::The().Current().points->mn; r.n < total) n_.ShowText(ResultText::Count(r, total));
         nu_.ShowCount(r.nu, Missing::fewPoints);
         r2_.Show(r.r2, r.whyNoR2);
         chi2_.Show(r.chi2, r.whyNoChi2);

@@ -35,10 +35,15 @@ QStringList RoundedAB(const LineFit::Result& r) {
     return {Rounded(QStringLiteral("A"), r.a, r.shown.sa) + marked, Rounded(QStringLiteral("B"), r.b, r.shown.sb) + marked};
 }
 
-QStringList Lines(const LineFit::Result& r, double s0) {
+QString Count(const LineFit::Result& r, std::int64_t total) {
+    return r.n < total ? Tr::tr("%1 of %2").arg(r.n).arg(total) : QString::number(r.n);
+}
+
+QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total) {
+    const QString n = QStringLiteral("N = ") + Count(r, total);
     if (r.kind != LineFit::Kind::common) {
         QStringList lines{Rounded(QStringLiteral("A"), r.a, r.sa), Rounded(QStringLiteral("B"), r.b, r.sb)};
-        lines << Tr::tr("fit = %1").arg(FitName(r)) << QStringLiteral("N = %1").arg(r.n);
+        lines << Tr::tr("fit = %1").arg(FitName(r)) << n;
         if (r.kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
         if (r.saScaled) {
             lines << Rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), r.a, *r.saScaled) << Rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), r.b, *r.sbScaled)
@@ -47,7 +52,7 @@ QStringList Lines(const LineFit::Result& r, double s0) {
         return lines;
     }
     QStringList lines = RoundedAB(r);
-    lines << QStringLiteral("N = %1").arg(r.n) << QStringLiteral("S0 = %1").arg(shortestText(s0));
+    lines << n << QStringLiteral("S0 = %1").arg(shortestText(s0));
     if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
     if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
     if (r.s) {
@@ -61,7 +66,8 @@ QStringList Lines(const LineFit::Result& r, double s0) {
 QString WhyNoResult(const LineFit::Result& r) {
     switch (r.why) {
         case LineFit::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
-        case LineFit::Why::fewPoints: return Tr::tr("No result: one point; a line needs two.");
+        case LineFit::Why::fewPoints:
+            return r.n == 0 ? Tr::tr("No result: no point is in the fit; a line needs two.") : Tr::tr("No result: one point; a line needs two.");
         case LineFit::Why::noSpread: return Tr::tr("No result: all x are equal, so no line can be fitted.");
         case LineFit::Why::noConvergence:
             return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);

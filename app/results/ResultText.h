@@ -17,9 +17,11 @@ QString Rounded(const QString& name, double value, double error);
 // A and B rounded to the errors shown with them, a line each, marked when they are the
 // scatter's. Without a fit, why, in a sentence.
 QStringList RoundedAB(const LineFit::Result& r);
-// The results as lines of "name = value": A and B rounded to their errors, then N, S0 (s0) and
-// the figures the fit has.
-QStringList Lines(const LineFit::Result& r, double s0);
+// The points fitted of the `total` there are: "18", or "18 of 20" when some are out of the fit.
+QString Count(const LineFit::Result& r, std::int64_t total);
+// The results as lines of "name = value": A and B rounded to their errors, then N (of the
+// `total` points), S0 (s0) and the figures the fit has.
+QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total);
 // Why a fit has no result, in a sentence.
 QString WhyNoResult(const LineFit::Result& r);
 

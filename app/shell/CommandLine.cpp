@@ -25,6 +25,7 @@
 #include "data/fit/LineFit.h"
 #include "data/fit/ListPoints.h"
 #include "data/fit/VellVell.h"
+#include "data/text/FitChoiceText.h"
 #include "data/text/TableReader.h"
 #include "framework/Language.h"
 #include "framework/SafeFile.h"
@@ -49,6 +50,10 @@ struct Options {
                           QStringLiteral("C")};
     QCommandLineOption table{QStringLiteral("table"), QStringLiteral("Of several tables in the file, the one to take, from 1, or all (else the first)."),
                              QStringLiteral("K")};
+    QCommandLineOption range{QStringLiteral("range"), QStringLiteral("Fit only the points with x from XMIN to XMAX; either end may be empty (else the file's range)."),
+                             QStringLiteral("XMIN:XMAX")};
+    QCommandLineOption exclude{QStringLiteral("exclude"), QStringLiteral("Leave the points at these positions, from 1, out of the fit: 3,7-9 (else the file's)."),
+                               QStringLiteral("LIST")};
     QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
                                 QStringLiteral("out")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
@@ -73,6 +78,8 @@ void setUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.sy);
     parser.addOption(o.sx);
     parser.addOption(o.table);
+    parser.addOption(o.range);
+    parser.addOption(o.exclude);
     for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle, &o.lang})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
@@ -87,7 +94,8 @@ int fail(const QString& why) {
 int usage(const QString& mistake) {
     std::fprintf(stderr, "vell: %s\n%s", qPrintable(mistake),
                  "usage: vell [--lang ru|en] [FILE]\n"
-                 "       vell --fit FILE [--x C] [--y C] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S] [--json]\n"
+                 "       vell --fit FILE [--x C] [--y C] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S]\n"
+                 "                  [--range XMIN:XMAX] [--exclude LIST] [--json]\n"
                  "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
                  "       vell --help\n");
     return 2;
@@ -99,7 +107,7 @@ int usage(const QString& mistake) {
 QString mistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o) {
     if (!parser.parse(arguments)) return parser.errorText();
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
+    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.range, &o.exclude, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
                                              &o.title, &o.xTitle, &o.yTitle, &o.lang}) {
         const QString name = option->names().front();
         if (given.count(name) > 1) return QStringLiteral("--%1 is given more than once").arg(name);
@@ -135,12 +143,39 @@ std::optional<std::int32_t> column(const QCommandLineParser& parser, const QComm
 }
 
 // The points of a file summed as they are read, where nothing asks for more: for a fit with one
-// error common to every point.
+// error common to every point. The points the file leaves out of the fit are not summed.
 struct Summed {
     ExactSums::Sums sums;
     double firstY = 0;
     bool taken = false;  // the points went into the sums, none into the result
 };
+
+// The points of the sheet the options leave out of the fit, and its x range, in place of the
+// file's own; false, the failure printed, for a list or range that is malformed or names a
+// point the sheet does not have.
+bool chooseFitted(PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o) {
+    if (parser.isSet(o.range)) {
+        const std::optional<VellData::FitRange> range = FitChoiceText::ReadRange(parser.value(o.range).toStdString());
+        if (!range) {
+            fail(QStringLiteral("--range \"%1\": give XMIN:XMAX with XMIN not above XMAX; either end may be empty").arg(parser.value(o.range)));
+            return false;
+        }
+        sheet.range = *range;
+    }
+    if (parser.isSet(o.exclude)) {
+        const auto runs = FitChoiceText::ReadPositions(parser.value(o.exclude).toStdString());
+        if (!runs) {
+            fail(QStringLiteral("--exclude \"%1\": give positions of points from 1, as 3,7-9").arg(parser.value(o.exclude)));
+            return false;
+        }
+        if (const std::int32_t highest = FitChoiceText::Highest(*runs); static_cast<std::size_t>(highest) > sheet.Size()) {
+            fail(QStringLiteral("--exclude: there is no point %1; the file has %2").arg(highest).arg(sheet.Size()));
+            return false;
+        }
+        sheet.in = FitChoiceText::Flags(*runs, 0, sheet.Size());
+    }
+    return true;
+}
 
 // The points of a file, in the columns the options name, else those the sniffer suggests; what
 // was guessed and the reader's notes go to the error stream. Nullopt, the failure printed, when
@@ -181,12 +216,15 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         }
         options.table = number ? static_cast<std::size_t>(table) : 0;
     }
-    if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn) {
+    // Points chosen by position or x need the points themselves.
+    if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn && !parser.isSet(o.range) && !parser.isSet(o.exclude)) {
         summed->taken = true;
-        options.take = [summed](const VellData::Columns& batch) {
-            if (summed->sums.n == 0) summed->firstY = batch.y.front();
-            summed->sums = ExactSums::Join(summed->sums, ExactSums::Of([&batch](auto&& f) {
-                for (std::size_t i = 0; i < batch.x.size(); ++i) f(batch.x[i], batch.y[i]);
+        options.take = [summed](const PointsText::Sheet& batch) {
+            const FitPoints::ColumnPoints fitted(batch, batch.range);
+            double x = 0, sy = 0;
+            if (summed->sums.n == 0) fitted.Front(0, x, summed->firstY, sy);
+            summed->sums = ExactSums::Join(summed->sums, ExactSums::Of([&fitted](auto&& f) {
+                FitPoints::Each<false>(fitted, 0, [&f](double x, double y, double, double) { f(x, y); });
             }));
         };
     }
@@ -194,6 +232,18 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     if (!read) {
         fail(QStringLiteral("cannot read %1: %2").arg(file, error));
         return std::nullopt;
+    }
+    // What the file leaves out came too late for the sums: it is read again whole.
+    if (read->choiceAfterTaken && summed != nullptr) {
+        summed->taken = false;
+        options.take = {};
+        TableInPieces::File again;
+        if (again.Open(file, error)) read = again.Read(choice, file.toStdString(), options, error);
+        else read.reset();
+        if (!read) {
+            fail(QStringLiteral("cannot read %1: %2").arg(file, error));
+            return std::nullopt;
+        }
     }
     PointsText::Result& result = *read;
     const std::size_t tables = result.tables.size();
@@ -219,6 +269,7 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     const QStringList guesses = TableFindings::Guesses(result, parser.isSet(o.x) && parser.isSet(o.y));
     if (!guesses.isEmpty()) std::fprintf(stderr, "vell: %s\n", qPrintable(guesses.join(QStringLiteral("; "))));
     for (const PointsText::Issue& note : result.notes) std::fprintf(stderr, "%s\n", result.Said(note).c_str());
+    if (!chooseFitted(result.sheet, parser, o)) return std::nullopt;
     return read;
 }
 
@@ -229,7 +280,7 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
     const LineFit::Result r = summed.taken ? CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0)
-                                           : LineFit::Of(FitPoints::ColumnPoints(read->sheet), {LineFit::Model::line, LineFit::Errors::fromPoints, s0});
+                                           : LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {LineFit::Model::line, LineFit::Errors::fromPoints, s0});
     const std::int64_t n = r.n;
     auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
     // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
@@ -302,13 +353,14 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     auto view = std::make_shared<VellPlot::View>();
     view->data = VellData::NewData();
     view->data->Replace(sheet);
+    view->fitRange = sheet.range;
     view->au = true;
     view->velldraw = true;
     view->SetLook(look);
     view->title = parser.isSet(o.title) ? parser.value(o.title).toStdString() : sheet.title;
     view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
     view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
-    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data), {LineFit::Model::line, LineFit::Errors::fromPoints, s0}), s0);
+    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data, sheet.range), {LineFit::Model::line, LineFit::Errors::fromPoints, s0}), s0);
     const QByteArray bytes = PlotExport::Picture(*view, out, why);
     if (bytes.isEmpty()) return fail(QStringLiteral("cannot draw %1: %2").arg(out, why));
     // As Save writes: a picture there stays whole until the new one is wholly on the disk.
@@ -350,7 +402,7 @@ int run(const QStringList& arguments) {
         if (parser.isSet(o.json)) return fail(QStringLiteral("--json goes with --fit FILE"));
         if (parser.positionalArguments().size() != 1) return fail(QStringLiteral("--export OUT takes one file to draw: vell --export OUT FILE"));
     } else if (!parser.isSet(o.fit)) {
-        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx, --table and --json go with --fit FILE"));
+        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx, --table, --range, --exclude and --json go with --fit FILE"));
     }
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));

@@ -9,6 +9,7 @@
 #include "app/export/PlotExport.h"
 #include "app/files/Files.h"
 #include "app/results/CopyResults.h"
+#include "app/points/FitChoice.h"
 #include "app/points/PointTable.h"
 #include "app/points/PointsClipboard.h"
 #include "app/files/Recovery.h"
@@ -35,6 +36,7 @@ QMainWindow* BuildHost() {
     PointsClipboard::RegisterCommands();
     Windows::RegisterCommands();
     CopyResults::RegisterCommands();
+    FitChoice::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Windows::Install();
     Config::Setup();

@@ -2,20 +2,28 @@
 
 namespace FitPoints {
 
-ColumnPoints::ColumnPoints(const VellData::Columns& points) : c_(points) {
+ColumnPoints::ColumnPoints(const VellData::Columns& points, VellData::FitRange range)
+    : c_(points), range_(range), all_(points.in.empty() && range.Whole()) {
     const std::size_t size = points.Size();
     for (std::size_t i = 0; i < size; ++i) {
-        if (!points.In(i)) continue;
+        if (!all_ && !Fitted(i)) continue;
         ++count_;
         withSy_ += VellData::Given(points.Sy(i));
         withSx_ += VellData::Given(points.Sx(i));
     }
-    if (size >= static_cast<std::size_t>(ChainHalves::kSplitFrom)) middle_ = size / 2;
+    if (count_ < ChainHalves::kSplitFrom) return;
+    // As in columns of the fitted points alone: half of them, rounded down, before the middle.
+    std::int64_t before = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if ((all_ || Fitted(i)) && before++ == count_ / 2) {
+            middle_ = i;
+            return;
+        }
 }
 
 bool ColumnPoints::Front(double s0, double& x, double& y, double& sy) const {
     for (std::size_t i = 0; i < c_.Size(); ++i) {
-        if (!c_.In(i)) continue;
+        if (!Fitted(i)) continue;
         x = c_.x[i];
         y = c_.y[i];
         sy = VellData::Given(c_.Sy(i)) ? c_.Sy(i) : s0;
@@ -26,7 +34,7 @@ bool ColumnPoints::Front(double s0, double& x, double& y, double& sy) const {
 
 std::int32_t ColumnPoints::FirstZeroSy(double s0) const {
     for (std::size_t i = 0; i < c_.Size(); ++i)
-        if (c_.In(i) && (VellData::Given(c_.Sy(i)) ? c_.Sy(i) : s0) == 0) return static_cast<std::int32_t>(i + 1);
+        if (Fitted(i) && (VellData::Given(c_.Sy(i)) ? c_.Sy(i) : s0) == 0) return static_cast<std::int32_t>(i + 1);
     return 0;
 }
 

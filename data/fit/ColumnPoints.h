@@ -1,15 +1,16 @@
 #pragma once
 // Points given as columns as a fit takes them (FitPoints.h), without a list: what the command
-// line reads.
+// line reads. Points left out and those outside the x range are passed over, as in a list.
 
 #include "data/fit/FitPoints.h"
 #include "data/points/Columns.h"
+#include "data/points/FitRange.h"
 
 namespace FitPoints {
 
 class ColumnPoints {
 public:
-    explicit ColumnPoints(const VellData::Columns& points);
+    explicit ColumnPoints(const VellData::Columns& points, VellData::FitRange range = {});
 
     std::int64_t Count() const { return count_; }
     std::int64_t WithSy() const { return withSy_; }
@@ -22,9 +23,8 @@ public:
     void Walk(int half, double s0, F&& f) const {
         if (half == 1 && middle_ == 0) return;
         const std::size_t from = half == 0 ? 0 : middle_, to = half == 0 && middle_ > 0 ? middle_ : c_.Size();
-        const bool all = c_.in.empty();
         for (std::size_t i = from; i < to; ++i) {
-            if (!all && !c_.In(i)) continue;
+            if (!all_ && !Fitted(i)) continue;
             if constexpr (kErrors) {
                 const double sy = c_.Sy(i), sx = c_.Sx(i);
                 f(c_.x[i], c_.y[i], VellData::Given(sy) ? sy : s0, VellData::Given(sx) ? sx : 0.0);
@@ -34,8 +34,12 @@ public:
         }
     }
 
+    bool Fitted(std::size_t i) const { return c_.In(i) && range_.Holds(c_.x[i]); }
+
 private:
     const VellData::Columns& c_;
+    VellData::FitRange range_;
+    bool all_;  // every point is in the fit
     std::int64_t count_ = 0, withSy_ = 0, withSx_ = 0;
     std::size_t middle_ = 0;  // where the second half begins; 0 for short columns
 };

@@ -1,19 +1,25 @@
 #pragma once
 // The points of a list as a fit takes them (FitPoints.h): the chain walked from the head with a
-// pointer of its own, so that the cursor stays put, passing over the points left out of the fit.
+// pointer of its own, so that the cursor stays put, passing over the points left out of the fit
+// and those outside the fit's x range.
+//
+// A fit of a list with points left out comes out bit for bit as that of the list without them:
+// the halves of a long walk are split among the points in the fit, and the counts that choose
+// the kind of fit are theirs.
 
 #include "data/fit/FitPoints.h"
+#include "data/points/FitRange.h"
 #include "data/points/VellData.h"
 
 namespace FitPoints {
 
 class ListPoints {
 public:
-    explicit ListPoints(const VellData::Data& d) : d_(d), middle_(ChainHalves::SplitAt(d)) {}
+    explicit ListPoints(const VellData::Data& d, VellData::FitRange range = {});
 
-    std::int64_t Count() const { return d_.mn - d_.LeftOut(); }
-    std::int64_t WithSy() const { return d_.WithSy(); }
-    std::int64_t WithSx() const { return d_.WithSx(); }
+    std::int64_t Count() const { return count_; }
+    std::int64_t WithSy() const { return withSy_; }
+    std::int64_t WithSx() const { return withSx_; }
     bool Front(double s0, double& x, double& y, double& sy) const;
     std::int32_t FirstZeroSy(double s0) const;
     bool Halved() const { return middle_ != nullptr; }
@@ -23,24 +29,29 @@ public:
         if (half == 1 && middle_ == nullptr) return;
         const VellData::Point* const from = half == 0 ? d_.fp->next : middle_;
         const VellData::Point* const to = half == 0 ? middle_ : nullptr;
-        // A test of every point's flag slows the walk by half: it is made only when some point
-        // is left out.
-        if (d_.LeftOut() == 0) Walk<kErrors, false>(from, to, s0, f);
+        // A test of every point slows the walk by half: it is made only when some point is out.
+        if (all_) Walk<kErrors, false>(from, to, s0, f);
         else Walk<kErrors, true>(from, to, s0, f);
     }
 
+    // Whether the point is in the fit.
+    bool Fitted(const VellData::Point& q) const { return q.in && range_.Holds(q.x); }
+
 private:
     template <bool kErrors, bool kSkip, class F>
-    static void Walk(const VellData::Point* from, const VellData::Point* to, double s0, F& f) {
+    void Walk(const VellData::Point* from, const VellData::Point* to, double s0, F& f) const {
         for (const VellData::Point* q = from; q != to; q = q->next) {
-            if (kSkip && !q->in) continue;
+            if (kSkip && !Fitted(*q)) continue;
             if constexpr (kErrors) f(q->x, q->y, VellData::Given(q->sy) ? q->sy : s0, VellData::Given(q->sx) ? q->sx : 0.0);
             else f(q->x, q->y, 0.0, 0.0);
         }
     }
 
     const VellData::Data& d_;
-    const VellData::Point* middle_;  // where the second half begins; nullptr for a short list
+    VellData::FitRange range_;
+    bool all_;  // every point is in the fit
+    std::int64_t count_ = 0, withSy_ = 0, withSx_ = 0;
+    const VellData::Point* middle_ = nullptr;  // where the second half begins; nullptr for a short walk
 };
 
 }  // namespace FitPoints

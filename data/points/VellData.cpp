@@ -46,6 +46,7 @@ void Data::Take(Point& q, const Columns& points, std::size_t i) {
     q.sy = points.Sy(i);
     q.sx = points.Sx(i);
     q.in = points.In(i);
+    q.fresh = false;
     Count(q, +1);
 }
 
@@ -102,7 +103,13 @@ void Data::SetIn(bool in) {
     if (!CursorOnPoint()) return;
     Count(*p, -1);
     p->in = in;
+    p->fresh = false;
     Count(*p, +1);
+}
+
+void Data::SetFresh() {
+    SetIn(false);
+    if (CursorOnPoint()) p->fresh = true;
 }
 
 void Data::Copy(const Data& s) {
@@ -179,6 +186,18 @@ void Data::ValuesAt(const std::vector<std::int32_t>& positions, Columns& into) c
         if (positions[i - 1] == pos) Put(into, --i, *q);
     // The points asked for may have none of the errors or flags that others have.
     into.Trim();
+}
+
+void Data::SetInAt(const std::vector<std::int32_t>& positions, const std::vector<bool>& in) {
+    std::size_t i = std::min(positions.size(), in.size());
+    std::int32_t pos = mn;
+    for (Point* q = fp->next; q != nullptr && i > 0; q = q->next, --pos) {
+        if (positions[i - 1] != pos) continue;
+        Count(*q, -1);
+        q->in = in[--i];
+        q->fresh = false;
+        Count(*q, +1);
+    }
 }
 
 void Data::InsertAfter(std::int32_t after, const Columns& points) {

@@ -6,8 +6,9 @@
 // position mn + 1 and "beyond the last record" (p == nullptr) as position 0.
 //
 // A point may carry its own y and x errors, sy and sx (finite, >= 0); kNoError where none was
-// given. A point may be left out of the fit while it stays in the list. Errors and the flag are
-// set through the list, which counts the points that have them.
+// given. A point may be left out of the fit while it stays in the list: by hand, or because it
+// was just added and nothing has been typed into it yet. Errors and the flags are set through the
+// list, which counts the points that have them.
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,8 @@ public:
     double sy = kNoError;
     double sx = kNoError;
     Point* next = nullptr;
-    bool in = true;  // in the fit
+    bool in = true;      // in the fit
+    bool fresh = false;  // added and not yet typed: out of the fit until it is
 };
 
 class Data {
@@ -45,8 +47,10 @@ public:
     void AddPoint();
     // Sets the errors of the point at the cursor (kNoError: none).
     void SetErrors(double sy, double sx);
-    // Takes the point at the cursor into the fit, or leaves it out.
+    // Takes the point at the cursor into the fit, or leaves it out; either way it is no longer fresh.
     void SetIn(bool in);
+    // Marks the point at the cursor as just added: out of the fit until something is typed into it.
+    void SetFresh();
     // How many points have a y error, and an x error, of their own; how many are left out of the fit.
     std::int32_t WithSy() const { return withSy_; }
     std::int32_t WithSx() const { return withSx_; }
@@ -72,6 +76,9 @@ public:
     // The points at the given positions (ascending, each from 1 to mn): point i of the columns
     // is that of positions[i]. One walk along the chain, however few are asked for.
     void ValuesAt(const std::vector<std::int32_t>& positions, Columns& into) const;
+    // Takes the point at positions[i] (ascending, each from 1 to mn) into the fit when in[i],
+    // else leaves it out; the cursor stays. One walk along the chain.
+    void SetInAt(const std::vector<std::int32_t>& positions, const std::vector<bool>& in);
     // Inserts the points at positions after + 1, after + 2, ... (0 <= after <= mn) and puts the
     // cursor on the last of them; one walk along the chain.
     void InsertAfter(std::int32_t after, const Columns& points);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "data/text/FitChoiceText.h"
 #include "data/text/NumberText.h"
 #include "data/text/TableReader.h"
 #include "data/text/TableSniffer.h"
@@ -153,6 +154,8 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
     appendComment(head, "x", sheet.xTitle);
     appendComment(head, "y", sheet.yTitle);
     appendLook(head, sheet.look);
+    appendComment(head, "out", FitChoiceText::WritePositions(sheet.in));
+    appendComment(head, "range", FitChoiceText::WriteRange(sheet.range));
     head += header(sheet, separator);
     if (!sink(head)) return false;
     const std::size_t rows = std::min(sheet.x.size(), sheet.y.size());
@@ -176,7 +179,9 @@ std::string Write(const Sheet& sheet, char separator) {
 }
 
 std::string WriteRows(const Sheet& rows) {
-    std::string out = header(rows, '\t');
+    std::string out;
+    appendComment(out, "out", FitChoiceText::WritePositions(rows.in));
+    out += header(rows, '\t');
     appendRows(out, rows, 0, std::min(rows.x.size(), rows.y.size()), '\t');
     return out;
 }

@@ -15,7 +15,9 @@
 // takes x and y from it; with no choice made, the first two columns of numbers.
 //  - "#" lines are comments wherever they stand; "# s0 = value" sets S0 (never below 0), and
 //    "# title = ...", "# x = ...", "# y = ..." name the plot and its axes (at most
-//    kLongestTitle characters each, the rest cut with a note);
+//    kLongestTitle characters each, the rest cut with a note); "# out = 3,7-9" leaves those
+//    points out of the fit and "# range = 1.5:10" fits only the points in that x range
+//    (FitChoiceText.h), both written only when they leave something out;
 //  - a line of the data block whose x or y is not a number is an error naming the text, the
 //    line and the field; a text with any error gives no points at all, unless the bad lines
 //    are asked to be skipped.
@@ -37,7 +39,8 @@ using Sink = std::function<bool(std::string_view piece)>;
 // The same text as Write, in pieces of about a megabyte, never whole in memory; the rows are
 // made into text by `threads` threads at once. False when the sink stopped it.
 bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads = 1);
-// Only the header and the points (their errors too, when they have any): rows for a spreadsheet.
+// Only the header and the points (their errors too, when they have any): rows for a spreadsheet,
+// after a "# out = " line when some of them are left out of the fit, so that they paste back so.
 std::string WriteRows(const Sheet& rows);
 
 // Reads text with the columns the sniffer suggests; `name` stands for it in the messages

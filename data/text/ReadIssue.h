@@ -32,6 +32,8 @@ struct Issue {
         notAStyle,      // `key` "value" is not report or classic; left out
         notASwitch,     // `key` "value" is not on or off; left out
         notAWidth,      // `key` "value" is not a width from 40 to 400 mm; left out
+        notPositions,   // `key` "value" is not a list of point positions such as 3,7-9; left out
+        notARange,      // `key` "value" is not a range of x such as 1.5:10; left out
         lastLineCut,    // the last line is incomplete and was left out
         titleCut,       // the title was cut to its first `count` characters
         withoutX,       // `count` rows without x were left out
@@ -56,6 +58,7 @@ inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::notANumber, Issue::Code::notFinite,  Issue::Code::outOfRange, Issue::Code::negativeError, Issue::Code::fieldMissing,
     Issue::Code::oneField,   Issue::Code::openQuote,  Issue::Code::s0NotANumber, Issue::Code::s0Negative, Issue::Code::tooManyPoints,
     Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
-    Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber, Issue::Code::nulBytes};
+    Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber, Issue::Code::nulBytes,
+    Issue::Code::notPositions, Issue::Code::notARange};
 
 }  // namespace PointsText

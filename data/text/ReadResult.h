@@ -30,6 +30,9 @@ struct Result {
     bool incompleteLastLine = false;         // the text ends inside a line, which was left out
     std::vector<std::size_t> columnNumbers;  // when counted: rows with a number, column by column
     std::vector<Issue> notes;                // what was changed on the way ("the title was cut ...")
+    // A "# out" or "# range" came after points had gone to the options' `take`, which took
+    // them without it.
+    bool choiceAfterTaken = false;
 
     // The runs of rows of the block's shape, one after another with other lines between: the
     // regions of a scan, chromatograms, or a run cut by a line of text ("sensor reset").

@@ -68,9 +68,11 @@ void ResultBuilder::Keep(double x, double y, double sy, double sx) {
 
 void ResultBuilder::Pass() {
     PointsText::Sheet& sheet = result_.sheet;
+    sheet.in = FitChoiceText::Flags(leftOut_, taken_, sheet.x.size());
     take_(sheet);
     taken_ += sheet.x.size();
     for (std::vector<double>* column : {&sheet.x, &sheet.y, &sheet.sy, &sheet.sx}) column->clear();
+    sheet.in.clear();
 }
 
 void ResultBuilder::Note(PointsText::Issue issue, std::size_t line) {
@@ -109,6 +111,7 @@ void ResultBuilder::Finish(std::size_t contentLines, std::size_t lastContent, st
     }
     if (result_.cancelled || (!result_.ok() && !skipBadLines_)) result_.sheet = PointsText::Sheet{};
     else if (take_ && !result_.sheet.x.empty()) Pass();
+    else if (!take_) result_.sheet.in = FitChoiceText::Flags(leftOut_, 0, result_.sheet.Size());
     // A column of errors that gives none is no column.
     for (std::vector<double>* errors : {&result_.sheet.sy, &result_.sheet.sx})
         if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();

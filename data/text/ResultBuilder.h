@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/text/FitChoiceText.h"
 #include "data/text/ReadResult.h"
 #include "data/text/TextTable.h"
 
@@ -26,7 +27,7 @@ public:
     };
 
     // Takes the points a batch at a time, where `take` is given (TableReader.h).
-    using Take = std::function<void(const VellData::Columns& batch)>;
+    using Take = std::function<void(const PointsText::Sheet& batch)>;
 
     ResultBuilder(const TextTable::Format& format, TextTable::Choice choice, std::string_view name, bool skipBadLines, Take take = {});
 
@@ -53,6 +54,10 @@ public:
     // had only it), more than a list holds; and no points at all where they may not be kept.
     // The NUL bytes passed over are told in a note.
     void Finish(std::size_t contentLines, std::size_t lastContent, std::size_t nulBytes);
+    // The points at these positions, as read from 1, are left out of the fit ("# out = 3,7-9").
+    void LeaveOut(std::vector<FitChoiceText::Run> runs) { leftOut_ = std::move(runs); }
+    // How many points went to `take` so far.
+    std::size_t Passed() const { return taken_; }
 
     // Positions are 32-bit; the list keeps one position above the last point for its head.
     static constexpr std::size_t kMostPoints = 2147483647 - 1;
@@ -70,6 +75,7 @@ private:
     Take take_;
     std::size_t taken_ = 0;
     std::size_t withoutX_ = 0, withoutY_ = 0;
+    std::vector<FitChoiceText::Run> leftOut_;
     PointsText::Result result_;
 };
 

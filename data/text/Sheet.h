@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/points/Columns.h"
+#include "data/points/FitRange.h"
 
 namespace PointsText {
 
@@ -19,9 +20,10 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-// The points with S0, the titles and the look.
+// The points with S0, the x range of the fit, the titles and the look.
 struct Sheet : VellData::Columns {
     std::optional<double> s0;
+    VellData::FitRange range;           // "# range = 1.5:10"; the points left out are the columns' `in`
     std::string title, xTitle, yTitle;  // empty when not given
     std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
 };

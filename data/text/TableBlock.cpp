@@ -90,6 +90,7 @@ const PointsText::Result& Block::Take(TextTable::Choice choice) {
     result.sheet.xTitle = first_.sheet.xTitle;
     result.sheet.yTitle = first_.sheet.yTitle;
     result.sheet.look = first_.sheet.look;
+    result.sheet.range = first_.sheet.range;
     result.linesBefore = first_.linesBefore;
     result.linesAfter = first_.linesAfter;
     result.foreignComments = first_.foreignComments;
@@ -97,6 +98,8 @@ const PointsText::Result& Block::Take(TextTable::Choice choice) {
     result.table = first_.table;
     result.columnNumbers = first_.columnNumbers;
     built.Finish(scan_.contentLines, scan_.lastContent, scan_.nulBytes);
+    // The points the text leaves out, as the first reading found them where this one has as many.
+    if (first_.sheet.in.size() == result.sheet.Size()) result.sheet.in = first_.sheet.in;
     taken_ = std::move(result);
     return taken_;
 }

@@ -290,7 +290,8 @@ private:
         else built_.Note(std::move(issue), line);
     }
 
-    // "# key = value" for the keys s0, title, x and y; any other comment says nothing.
+    // "# key = value" for the keys s0, title, x, y, out, range and the look's; any other comment
+    // says nothing.
     void Comment(std::string_view body, std::size_t line) {
         const std::size_t equals = body.find('=');
         const std::string_view key = TextTable::Trim(body.substr(0, equals));
@@ -315,11 +316,38 @@ private:
             sheet.xTitle = Title(value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "y")) {
             sheet.yTitle = Title(value, line);
+        } else if (equals != std::string_view::npos && FitChoice(key, value, line)) {
+            // taken
         } else if (equals != std::string_view::npos && LookSetting(key, value, line)) {
             // taken
         } else if (!EqualsIgnoringCase(TextTable::Trim(body), "vell points")) {
             ++result_.foreignComments;
         }
+    }
+
+    // "# out = 3,7-9" and "# range = 1.5:10"; a malformed value is left out with a note.
+    bool FitChoice(std::string_view key, std::string_view value, std::size_t line) {
+        const bool out = EqualsIgnoringCase(key, "out");
+        if (!out && !EqualsIgnoringCase(key, "range")) return false;
+        if (built_.Passed() > 0) result_.choiceAfterTaken = true;
+        if (out) {
+            if (auto runs = FitChoiceText::ReadPositions(value)) built_.LeaveOut(std::move(*runs));
+            else Ignored(Code::notPositions, key, value, line);
+        } else if (auto range = FitChoiceText::ReadRange(value)) {
+            result_.sheet.range = *range;
+        } else {
+            Ignored(Code::notARange, key, value, line);
+        }
+        return true;
+    }
+
+    // A setting whose value is not one it takes, left out with a note.
+    void Ignored(Code code, std::string_view key, std::string_view value, std::size_t line) {
+        PointsText::Issue issue;
+        issue.code = code;
+        issue.key = std::string(key);
+        issue.value = TableFields::Shown(value);
+        CommentIssue(std::move(issue), line, false);
     }
 
     // "# style = report|classic", "# line|legend|band|residuals = on|off", "# width = mm"; a value
@@ -330,11 +358,7 @@ private:
         // The look read so far, made when the first setting of it comes.
         auto look = [&]() -> PointsText::Look& { return result_.sheet.look ? *result_.sheet.look : result_.sheet.look.emplace(); };
         auto ignored = [&](Code code) {
-            PointsText::Issue issue;
-            issue.code = code;
-            issue.key = std::string(key);
-            issue.value = TableFields::Shown(value);
-            CommentIssue(std::move(issue), line, false);
+            Ignored(code, key, value, line);
             return true;
         };
         if (EqualsIgnoringCase(key, "style")) {

@@ -58,7 +58,7 @@ struct Options {
     // Takes the points a batch at a time as they are read (x, y and the columns of errors
     // chosen), instead of the result's sheet keeping them: for a reader that sums them and need
     // not hold them all. Points taken count only when the result is ok.
-    std::function<void(const VellData::Columns& batch)> take;
+    std::function<void(const PointsText::Sheet& batch)> take;
 };
 
 PointsText::Result Read(const TextEncoding::Decoded& text, const TextTable::Format& format, TextTable::Choice choice,

@@ -1,5 +1,6 @@
-// The points with their error bars, the fitted line and the current point.
+// The points with their error bars, the fitted line, the current point and the fit's range.
 
+#include <algorithm>
 #include <limits>
 
 #include "plot/FramePosition.h"
@@ -9,6 +10,10 @@ namespace VellPlot {
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr Ports::Color kOutGrey = 0x909090;                   // a point out of the fit
+constexpr Ports::Color kRangeShade = 0xFAF0E6;                // the fit's range: a light blue
+constexpr Ports::Color kRangeBracket = 0xAA6E46;              // and its ends, a darker one
+constexpr std::int32_t kOutline = 7200;                       // a hollow marker's outline, 0.2 mm
 }  // namespace
 
 // The colour comes before the thickness, the reverse of the frame's own line operation.
@@ -19,8 +24,16 @@ void View::DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, dou
 void View::DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q, Ports::Color col) const {
     const double x = q.x, y = q.y;
     const double xi = m.x.Map(x), yi = m.y.Map(y);
-    f.DrawRect(clampToFrame(xi - kHalfMarker), clampToFrame(yi - kHalfMarker), clampToFrame(xi + kHalfMarker),
-               clampToFrame(yi + kHalfMarker), Ports::fill, col);
+    const std::int32_t l = clampToFrame(xi - kHalfMarker), t = clampToFrame(yi - kHalfMarker), r = clampToFrame(xi + kHalfMarker),
+                       b = clampToFrame(yi + kHalfMarker);
+    const bool fitted = Fitted(q);
+    // Out of the fit: hollow and grey (the current point keeps its red), crossed when left out by hand.
+    if (!fitted && col == Ports::black) col = kOutGrey;
+    f.DrawRect(l, t, r, b, fitted ? Ports::fill : kOutline, col);
+    if (!q.in) {
+        f.DrawLine(l, t, r, b, kOutline, col);
+        f.DrawLine(l, b, r, t, kOutline, col);
+    }
     // The point's own y error, else S0.
     const double sy = VellData::Given(q.sy) ? q.sy : s0;
     DrawLine(f, m, x, y - sy, x, y + sy, col, kBarThickness);
@@ -34,6 +47,22 @@ void View::DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q
     DrawLine(f, m, x - sx, y, x + sx, y, col, kBarThickness);
     DrawLine(f, m, x - sx, y - halfCapUp, x - sx, y + halfCapUp, col, kBarThickness);
     DrawLine(f, m, x + sx, y - halfCapUp, x + sx, y + halfCapUp, col, kBarThickness);
+}
+
+void View::DrawFitRange(Views::Frame& f, const Mapping& m, const Ranges& r) const {
+    if (fitRange.Whole()) return;
+    const std::int32_t top = m.y.Map(r.ymax), bottom = m.y.Map(r.ymin);
+    if (const double from = std::max(fitRange.from, r.xmin), to = std::min(fitRange.to, r.xmax); from <= to)
+        f.DrawRect(m.x.Map(from), top, m.x.Map(to), bottom, Ports::fill, kRangeShade);
+    // Each end in view as a bracket opening towards the range: "[" at its start, "]" at its end.
+    auto bracket = [&](double x, std::int32_t inward) {
+        if (!(x >= r.xmin && x <= r.xmax)) return;
+        const std::int32_t at = m.x.Map(x);
+        f.DrawLine(at, top, at, bottom, kBarThickness, kRangeBracket);
+        for (const std::int32_t y : {top, bottom}) f.DrawLine(at, y, at + inward * Ports::mm, y, kBarThickness, kRangeBracket);
+    };
+    bracket(fitRange.from, 1);
+    bracket(fitRange.to, -1);
 }
 
 void View::DrawData(Views::Frame& f, const Layout& lay) const {

@@ -55,6 +55,7 @@ void View::Paint(Views::Frame& f, const Layout& lay) {
         // A range too wide for a double (xmin -1E308, xmax 1E308) has no scale to draw with.
         f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : the range is too wide to draw ")), *font);
     } else {
+        DrawFitRange(f, lay.main, r);
         DrawGrid(f, lay);
         DrawData(f, lay);
         DrawNums(f, lay);
@@ -167,7 +168,10 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     if (!velldraw) return;
     const std::string results = said(QT_TRANSLATE_NOOP("Plot", "VELL results"));
     const std::string name = FitName();
-    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, name.empty() ? results + " :" : results + " (" + name + ") :", *font);
+    // Points out of the fit are counted in the heading, which is as it always was without them.
+    std::string heading = name.empty() ? results : results + " (" + name + ")";
+    if (SomeOut()) heading += ", " + PointCount();
+    f.DrawString(Ports::mm, kChartBottom + size, Ports::black, heading + " :", *font);
     // Results below 1e-50 show as 0.
     const std::string error = said(QT_TRANSLATE_NOOP("Plot", " error = "));
     f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(zeroedIfTiny(a)) + error + resultText(zeroedIfTiny(sa)), *font);

@@ -45,7 +45,7 @@ std::string significant(double v, int digits, bool zeros = false) {
 std::vector<std::string> View::LegendLines() const {
     const std::string name = FitName();
     std::vector<std::string> lines{name.empty() ? "y = A·x + B" : "y = A·x + B, " + name};
-    const std::string n = "N = " + std::to_string(fit.n);
+    const std::string n = PointCount();
     if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
     auto result = [&](const char* name, double value, double error) {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
@@ -93,13 +93,15 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     }
     // The points under a mapping, each at y − (lean·x + shift), counted under the legend's
     // places on the way when asked.
-    auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted) {
+    auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted, bool residual) {
         if (marked)
             marked->Draw(f);
         else if (d.mn > denseAbove)
             DrawDenseErrors(f, m, lean, shift, counted);
         else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+                // A point out of the fit has no residual.
+                if (residual && !Fitted(*q)) continue;
                 VellData::Point at = *q;
                 at.y = q->y - (lean * q->x + shift);
                 DrawPoint(f, m, at, Ports::black);
@@ -109,9 +111,10 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
 
     // The plot area: band, grid, points, line.
     f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
+    DrawFitRange(f, main, r);
     if (band && fitted) DrawBand(f, layout);
     gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
-    points(main, mainMarks, 0, 0, under);
+    points(main, mainMarks, 0, 0, under, false);
     if (line && fitted) DrawLine(f, main, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, main, *d.p, Ports::red);
     f.Unclip();
@@ -121,7 +124,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
         gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
         DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
-        if (fitted) points(strip, stripMarks, a, b, nullptr);
+        if (fitted) points(strip, stripMarks, a, b, nullptr, true);
         f.Unclip();
         f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
         for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, layout, lay.r.Label(i), strip.y.Map(lay.r.At(i)));
