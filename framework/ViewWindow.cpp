@@ -1,6 +1,9 @@
 #include "framework/ViewWindow.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QLoggingCategory>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/Host.h"
 #include "framework/PainterFrame.h"
 #include "framework/Pictures.h"
 
@@ -32,6 +36,7 @@ ViewWindow::ViewWindow(std::shared_ptr<Views::View> view, QWidget* parent) : QWi
     setAttribute(Qt::WA_OpaquePaintEvent);
     FitToView();
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
 }
 
 void ViewWindow::FitToView() {
@@ -83,7 +88,104 @@ void ViewWindow::paintEvent(QPaintEvent*) {
 
 void ViewWindow::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) CopyToClipboard();
-    else QWidget::keyPressEvent(event);
+    else if (!HandKey(event, false)) QWidget::keyPressEvent(event);
+}
+
+void ViewWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!HandKey(event, true)) QWidget::keyReleaseEvent(event);
+}
+
+namespace {
+
+Views::Input::Button buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return Views::Input::left;
+        case Qt::RightButton: return Views::Input::right;
+        case Qt::MiddleButton: return Views::Input::middle;
+        default: return Views::Input::none;
+    }
+}
+
+Views::Input::Button heldOf(Qt::MouseButtons held) {
+    if (held & Qt::LeftButton) return Views::Input::left;
+    if (held & Qt::RightButton) return Views::Input::right;
+    if (held & Qt::MiddleButton) return Views::Input::middle;
+    return Views::Input::none;
+}
+
+Views::Input mouse(Views::Input::Kind kind, const QMouseEvent& e) {
+    Views::Input in;
+    in.kind = kind;
+    in.button = kind == Views::Input::move ? heldOf(e.buttons()) : buttonOf(e.button());
+    in.shift = e.modifiers() & Qt::ShiftModifier;
+    in.control = e.modifiers() & Qt::ControlModifier;
+    return in;
+}
+
+}  // namespace
+
+bool ViewWindow::Hand(Views::Input input, QPointF at) {
+    // Window pixels to the view's units, as the painting maps them the other way.
+    input.x = static_cast<std::int32_t>(std::lround(at.x() * 25.4 * Ports::mm / logicalDpiX()));
+    input.y = static_cast<std::int32_t>(std::lround(at.y() * 25.4 * Ports::mm / logicalDpiY()));
+    const Views::Reply reply = Views::HandleInput(*view_, input);
+    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::CrossCursor, Qt::SizeHorCursor, Qt::PointingHandCursor};
+    setCursor(shapes[reply.pointer]);
+    if (input.kind == Views::Input::move || input.kind == Views::Input::wheel) {
+        const QString tip = QString::fromStdString(reply.tip);
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(mapToGlobal(at.toPoint()), tip, this);
+        if (tip != shownTip_) Host::ShowStatus(tip);
+        shownTip_ = tip;
+    }
+    return reply.taken;
+}
+
+bool ViewWindow::HandKey(QKeyEvent* event, bool released) {
+    Views::Input in;
+    in.kind = Views::Input::key;
+    in.released = released;
+    in.shift = event->modifiers() & Qt::ShiftModifier;
+    in.control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_Escape: in.keyPressed = Views::Input::escape; break;
+        case Qt::Key_Home: in.keyPressed = Views::Input::home; break;
+        case Qt::Key_Space: in.keyPressed = Views::Input::space; break;
+        default:
+            if (event->matches(QKeySequence::ZoomIn) || (in.control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)))
+                in.keyPressed = Views::Input::zoomIn;
+            else if (event->matches(QKeySequence::ZoomOut) || (in.control && event->key() == Qt::Key_Minus))
+                in.keyPressed = Views::Input::zoomOut;
+            else return false;
+    }
+    if (event->isAutoRepeat() && in.keyPressed == Views::Input::space) return true;
+    return Hand(in, mapFromGlobal(QCursor::pos()));
+}
+
+void ViewWindow::mousePressEvent(QMouseEvent* event) {
+    if (!Hand(mouse(Views::Input::press, *event), event->position())) QWidget::mousePressEvent(event);
+}
+
+void ViewWindow::mouseMoveEvent(QMouseEvent* event) { Hand(mouse(Views::Input::move, *event), event->position()); }
+
+void ViewWindow::mouseReleaseEvent(QMouseEvent* event) { Hand(mouse(Views::Input::release, *event), event->position()); }
+
+void ViewWindow::mouseDoubleClickEvent(QMouseEvent* event) { Hand(mouse(Views::Input::doubleClick, *event), event->position()); }
+
+void ViewWindow::wheelEvent(QWheelEvent* event) {
+    Views::Input in;
+    in.kind = Views::Input::wheel;
+    in.steps = event->angleDelta().y() / 120.0;
+    in.shift = event->modifiers() & Qt::ShiftModifier;
+    in.control = event->modifiers() & Qt::ControlModifier;
+    if (!Hand(in, event->position())) QWidget::wheelEvent(event);
+}
+
+void ViewWindow::leaveEvent(QEvent* event) {
+    Views::Input in;
+    in.kind = Views::Input::leave;
+    Hand(in, QPointF());
+    QWidget::leaveEvent(event);
 }
 
 void ViewWindow::CopyToClipboard() {

@@ -22,13 +22,25 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // The standard Copy key puts a picture of the view on the clipboard.
+    // The standard Copy key puts a picture of the view on the clipboard; other keys, the mouse
+    // and the wheel go to the view's handler of input (Views::OnInput).
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void CopyToClipboard();
+    // Hands the input to the view's handler and shows its reply; whether it was taken.
+    bool Hand(Views::Input input, QPointF at);
+    bool HandKey(QKeyEvent* event, bool released);
     // Sizes the window to the view, whose size may have changed.
     void FitToView();
 
     std::shared_ptr<Views::View> view_;
+    QString shownTip_;  // in the status bar
 };

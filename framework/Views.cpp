@@ -1,6 +1,7 @@
 #include "framework/Views.h"
 
 #include <exception>
+#include <map>
 #include <utility>
 
 #include "framework/Trap.h"
@@ -12,7 +13,8 @@ bool IsPrinterFrame(const Frame& f) { return f.PaintsToPrinter(); }
 
 namespace {
 std::shared_ptr<View> deposited;
-}
+std::map<const View*, std::function<Reply(const Input&)>> inputHandlers;
+}  // namespace
 
 void Deposit(std::shared_ptr<View> v) { deposited = std::move(v); }
 
@@ -27,6 +29,20 @@ void Update(View& v, bool) { ViewWindow::RepaintAll(v); }
 void RevalidateView(View& v) {
     ViewPainting::Clear(v);
     ViewWindow::RepaintAll(v);
+}
+
+void OnInput(const View& v, std::function<Reply(const Input&)> handler) { inputHandlers[&v] = std::move(handler); }
+
+Reply HandleInput(const View& v, const Input& input) {
+    const auto handler = inputHandlers.find(&v);
+    if (handler == inputHandlers.end()) return {};
+    // A fault of the handler is reported, never let through the event loop.
+    try {
+        return handler->second(input);
+    } catch (const std::exception& e) {
+        Trap::Report(e.what());
+    }
+    return {};
 }
 
 std::shared_ptr<View> CopyOf(const View& v) {

@@ -2,7 +2,9 @@
 // Views: objects that paint themselves into frames and answer questions about themselves.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "framework/Ports.h"
 #include "framework/Properties.h"
@@ -46,6 +48,32 @@ void RevalidateView(View& v);
 void Deposit(std::shared_ptr<View> v);
 // The view last deposited, taken out of the framework's hands (nullptr when there is none).
 std::shared_ptr<View> TakeDeposited();
+
+// What the mouse and the keyboard do in a window showing a view, at a place in the view's
+// universal units.
+struct Input {
+    enum Kind { press, move, release, doubleClick, wheel, leave, key };
+    enum Button { none, left, right, middle };
+    enum Key { otherKey, escape, home, zoomIn, zoomOut, space };
+    Kind kind = move;
+    std::int32_t x = 0, y = 0;
+    Button button = none;   // pressed or released; for a move, the one held (left before the others)
+    bool shift = false, control = false;
+    double steps = 0;       // of a wheel: notches, positive away from the user
+    Key keyPressed = otherKey;
+    bool released = false;  // of a key: let go
+};
+// What a handler of input asks of the window: a text for a tooltip and the status bar (empty:
+// none), and whether it took the input (a key it did not take goes on).
+struct Reply {
+    std::string tip;
+    bool taken = false;
+    enum Pointer { arrow, cross, across, hand } pointer = arrow;
+};
+// Hands the input of every window showing v to `handler`, in place of none.
+void OnInput(const View& v, std::function<Reply(const Input&)> handler);
+// The reply of v's handler to the input; nothing taken when v has none.
+Reply HandleInput(const View& v, const Input& input);
 
 // The framework's copy of v: NewEmpty, then CopyFromSimpleView.
 std::shared_ptr<View> CopyOf(const View& v);

@@ -2,6 +2,8 @@
 
 #include "plot/VellPlot.h"
 
+#include <cmath>
+
 #include "framework/Language.h"
 #include "framework/Printing.h"
 #include "framework/StdCmds.h"
@@ -77,6 +79,36 @@ std::string View::PointCount() const {
     for (const auto& [mark, count] : {std::pair<const char*, std::int64_t>{"%1", fit.n}, {"%2", data->mn}})
         if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(count));
     return text;
+}
+
+Area View::PlotArea(const Layout& lay) const {
+    if (report) return lay.report.main;
+    return {lay.xf, lay.plotTop, kPlotRight, kChartBottom - lay.yf};
+}
+
+Area View::StripArea(const Layout& lay) const { return report && residuals ? lay.report.strip : Area{}; }
+
+std::int32_t View::PointAt(const Layout& lay, std::int32_t x, std::int32_t y, std::int32_t reach) const {
+    const Area strip = StripArea(lay);
+    const bool onStrip = strip.Height() > 0 && y >= strip.t && y <= strip.b && std::isfinite(a) && std::isfinite(b);
+    const Mapping m = onStrip ? lay.Strip() : lay.main;
+    std::int32_t found = 0, pos = data->mn;
+    double nearest = static_cast<double>(reach) * reach;
+    // The chain runs from the highest position down: of points as near, the lowest is found.
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next, --pos) {
+        if (onStrip && !Fitted(*q)) continue;
+        const double dx = m.x.Map(q->x) - static_cast<double>(x), dy = m.y.Map(onStrip ? q->y - (a * q->x + b) : q->y) - static_cast<double>(y);
+        if (const double d = dx * dx + dy * dy; d <= nearest) nearest = d, found = pos;
+    }
+    return found;
+}
+
+void View::ShowRanges(double xFrom, double xTo, double yFrom, double yTo) {
+    au = false;
+    xmin = xFrom, xmax = xTo, ymin = yFrom, ymax = yTo;
+    // As the automatic ranges have them: grid lines a twelfth of the range apart, numbers a quarter.
+    xd = (xmax - xmin) / 12, yd = (ymax - ymin) / 12;
+    xnd = (xmax - xmin) / 4, ynd = (ymax - ymin) / 4;
 }
 
 void View::HandlePropMsg(Properties::Message& msg) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,20 @@ public:
     // The ranges of the points, each widened by a tenth of itself at each end, with the grid
     // spacings: the automatic ones, into r.
     void SetMaxMin(Ranges& r) const;
+
+    // Where the points of a paint with the layout stand: the plot area, and the residuals' strip
+    // (empty without it).
+    Area PlotArea(const Layout& lay) const;
+    Area StripArea(const Layout& lay) const;
+    // The position of the point whose marker's middle lies nearest to (x, y), in universal
+    // units, and no farther than `reach`; on the residuals' strip, of the residual there (a
+    // point out of the fit has none). 0 for none.
+    std::int32_t PointAt(const Layout& lay, std::int32_t x, std::int32_t y, std::int32_t reach) const;
+    // Shows these ranges, with grid and number spacings as automatic scaling would give them
+    // for them; scaling is no longer automatic.
+    void ShowRanges(double xFrom, double xTo, double yFrom, double yTo);
+    // A rectangle being dragged out on the screen, drawn over the plot there; none on paper.
+    std::optional<Area> rubber;
 
     // The room a title takes across or up the view: a font size and 1 mm.
     std::int32_t TitleBand() const;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -17,6 +19,8 @@
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/StdCmds.h"
+#include "framework/ViewWindow.h"
+#include "tests/Lists.h"
 #include "tests/RecordingFrame.h"
 
 namespace {
@@ -47,6 +51,30 @@ std::vector<Call> paintPlot() {
     VellMain::view->Restore(f, 0, 0, 0, 0);
     return f.calls;
 }
+
+// The plot's window, and the place in it of a point given in data units.
+ViewWindow* plotWindow() { return ViewWindow::Showing(*VellMain::view); }
+QPoint placeOf(double x, double y, bool onStrip = false) {
+    const VellPlot::Layout lay = VellMain::view->LayOut();
+    const VellPlot::Mapping m = onStrip ? lay.Strip() : lay.main;
+    const double perUnitX = plotWindow()->logicalDpiX() / (25.4 * Ports::mm), perUnitY = plotWindow()->logicalDpiY() / (25.4 * Ports::mm);
+    return QPoint(static_cast<int>(std::lround(m.x.Map(x) * perUnitX)), static_cast<int>(std::lround(m.y.Map(y) * perUnitY)));
+}
+
+// A drag across the plot with a button held, as a hand makes it: pressed, moved on the way, let go.
+void drag(QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* w = plotWindow();
+    QTest::mousePress(w, button, modifiers, from);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + (to - from) * step / 4), w->mapToGlobal(QPointF(from + (to - from) * step / 4)), Qt::NoButton,
+                         button, modifiers);
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, button, modifiers, to);
+}
+
+// Each point's flag in the document, by position.
+std::vector<bool> flags() { return flagsOf(Document::The().Points()); }
 
 bool hasLegend(const std::vector<Call>& calls) {
     return std::any_of(calls.begin(), calls.end(), [](const Call& c) { return c.text == "VELL results :"; });
@@ -340,6 +368,99 @@ private slots:
         QCOMPARE(Document::The().FitCount(), fits);
         type(pointsField("VellMain.out.s0"), "3");
         QCOMPARE(Document::The().FitCount(), fits + 1);
+    }
+
+    // A click on a point or on its residual leaves it out of the fit and brings it back; a drag
+    // with the right button or Shift sets the fit's range, its bracket drags an end, Escape and
+    // a double click clear it; each is one undo step.
+    void theMouseChoosesWhatIsFitted() {
+        reset();
+        Document::The().SetRange(0, {});
+        enter({{"1", "2.1"}, {"2", "3.9"}, {"3", "6.2"}, {"4", "7.8"}, {"5", "10.1"}, {"6", "30"}});
+        Document::The().SetIn(0, {1}, {true});
+        paintPlot();
+        const int steps = Undo::Stack().count();
+        QTest::mouseClick(plotWindow(), Qt::LeftButton, Qt::NoModifier, placeOf(6, 30));
+        QCOMPARE(flags(), (std::vector<bool>{true, true, true, true, true, false}));
+        QCOMPARE(Document::The().Current().result.n, 5);
+        QTest::mouseClick(plotWindow(), Qt::LeftButton, Qt::NoModifier, placeOf(6, 30));
+        QCOMPARE(flags(), std::vector<bool>(6, true));
+        QTest::mouseClick(plotWindow(), Qt::LeftButton, Qt::NoModifier, placeOf(3.5, 20));  // no point there
+        QCOMPARE(flags(), std::vector<bool>(6, true));
+
+        // On the residuals' strip of the report look: the residual of point 2.
+        PointsText::Look look = Document::The().GetLook();
+        look.report = look.residuals = true;
+        Document::The().SetLook(look);
+        const double a = VellMain::out.a, b = VellMain::out.b;
+        QTest::mouseClick(plotWindow(), Qt::LeftButton, Qt::NoModifier, placeOf(2, 3.9 - (a * 2 + b), true));
+        QCOMPARE(flags(), (std::vector<bool>{true, false, true, true, true, true}));
+        Document::The().SetLook({});
+        QCOMPARE(Undo::Stack().count(), steps + 3);
+        Undo::Stack().undo();
+
+        // The range: dragged with the right button, then with Shift, then its end dragged.
+        drag(placeOf(1.5, 5), placeOf(5.5, 5), Qt::RightButton);
+        const VellData::FitRange dragged = Document::The().Current().range;
+        QVERIFY2(std::fabs(dragged.from - 1.5) < 0.05 && std::fabs(dragged.to - 5.5) < 0.05, qPrintable(QString::number(dragged.from)));
+        QCOMPARE(Document::The().Current().result.n, 4);
+        QCOMPARE(VellMain::view->fitRange, dragged);
+        drag(placeOf(0.7, 5), placeOf(4.5, 5), Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(Document::The().Current().result.n, 4);
+        QVERIFY(Document::The().Current().range.from < 1);
+        drag(placeOf(Document::The().Current().range.to, 5), placeOf(6.5, 5), Qt::LeftButton);
+        QCOMPARE(Document::The().Current().result.n, 6);
+        QVERIFY(Document::The().Current().range.to > 6);
+        QTest::mouseDClick(plotWindow(), Qt::LeftButton, Qt::NoModifier, placeOf(3.5, 5));
+        QVERIFY(Document::The().Current().range.Whole());
+        Undo::Stack().undo();
+        QVERIFY(!Document::The().Current().range.Whole());
+        plotWindow()->setFocus();
+        QTest::keyClick(plotWindow(), Qt::Key_Escape);
+        QVERIFY(Document::The().Current().range.Whole());
+        // Two clicks and three ranges; the double click's clearing, undone, gave way to Escape's.
+        QCOMPARE(Undo::Stack().count(), steps + 6);
+    }
+
+    // A drag with the left button zooms into its rectangle and the wheel about the pointer,
+    // the middle button pans, Home goes back to automatic scaling; the fit stays. The point
+    // under the pointer is read out in the status bar.
+    void theMouseZoomsPansAndReads() {
+        reset();
+        Document::The().SetRange(0, {});
+        enter({{"1", "2.1"}, {"2", "3.9"}, {"3", "6.2"}, {"4", "7.8"}, {"5", "10.1"}});
+        paintPlot();
+        const double a = VellMain::out.a;
+        drag(placeOf(1.5, 2), placeOf(3.5, 7), Qt::LeftButton);
+        QVERIFY(!VellMain::view->au);
+        QVERIFY2(std::fabs(VellMain::view->xmin - 1.5) < 0.05 && std::fabs(VellMain::view->xmax - 3.5) < 0.05, qPrintable(QString::number(VellMain::view->xmin)));
+        QVERIFY(std::fabs(VellMain::view->ymin - 2) < 0.1 && std::fabs(VellMain::view->ymax - 7) < 0.1);
+        QCOMPARE(optionsField("VellMain.view.xmin")->text().toDouble(), VellMain::view->xmin);
+        QCOMPARE(VellMain::out.a, a);
+        QCOMPARE(flags(), std::vector<bool>(5, true));
+        const double width = VellMain::view->xmax - VellMain::view->xmin;
+        QWheelEvent wheel(QPointF(placeOf(2.5, 4)), plotWindow()->mapToGlobal(QPointF(placeOf(2.5, 4))), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plotWindow(), &wheel);
+        paintPlot();
+        QVERIFY(VellMain::view->xmax - VellMain::view->xmin < width);
+        const double left = VellMain::view->xmin;
+        drag(placeOf(2.5, 4), placeOf(3, 4), Qt::MiddleButton);
+        paintPlot();
+        QVERIFY(VellMain::view->xmin < left);
+        plotWindow()->setFocus();
+        QTest::keyClick(plotWindow(), Qt::Key_Home);
+        paintPlot();
+        QVERIFY(VellMain::view->au);
+        QTest::keyClick(plotWindow(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(!VellMain::view->au);
+        QTest::keyClick(plotWindow(), Qt::Key_Home);
+        QCOMPARE(VellMain::out.a, a);
+
+        paintPlot();
+        QTest::mouseMove(plotWindow(), placeOf(3, 6.2));
+        QVERIFY2(Host::MainWindow()->statusBar()->currentMessage().contains(QStringLiteral("3: x = 3.0, y = 6.2")),
+                 qPrintable(Host::MainWindow()->statusBar()->currentMessage()));
     }
 
     // What changes in the document, from wherever, shows in the dialog and the plot.

@@ -23,6 +23,15 @@ inline std::shared_ptr<VellData::Data> listOf(const std::vector<std::pair<double
     return d;
 }
 
+// Each point's flag by position: in the fit or not.
+inline std::vector<bool> flagsOf(const VellData::Data& d) {
+    VellData::Columns c;
+    d.Values(c);
+    std::vector<bool> in = c.in;
+    in.resize(c.Size(), true);
+    return in;
+}
+
 
 // VellVell's fit with its sums, of a list's points and of points as columns.
 inline VellVell::Fit fitOf(const VellData::Data& d, double s0) { return VellVell::FitOf(FitPoints::ListPoints(d), s0); }

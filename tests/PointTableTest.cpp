@@ -34,6 +34,7 @@
 #include "framework/Host.h"
 #include "framework/Strings.h"
 #include "tests/Answer.h"
+#include "tests/Lists.h"
 
 namespace {
 
@@ -103,14 +104,8 @@ void choose(const char* label) {
     QFAIL(label);
 }
 
-// Each point's flag, in the fit or not, by position.
-std::vector<bool> flags() {
-    VellData::Columns c;
-    Document::The().Points().Values(c);
-    std::vector<bool> in = c.in;
-    in.resize(c.Size(), true);
-    return in;
-}
+// Each point's flag in the document, by position.
+std::vector<bool> flags() { return flagsOf(Document::The().Points()); }
 
 void press(const char* link) {
     QTest::mouseClick(Host::FindWindow(QStringLiteral("Points"))->findChild<QPushButton*>(QLatin1String(link)), Qt::LeftButton);

@@ -1277,6 +1277,21 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>Tr</name>
+    <message>
+        <source>Point %1: x = %2, y = %3</source>
+        <translation>Точка %1: x = %2, y = %3</translation>
+    </message>
+    <message>
+        <source> (left out of the fit)</source>
+        <translation> (исключена из подгонки)</translation>
+    </message>
+    <message>
+        <source> (outside the fit&apos;s range)</source>
+        <translation> (вне диапазона подгонки)</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>Edit Point %1</source>

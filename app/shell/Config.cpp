@@ -1,6 +1,7 @@
 #include "app/shell/Config.h"
 
 #include "app/document/VellMain.h"
+#include "app/points/PlotInput.h"
 #include "framework/Meta.h"
 
 namespace Config {
@@ -10,6 +11,7 @@ void Setup() {
     // clipboard formats of its own to register.
     VellMain::RegisterNames(Meta::Global());
     VellMain::Run();
+    PlotInput::Install();
 }
 
 }  // namespace Config

@@ -40,6 +40,7 @@ double zeroedIfTiny(double v) {
 void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
     const Layout lay = LayOut();
     Paint(f, lay);
+    if (rubber && !Views::IsPrinterFrame(f)) f.DrawRect(rubber->l, rubber->t, rubber->r, rubber->b, 0, Ports::red);
     if (afterPaint) afterPaint(lay);
 }
 
