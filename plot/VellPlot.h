@@ -42,6 +42,8 @@ public:
     // caps as wide as the marker.
     static constexpr std::int32_t kHalfMarker = 18000;
     static constexpr std::int32_t kBarThickness = 18000;
+    // A point out of the fit, its marker and its bars.
+    static constexpr Ports::Color kOutGrey = 0x909090;
 
     std::shared_ptr<VellData::Data> data;  // shared with the program, or the copy's own
     // The x range the fit takes its points from, shaded between two brackets when it is not the
@@ -104,12 +106,18 @@ public:
     std::function<void(const Layout&)> afterPaint;
     // The points, the fitted line and, on the screen, the current point.
     void DrawData(Views::Frame& f, const Layout& lay) const;
+    // Which points a pass over many of them paints: every one, those in the fit, those out of it.
+    enum class Which { all, fitted, out };
+    bool Takes(Which which, const VellData::Point& q) const { return which == Which::all || Fitted(q) == (which == Which::fitted); }
+    // Whether points out of the fit are to be painted apart from those in it.
+    bool Apart() const { return data->LeftOut() > 0 || !fitRange.Whole(); }
     // The points' markers, bars and caps as the device pixels they cover (many points).
-    void DrawDense(Views::Frame& f, const Mapping& m) const;
+    void DrawDense(Views::Frame& f, const Mapping& m, Which which = Which::all, Ports::Color col = Ports::black) const;
     // The same for points with errors of their own, whose bars differ from point to point.
     // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset); `corners`,
     // when given, counts the points under the legend's places on the way.
-    void DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean = 0, double offset = 0, CornerCount* corners = nullptr) const;
+    void DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean = 0, double offset = 0, CornerCount* corners = nullptr, Which which = Which::all,
+                         Ports::Color col = Ports::black) const;
     void DrawGrid(Views::Frame& f, const Layout& lay) const;
     // A segment between two points given in data units, mapped by m.
     void DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const;

@@ -377,6 +377,70 @@ TEST(PlotData, EachPointItsOwnBars) {
     EXPECT_EQ(paint(*plain), paint(*withNone));
 }
 
+// A point out of the fit is hollow and grey with grey bars, crossed when left out by hand; the
+// fit's range is a light shade between two brackets; the heading counts the points fitted. Many
+// points paint those out of the fit in grey, those in it in black.
+TEST(PlotData, PointsOutOfTheFit) {
+    auto v = viewOf({{0, 1}, {1, 3}, {2, 5}, {3, 7}}, 1);
+    v->s0 = 0.5;
+    v->data->SetPos(2);
+    v->data->SetIn(false);  // point 2, by hand
+    v->data->SetPos(1);
+    v->fitRange = {-1, 2.5};  // point 4 outside
+    v->fit.n = 2;
+    const auto calls = paint(*v, true);
+    auto marker = [&](double x, double y) {
+        const auto at = std::find_if(calls.begin(), calls.end(), [&](const Call& c) {
+            return c.op == Call::Rect && c.x0 + 18000 == mapX(*v, x) && c.y0 + 18000 == mapY(*v, y) && c.x1 - c.x0 == 36000;
+        });
+        return at == calls.end() ? Call{} : *at;
+    };
+    EXPECT_EQ(marker(0, 1).s, Ports::fill);
+    EXPECT_EQ(marker(0, 1).col, Ports::black);
+    for (const auto& [x, y] : {std::pair{1.0, 3.0}, {3.0, 7.0}}) {
+        EXPECT_NE(marker(x, y).s, Ports::fill) << "hollow at " << x;
+        EXPECT_EQ(marker(x, y).col, View::kOutGrey) << x;
+    }
+    const Call bar{Call::Line, mapX(*v, 1), mapY(*v, 2.5), mapX(*v, 1), mapY(*v, 3.5), 18000, View::kOutGrey, {}};
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), bar), 1) << "a grey bar";
+    auto crossed = [&](double x, double y) {
+        const Call m = marker(x, y);
+        return std::count(calls.begin(), calls.end(), Call{Call::Line, m.x0, m.y0, m.x1, m.y1, m.s, View::kOutGrey, {}}) == 1;
+    };
+    EXPECT_TRUE(crossed(1, 3)) << "left out by hand";
+    EXPECT_FALSE(crossed(3, 7)) << "outside the range only";
+    const auto shade = std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.op == Call::Rect && c.s == Ports::fill && c.x0 == v->xf; });
+    ASSERT_NE(shade, calls.end());
+    EXPECT_EQ(shade->x1, mapX(*v, 2.5));
+    EXPECT_LT(shade, std::find(calls.begin(), calls.end(), marker(0, 1))) << "under the points";
+    const long brackets = std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.op == Call::Line && c.x0 == mapX(*v, 2.5) && c.x1 == c.x0; });
+    EXPECT_EQ(brackets, 1) << "one end in view, the other open";
+    EXPECT_EQ(strings(calls, 3600000 + fontSize()), std::vector<std::string>{"VELL results, N = 2 of 4 :"});
+
+    // Many points: half outside the range, painted grey, the rest black, and nothing black
+    // beyond the range's end.
+    std::vector<std::pair<double, double>> many;
+    for (int i = 0; i < 6000; ++i) many.push_back({i / 1000.0, i / 500.0});
+    for (const bool errors : {false, true}) {
+        auto dense = viewOf(many);
+        if (errors) {
+            dense->data->SetPos(1);
+            dense->data->SetErrors(0.1, VellData::kNoError);
+        }
+        dense->fitRange = {-10, 3};
+        const auto denseCalls = paint(*dense, true);
+        std::int32_t blackRight = 0, greyLeft = std::numeric_limits<std::int32_t>::max();
+        for (const Call& c : denseCalls) {
+            if (c.op != Call::Rect || c.s != Ports::fill) continue;
+            if (c.col == Ports::black) blackRight = std::max(blackRight, c.x1);
+            if (c.col == View::kOutGrey) greyLeft = std::min(greyLeft, c.x0);
+        }
+        EXPECT_LE(blackRight, mapX(*dense, 3) + 2 * 18000) << "errors " << errors;
+        EXPECT_GE(greyLeft, mapX(*dense, 3) - 2 * 18000) << "errors " << errors;
+        EXPECT_LT(greyLeft, mapX(*dense, 5)) << "errors " << errors;
+    }
+}
+
 // Grid (with its zero lines), data, white bands, outlines, numbers, legend.
 TEST(PlotPaint, PaintingOrder) {
     auto v = viewOf({{0, 1}, {1, 3}, {2, 5}});

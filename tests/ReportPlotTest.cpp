@@ -215,6 +215,36 @@ TEST(ReportPlot, ResidualsStandInAStripOfTheirOwn) {
     EXPECT_TRUE(zeroLine);
 }
 
+// A point out of the fit has no residual, few points or many; the legend counts the points fitted.
+TEST(ReportPlot, PointsOutOfTheFitHaveNoResidual) {
+    for (const int count : {4, 6000}) {
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < count; ++i) points.push_back({i, i + (i % 2 ? 0.5 : -0.5)});
+        auto v = reportOf(points);
+        v->residuals = true;
+        v->data->SetPos(count);  // the last point, by hand
+        v->data->SetIn(false);
+        v->fitRange = {-1, count - 1.5};
+        v->ShowFit(CommonFit::Of(fitOf(*v->data, 0.01), 0.01), 0.01);
+        v->fit.n = count - 1;
+        const RecordingFrame f = paint(*v);
+        std::vector<Call> outlines;
+        std::int32_t stripRight = 0, greyRight = 0;
+        for (const Call& c : f.calls)
+            if (c.op == Call::Rect && c.s == 0) outlines.push_back(c);
+        ASSERT_GE(outlines.size(), 2u);
+        const Call& strip = outlines[0];
+        for (const Call& c : f.calls) {
+            if (c.op != Call::Rect || c.x1 - c.x0 > 100000) continue;  // markers, not areas
+            if (c.col == Ports::black && c.s == Ports::fill && c.y0 > strip.y0) stripRight = std::max(stripRight, c.x1);
+            if (c.col == View::kOutGrey) greyRight = std::max(greyRight, c.x1);
+        }
+        EXPECT_GT(greyRight, stripRight) << count << " points: the last has no residual";
+        EXPECT_GT(greyRight, 0) << count;
+        EXPECT_GT(baselineOf(f, "N = " + std::to_string(count - 1) + " of " + std::to_string(count)), 0) << count;
+    }
+}
+
 // Over random views at every width: each text inside the picture, no two texts
 // overlapping, and a text either in the legend or clear of the plot areas.
 TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {

@@ -10,7 +10,6 @@ namespace VellPlot {
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr Ports::Color kOutGrey = 0x909090;                   // a point out of the fit
 constexpr Ports::Color kRangeShade = 0xFAF0E6;                // the fit's range: a light blue
 constexpr Ports::Color kRangeBracket = 0xAA6E46;              // and its ends, a darker one
 constexpr std::int32_t kOutline = 7200;                       // a hollow marker's outline, 0.2 mm
@@ -71,9 +70,19 @@ void View::DrawData(Views::Frame& f, const Layout& lay) const {
     // on top; many go as the pixels they cover.
     const VellData::Data& d = *data;
     const Mapping& m = lay.main;
-    if (d.mn > denseAbove && d.AnyErrors()) DrawDenseErrors(f, m);
-    else if (d.mn > denseAbove) DrawDense(f, m);
-    else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ports::black);
+    if (d.mn > denseAbove) {
+        // Those out of the fit first, in grey, under those in it.
+        auto many = [&](Which which, Ports::Color col) {
+            if (d.AnyErrors()) DrawDenseErrors(f, m, 0, 0, nullptr, which, col);
+            else DrawDense(f, m, which, col);
+        };
+        if (Apart()) {
+            many(Which::out, kOutGrey);
+            many(Which::fitted, Ports::black);
+        } else {
+            many(Which::all, Ports::black);
+        }
+    } else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ports::black);
     const Ranges& r = lay.ranges;
     if (velldraw && a != kInf && b != kInf) DrawLine(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, kBarThickness);
     // On the screen the point the user is editing shows again, in red.

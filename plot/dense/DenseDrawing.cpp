@@ -75,7 +75,7 @@ void DenseMarks::Join(const DenseMarks& other) {
     counted_.Add(other.counted_.counts);
 }
 
-void DenseMarks::Draw(Views::Frame& f) const {
+void DenseMarks::Draw(Views::Frame& f, Ports::Color col) const {
     const double u = static_cast<double>(unit_), viewBottom = origin_ + static_cast<double>(tall_) * u;
     // The first pixel whose centre lies at or beyond v units, as devices fill rectangles.
     auto pixelAt = [&](double v) { return static_cast<std::int64_t>(std::floor((v - origin_) / u + 0.5)); };
@@ -116,7 +116,7 @@ void DenseMarks::Draw(Views::Frame& f) const {
     }
     markers.Rectangles([&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
         auto units = [&](std::int64_t pixel) { return static_cast<std::int32_t>((pixel - edge_) * unit_); };
-        f.DrawRect(units(l), units(t), units(r), units(b), Ports::fill, Ports::black);
+        f.DrawRect(units(l), units(t), units(r), units(b), Ports::fill, col);
     });
 
     // A line from (x0, y0) to (x1, y1), across or upright, `half` its thickness either side,
@@ -125,8 +125,7 @@ void DenseMarks::Draw(Views::Frame& f) const {
     auto line = [&](double x0, double y0, double x1, double y1, double half) {
         const double across = y0 == y1 ? half : 0, up = y0 == y1 ? 0 : half;
         if (markers.AllCovered(touchedFrom(x0 - up), touchedFrom(y0 - across), touchedTo(x1 + up), touchedTo(y1 + across))) return;
-        f.DrawLine(clampToFrame(x0), clampToFrame(y0), clampToFrame(x1), clampToFrame(y1), static_cast<std::int32_t>(std::lround(2 * half)),
-                   Ports::black);
+        f.DrawLine(clampToFrame(x0), clampToFrame(y0), clampToFrame(x1), clampToFrame(y1), static_cast<std::int32_t>(std::lround(2 * half)), col);
     };
 
     // The bars' union in each column, top to bottom: spans that touch or overlap join.
@@ -181,10 +180,10 @@ void DenseMarks::Draw(Views::Frame& f) const {
         if (capsTo[static_cast<std::size_t>(cy)] > -kInfinity) endCaps(cy);
 }
 
-void View::DrawDense(Views::Frame& f, const Mapping& m) const {
+void View::DrawDense(Views::Frame& f, const Mapping& m, Which which, Ports::Color col) const {
     DenseMarks marks(*this, m, f.Unit(), 0, 0);
-    MarkAll(*data, nullptr, marks);
-    marks.Draw(f);
+    MarkAll(*this, which, nullptr, marks);
+    marks.Draw(f, col);
 }
 
 }  // namespace VellPlot

@@ -72,7 +72,7 @@ private:
 
 }  // namespace
 
-void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, double offset, CornerCount* corners) const {
+void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, double offset, CornerCount* corners, Which which, Ports::Color col) const {
     const PixelGrid grid(f.Unit(), Extent(), kMostPixels);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
@@ -132,8 +132,10 @@ void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, doubl
             return std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit;  // NaN too: far beyond any device
         };
         double x = 0, y = 0, sy = 0, sx = 0;
-        if (after != nullptr && place(*after, x, y, sy, sx)) sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit));
+        // A point the walk passes over was not painted: nothing is the same as it.
+        if (after != nullptr && Takes(which, *after) && place(*after, x, y, sy, sx)) sameAsLast(x, y, std::min(sy, kFar * unit), std::min(sx, kFar * unit));
         for (const VellData::Point* q = from; q != to; q = q->next) {
+            if (which != Which::all && !Takes(which, *q)) continue;
             const bool near = place(*q, x, y, sy, sx);
             if (corners != nullptr) cover.corners.Take(x, y);
             if (!near) continue;
@@ -175,7 +177,7 @@ void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, doubl
     xBars.Runs([&](std::int64_t row, std::int64_t from, std::int64_t to) { ink.Fill(from, row, to, row + 1); });
     ink.Rectangles([&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
         auto units = [&](std::int64_t pixel) { return static_cast<std::int32_t>((pixel - edge) * unit); };
-        f.DrawRect(units(l), units(t), units(r), units(b), Ports::fill, Ports::black);
+        f.DrawRect(units(l), units(t), units(r), units(b), Ports::fill, col);
     });
 }
 

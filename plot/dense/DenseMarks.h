@@ -61,7 +61,7 @@ public:
     const CornerCount& Counted() const { return counted_; }
 
     // The markers of the marked points, their bars and caps, as the device pixels they cover.
-    void Draw(Views::Frame& f) const;
+    void Draw(Views::Frame& f, Ports::Color col = Ports::black) const;
 
 private:
     // Units at a marker's middle, from the cell where it begins.
@@ -84,15 +84,18 @@ private:
     CornerCount counted_;
 };
 
-// One walk over d's points marks each in `first` and in every one of `more`, all on the same
-// x; `corners`, when given, gets the counts of the points under its places on the first. A long
-// list is walked in two halves at once, the second marking copies that are then joined.
+// One walk over the view's points that `which` takes marks each in `first` and in every one of
+// `more`, all on the same x; `corners`, when given, adds the counts of the points under its
+// places on the first. A long list is walked in two halves at once, the second marking copies
+// that are then joined.
 template <class... More>
-void MarkAll(const VellData::Data& d, CornerCount* corners, DenseMarks& first, More&... more) {
+void MarkAll(const View& v, View::Which which, CornerCount* corners, DenseMarks& first, More&... more) {
+    const VellData::Data& d = *v.data;
     if (corners != nullptr) first.CountUnder(*corners);
     auto walk = [&](const VellData::Point* from, const VellData::Point* to, DenseMarks& marks, auto&... others) {
         auto each = [&]<bool kCount>() {
             for (const VellData::Point* q = from; q != to; q = q->next) {
+                if (which != View::Which::all && !v.Takes(which, *q)) continue;
                 const std::int64_t column = marks.Column(q->x);
                 if (column < 0) continue;
                 marks.Take<kCount>(column, q->x, q->y);

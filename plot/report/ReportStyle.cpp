@@ -80,25 +80,31 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     };
     LegendPlan plan = PlanLegend(*in, lay.main);
     CornerCount* const under = legend && !plan.lines.empty() ? &plan.under : nullptr;
-    // Many points without errors of their own are marked for both areas in one walk over them.
-    std::optional<DenseMarks> mainMarks, stripMarks;
+    // Many points without errors of their own are marked for both areas in one walk over them;
+    // those out of the fit, which have no residual, in a walk of their own.
+    const bool apart = Apart();
+    const Which inFit = apart ? Which::fitted : Which::all;
+    std::optional<DenseMarks> mainMarks, stripMarks, outMarks;
     if (d.mn > denseAbove && !d.AnyErrors()) {
         mainMarks.emplace(*this, main, f.Unit(), 0, 0);
         if (residuals && fitted) {
             stripMarks.emplace(*this, strip, f.Unit(), a, b);
-            MarkAll(d, under, *mainMarks, *stripMarks);
+            MarkAll(*this, inFit, under, *mainMarks, *stripMarks);
         } else {
-            MarkAll(d, under, *mainMarks);
+            MarkAll(*this, inFit, under, *mainMarks);
         }
+        if (apart) MarkAll(*this, Which::out, under, outMarks.emplace(*this, main, f.Unit(), 0, 0));
     }
     // The points under a mapping, each at y − (lean·x + shift), counted under the legend's
-    // places on the way when asked.
+    // places on the way when asked; of residuals, only those of the points in the fit.
     auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted, bool residual) {
-        if (marked)
+        if (marked) {
+            if (outMarks && !residual) outMarks->Draw(f, kOutGrey);
             marked->Draw(f);
-        else if (d.mn > denseAbove)
-            DrawDenseErrors(f, m, lean, shift, counted);
-        else
+        } else if (d.mn > denseAbove) {
+            if (apart && !residual) DrawDenseErrors(f, m, lean, shift, counted, Which::out, kOutGrey);
+            DrawDenseErrors(f, m, lean, shift, counted, inFit);
+        } else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
                 // A point out of the fit has no residual.
                 if (residual && !Fitted(*q)) continue;
