@@ -127,7 +127,7 @@ void BM_GslFitLinear(benchmark::State& state) {
 
 // A list of 10^6 points whose errors vary from point to point: σy on every point, σx on every
 // point when asked.
-const VellData::Data& listWithErrors(bool withSx) {
+VellData::Data& listWithErrors(bool withSx) {
     static std::unique_ptr<VellData::Data> lists[2];
     std::unique_ptr<VellData::Data>& list = lists[withSx ? 1 : 0];
     if (!list) {
@@ -153,8 +153,11 @@ void BM_WeightedFit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * d.mn);
 }
 
+// With the argument 1, the point in the middle is left out of the fit: each pass tests the points.
 void BM_YorkFit(benchmark::State& state) {
-    const VellData::Data& d = listWithErrors(true);
+    VellData::Data& d = listWithErrors(true);
+    d.SetPos(d.mn / 2);
+    d.SetIn(state.range(0) == 0);
     std::int32_t iterations = 0;
     for (auto _ : state) {
         const LineFit::Result r = YorkFit::Of(FitPoints::ListPoints(d), 0);
@@ -187,5 +190,5 @@ BENCHMARK(BM_FitAndQuality)->Arg(1000000);
 BENCHMARK(BM_RoundedTwoPassFit)->Arg(1000)->Arg(1000000);
 BENCHMARK(BM_GslFitLinear)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(BM_WeightedFit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YorkFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YorkFit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoStreamingPasses)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000);

@@ -13,6 +13,7 @@
 #include "app/shell/Config.h"
 #include "app/files/TableInPieces.h"
 #include "app/document/Document.h"
+#include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "data/fit/VellVell.h"
 #include "framework/Dialog.h"
@@ -54,31 +55,54 @@ void BM_PaintReport96dpi(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Typing one character into Y: Notif, the fit, Update, and the repaint that Update asks for.
-// The points are loaded at once, as a file brings them; with the second argument 1, each with
-// a σy and a σx of its own, so that the fit is York's.
-void BM_KeystrokePath(benchmark::State& state) {
+// The program's document holding `count` points loaded at once, as a file brings them; with
+// `errors`, each with a σy and a σx of its own, so that the fit is York's.
+void loadPoints(std::int64_t count, bool errors) {
     static bool started = false;
     if (!started) {
         Config::Setup();
         started = true;
     }
-    const bool errors = state.range(1) != 0;
-    if (VellMain::out.mn != state.range(0) || Document::The().Points().AnyErrors() != errors) {
+    Document::The().SetRange(0, {});
+    if (VellMain::out.mn != count || Document::The().Points().AnyErrors() != errors || Document::The().Points().LeftOut() > 0) {
         std::vector<double> x, y, sy, sx;
-        for (std::int64_t i = 1; i <= state.range(0); ++i) {
+        for (std::int64_t i = 1; i <= count; ++i) {
             x.push_back(static_cast<double>(i));
             y.push_back(0.5 * static_cast<double>(i) + static_cast<double>(i % 7));
             if (errors) sy.push_back(1 + static_cast<double>(i % 3)), sx.push_back(0.5 + static_cast<double>(i % 5) / 4);
         }
         Document::The().Load({x, y, sy, sx}, std::nullopt);
     }
+}
+
+// Typing one character into Y: Notif, the fit, Update, and the repaint that Update asks for.
+// With the second argument 1, each point has a σy and a σx of its own.
+void BM_KeystrokePath(benchmark::State& state) {
+    loadPoints(state.range(0), state.range(1) != 0);
     double y = 0;
     for (auto _ : state) {
         VellMain::out.y = (y += 1);
         VellMain::Notif(Dialog::changed, 0, 0);
         benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
     }
+}
+
+// Choosing what is fitted, as a click or a drag does: with the third argument 0, a point in the
+// middle left out and brought back by turns; with 1, the end of the fit's range moved across
+// the points. Each change is an undo step, refits and repaints.
+void BM_ChooseFitted(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
+    loadPoints(count, state.range(1) != 0);
+    const bool bracket = state.range(2) != 0;
+    std::int64_t step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (bracket) Undo::SetRange({-1, static_cast<double>(count / 2 + step % 1000)});
+        else Undo::ToggleIn({static_cast<std::int32_t>(count / 2)});
+        benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
+    }
+    Undo::Clear();
+    Document::The().SetRange(0, {});
 }
 
 // A file of 10^6 points opened to a painted plot: read, loaded into the list, fitted and
@@ -123,5 +147,6 @@ void BM_VectorPicture(benchmark::State& state) {
 BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintReport96dpi)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokePath)->Args({1000, 0})->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseFitted)->Args({1000000, 0, 0})->Args({1000000, 0, 1})->Args({1000000, 1, 0})->Args({1000000, 1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToPaintedPlot)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VectorPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -72,11 +72,18 @@ row("keystroke path, 10^6 points / two streaming passes", f"{t / 1e6:.2f} ms / {
     "<= 12", t <= 12 * floor)
 t = ns("BM_KeystrokePath/1000000/1")
 row("keystroke path, 10^6 points, each with its own σy and σx (York)", f"{t / 1e6:.2f} ms", "<= 33 ms", t <= 33e6)
-weighted, york = ns("BM_WeightedFit"), ns("BM_YorkFit")
+for errors, target, kind in ((0, 16, ""), (1, 33, ", each with its own σy and σx (York)")):
+    for mode, what in ((0, "a point left out or brought back"), (1, "the fit range's end moved")):
+        t = ns(f"BM_ChooseFitted/1000000/{errors}/{mode}")
+        row(f"{what}, 10^6 points{kind}: refit and repaint", f"{t / 1e6:.2f} ms", f"<= {target} ms", t <= target * 1e6)
+york_out = ns("BM_YorkFit/1")
+weighted, york = ns("BM_WeightedFit"), ns("BM_YorkFit/0")
 row("weighted fit, 10^6 points / two streaming passes", f"{weighted / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {weighted / floor:.1f}",
     "<= 3", weighted <= 3 * floor)
 row("York fit, 10^6 points / two streaming passes", f"{york / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {york / floor:.1f} "
-    f"({runs['BM_YorkFit']['passes']:.0f} passes)", "<= 25", york <= 25 * floor)
+    f"({runs['BM_YorkFit/0']['passes']:.0f} passes)", "<= 25", york <= 25 * floor)
+row("York fit, 10^6 points, one left out / two streaming passes", f"{york_out / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {york_out / floor:.1f} "
+    f"({runs['BM_YorkFit/1']['passes']:.0f} passes)", "<= 25", york_out <= 25 * floor)
 t = ns("BM_OpenToPaintedPlot/1000000/iterations:3")
 row("open a 10^6-point file to a painted plot", f"{t / 1e6:.0f} ms", "<= 120 ms", t <= 120e6)
 for arg, kind in ((0, "PDF"), (1, "SVG")):

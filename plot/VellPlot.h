@@ -112,7 +112,10 @@ public:
     // Whether points out of the fit are to be painted apart from those in it.
     bool Apart() const { return data->LeftOut() > 0 || !fitRange.Whole(); }
     // The points' markers, bars and caps as the device pixels they cover (many points).
-    void DrawDense(Views::Frame& f, const Mapping& m, Which which = Which::all, Ports::Color col = Ports::black) const;
+    void DrawDense(Views::Frame& f, const Mapping& m, Which which = Which::all) const;
+    // The points out of the fit, in grey: one by one when they are few, else as the pixels they
+    // cover; `counted`, when given, counts them under the legend's places.
+    void DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const;
     // The same for points with errors of their own, whose bars differ from point to point.
     // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset); `corners`,
     // when given, counts the points under the legend's places on the way.

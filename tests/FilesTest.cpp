@@ -492,6 +492,30 @@ private slots:
         Document::The().SetLook({});
     }
 
+    // The points left out and the fit's range go into the saved file and the recovery file and
+    // come back with them; a file of a fit of every point says nothing of either.
+    void whatIsFittedIsSavedAndRestored() {
+        typeThreePoints();
+        QVERIFY(Files::SaveTo(at("all-in.tsv")));
+        QVERIFY(!contents(at("all-in.tsv")).contains("# out") && !contents(at("all-in.tsv")).contains("# range"));
+        Undo::SetIn({2}, false);
+        Undo::SetRange({-VellData::FitRange::kOpen, 2.5});
+        const std::int64_t fitted = Document::The().Current().result.n;
+        QVERIFY(Files::SaveTo(at("chosen.tsv")));
+        QVERIFY(contents(at("chosen.tsv")).contains("# out = 2\n# range = :2.5\n"));
+        QString error;
+        QVERIFY(Recovery::Write(at("recovery.tsv"), at("chosen.tsv"), Document::The().Sheet(), error));
+        Files::New();
+        QVERIFY(Files::OpenPath(at("chosen.tsv")));
+        QCOMPARE(Document::The().Current().range, (VellData::FitRange{-VellData::FitRange::kOpen, 2.5}));
+        QCOMPARE(Document::The().Points().LeftOut(), 1);
+        QCOMPARE(Document::The().Current().result.n, fitted);
+        const QByteArray recovered = contents(at("recovery.tsv"));
+        const PointsText::Result read = PointsText::Read(std::string_view(recovered.constData(), static_cast<std::size_t>(recovered.size())), "recovery");
+        QCOMPARE(read.sheet.in, (std::vector<bool>{true, false, true}));
+        QCOMPARE(read.sheet.range, Document::The().Current().range);
+    }
+
     // Every file opens as a new document: S0 from the file, else 0, never the one before.
     void s0ComesFromTheFileOrIsZero() {
         write(at("with.tsv"), "# s0 = 0.02\n1\t2\n2\t3\n3\t5\n");

@@ -149,11 +149,9 @@ private:
 
 class InStep : public SeriesStep {
 public:
-    InStep(std::vector<std::int32_t> positions, bool in) : positions_(std::move(positions)), after_(positions_.size(), in) {
-        VellData::Columns rows;
-        document().PointsAt(series_, positions_, rows);
-        before_.resize(positions_.size());
-        for (std::size_t i = 0; i < positions_.size(); ++i) before_[i] = rows.In(i);
+    // `before`: the points' flags as they are.
+    InStep(std::vector<std::int32_t> positions, bool in, std::vector<bool> before)
+        : positions_(std::move(positions)), after_(positions_.size(), in), before_(std::move(before)) {
         const auto count = static_cast<int>(positions_.size());
         if (count == 1) setText(in ? Tr::tr("Bring Back Point %1").arg(positions_[0]) : Tr::tr("Leave Out Point %1").arg(positions_[0]));
         else setText(in ? Tr::tr("Bring Back %1 Points").arg(count) : Tr::tr("Leave Out %1 Points").arg(count));
@@ -196,6 +194,15 @@ std::vector<std::int32_t> existing(std::vector<std::int32_t> positions) {
     positions.erase(std::remove_if(positions.begin(), positions.end(), [count](std::int32_t at) { return at < 1 || at > count; }),
                     positions.end());
     return positions;
+}
+
+// The flags of the points at the positions, in the fit or not.
+std::vector<bool> flagsAt(const std::vector<std::int32_t>& positions) {
+    VellData::Columns rows;
+    document().PointsAt(document().CurrentIndex(), positions, rows);
+    std::vector<bool> in(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) in[i] = rows.In(i);
+    return in;
 }
 
 void push(QUndoCommand* step, bool merging) {
@@ -263,16 +270,16 @@ void RemovePoints(std::vector<std::int32_t> positions) {
 void SetIn(std::vector<std::int32_t> positions, bool in) {
     positions = existing(std::move(positions));
     if (positions.empty()) return;
-    push(new InStep(std::move(positions), in), false);
+    std::vector<bool> before = flagsAt(positions);
+    push(new InStep(std::move(positions), in, std::move(before)), false);
 }
 
 void ToggleIn(std::vector<std::int32_t> positions) {
     positions = existing(std::move(positions));
-    VellData::Columns rows;
-    document().PointsAt(document().CurrentIndex(), positions, rows);
-    bool anyIn = false;
-    for (std::size_t i = 0; i < positions.size(); ++i) anyIn = anyIn || rows.In(i);
-    SetIn(std::move(positions), !anyIn);
+    if (positions.empty()) return;
+    std::vector<bool> before = flagsAt(positions);
+    const bool anyIn = std::find(before.begin(), before.end(), true) != before.end();
+    push(new InStep(std::move(positions), !anyIn, std::move(before)), false);
 }
 
 void SetRange(const VellData::FitRange& range) {

@@ -9,11 +9,15 @@ ListPoints::ListPoints(const VellData::Data& d, VellData::FitRange range)
         middle_ = ChainHalves::SplitAt(d);
         return;
     }
-    for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-        if (!Fitted(*q)) continue;
-        ++count_;
-        withSy_ += VellData::Given(q->sy);
-        withSx_ += VellData::Given(q->sx);
+    if (range.Whole()) {
+        count_ = d.mn - d.LeftOut(), withSy_ = d.WithSy() - d.LeftOutWithSy(), withSx_ = d.WithSx() - d.LeftOutWithSx();
+    } else {
+        for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+            if (!Fitted(*q)) continue;
+            ++count_;
+            withSy_ += VellData::Given(q->sy);
+            withSx_ += VellData::Given(q->sx);
+        }
     }
     if (count_ < ChainHalves::kSplitFrom) return;
     // As in a list of the fitted points alone: half of them, rounded down, before the middle.

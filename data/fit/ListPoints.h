@@ -29,19 +29,23 @@ public:
         if (half == 1 && middle_ == nullptr) return;
         const VellData::Point* const from = half == 0 ? d_.fp->next : middle_;
         const VellData::Point* const to = half == 0 ? middle_ : nullptr;
-        // A test of every point slows the walk by half: it is made only when some point is out.
-        if (all_) Walk<kErrors, false>(from, to, s0, f);
-        else Walk<kErrors, true>(from, to, s0, f);
+        // A test of every point slows the walk: it is made only when some point is out, and of
+        // the x only when the range is not the whole.
+        if (all_) Walk<kErrors, false, false>(from, to, s0, f);
+        else if (range_.Whole()) Walk<kErrors, true, false>(from, to, s0, f);
+        else Walk<kErrors, true, true>(from, to, s0, f);
     }
 
     // Whether the point is in the fit.
     bool Fitted(const VellData::Point& q) const { return q.in && range_.Holds(q.x); }
 
 private:
-    template <bool kErrors, bool kSkip, class F>
+    template <bool kErrors, bool kSkip, bool kRange, class F>
     void Walk(const VellData::Point* from, const VellData::Point* to, double s0, F& f) const {
+        const double lo = range_.from, hi = range_.to;
         for (const VellData::Point* q = from; q != to; q = q->next) {
-            if (kSkip && !Fitted(*q)) continue;
+            if (kSkip && !q->in) continue;
+            if (kRange && !(q->x >= lo && q->x <= hi)) continue;
             if constexpr (kErrors) f(q->x, q->y, VellData::Given(q->sy) ? q->sy : s0, VellData::Given(q->sx) ? q->sx : 0.0);
             else f(q->x, q->y, 0.0, 0.0);
         }

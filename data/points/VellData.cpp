@@ -37,7 +37,10 @@ Point* Data::Allocate() {
 void Data::Count(const Point& q, std::int32_t sign) {
     if (Given(q.sy)) withSy_ += sign;
     if (Given(q.sx)) withSx_ += sign;
-    if (!q.in) leftOut_ += sign;
+    if (q.in) return;
+    leftOut_ += sign;
+    if (Given(q.sy)) leftOutWithSy_ += sign;
+    if (Given(q.sx)) leftOutWithSx_ += sign;
 }
 
 void Data::Take(Point& q, const Columns& points, std::size_t i) {

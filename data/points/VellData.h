@@ -56,6 +56,9 @@ public:
     std::int32_t WithSx() const { return withSx_; }
     bool AnyErrors() const { return withSy_ > 0 || withSx_ > 0; }
     std::int32_t LeftOut() const { return leftOut_; }
+    // Of those left out, how many have a y error, and an x error, of their own.
+    std::int32_t LeftOutWithSy() const { return leftOutWithSy_; }
+    std::int32_t LeftOutWithSx() const { return leftOutWithSx_; }
 
     // Appends the points of s after the cursor, overwriting the cursor's point first;
     // on a fresh list the result holds s in reverse position order.
@@ -116,7 +119,7 @@ private:
     std::size_t lastBlockSize_ = 0;
     Point* freeList_ = nullptr;
     std::uint64_t shape_ = 0;
-    std::int32_t withSy_ = 0, withSx_ = 0, leftOut_ = 0;
+    std::int32_t withSy_ = 0, withSx_ = 0, leftOut_ = 0, leftOutWithSy_ = 0, leftOutWithSx_ = 0;
     mutable const Point* middle_ = nullptr;
     mutable const Point* beforeMiddle_ = nullptr;
     mutable std::uint64_t middleShape_ = ~std::uint64_t{0};

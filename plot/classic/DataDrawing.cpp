@@ -72,16 +72,10 @@ void View::DrawData(Views::Frame& f, const Layout& lay) const {
     const Mapping& m = lay.main;
     if (d.mn > denseAbove) {
         // Those out of the fit first, in grey, under those in it.
-        auto many = [&](Which which, Ports::Color col) {
-            if (d.AnyErrors()) DrawDenseErrors(f, m, 0, 0, nullptr, which, col);
-            else DrawDense(f, m, which, col);
-        };
-        if (Apart()) {
-            many(Which::out, kOutGrey);
-            many(Which::fitted, Ports::black);
-        } else {
-            many(Which::all, Ports::black);
-        }
+        if (Apart()) DrawOut(f, m, nullptr);
+        const Which which = Apart() ? Which::fitted : Which::all;
+        if (d.AnyErrors()) DrawDenseErrors(f, m, 0, 0, nullptr, which);
+        else DrawDense(f, m, which);
     } else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ports::black);
     const Ranges& r = lay.ranges;
     if (velldraw && a != kInf && b != kInf) DrawLine(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, kBarThickness);

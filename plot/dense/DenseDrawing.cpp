@@ -180,10 +180,29 @@ void DenseMarks::Draw(Views::Frame& f, Ports::Color col) const {
         if (capsTo[static_cast<std::size_t>(cy)] > -kInfinity) endCaps(cy);
 }
 
-void View::DrawDense(Views::Frame& f, const Mapping& m, Which which, Ports::Color col) const {
+void View::DrawDense(Views::Frame& f, const Mapping& m, Which which) const {
     DenseMarks marks(*this, m, f.Unit(), 0, 0);
     MarkAll(*this, which, nullptr, marks);
-    marks.Draw(f, col);
+    marks.Draw(f);
+}
+
+void View::DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const {
+    const VellData::Data& d = *data;
+    // The fit counts the points it took: a point or a few left out of many need no pass of
+    // their own over the pixels.
+    if (d.mn - fit.n <= denseAbove) {
+        for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+            if (Fitted(*q)) continue;
+            DrawPoint(f, m, *q, Ports::black);
+            if (counted != nullptr) counted->Take(m.x.Map(q->x), m.y.Map(q->y));
+        }
+    } else if (d.AnyErrors()) {
+        DrawDenseErrors(f, m, 0, 0, counted, Which::out, kOutGrey);
+    } else {
+        DenseMarks marks(*this, m, f.Unit(), 0, 0);
+        MarkAll(*this, Which::out, counted, marks);
+        marks.Draw(f, kOutGrey);
+    }
 }
 
 }  // namespace VellPlot

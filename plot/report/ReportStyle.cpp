@@ -81,10 +81,10 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     LegendPlan plan = PlanLegend(*in, lay.main);
     CornerCount* const under = legend && !plan.lines.empty() ? &plan.under : nullptr;
     // Many points without errors of their own are marked for both areas in one walk over them;
-    // those out of the fit, which have no residual, in a walk of their own.
+    // those out of the fit, which have no residual, are painted apart.
     const bool apart = Apart();
     const Which inFit = apart ? Which::fitted : Which::all;
-    std::optional<DenseMarks> mainMarks, stripMarks, outMarks;
+    std::optional<DenseMarks> mainMarks, stripMarks;
     if (d.mn > denseAbove && !d.AnyErrors()) {
         mainMarks.emplace(*this, main, f.Unit(), 0, 0);
         if (residuals && fitted) {
@@ -93,18 +93,16 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         } else {
             MarkAll(*this, inFit, under, *mainMarks);
         }
-        if (apart) MarkAll(*this, Which::out, under, outMarks.emplace(*this, main, f.Unit(), 0, 0));
     }
     // The points under a mapping, each at y − (lean·x + shift), counted under the legend's
     // places on the way when asked; of residuals, only those of the points in the fit.
     auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted, bool residual) {
-        if (marked) {
-            if (outMarks && !residual) outMarks->Draw(f, kOutGrey);
+        if (d.mn > denseAbove && apart && !residual) DrawOut(f, m, counted);
+        if (marked)
             marked->Draw(f);
-        } else if (d.mn > denseAbove) {
-            if (apart && !residual) DrawDenseErrors(f, m, lean, shift, counted, Which::out, kOutGrey);
+        else if (d.mn > denseAbove)
             DrawDenseErrors(f, m, lean, shift, counted, inFit);
-        } else
+        else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
                 // A point out of the fit has no residual.
                 if (residual && !Fitted(*q)) continue;
