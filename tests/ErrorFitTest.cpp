@@ -578,17 +578,22 @@ TEST(LineFit, PointsOutOfTheFitAreAsIfRemoved) {
         }
         flagged.in.back() = false;
         kept.Trim();
-        // Outside the range: the first and last quarter of the x.
-        const double from = c.points.x[size / 4], to = c.points.x[3 * size / 4];
-        Points inRange;
-        for (std::size_t i = 0; i < size; ++i)
-            if (c.points.x[i] >= from && c.points.x[i] <= to)
-                inRange.x.push_back(c.points.x[i]), inRange.y.push_back(c.points.y[i]), inRange.sy.push_back(c.points.Sy(i)), inRange.sx.push_back(c.points.Sx(i));
-        inRange.Trim();
+        // Outside a range: the first and last quarter of the x, or the first third.
+        auto within = [&](double from, double to) {
+            Points in;
+            for (std::size_t i = 0; i < size; ++i)
+                if (c.points.x[i] >= from && c.points.x[i] <= to)
+                    in.x.push_back(c.points.x[i]), in.y.push_back(c.points.y[i]), in.sy.push_back(c.points.Sy(i)), in.sx.push_back(c.points.Sx(i));
+            in.Trim();
+            return in;
+        };
+        const VellData::FitRange middle{c.points.x[size / 4], c.points.x[3 * size / 4]}, upper{c.points.x[size / 3], VellData::FitRange::kOpen};
+        const Points inMiddle = within(middle.from, middle.to), inUpper = within(upper.from, upper.to);
         for (const LineFit::Errors errors : {LineFit::Errors::fromPoints, LineFit::Errors::common, LineFit::Errors::weighted, LineFit::Errors::york}) {
             const LineFit::Request request{LineFit::Model::line, errors, 0.2};
             for (const auto& [all, range, without, what] : {std::tuple<const Points*, VellData::FitRange, const Points*, const char*>{&flagged, {}, &kept, "left out"},
-                                                            {&c.points, VellData::FitRange{from, to}, &inRange, "out of range"}}) {
+                                                            {&c.points, middle, &inMiddle, "outside the middle"},
+                                                            {&c.points, upper, &inUpper, "below the range"}}) {
                 const auto d = listOf(*all), dWithout = listOf(*without);
                 const LineFit::Result listed = LineFit::Of(FitPoints::ListPoints(*d, range), request);
                 const LineFit::Result listedWithout = LineFit::Of(FitPoints::ListPoints(*dWithout), request);

@@ -56,6 +56,7 @@ private:
     bool all_;  // every point is in the fit
     std::int64_t count_ = 0, withSy_ = 0, withSx_ = 0;
     const VellData::Point* middle_ = nullptr;  // where the second half begins; nullptr for a short walk
+    const VellData::Point* first_ = nullptr;   // the first point in the fit; nullptr for none
 };
 
 }  // namespace FitPoints
