@@ -25,8 +25,8 @@ using Views::Input;
 using Views::Reply;
 
 constexpr std::int32_t kReach = 4 * Ports::mm / 3;  // a point within 1.3 mm is under the pointer
-constexpr std::int32_t kMoved = Ports::mm;              // a press that moves less is a click
-constexpr double kWheelZoom = 1.25;                     // each notch of the wheel
+constexpr std::int32_t kMoved = Ports::mm;          // a press that moves less is a click
+constexpr double kWheelZoom = 1.25;                 // each notch of the wheel
 
 enum class Drag { none, click, range, bracketFrom, bracketTo, zoom, pan };
 
