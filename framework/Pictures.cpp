@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QString>
 #include <QSvgGenerator>
 #include <cmath>
 
@@ -16,6 +18,21 @@ namespace {
 constexpr double kUnitsPerInch = 25.4 * Ports::mm;
 
 int pixels(std::int32_t units, double dpi) { return static_cast<int>(std::ceil(units * dpi / kUnitsPerInch)) + 1; }
+
+// The generator's SVG made the view's own size, not the whole pixels it rounds up to (an 80 mm
+// figure came out 80.43 mm), with its fonts falling back on any sans-serif one: a reader that
+// lacks "Sans Serif" may otherwise take a serif font for it.
+QByteArray exactSvg(const QByteArray& svg, const Views::Size& size, double dpi) {
+    QString text = QString::fromUtf8(svg);
+    auto number = [](double v) { return QString::number(v, 'g', 8); };
+    static const QRegularExpression head(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"(\\s*)viewBox=\"[^\"]*\""));
+    text.replace(head, QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"\\1viewBox=\"0 0 %3 %4\"")
+                           .arg(number(static_cast<double>(size.w) / Ports::mm), number(static_cast<double>(size.h) / Ports::mm),
+                                number(size.w * dpi / kUnitsPerInch), number(size.h * dpi / kUnitsPerInch)));
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"']*)\""));
+    text.replace(family, QStringLiteral("font-family=\"'\\1', sans-serif\""));
+    return text.toUtf8();
+}
 
 }  // namespace
 
@@ -53,7 +70,7 @@ QByteArray Svg(Views::View& v) {
     painter.fillRect(QRect(QPoint(0, 0), generator.size()), Qt::white);
     PainterFrame::PaintView(painter, v, true);
     painter.end();
-    return bytes;
+    return exactSvg(bytes, size, kSvgDpi);
 }
 
 QByteArray Pdf(Views::View& v, const QString& title) {

@@ -530,9 +530,13 @@ private slots:
         QFile svg(dir.filePath(QStringLiteral("n.svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(svg.readAll());
-        const QRegularExpression box(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\""));
+        const QRegularExpression box(QStringLiteral("viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\""));
         const QRegularExpressionMatch size = box.match(text);
         QVERIFY(size.hasMatch());
+        // The figure's own width to the millimetre, and fonts that fall back on a sans-serif one.
+        QVERIFY(text.contains(QStringLiteral("<svg width=\"150mm\"")));
+        QVERIFY(text.contains(QStringLiteral("', sans-serif\"")));
+        QVERIFY(!QRegularExpression(QStringLiteral("font-family=\"[^']")).match(text).hasMatch());
         const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
         QStringList texts;
         const QRegularExpression item(QStringLiteral("<text[^>]* x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>([^<]*)</text>"));
