@@ -161,9 +161,9 @@ public:
     // The fit's kind in the language the windows speak, empty for the common fit.
     std::string FitName() const;
     // Whether the point is in the fit.
-    bool Fitted(const VellData::Point& q) const { return q.in && (fitRange.Whole() || fitRange.Holds(q.x)); }
+    bool Fitted(const VellData::Point& q) const { return q.in && fitRange.Holds(q.x); }
     // Whether some point is out of the fit: "N = 18 of 20".
-    bool SomeOut() const { return (data->LeftOut() > 0 || !fitRange.Whole()) && fit.n < data->mn; }
+    bool SomeOut() const { return Apart() && fit.n < data->mn; }
     // "N = 20", or "N = 18 of 20" with points out of the fit, in the windows' language.
     std::string PointCount() const;
 

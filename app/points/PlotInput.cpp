@@ -78,8 +78,22 @@ std::string describe(std::int32_t position) {
     if (VellData::Given(c.Sx(0))) text += QStringLiteral(", σx = ") + shortestText(c.Sx(0));
     const VellData::FitRange& range = Document::The().Current().range;
     if (!c.In(0)) text += Tr::tr(" (left out of the fit)");
-    else if (!range.Whole() && !range.Holds(c.x[0])) text += Tr::tr(" (outside the fit's range)");
+    else if (!range.Holds(c.x[0])) text += Tr::tr(" (outside the fit's range)");
     return text.toStdString();
+}
+
+// The words for the point at `at`, made again only when the pointer comes to another point or
+// the points changed: a move over one point need not walk the list once more each time.
+std::string tipFor(std::int32_t at) {
+    static std::int32_t shownAt = 0;
+    static std::uint64_t shownFit = 0;
+    static std::string tip;
+    if (at != shownAt || Document::The().FitCount() != shownFit) {
+        tip = describe(at);
+        shownAt = at;
+        shownFit = Document::The().FitCount();
+    }
+    return tip;
 }
 
 // The view zoomed by `factor` (above 1: closer) about the data point (cx, cy).
@@ -115,7 +129,7 @@ Reply move(const Input& in, const VellPlot::Layout& lay) {
         case Drag::none: {
             if (const int bracket = bracketAt(lay, in.x, in.y); bracket != 0) return shows(Reply::across);
             const std::int32_t at = view().PointAt(lay, in.x, in.y, kReach);
-            if (at != 0) return shows(Reply::hand, describe(at));
+            if (at != 0) return shows(Reply::hand, tipFor(at));
             return shows(inside(view().PlotArea(lay), in.x, in.y) ? Reply::cross : Reply::arrow);
         }
         case Drag::click:

@@ -100,7 +100,7 @@ public:
         const double sigma = residualError(q);
         const bool outlier = fitted && sigma > 0 && std::fabs(residual) > kOutlier * sigma;
         const VellData::FitRange& range = Document::The().Current().range;
-        const bool inRange = range.Whole() || range.Holds(q.x);
+        const bool inRange = range.Holds(q.x);
         if (column == kIn && role == Qt::CheckStateRole) return q.in ? Qt::Checked : Qt::Unchecked;
         if (column == kIn && role == Qt::ToolTipRole) {
             if (q.fresh) return Tr::tr("Just added: in the fit once its X or Y is typed");

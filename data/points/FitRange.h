@@ -12,8 +12,8 @@ struct FitRange {
 
     // Every x, the range of a fit nobody narrowed.
     bool Whole() const { return from == -kOpen && to == kOpen; }
-    // A NaN x is in no range but the whole one, which is never asked.
-    bool Holds(double x) const { return x >= from && x <= to; }
+    // Every x is in the whole range, a NaN too; a NaN is in no other.
+    bool Holds(double x) const { return (x >= from && x <= to) || Whole(); }
     bool operator==(const FitRange&) const = default;
 };
 
