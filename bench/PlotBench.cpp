@@ -87,6 +87,23 @@ void BM_KeystrokePath(benchmark::State& state) {
     }
 }
 
+// The keystroke path of a law, fitted in its own coordinates: y = C·e^(k·x) of points with one
+// common S0, whose errors σy / y make the fit weighted.
+void BM_LawKeystroke(benchmark::State& state) {
+    loadPoints(state.range(0), false);
+    Document::The().SetS0(0, 1);
+    Document::The().SetModel(0, LineFit::Model::exp);
+    double y = 0;
+    for (auto _ : state) {
+        VellMain::out.y = (y += 1);
+        VellMain::Notif(Dialog::changed, 0, 0);
+        benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
+    }
+    Undo::Clear();
+    Document::The().SetModel(0, LineFit::Model::line);
+    Document::The().SetS0(0, 0);
+}
+
 // Choosing what is fitted, as a click or a drag does: with the third argument 0, a point in the
 // middle left out and brought back by turns; with 1, the end of the fit's range moved across
 // the points. Each change is an undo step, refits and repaints.
@@ -147,6 +164,7 @@ void BM_VectorPicture(benchmark::State& state) {
 BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintReport96dpi)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokePath)->Args({1000, 0})->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LawKeystroke)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseFitted)->Args({1000000, 0, 0})->Args({1000000, 0, 1})->Args({1000000, 1, 0})->Args({1000000, 1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToPaintedPlot)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VectorPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -35,6 +35,11 @@ std::map<std::string, std::function<void()>, std::less<>>& programCommands() {
     return commands;
 }
 
+std::map<std::string, std::function<bool()>, std::less<>>& programChecks() {
+    static std::map<std::string, std::function<bool()>, std::less<>> checks;
+    return checks;
+}
+
 // Reads text from a small cursor over one line.
 class Scanner {
 public:
@@ -114,7 +119,8 @@ std::string parseItem(std::string_view line, Item& item) {
     }
     if (!scan.AtEnd()) return "unexpected text after the item";
     if (fields[0].empty()) return "an item needs a label";
-    if (!fields[3].empty()) return "guards are not supported (\"" + fields[3] + "\")";
+    if (!fields[3].empty() && !programChecks().contains(fields[3])) return "unknown guard \"" + fields[3] + "\"";
+    item.check = fields[3];
     item.label = fields[0];
     item.shortcut = fields[1];
     return parseCommand(fields[2], item);
@@ -224,11 +230,20 @@ void Build(QMenuBar& bar, std::string_view path) {
             // The keys work in every window of the program, tool windows included.
             action->setShortcutContext(Qt::ApplicationShortcut);
             QObject::connect(action, &QAction::triggered, action, [item] { run(item); });
+            if (item.check.empty()) continue;
+            action->setCheckable(true);
+            // The tick follows the program, not the clicks: it is read again whenever the menu opens.
+            const auto update = [action, check = item.check] { action->setChecked(programChecks().find(check)->second()); };
+            update();
+            QObject::connect(menu, &QMenu::aboutToShow, action, update);
+            QObject::connect(action, &QAction::triggered, action, update);
         }
     }
 }
 
 void AddCommand(std::string name, std::function<void()> run) { programCommands()[std::move(name)] = std::move(run); }
+
+void AddCheck(std::string name, std::function<bool()> holds) { programChecks()[std::move(name)] = std::move(holds); }
 
 void Exit() { Host::Quit(); }
 

@@ -6,7 +6,8 @@
 //   END
 //
 // Each item is four double-quoted strings separated by tabs: label, keyboard shortcut,
-// command and guard. A command is one of the host's known commands, with its arguments as
+// command and guard. A guard, when given, names a check the program adds (AddCheck): the item
+// then bears a tick whenever the check holds as the menu opens. A command is one of the host's known commands, with its arguments as
 // single-quoted strings: "StdCmds.OpenAuxDialog ( 'vell/Rsrc/vell.odc','Points' )". Commands
 // are looked up in a fixed table (the host's own and those the program adds before the menus
 // are built) and their arguments passed as data, never evaluated. A shortcut is a key sequence
@@ -30,10 +31,13 @@ struct Item {
     Command command = Command::Exit;
     std::string program;  // the name of a program command
     std::vector<std::string> arguments;
+    std::string check;    // the name of the check whose tick the item bears; empty for none
 };
 
 // Adds a command without arguments that menu documents may name ("VellFiles.Save").
 void AddCommand(std::string name, std::function<void()> run);
+// Adds a check that menu documents may name as a guard ("Fit.IsLine"): whether the item is ticked.
+void AddCheck(std::string name, std::function<bool()> holds);
 
 struct Menu {
     std::string title;

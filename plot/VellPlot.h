@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fit/FitLaw.h"
 #include "data/fit/LineFit.h"
 #include "data/text/PointsText.h"
 #include "data/points/FitRange.h"
@@ -122,6 +123,16 @@ public:
     void DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean = 0, double offset = 0, CornerCount* corners = nullptr, Which which = Which::all,
                          Ports::Color col = Ports::black) const;
     void DrawGrid(Views::Frame& f, const Layout& lay) const;
+    // The fitted line over the x range of r, or the law's curve (FitLaw.h), which the caller cuts
+    // to the plot area.
+    void DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const;
+    // The law's constants beside A and B, with the errors shown: C and k of y = C·e^(k·x), C and
+    // n of y = C·x^n; none for the other laws, whose constants are A and B.
+    struct Constant {
+        const char* name;
+        double value, error;
+    };
+    std::vector<Constant> LawConstants() const;
     // A segment between two points given in data units, mapped by m.
     void DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const;
     // The white bands, outlines, axis numbers, titles and the results legend.
@@ -162,6 +173,9 @@ public:
     std::string FitName() const;
     // Whether the point is in the fit.
     bool Fitted(const VellData::Point& q) const { return q.in && fitRange.Holds(q.x); }
+    // Whether the fit is a straight line in the plot's coordinates, which the band and the
+    // residuals are of: not so for a law's curve.
+    bool Straight() const { return !FitLaw::Linearised(fit.model); }
     // Whether some point is out of the fit: "N = 18 of 20".
     bool SomeOut() const { return Apart() && fit.n < data->mn; }
     // "N = 20", or "N = 18 of 20" with points out of the fit, in the windows' language.

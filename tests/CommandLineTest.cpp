@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
 #include <QtTest>
 #include <cmath>
 #include <cstring>
@@ -277,6 +278,56 @@ private slots:
 
     // Points left out by position and an x range: the figures of the file without those points;
     // the file's own choice unless the options give one; mistakes refused.
+    // --model fits a law: the lines of the line in its coordinates, then the law and its
+    // constants; a point the law cannot take is said; the file's own law unless the option is
+    // given; a long file summed as it is read still fits through the origin.
+    void aLawIsFitted() {
+        QTemporaryDir dir;
+        auto file = [&](const char* name, const std::string& text) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            write(path, QByteArray::fromStdString(text));
+            return path;
+        };
+        const QString decay = file("decay.txt", "0\t5\n1\t2.5\n2\t1.25\n3\t0.625\n4\t-0.01\n");
+        const Run exp = vell({QStringLiteral("--fit"), decay, QStringLiteral("--model"), QStringLiteral("exp"), QStringLiteral("--s0"), QStringLiteral("0.01")});
+        QCOMPARE(exp.status, 0);
+        // The keys in their order, and the constants of y = 5·e^(−x·ln 2).
+        QStringList keys;
+        std::map<QString, double> values;
+        for (const QString& line : exp.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            keys << line.section(QLatin1Char('\t'), 0, 0);
+            values[keys.back()] = line.section(QLatin1Char('\t'), 1).toDouble();
+        }
+        QCOMPARE(keys.mid(keys.indexOf(QStringLiteral("fit"))), (QStringList{"fit", "model", "C", "SC", "k", "Sk"}));
+        QCOMPARE(values["N"], 4.0);
+        QVERIFY(std::fabs(values["C"] - 5) < 1e-12 && std::fabs(values["k"] + std::log(2.0)) < 1e-12);
+        QCOMPARE(values["k"], values["A"]);
+        QCOMPARE(values["Sk"], values["SA"]);
+        QVERIFY(std::fabs(values["SC"] - values["C"] * values["SB"]) < 1e-15);
+        QVERIFY2(exp.err.contains(QStringLiteral("vell: 1 point with y ≤ 0 left out\n")), qPrintable(exp.err));
+        const Run json = vell({QStringLiteral("--fit"), decay, QStringLiteral("--model"), QStringLiteral("power"), QStringLiteral("--json")});
+        for (const char* key : {"\"model\": \"power\"", "\"C\": ", "\"SC\": ", "\"n\": ", "\"Sn\": "})
+            QVERIFY2(json.out.contains(QString::fromUtf8(key)), qPrintable(json.out + QStringLiteral(" lacks ") + QString::fromUtf8(key)));
+
+        // Through the origin: B and SB are 0; a file's own law is taken, the option's over it.
+        const QString ohm = file("ohm.txt", "# vell points\n# model = origin\n1\t2.1\n2\t3.9\n3\t6.2\n");
+        const Run origin = vell({QStringLiteral("--fit"), ohm});
+        QVERIFY2(origin.out.contains(QStringLiteral("\nB\t0.0\nSB\t0.0\n")) && origin.out.endsWith(QStringLiteral("model\torigin\n")), qPrintable(origin.out));
+        QVERIFY(!vell({QStringLiteral("--fit"), ohm, QStringLiteral("--model"), QStringLiteral("line")}).out.contains(QStringLiteral("model")));
+        const Run wrong = vell({QStringLiteral("--fit"), ohm, QStringLiteral("--model"), QStringLiteral("quadratic")});
+        QCOMPARE(wrong.status, 1);
+        QCOMPARE(wrong.err, QStringLiteral("vell: --model \"quadratic\": give line, origin, exp, power, log or inverse\n"));
+
+        // A long file is summed as it is read through the origin, and read whole for a law,
+        // also when the file names the law after the first rows were summed.
+        std::string rows;
+        for (int i = 1; i <= 70000; ++i) rows += std::to_string(i) + "\t" + std::to_string(2 * i + i % 7) + "\n";
+        const QString plain = file("plain.txt", rows), named = file("named.txt", rows + "# model = exp\n");
+        const Run summed = vell({QStringLiteral("--fit"), plain, QStringLiteral("--model"), QStringLiteral("origin")});
+        QVERIFY2(summed.out.startsWith(QStringLiteral("N\t70000\n")) && summed.out.endsWith(QStringLiteral("model\torigin\n")), qPrintable(summed.out));
+        QCOMPARE(vell({QStringLiteral("--fit"), named}).out, vell({QStringLiteral("--fit"), plain, QStringLiteral("--model"), QStringLiteral("exp")}).out);
+    }
+
     void pointsChosenForTheFit() {
         QTemporaryDir dir;
         auto file = [&](const char* name, const std::string& text) {
@@ -335,7 +386,7 @@ private slots:
         for (const char* option : {"--json", "--s0=1", "--x=2"}) {
             const Run r = vell({QLatin1String(option)}, 20000);
             QCOMPARE(r.status, 1);
-            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y, --sy, --sx, --table, --range, --exclude and --json go with --fit FILE\n"));
+            QCOMPARE(r.err, QStringLiteral("vell: --s0, --x, --y, --sy, --sx, --table, --range, --exclude, --model and --json go with --fit FILE\n"));
         }
         const Run negative = vell({QStringLiteral("--fit"), kNorris, QStringLiteral("--s0"), QStringLiteral("-0.5")});
         QCOMPARE(negative.status, 1);

@@ -116,6 +116,8 @@ private slots:
         const std::set<QString> names{QStringLiteral("xmin"), QStringLiteral("xmax"), QStringLiteral("xd"), QStringLiteral("xnd"),
                                       QStringLiteral("ymin"), QStringLiteral("ymax"), QStringLiteral("yd"), QStringLiteral("ynd"),
                                       QStringLiteral("SA"), QStringLiteral("SB"), QStringLiteral("S0"), QStringLiteral("vell"), QStringLiteral("VELL"),
+                                      // the natural logarithm in an equation
+                                      QStringLiteral("ln"),
                                       // a paper cited by its authors and journal
                                       QStringLiteral("York"), QStringLiteral("et"), QStringLiteral("al"), QStringLiteral("Am"), QStringLiteral("Phys")};
         QStringList offending;

@@ -18,16 +18,28 @@ TEST(Menus, TheProgramsMenuDocument) {
                              "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults",
                              "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange"})
         HostMenus::AddCommand(name, [] {});
+    const char* const laws[] = {"Line", "Origin", "Exp", "Power", "Log", "Inverse"};
+    for (const char* law : laws) {
+        HostMenus::AddCommand(std::string("Fit.") + law, [] {});
+        HostMenus::AddCheck(std::string("Fit.Is") + law, [] { return false; });
+    }
     QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     const auto doc = HostMenus::Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     EXPECT_TRUE(doc.problems.empty()) << doc.problems.front().line << ": " << doc.problems.front().why;
-    ASSERT_EQ(doc.menus.size(), 4u);
+    ASSERT_EQ(doc.menus.size(), 5u);
     EXPECT_EQ(doc.menus[0].title, "&File");
     EXPECT_EQ(doc.menus[1].title, "&Edit");
-    EXPECT_EQ(doc.menus[2].title, "&Windows");
-    EXPECT_EQ(doc.menus[3].title, "&Help");
+    EXPECT_EQ(doc.menus[2].title, "F&it");
+    EXPECT_EQ(doc.menus[3].title, "&Windows");
+    EXPECT_EQ(doc.menus[4].title, "&Help");
+    // One item per law, each ticked by its own check.
+    ASSERT_EQ(doc.menus[2].items.size(), std::size(laws));
+    for (std::size_t i = 0; i < std::size(laws); ++i) {
+        EXPECT_EQ(doc.menus[2].items[i].program, std::string("Fit.") + laws[i]);
+        EXPECT_EQ(doc.menus[2].items[i].check, std::string("Fit.Is") + laws[i]);
+    }
     const std::pair<const char*, const char*> edit[] = {{"&Undo", "Undo"}, {"&Redo", "Redo | Ctrl+Y"}, {"&Copy Points", "Copy"},
                                                         {"&Paste Points", "Paste"}, {"Copy R&esults", ""}, {"&Leave Out", ""},
                                                         {"&Bring Back", ""}, {"&Fit Range...", ""}};
@@ -48,7 +60,7 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(doc.menus[0].items[6].label, "E&xit");
     EXPECT_EQ(doc.menus[0].items[6].shortcut, "Quit");
     EXPECT_EQ(doc.menus[0].items[6].command, Command::Exit);
-    const auto& windows = doc.menus[2].items;
+    const auto& windows = doc.menus[3].items;
     ASSERT_EQ(windows.size(), 4u);
     EXPECT_EQ(windows[0].label, "P&lot");
     EXPECT_EQ(windows[0].program, "Windows.Plot");
@@ -58,10 +70,10 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(windows[2].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
     EXPECT_EQ(windows[3].label, "Point &Table");
     EXPECT_EQ(windows[3].program, "PointTable.Open");
-    ASSERT_EQ(doc.menus[3].items.size(), 1u);
-    EXPECT_EQ(doc.menus[3].items[0].label, "&About...");
-    EXPECT_EQ(doc.menus[3].items[0].command, Command::OpenDoc);
-    EXPECT_EQ(doc.menus[3].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
+    ASSERT_EQ(doc.menus[4].items.size(), 1u);
+    EXPECT_EQ(doc.menus[4].items[0].label, "&About...");
+    EXPECT_EQ(doc.menus[4].items[0].command, Command::OpenDoc);
+    EXPECT_EQ(doc.menus[4].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
 }
 
 TEST(Menus, BrokenDocumentsAreReportedByLine) {
@@ -81,7 +93,7 @@ TEST(Menus, BrokenDocumentsAreReportedByLine) {
         {"unquoted argument", "MENU \"A\"\n\"X\"\t\"\"\t\"StdCmds.OpenDoc ( a )\"\t\"\"\nEND", 0, 2, "single-quoted"},
         {"unclosed argument list", "MENU \"A\"\n\"X\"\t\"\"\t\"StdCmds.OpenDoc ( 'a'\"\t\"\"\nEND", 0, 2, "missing"},
         {"three strings", "MENU \"A\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\nEND", 0, 2, "four"},
-        {"guard", "MENU \"A\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"StdCmds.Guard\"\nEND", 0, 2, "guards"},
+        {"unknown guard", "MENU \"A\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"StdCmds.Guard\"\nEND", 0, 2, "unknown guard"},
         {"no END", "MENU \"A\"\n\"X\"\t\"\"\t\"HostMenus.Exit\"\t\"\"\n", 0, 3, "no END"},
         {"END alone", "END\n", 0, 1, "END without MENU"},
         {"text outside", "hello\n", 0, 1, "outside"},

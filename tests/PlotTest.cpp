@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "data/fit/ListPoints.h"
 #include "data/fit/VellVell.h"
 #include "framework/PainterFrame.h"
 #include "framework/Pictures.h"
@@ -442,6 +443,43 @@ TEST(PlotData, PointsOutOfTheFit) {
 }
 
 // Grid (with its zero lines), data, white bands, outlines, numbers, legend.
+// A law's curve: short chords along the law, cut to the plot area, the same in both looks; the
+// legend names the law with its constants. The band and the residuals are a straight line's.
+TEST(PlotData, ALawsCurve) {
+    auto v = viewOf({{0, 5}, {1, 2.5}, {2, 1.25}, {3, 0.625}});
+    const LineFit::Result r = LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0.01});
+    ASSERT_TRUE(r.ok());
+    v->ShowFit(r, 0.01);
+    for (const bool report : {false, true}) {
+        v->report = report;
+        v->band = v->residuals = report;
+        const auto calls = paint(*v, true);
+        const auto clip = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Clip; });
+        ASSERT_NE(clip, calls.end()) << report;
+        std::vector<Call> chords;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(chords), [&](const Call& c) {
+            return c.op == Call::Line && c.s == (report ? 12600 : 18000) && c.x0 != c.x1 && c.y0 != c.y1;
+        });
+        EXPECT_EQ(chords.size(), 256u) << report;
+        // Each chord begins where the one before it ended, and its ends lie on the law.
+        for (std::size_t i = 1; i < chords.size(); ++i) EXPECT_EQ(chords[i].x0, chords[i - 1].x1) << report << " " << i;
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Polygon; }), 0) << "no band";
+    }
+    v->report = false;
+    const auto calls = paint(*v, true);
+    const std::vector<std::string> heading = strings(calls, 3600000 + fontSize());
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_NE(heading[0].find("y = C·e^(k·x), C = "), std::string::npos) << heading[0];
+    EXPECT_NE(heading[0].find(", k = "), std::string::npos) << heading[0];
+    v->report = true;
+    const std::vector<std::string> legend = v->LegendLines();
+    ASSERT_GE(legend.size(), 5u);
+    EXPECT_EQ(legend[0].rfind("y = C·e^(k·x)", 0), 0u) << legend[0];
+    EXPECT_EQ(legend[1].rfind("C = ", 0), 0u) << legend[1];
+    EXPECT_EQ(legend[2].rfind("k = ", 0), 0u) << legend[2];
+    EXPECT_EQ(legend[3].rfind("A = ", 0), 0u) << legend[3];
+}
+
 TEST(PlotPaint, PaintingOrder) {
     auto v = viewOf({{0, 1}, {1, 3}, {2, 5}});
     const auto calls = paint(*v);

@@ -511,6 +511,41 @@ private slots:
         QCOMPARE(Undo::Stack().count(), 2);
     }
 
+    // The Fit menu chooses the law, ticks it, refits, shows its constants in Copy Results, and is
+    // one step; the law goes with the points into the file's text.
+    void theFitMenuChoosesTheLaw() {
+        start({{0, 5}, {1, 2.5}, {2, 1.25}, {3, 0.625}});
+        auto item = [](const char* label) {
+            const QString shown = QCoreApplication::translate("Menus", label);
+            for (QAction* menu : Host::MainWindow()->menuBar()->actions())
+                for (QAction* a : menu->menu()->actions())
+                    if (a->text() == shown) {
+                        emit menu->menu()->aboutToShow();
+                        return a;
+                    }
+            return static_cast<QAction*>(nullptr);
+        };
+        QVERIFY(item("&Line  y = A·x + B")->isChecked());
+        choose("&Exponential  y = C·e^(k·x)");
+        QCOMPARE(Document::The().Current().request.model, LineFit::Model::exp);
+        QVERIFY(item("&Exponential  y = C·e^(k·x)")->isChecked());
+        QVERIFY(!item("&Line  y = A·x + B")->isChecked());
+        QVERIFY(std::fabs(VellMain::out.a + std::log(2.0)) < 1e-12);
+        QVERIFY(std::fabs(Document::The().Current().result.c - 5) < 1e-12);
+        choose("Copy R&esults");
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QCoreApplication::translate("Results", "law = %1").arg(QStringLiteral("y = C·e^(k·x)"))), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("\nC = ")) && copied.contains(QStringLiteral("\nk = ")), qPrintable(copied));
+        QVERIFY(Document::The().Sheet().model == LineFit::Model::exp);
+        choose("Through the &Origin  y = A·x");
+        QCOMPARE(Document::The().Current().result.b, 0.0);
+        QCOMPARE(Undo::Stack().count(), 2);
+        keys(table(), QKeySequence::Undo);
+        keys(table(), QKeySequence::Undo);
+        QCOMPARE(Document::The().Current().request.model, LineFit::Model::line);
+        QCOMPARE(VellMain::out.a, LineFit::Of(FitPoints::ListPoints(Document::The().Points()), {}).a);
+    }
+
     void aRandomHistoryUndoesAndRedoesBitForBit() {
         const auto seed = std::random_device{}();
         qInfo("seed %u", seed);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fit/FitLaw.h"
 #include "data/text/FitChoiceText.h"
 #include "data/text/PointsText.h"
 #include "data/points/VellData.h"
@@ -309,6 +310,26 @@ TEST(FitChoiceText, ListsAndRanges) {
 
 // The points left out and the fit's range are kept in a points file, which says nothing of them
 // when every point is fitted.
+// The law is kept only when it is not the line: a file of the line is written as it always was.
+TEST(PointsText, TheLawReadsBack) {
+    PointsText::Sheet sheet;
+    sheet.x = {1, 2};
+    sheet.y = {3, 5};
+    EXPECT_EQ(PointsText::Write(sheet).find("model"), std::string::npos);
+    for (const LineFit::Model model : FitLaw::kAll) {
+        sheet.model = model;
+        const auto r = Read(PointsText::Write(sheet), "law");
+        ASSERT_TRUE(r.ok()) << r.Message();
+        EXPECT_EQ(r.sheet.model, model) << FitLaw::Key(model);
+    }
+    EXPECT_EQ(Read("# model = EXP\n1\t2\n2\t3\n", "upper").sheet.model, LineFit::Model::exp);
+    const auto odd = Read("# model = cubic\n1\t2\n2\t3\n", "odd");
+    ASSERT_TRUE(odd.ok()) << odd.Message();
+    EXPECT_EQ(odd.sheet.model, LineFit::Model::line);
+    ASSERT_EQ(odd.notes.size(), 1u);
+    EXPECT_EQ(odd.Said(odd.notes[0]), "odd:1: model \"cubic\" is not a law vell fits (line, origin, exp, power, log, inverse); left out");
+}
+
 TEST(PointsText, WhatIsFittedReadsBack) {
     PointsText::Sheet sheet;
     sheet.x = {1, 2, 3, 4, 5};

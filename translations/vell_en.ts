@@ -759,6 +759,34 @@ No table of numbers was found.</translation>
         <source>&amp;Fit Range...</source>
         <translation>&amp;Fit Range...</translation>
     </message>
+    <message>
+        <source>F&amp;it</source>
+        <translation>F&amp;it</translation>
+    </message>
+    <message>
+        <source>&amp;Line  y = A·x + B</source>
+        <translation>&amp;Line  y = A·x + B</translation>
+    </message>
+    <message>
+        <source>Through the &amp;Origin  y = A·x</source>
+        <translation>Through the &amp;Origin  y = A·x</translation>
+    </message>
+    <message>
+        <source>&amp;Exponential  y = C·e^(k·x)</source>
+        <translation>&amp;Exponential  y = C·e^(k·x)</translation>
+    </message>
+    <message>
+        <source>&amp;Power Law  y = C·x^n</source>
+        <translation>&amp;Power Law  y = C·x^n</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic  y = A·ln x + B</source>
+        <translation>Lo&amp;garithmic  y = A·ln x + B</translation>
+    </message>
+    <message>
+        <source>&amp;Inverse  y = A/x + B</source>
+        <translation>&amp;Inverse  y = A/x + B</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -989,6 +1017,10 @@ No table of numbers was found.</translation>
         <source>%1 &quot;%2&quot; is not a range of x such as 1.5:10; left out</source>
         <translation>%1 &quot;%2&quot; is not a range of x such as 1.5:10; left out</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a law vell fits (line, origin, exp, power, log, inverse); left out</source>
+        <translation>%1 &quot;%2&quot; is not a law vell fits (line, origin, exp, power, log, inverse); left out</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1122,6 +1154,42 @@ No table of numbers was found.</translation>
     <message>
         <source>No result: no point is in the fit; a line needs two.</source>
         <translation>No result: no point is in the fit; a line needs two.</translation>
+    </message>
+    <message>
+        <source>y ≤ 0</source>
+        <translation>y ≤ 0</translation>
+    </message>
+    <message>
+        <source>x ≤ 0 or y ≤ 0</source>
+        <translation>x ≤ 0 or y ≤ 0</translation>
+    </message>
+    <message>
+        <source>x ≤ 0</source>
+        <translation>x ≤ 0</translation>
+    </message>
+    <message>
+        <source>x = 0</source>
+        <translation>x = 0</translation>
+    </message>
+    <message>
+        <source>1 point with %1 left out</source>
+        <translation>1 point with %1 left out</translation>
+    </message>
+    <message>
+        <source>%1 points with %2 left out</source>
+        <translation>%1 points with %2 left out</translation>
+    </message>
+    <message>
+        <source>law = %1</source>
+        <translation>law = %1</translation>
+    </message>
+    <message>
+        <source>No result: no point is in the fit; a line through the origin needs one.</source>
+        <translation>No result: no point is in the fit; a line through the origin needs one.</translation>
+    </message>
+    <message>
+        <source>No result: every x is 0, so no line through the origin can be fitted.</source>
+        <translation>No result: every x is 0, so no line through the origin can be fitted.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1416,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Set Fit Range</source>
         <translation>Set Fit Range</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Fit %1</translation>
     </message>
 </context>
 <context>

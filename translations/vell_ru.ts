@@ -759,6 +759,34 @@ No table of numbers was found.</source>
         <source>&amp;Fit Range...</source>
         <translation>&amp;Диапазон подгонки...</translation>
     </message>
+    <message>
+        <source>F&amp;it</source>
+        <translation>Подгон&amp;ка</translation>
+    </message>
+    <message>
+        <source>&amp;Line  y = A·x + B</source>
+        <translation>&amp;Прямая  y = A·x + B</translation>
+    </message>
+    <message>
+        <source>Through the &amp;Origin  y = A·x</source>
+        <translation>Через &amp;начало координат  y = A·x</translation>
+    </message>
+    <message>
+        <source>&amp;Exponential  y = C·e^(k·x)</source>
+        <translation>&amp;Экспонента  y = C·e^(k·x)</translation>
+    </message>
+    <message>
+        <source>&amp;Power Law  y = C·x^n</source>
+        <translation>&amp;Степенной закон  y = C·x^n</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic  y = A·ln x + B</source>
+        <translation>&amp;Логарифм  y = A·ln x + B</translation>
+    </message>
+    <message>
+        <source>&amp;Inverse  y = A/x + B</source>
+        <translation>&amp;Обратная пропорциональность  y = A/x + B</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -989,6 +1017,10 @@ No table of numbers was found.</source>
         <source>%1 &quot;%2&quot; is not a range of x such as 1.5:10; left out</source>
         <translation>%1 «%2» — не диапазон x вида 1.5:10; пропущено</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a law vell fits (line, origin, exp, power, log, inverse); left out</source>
+        <translation>%1 &quot;%2&quot; — не закон, который подгоняет vell (line, origin, exp, power, log, inverse); пропущено</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1122,6 +1154,42 @@ No table of numbers was found.</source>
     <message>
         <source>No result: no point is in the fit; a line needs two.</source>
         <translation>Нет результата: ни одна точка не участвует в подгонке, а прямой нужны две.</translation>
+    </message>
+    <message>
+        <source>y ≤ 0</source>
+        <translation>y ≤ 0</translation>
+    </message>
+    <message>
+        <source>x ≤ 0 or y ≤ 0</source>
+        <translation>x ≤ 0 или y ≤ 0</translation>
+    </message>
+    <message>
+        <source>x ≤ 0</source>
+        <translation>x ≤ 0</translation>
+    </message>
+    <message>
+        <source>x = 0</source>
+        <translation>x = 0</translation>
+    </message>
+    <message>
+        <source>1 point with %1 left out</source>
+        <translation>1 точка с %1 исключена</translation>
+    </message>
+    <message>
+        <source>%1 points with %2 left out</source>
+        <translation>Исключено точек с %2: %1</translation>
+    </message>
+    <message>
+        <source>law = %1</source>
+        <translation>закон: %1</translation>
+    </message>
+    <message>
+        <source>No result: no point is in the fit; a line through the origin needs one.</source>
+        <translation>Нет результата: в подгонке нет ни одной точки, а прямой через начало координат нужна хотя бы одна.</translation>
+    </message>
+    <message>
+        <source>No result: every x is 0, so no line through the origin can be fitted.</source>
+        <translation>Нет результата: все x равны 0, поэтому прямую через начало координат подогнать нельзя.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1416,10 @@ No table of numbers was found.</source>
     <message>
         <source>Set Fit Range</source>
         <translation>Задать диапазон подгонки</translation>
+    </message>
+    <message>
+        <source>Fit %1</source>
+        <translation>Подгонка %1</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ void Document::CopySheet(PointsText::Sheet& into) const {
     s.points->Values(into);
     into.s0 = s.request.s0;
     into.range = s.range;
+    into.model = s.request.model;
     into.title = titles_.title;
     into.xTitle = titles_.x;
     into.yTitle = titles_.y;
@@ -78,6 +79,11 @@ void Document::SetIn(std::size_t s, const std::vector<std::int32_t>& positions, 
 
 void Document::SetRange(std::size_t s, const VellData::FitRange& range) {
     At(s).range = range;
+    Refitted(s, kPoints);
+}
+
+void Document::SetModel(std::size_t s, LineFit::Model model) {
+    At(s).request.model = model;
     Refitted(s, kPoints);
 }
 
@@ -131,6 +137,7 @@ void Document::SetLook(const PointsText::Look& look) {
 void Document::Loaded(const PointsText::Sheet& sheet) {
     if (sheet.s0) series_[current_].request.s0 = *sheet.s0;
     series_[current_].range = sheet.range;
+    series_[current_].request.model = sheet.model;
     titles_ = {sheet.title, sheet.xTitle, sheet.yTitle};
     if (sheet.look) look_ = *sheet.look;
 }

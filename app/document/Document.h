@@ -91,6 +91,7 @@ public:
     // Takes the point at positions[i] (ascending) into the fit when in[i], else leaves it out.
     void SetIn(std::size_t s, const std::vector<std::int32_t>& positions, const std::vector<bool>& in);
     void SetRange(std::size_t s, const VellData::FitRange& range);
+    void SetModel(std::size_t s, LineFit::Model model);
     // Inserts the rows after position `after`; the last inserted becomes current. One point
     // (0, 0) after the current one is a point just added: out of the fit until it is typed.
     void Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows);
@@ -107,7 +108,7 @@ public:
     void SetLook(const PointsText::Look& look);
 
     // The sheet becomes the document: its points with their errors and flags, point 1 current;
-    // S0 when it has one; its titles; its look when it has one.
+    // S0 when it has one; its law; its titles; its look when it has one.
     void Replace(const PointsText::Sheet& sheet);
     // The same, the sheet emptied as soon as the list holds its points: a large file's points
     // are then never in memory three times over (the sheet, the list and the table's index).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/fit/FitLaw.h"
 #include "data/points/SameBits.h"
 #include "framework/HostMenus.h"
 
@@ -176,6 +177,18 @@ private:
     VellData::FitRange ranges_[2];  // before, after
 };
 
+class ModelStep : public SeriesStep {
+public:
+    explicit ModelStep(LineFit::Model model) : models_{document().Current().request.model, model} {
+        setText(Tr::tr("Fit %1").arg(QString::fromUtf8(FitLaw::Equation(model))));
+    }
+    void redo() override { document().SetModel(series_, models_[1]); }
+    void undo() override { document().SetModel(series_, models_[0]); }
+
+private:
+    LineFit::Model models_[2];  // before, after
+};
+
 class ReplaceStep : public QUndoCommand {
 public:
     ReplaceStep(const QString& text, PointsText::Sheet before, PointsText::Sheet after) : sheets_{std::move(before), std::move(after)} { setText(text); }
@@ -285,6 +298,11 @@ void ToggleIn(std::vector<std::int32_t> positions) {
 void SetRange(const VellData::FitRange& range) {
     if (range == document().Current().range) return;
     push(new RangeStep(range), false);
+}
+
+void SetModel(LineFit::Model model) {
+    if (model == document().Current().request.model) return;
+    push(new ModelStep(model), false);
 }
 
 void ReplaceAll(const QString& text, PointsText::Sheet sheet) {

@@ -42,6 +42,8 @@ void SetIn(std::vector<std::int32_t> positions, bool in);
 void ToggleIn(std::vector<std::int32_t> positions);
 // Fits only the points in the x range (the whole range: every point).
 void SetRange(const VellData::FitRange& range);
+// Fits the law (FitLaw.h).
+void SetModel(LineFit::Model model);
 
 // Replaces the points, S0 and titles by the sheet's in one step named `text` ("Import feder.csv").
 void ReplaceAll(const QString& text, PointsText::Sheet sheet);

@@ -37,6 +37,7 @@ QString Words(const PointsText::Issue& issue) {
         case Code::notAWidth: return Tr::tr("%1 \"%2\" is not a width from 40 to 400 mm; left out").arg(key, value);
         case Code::notPositions: return Tr::tr("%1 \"%2\" is not a list of point positions such as 3,7-9; left out").arg(key, value);
         case Code::notARange: return Tr::tr("%1 \"%2\" is not a range of x such as 1.5:10; left out").arg(key, value);
+        case Code::notALaw: return Tr::tr("%1 \"%2\" is not a law vell fits (line, origin, exp, power, log, inverse); left out").arg(key, value);
         case Code::lastLineCut: return Tr::tr("the last line is incomplete and was left out");
         case Code::titleCut: return Tr::tr("the title was cut to its first %1 characters").arg(count);
         case Code::nulBytes: return issue.count == 1 ? Tr::tr("1 NUL byte was passed over") : Tr::tr("%1 NUL bytes were passed over").arg(count);

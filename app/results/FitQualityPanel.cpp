@@ -162,7 +162,7 @@ public:
         chi2_.Show(r.chi2, r.whyNoChi2);
         chi2nu_.Show(r.chi2nu, r.whyNoChi2);
         q_.Show(r.q, r.whyNoChi2);
-        results_->setText(ResultText::RoundedAB(r).join(QLatin1Char('\n')));
+        results_->setText((ResultText::RoundedAB(r) + ResultText::LawLines(r)).join(QLatin1Char('\n')));
         if (r.kind != LineFit::Kind::common) {
             ShowScaled(r);
             return;

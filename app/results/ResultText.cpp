@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "data/fit/FitLaw.h"
 #include "data/fit/RoundedResult.h"
 #include "framework/QtText.h"
 
@@ -39,10 +40,36 @@ QString Count(const LineFit::Result& r, std::int64_t total) {
     return r.n < total ? Tr::tr("%1 of %2").arg(r.n).arg(total) : QString::number(r.n);
 }
 
+QStringList LawConstants(const LineFit::Result& r) {
+    if (!r.ok() || !FitLaw::LogY(r.model)) return {};
+    const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
+    const QString rate = r.model == LineFit::Model::exp ? QStringLiteral("k") : QStringLiteral("n");
+    return {Rounded(QStringLiteral("C"), r.c, r.c * r.shown.sb) + marked, Rounded(rate, r.a, r.shown.sa) + marked};
+}
+
+QString Undefined(const LineFit::Result& r) {
+    if (r.undefined == 0) return {};
+    const char* where = r.model == LineFit::Model::exp ? QT_TRANSLATE_NOOP("Results", "y ≤ 0") : r.model == LineFit::Model::power ? QT_TRANSLATE_NOOP("Results", "x ≤ 0 or y ≤ 0")
+                        : r.model == LineFit::Model::log                   ? QT_TRANSLATE_NOOP("Results", "x ≤ 0")
+                                                                          : QT_TRANSLATE_NOOP("Results", "x = 0");
+    if (r.undefined == 1) return Tr::tr("1 point with %1 left out").arg(Tr::tr(where));
+    return Tr::tr("%1 points with %2 left out").arg(r.undefined).arg(Tr::tr(where));
+}
+
+QStringList LawLines(const LineFit::Result& r) {
+    if (r.model == LineFit::Model::line) return {};
+    QStringList lines{Tr::tr("law = %1").arg(QString::fromUtf8(FitLaw::Equation(r.model)))};
+    lines << LawConstants(r);
+    if (r.undefined > 0) lines << Undefined(r);
+    return lines;
+}
+
 QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total) {
     const QString n = QStringLiteral("N = ") + Count(r, total);
+    // The law, its constants and the points it could not take follow A and B.
     if (r.kind != LineFit::Kind::common) {
         QStringList lines{Rounded(QStringLiteral("A"), r.a, r.sa), Rounded(QStringLiteral("B"), r.b, r.sb)};
+        lines << LawLines(r);
         lines << Tr::tr("fit = %1").arg(FitName(r)) << n;
         if (r.kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
         if (r.saScaled) {
@@ -52,6 +79,7 @@ QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total) {
         return lines;
     }
     QStringList lines = RoundedAB(r);
+    lines << LawLines(r);
     lines << n << QStringLiteral("S0 = %1").arg(shortestText(s0));
     if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
     if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
@@ -67,8 +95,11 @@ QString WhyNoResult(const LineFit::Result& r) {
     switch (r.why) {
         case LineFit::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
         case LineFit::Why::fewPoints:
+            if (r.model == LineFit::Model::origin) return Tr::tr("No result: no point is in the fit; a line through the origin needs one.");
             return r.n == 0 ? Tr::tr("No result: no point is in the fit; a line needs two.") : Tr::tr("No result: one point; a line needs two.");
-        case LineFit::Why::noSpread: return Tr::tr("No result: all x are equal, so no line can be fitted.");
+        case LineFit::Why::noSpread:
+            if (r.model == LineFit::Model::origin) return Tr::tr("No result: every x is 0, so no line through the origin can be fitted.");
+            return Tr::tr("No result: all x are equal, so no line can be fitted.");
         case LineFit::Why::noConvergence:
             return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
         case LineFit::Why::vertical:

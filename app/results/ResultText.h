@@ -22,6 +22,15 @@ QString Count(const LineFit::Result& r, std::int64_t total);
 // The results as lines of "name = value": A and B rounded to their errors, then N (of the
 // `total` points), S0 (s0) and the figures the fit has.
 QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total);
+// The law's constants rounded to their errors, a line each: "C = 2.51 ± 0.03", "k = −0.231 ±
+// 0.002"; none for a law whose constants are A and B.
+QStringList LawConstants(const LineFit::Result& r);
+// A law other than the line, a line each: "law = y = C·e^(k·x)", its constants and the points
+// it left out; nothing for the line.
+QStringList LawLines(const LineFit::Result& r);
+// The points a law left out where its coordinates are not defined: "1 point with y ≤ 0 left
+// out"; empty for none.
+QString Undefined(const LineFit::Result& r);
 // Why a fit has no result, in a sentence.
 QString WhyNoResult(const LineFit::Result& r);
 

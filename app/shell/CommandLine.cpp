@@ -22,6 +22,7 @@
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/CommonFit.h"
 #include "data/fit/ExactSums.h"
+#include "data/fit/FitLaw.h"
 #include "data/fit/LineFit.h"
 #include "data/fit/ListPoints.h"
 #include "data/fit/VellVell.h"
@@ -54,6 +55,8 @@ struct Options {
                              QStringLiteral("XMIN:XMAX")};
     QCommandLineOption exclude{QStringLiteral("exclude"), QStringLiteral("Leave the points at these positions, from 1, out of the fit: 3,7-9 (else the file's)."),
                                QStringLiteral("LIST")};
+    QCommandLineOption model{QStringLiteral("model"), QStringLiteral("The law to fit: line, origin, exp, power, log or inverse (else the file's, else line)."),
+                             QStringLiteral("law")};
     QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
                                 QStringLiteral("out")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
@@ -80,6 +83,7 @@ void setUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.table);
     parser.addOption(o.range);
     parser.addOption(o.exclude);
+    parser.addOption(o.model);
     for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle, &o.lang})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
@@ -95,7 +99,7 @@ int usage(const QString& mistake) {
     std::fprintf(stderr, "vell: %s\n%s", qPrintable(mistake),
                  "usage: vell [--lang ru|en] [FILE]\n"
                  "       vell --fit FILE [--x C] [--y C] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S]\n"
-                 "                  [--range XMIN:XMAX] [--exclude LIST] [--json]\n"
+                 "                  [--range XMIN:XMAX] [--exclude LIST] [--model LAW] [--json]\n"
                  "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
                  "       vell --help\n");
     return 2;
@@ -107,7 +111,7 @@ int usage(const QString& mistake) {
 QString mistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o) {
     if (!parser.parse(arguments)) return parser.errorText();
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.range, &o.exclude, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
+    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.range, &o.exclude, &o.model, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
                                              &o.title, &o.xTitle, &o.yTitle, &o.lang}) {
         const QString name = option->names().front();
         if (given.count(name) > 1) return QStringLiteral("--%1 is given more than once").arg(name);
@@ -149,6 +153,11 @@ struct Summed {
     double firstY = 0;
     bool taken = false;  // the points went into the sums, none into the result
 };
+
+// The law the options ask for, else the sheet's. The option's value was checked first.
+LineFit::Model modelOf(const QCommandLineParser& parser, const Options& o, const PointsText::Sheet& sheet) {
+    return parser.isSet(o.model) ? FitLaw::FromKey(parser.value(o.model).toStdString()).value_or(LineFit::Model::line) : sheet.model;
+}
 
 // The points of the sheet the options leave out of the fit, and its x range, in place of the
 // file's own; false, the failure printed, for a list or range that is malformed or names a
@@ -216,8 +225,9 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         }
         options.table = number ? static_cast<std::size_t>(table) : 0;
     }
-    // Points chosen by position or x need the points themselves.
-    if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn && !parser.isSet(o.range) && !parser.isSet(o.exclude)) {
+    // Points chosen by position or x, and a law's coordinates, need the points themselves.
+    const bool law = parser.isSet(o.model) && FitLaw::Linearised(modelOf(parser, o, {}));
+    if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn && !parser.isSet(o.range) && !parser.isSet(o.exclude) && !law) {
         summed->taken = true;
         options.take = [summed](const PointsText::Sheet& batch) {
             const FitPoints::ColumnPoints fitted(batch, batch.range);
@@ -233,8 +243,9 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         fail(QStringLiteral("cannot read %1: %2").arg(file, error));
         return std::nullopt;
     }
-    // What the file leaves out came too late for the sums: it is read again whole.
-    if (read->choiceAfterTaken && summed != nullptr) {
+    // What the file leaves out came too late for the sums, or its law needs the points: it is
+    // read again whole.
+    if (read && summed != nullptr && summed->taken && (read->choiceAfterTaken || FitLaw::Linearised(modelOf(parser, o, read->sheet)))) {
         summed->taken = false;
         options.take = {};
         TableInPieces::File again;
@@ -279,8 +290,10 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     if (!read) return 1;
     const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
-    const LineFit::Result r = summed.taken ? CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0)
-                                           : LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {LineFit::Model::line, LineFit::Errors::fromPoints, s0});
+    const LineFit::Model model = modelOf(parser, o, read->sheet);
+    const LineFit::Result r = !summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
+                              : model == LineFit::Model::origin ? CommonFit::ThroughOrigin(summed.sums, summed.firstY, s0)
+                                                                : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0);
     const std::int64_t n = r.n;
     auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
     // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
@@ -295,8 +308,16 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     const char* kind = r.kind == LineFit::Kind::york ? "york" : ownErrors ? "weighted" : "common";
     std::optional<std::int32_t> iterations;
     if (r.kind == LineFit::Kind::york) iterations = r.iterations;
+    // A law's constants follow the line of its coordinates: C = e^B with its error, and the
+    // rate or power, which is A.
+    std::vector<std::pair<const char*, double>> constants;
+    if (FitLaw::LogY(model)) {
+        const bool exp = model == LineFit::Model::exp;
+        constants = {{"C", r.c}, {"SC", r.sc}, {exp ? "k" : "n", r.a}, {exp ? "Sk" : "Sn", r.sa}};
+    }
     // No figure prints as "inf" without its reason.
     if (!r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::WhyNoResult(r)));
+    if (r.undefined > 0) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::Undefined(r)));
     std::string out;
     if (json) {
         out = "{\"N\": " + std::to_string(n);
@@ -304,6 +325,8 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
         for (const auto& [name, value] : figures) out += std::string(", \"") + name + "\": " + jsonNumber(value);
         out += std::string(", \"fit\": \"") + kind + "\"";
         if (iterations) out += ", \"iterations\": " + std::to_string(*iterations);
+        if (model != LineFit::Model::line) out += std::string(", \"model\": \"") + FitLaw::Key(model) + "\"";
+        for (const auto& [name, value] : constants) out += std::string(", \"") + name + "\": " + jsonNumber(finite(value));
         out += "}\n";
     } else {
         out = "N\t" + std::to_string(n) + "\n";
@@ -312,6 +335,8 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
             out += std::string(name) + "\t" + (value ? Strings::RealToStringForm(*value, 16, 0, 0, ' ') : std::string()) + "\n";
         out += std::string("fit\t") + kind + "\n";
         if (iterations) out += "iterations\t" + std::to_string(*iterations) + "\n";
+        if (model != LineFit::Model::line) out += std::string("model\t") + FitLaw::Key(model) + "\n";
+        for (const auto& [name, value] : constants) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return 0;
@@ -360,7 +385,7 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     view->title = parser.isSet(o.title) ? parser.value(o.title).toStdString() : sheet.title;
     view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
     view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
-    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data, sheet.range), {LineFit::Model::line, LineFit::Errors::fromPoints, s0}), s0);
+    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data, sheet.range), {modelOf(parser, o, sheet), LineFit::Errors::fromPoints, s0}), s0);
     const QByteArray bytes = PlotExport::Picture(*view, out, why);
     if (bytes.isEmpty()) return fail(QStringLiteral("cannot draw %1: %2").arg(out, why));
     // As Save writes: a picture there stays whole until the new one is wholly on the disk.
@@ -402,8 +427,10 @@ int run(const QStringList& arguments) {
         if (parser.isSet(o.json)) return fail(QStringLiteral("--json goes with --fit FILE"));
         if (parser.positionalArguments().size() != 1) return fail(QStringLiteral("--export OUT takes one file to draw: vell --export OUT FILE"));
     } else if (!parser.isSet(o.fit)) {
-        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx, --table, --range, --exclude and --json go with --fit FILE"));
+        return fail(QStringLiteral("--s0, --x, --y, --sy, --sx, --table, --range, --exclude, --model and --json go with --fit FILE"));
     }
+    if (parser.isSet(o.model) && !FitLaw::FromKey(parser.value(o.model).toStdString()))
+        return fail(QStringLiteral("--model \"%1\": give line, origin, exp, power, log or inverse").arg(parser.value(o.model)));
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
     std::optional<double> s0;

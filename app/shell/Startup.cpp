@@ -9,6 +9,7 @@
 #include "app/export/PlotExport.h"
 #include "app/files/Files.h"
 #include "app/results/CopyResults.h"
+#include "app/laws/LawChoice.h"
 #include "app/points/FitChoice.h"
 #include "app/points/PointTable.h"
 #include "app/points/PointsClipboard.h"
@@ -37,6 +38,7 @@ QMainWindow* BuildHost() {
     Windows::RegisterCommands();
     CopyResults::RegisterCommands();
     FitChoice::RegisterCommands();
+    LawChoice::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Windows::Install();
     Config::Setup();

@@ -22,4 +22,8 @@ namespace CommonFit {
 // The result of `fit`, made with the y error s0.
 LineFit::Result Of(const VellVell::Fit& fit, double s0);
 
+// The line through the origin (OriginFit.h) of points with these sums, the first of them having
+// the y `firstY`, made with the y error s0: as above with B = SB = 0 and ν = N − 1.
+LineFit::Result ThroughOrigin(const ExactSums::Sums& sums, double firstY, double s0);
+
 }  // namespace CommonFit

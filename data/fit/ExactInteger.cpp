@@ -198,4 +198,12 @@ double Ratio(const Integer& p, const Integer& q, std::int64_t e) {
     return negative ? -magnitude : magnitude;
 }
 
+// The ratio at an exponent near 0, its root scaled back.
+double Root(const Integer& p, const Integer& q, std::int64_t e) {
+    if (p.IsZero()) return 0;
+    const std::int64_t bits = p.BitLength() - q.BitLength() + e;
+    const std::int64_t half = bits >= 0 ? bits / 2 : -((1 - bits) / 2);
+    return std::ldexp(std::sqrt(Ratio(p, q, e - 2 * half)), static_cast<int>(std::clamp<std::int64_t>(half, -4000, 4000)));
+}
+
 }  // namespace ExactInteger

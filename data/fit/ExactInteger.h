@@ -47,4 +47,9 @@ private:
 // infinite. q must not be zero.
 double Ratio(const Integer& p, const Integer& q, std::int64_t e = 0);
 
+// √(p / q · 2^e): the same double as √(Ratio(p, q, e)) wherever that ratio is a normal double,
+// and the root where the ratio itself would leave the range (errors of x about 10²⁰⁰ or
+// 10⁻²⁰⁰). p / q must not be negative.
+double Root(const Integer& p, const Integer& q, std::int64_t e = 0);
+
 }  // namespace ExactInteger

@@ -16,7 +16,8 @@
 //   bool Halved() const                             whether a walk goes in two halves
 //   template <bool kErrors, class F> void Walk(int half, double s0, F&& f) const
 //                                                   the points of one half, in order; half 0
-//                                                   holds every point unless the walk is halved;
+//                                                   holds every point unless the walk is halved,
+//                                                   and then Count() / 2 of them, rounded down;
 //                                                   without kErrors, σy and σx are passed as 0
 //
 // A long walk goes in two halves, which two threads take at once: such a pass is bound by

@@ -20,8 +20,19 @@ double Probability(double nu, double chi2) {
     return boost::math::gamma_q(nu / 2, chi2 / 2, Quiet());
 }
 
+LineFit::Result NoFit(LineFit::Kind kind, LineFit::Model model, std::int64_t n, LineFit::Why why, std::int32_t zeroAt) {
+    LineFit::Result r;
+    r.kind = kind;
+    r.model = model;
+    r.n = n;
+    r.why = why;
+    r.zeroAt = zeroAt;
+    AddQuality(r);
+    return r;
+}
+
 void AddQuality(LineFit::Result& r) {
-    r.nu = r.n - 2;
+    r.nu = r.n - LineFit::Parameters(r.model);
     if (!r.ok()) {
         r.whyNoChi2 = r.whyNoScatter = LineFit::Missing::noFit;
         return;

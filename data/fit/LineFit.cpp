@@ -4,7 +4,9 @@
 
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/CommonFit.h"
+#include "data/fit/FitLaw.h"
 #include "data/fit/ListPoints.h"
+#include "data/fit/OriginFit.h"
 #include "data/fit/ScaledPoints.h"
 #include "data/fit/VellVell.h"
 #include "data/fit/WeightedFit.h"
@@ -23,12 +25,21 @@ Kind KindOf(const Points& points, const Request& request) {
     return points.WithSx() > 0 ? Kind::york : points.WithSy() > 0 ? Kind::weighted : Kind::common;
 }
 
+namespace {
+
+// The line, or the line through the origin, of the points.
 template <class Points>
-Result Of(const Points& points, const Request& request) {
+Result lineOf(const Points& points, const Request& request) {
     const Kind kind = KindOf(points, request);
-    if (kind == Kind::common) return CommonFit::Of(VellVell::FitOf(points, request.s0), request.s0);
-    // The common fit gives K; each takes both cores in turn. Points far from 1 are fitted scaled.
-    auto ofErrors = [&](const auto& taken) { return kind == Kind::york ? YorkFit::Of(taken, request.s0) : WeightedFit::Of(taken, request.s0); };
+    const bool origin = request.model == Model::origin;
+    if (kind == Kind::common)
+        return origin ? OriginFit::Of(points, kind, request.s0) : CommonFit::Of(VellVell::FitOf(points, request.s0), request.s0);
+    // The common fit gives K (and R² through the origin); each takes both cores in turn. Points
+    // far from 1 are fitted scaled.
+    auto ofErrors = [&](const auto& taken) {
+        if (origin) return OriginFit::Of(taken, kind, request.s0);
+        return kind == Kind::york ? YorkFit::Of(taken, request.s0) : WeightedFit::Of(taken, request.s0);
+    };
     const FitPoints::Scale scale = FitPoints::ScaleOf(points, request.s0);
     Result r;
     if (scale.None()) {
@@ -37,11 +48,29 @@ Result Of(const Points& points, const Request& request) {
         r = ofErrors(FitPoints::ScaledPoints<Points>(points, scale));
         FitPoints::Unscale(r, scale);
     }
+    if (origin) {
+        const Result common = OriginFit::Of(points, Kind::common, request.s0);
+        r.k = common.k;
+        r.r2 = common.r2;
+        r.whyNoR2 = common.ok() ? common.whyNoR2 : Missing::noFit;
+        return r;
+    }
     const VellVell::Fit exact = VellVell::FitOf(points, request.s0);
     r.k = exact.k;
     if (!std::isfinite(exact.a)) r.whyNoR2 = Missing::noFit;
     else if (!std::isfinite(exact.k)) r.whyNoR2 = Missing::sameY;
     else r.r2 = exact.k * exact.k;
+    return r;
+}
+
+}  // namespace
+
+template <class Points>
+Result Of(const Points& points, const Request& request) {
+    if (!FitLaw::Linearised(request.model)) return lineOf(points, request);
+    const FitLaw::Transformed t = FitLaw::Transform(points, request.model, request.s0);
+    Result r = lineOf(FitPoints::ColumnPoints(t.points), {Model::line, request.errors, t.s0});
+    FitLaw::Finish(r, request.model, t);
     return r;
 }
 

@@ -12,6 +12,10 @@
 // A, B, SA and SB follow from the stated errors alone; χ²/ν says whether those errors fit the
 // scatter, and the errors from the scatter are what it says instead. K, the correlation
 // coefficient of the points, stands beside every kind: it is the common fit's, exact.
+//
+// The model is the law the points follow (FitLaw.h): the line, the line through the origin
+// y = A·x (B = 0, ν = N − 1; OriginFit.h), or a law fitted as a straight line in coordinates
+// that make it one (exponential, power, logarithmic, inverse), each point's errors carried there.
 
 #include <cstdint>
 #include <limits>
@@ -21,7 +25,8 @@
 
 namespace LineFit {
 
-enum class Model { line };
+// The law fitted: y = A·x + B; y = A·x; y = C·e^(k·x); y = C·x^n; y = A·ln x + B; y = A/x + B.
+enum class Model { line, origin, exp, power, log, inverse };
 enum class Errors { fromPoints, common, weighted, york };
 
 struct Request {
@@ -56,6 +61,7 @@ constexpr double kNone = std::numeric_limits<double>::infinity();
 
 struct Result {
     Kind kind = Kind::common;
+    Model model = Model::line;
     Why why = Why::nothing;
     std::int32_t zeroAt = 0;  // with zeroError: the position of the first such point
     // The line and its errors from the stated errors; kNone when there is no fit.
@@ -87,6 +93,11 @@ struct Result {
 
     std::int32_t iterations = 0;  // york: passes that moved the slope
 
+    // A law's: the points its coordinates are not defined at, left out (y ≤ 0 for y = C·e^(k·x)),
+    // and C = e^B of the exponential and the power law with its error C·SB; kNone for the others.
+    std::int64_t undefined = 0;
+    double c = kNone, sc = kNone;
+
     bool ok() const { return why == Why::nothing; }
 };
 
@@ -97,6 +108,9 @@ Result Of(const Points& points, const Request& request);
 // The kind of fit `request` asks for of these points.
 template <class Points>
 Kind KindOf(const Points& points, const Request& request);
+
+// The fit's parameters: 1 for the line through the origin, else 2; ν = N less them.
+inline std::int64_t Parameters(Model model) { return model == Model::origin ? 1 : 2; }
 
 // The fit in words, as the program shows it: "common S0", "weighted by σy", "errors in x and y (York)".
 const char* Name(Kind kind);

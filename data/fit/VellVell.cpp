@@ -16,18 +16,9 @@ namespace {
 
 using ExactInteger::Integer;
 using ExactInteger::Ratio;
+using ExactInteger::Root;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// √(p / q · 2^e) with the ratio taken at an exponent near 0 and the root scaled back: the same
-// double as √(Ratio(p, q, e)) wherever that ratio is a normal double, and the root where the
-// ratio itself would leave the range (the errors of x about 10²⁰⁰ or 10⁻²⁰⁰).
-double root(const Integer& p, const Integer& q, std::int64_t e) {
-    if (p.IsZero()) return 0;
-    const std::int64_t bits = p.BitLength() - q.BitLength() + e;
-    const std::int64_t half = bits >= 0 ? bits / 2 : -((1 - bits) / 2);
-    return std::ldexp(std::sqrt(Ratio(p, q, e - 2 * half)), static_cast<int>(std::clamp<std::int64_t>(half, -4000, 4000)));
-}
 
 Fit none(std::int64_t n) {
     Fit f;
@@ -68,8 +59,8 @@ Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
     f.a = sameY ? 0 : Ratio(E, D, s.ey - s.ex);
     f.b = sameY ? firstY : Ratio(s.xx * s.y - s.x * s.xy, D, s.ey);
     if (!std::isfinite(f.a) || !std::isfinite(f.b)) return none(s.n);
-    f.saUnit = root(n, D, -2 * s.ex);
-    f.sbUnit = root(s.xx, D, 0);
+    f.saUnit = Root(n, D, -2 * s.ex);
+    f.sbUnit = Root(s.xx, D, 0);
     f.sa = f.saUnit * s0;
     f.sb = f.sbUnit * s0;
     const Integer DF = D * F, EE = E * E;
@@ -80,24 +71,33 @@ Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
         f.k = E.IsNegative() ? -k : k;
     }
     f.ssr = Ratio(DF - EE, n * D, 2 * s.ey);
-    f.rootSsr = root(DF - EE, n * D, 2 * s.ey);
+    f.rootSsr = Root(DF - EE, n * D, 2 * s.ey);
     return f;
+}
+
+template <class Points>
+ExactSums::Sums SumsOf(const Points& points) {
+    auto sumsOf = [&points](int half) {
+        return ExactSums::Of([&points, half](auto&& f) { points.template Walk<false>(half, 0, [&f](double x, double y, double, double) { f(x, y); }); });
+    };
+    // Exact sums add up in any order: a long walk is summed in two halves at once.
+    if (!points.Halved()) return sumsOf(0);
+    ExactSums::Sums first, second;
+    ChainHalves::Helper::Get().Both([&] { second = sumsOf(1); }, [&] { first = sumsOf(0); });
+    return ExactSums::Join(first, second);
 }
 
 template <class Points>
 Fit FitOf(const Points& points, double s0) {
     double x0 = 0, y0 = 0, sy0 = 0;
     const bool any = points.Front(s0, x0, y0, sy0);
-    auto sumsOf = [&points](int half) {
-        return ExactSums::Of([&points, half](auto&& f) { points.template Walk<false>(half, 0, [&f](double x, double y, double, double) { f(x, y); }); });
-    };
-    // Exact sums add up in any order: a long walk is summed in two halves at once.
-    if (!points.Halved()) return FitOf(sumsOf(0), any ? y0 : 0, s0);
-    ExactSums::Sums first, second;
-    ChainHalves::Helper::Get().Both([&] { second = sumsOf(1); }, [&] { first = sumsOf(0); });
-    return FitOf(ExactSums::Join(first, second), any ? y0 : 0, s0);
+    return FitOf(SumsOf(points), any ? y0 : 0, s0);
 }
 
+template ExactSums::Sums SumsOf(const FitPoints::ListPoints&);
+template ExactSums::Sums SumsOf(const FitPoints::ColumnPoints&);
+template ExactSums::Sums SumsOf(const FitPoints::ScaledPoints<FitPoints::ListPoints>&);
+template ExactSums::Sums SumsOf(const FitPoints::ScaledPoints<FitPoints::ColumnPoints>&);
 template Fit FitOf(const FitPoints::ListPoints&, double);
 template Fit FitOf(const FitPoints::ColumnPoints&, double);
 template Fit FitOf(const FitPoints::ScaledPoints<FitPoints::ListPoints>&, double);

@@ -37,6 +37,10 @@ struct Fit {
 template <class Points>
 Fit FitOf(const Points& points, double s0);
 
+// The exact sums of the points (FitPoints.h) in the fit.
+template <class Points>
+ExactSums::Sums SumsOf(const Points& points);
+
 // The same fit of points summed as they came (ExactSums.h), the first of them having the y
 // `firstY`: for points that are never held together.
 Fit FitOf(const ExactSums::Sums& sums, double firstY, double s0);

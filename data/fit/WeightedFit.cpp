@@ -14,13 +14,7 @@ namespace {
 
 template <class Points>
 LineFit::Result none(const Points& points, LineFit::Why why, std::int32_t zeroAt = 0) {
-    LineFit::Result r;
-    r.kind = LineFit::Kind::weighted;
-    r.n = points.Count();
-    r.why = why;
-    r.zeroAt = zeroAt;
-    FitQuality::AddQuality(r);
-    return r;
+    return FitQuality::NoFit(LineFit::Kind::weighted, LineFit::Model::line, points.Count(), why, zeroAt);
 }
 
 // Points that all have the same y error σ: the common fit is the weighted one, and exact.

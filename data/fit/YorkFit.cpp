@@ -11,6 +11,7 @@
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/FitQuality.h"
 #include "data/fit/ListPoints.h"
+#include "data/fit/OriginFit.h"
 #include "data/fit/WeightedFit.h"
 #include "data/fit/ScaledPoints.h"
 
@@ -23,11 +24,13 @@ constexpr double kSettled = 1e-15;
 constexpr double kRoundingFloor = 1e-12;
 
 // Passes over the points about a fixed centre (cx, cy) near the weighted means, so that sums
-// of products stay small beside the points' offsets.
+// of products stay small beside the points' offsets; through the origin, about the origin and
+// with no means taken.
 template <class Points>
 class Passes {
 public:
-    Passes(const Points& points, double s0, double cx, double cy) : points_(points), s0_(s0), cx_(cx), cy_(cy) {}
+    Passes(const Points& points, double s0, double cx, double cy, bool origin)
+        : points_(points), s0_(s0), cx_(cx), cy_(cy), origin_(origin) {}
 
     // York's next slope from the slope b; the W-weighted means at b are kept for Finish.
     double Next(double b) {
@@ -40,7 +43,7 @@ public:
                 sums.Add(w, w * u, w * v, c1, c1 * u, c1 * v, c1 * u * u, c1 * u * v, c2, c2 * u, c2 * v, c2 * u * v, c2 * v * v);
             });
         // U = u − du and V = v − dv are the distances from the means at b.
-        const double du = swu / sw, dv = swv / sw;
+        const double du = origin_ ? 0 : swu / sw, dv = origin_ ? 0 : swv / sw;
         du_ = du;
         dv_ = dv;
         const double c1UU = c1uu - 2 * du * c1u + du * du * c1;
@@ -58,7 +61,7 @@ public:
             const double w = 1 / (sy * sy * c * c + sx * sx * s * s), r = (y - cy_) * c - (x - cx_) * s;
             sums.Add(w, w * r, w * r * r);
         });
-        return swrr - swr * swr / sw;
+        return origin_ ? swrr : swrr - swr * swr / sw;
     }
 
     double Cx() const { return cx_; }
@@ -77,10 +80,17 @@ public:
             const double beta = w * (u * sy2 + b * v * sx2), e = v - b * u;
             sums.Add(w, w * beta, w * beta * beta, w * e, w * e * e);
         });
+        r.a = b;
+        if (origin_) {
+            // The adjusted x are β themselves, about the origin.
+            r.sa = std::sqrt(1 / swbb);
+            r.b = r.sb = r.cov = 0;
+            r.chi2 = swee;
+            return;
+        }
         const double xm = cx_ + du;
         const double xAdjusted = xm + swb / sw;
         const double sb2 = 1 / (swbb - swb * swb / sw);
-        r.a = b;
         r.b = (cy_ - b * cx_) + (dv - b * du);
         r.sa = std::sqrt(sb2);
         r.sb = std::sqrt(1 / sw + xAdjusted * xAdjusted * sb2);
@@ -91,6 +101,7 @@ public:
 private:
     const Points& points_;
     double s0_, cx_, cy_;
+    bool origin_;
     double du_ = 0, dv_ = 0;  // the W-weighted means of the last pass, less the centre
 };
 
@@ -107,6 +118,7 @@ constexpr double kPi = 3.14159265358979323846;
 struct Sample {
     std::vector<double> u, v, vy, vx;  // about the centre; the variances
     double scale = 1;                  // slopes in units of the errors' sizes: b = scale·tan θ
+    bool origin = false;               // lines through the centre, the origin
 
     double S(double c, double s) const {
         double sw = 0, swr = 0, swrr = 0;
@@ -116,7 +128,7 @@ struct Sample {
             swr += w * r;
             swrr += w * r * r;
         }
-        return swrr - swr * swr / sw;
+        return origin ? swrr : swrr - swr * swr / sw;
     }
     // The direction at angle θ of the scaled plane.
     std::pair<double, double> At(double theta) const { return {std::cos(theta), scale * std::sin(theta)}; }
@@ -168,14 +180,28 @@ double leastBetween(const Passes<Points>& passes, const Sample& sample, double l
     return (lo + hi) / 2;
 }
 
+// Where York's iteration starts: the weighted fit's first pass, whose slope and means are as
+// good a start as its second's; through the origin, the weighted fit through it.
+template <class Points>
+WeightedFit::Start startOf(const Points& points, double s0, bool throughOrigin) {
+    if (!throughOrigin) return WeightedFit::FirstPass(points, s0);
+    const OriginFit::Start origin = OriginFit::FirstPass(points, s0);
+    WeightedFit::Start start;
+    start.why = origin.why;
+    start.zeroAt = origin.zeroAt;
+    start.a = origin.a;
+    start.sa = origin.sa;
+    return start;
+}
+
 }  // namespace
 
 template <class Points>
-LineFit::Result Of(const Points& points, double s0) {
-    // The weighted fit's first pass: its slope and means are as good a start as its second's.
-    const WeightedFit::Start start = WeightedFit::FirstPass(points, s0);
+LineFit::Result Of(const Points& points, double s0, bool throughOrigin) {
+    const WeightedFit::Start start = startOf(points, s0, throughOrigin);
     LineFit::Result r;
     r.kind = LineFit::Kind::york;
+    r.model = throughOrigin ? LineFit::Model::origin : LineFit::Model::line;
     r.n = points.Count();
     if (start.why != LineFit::Why::nothing) {
         r.why = start.why;
@@ -183,7 +209,7 @@ LineFit::Result Of(const Points& points, double s0) {
         FitQuality::AddQuality(r);
         return r;
     }
-    Passes<Points> passes(points, s0, start.xm, start.ym);
+    Passes<Points> passes(points, s0, start.xm, start.ym, throughOrigin);
     // Secant steps on h(b) = next(b) − b, whose root is York's slope; a plain step when the
     // secant has nothing to go on. The slope it settles on, if it does.
     // Relative to the slope, or to its error where the slope is about 0.
@@ -218,7 +244,8 @@ LineFit::Result Of(const Points& points, double s0) {
 
     // Every direction on the sample: the lowest S among those below the sample's S at York's
     // slope starts a search on all the points; the lower of the two minima is the fit.
-    const Sample sample = sampleOf(points, s0, passes.Cx(), passes.Cy());
+    Sample sample = sampleOf(points, s0, passes.Cx(), passes.Cy());
+    sample.origin = throughOrigin;
     const double atYork = york ? sample.S(1, *york) : std::numeric_limits<double>::infinity();
     constexpr double kStep = kPi / kDirections;
     std::array<double, kDirections> around{};
@@ -262,6 +289,7 @@ LineFit::Result Of(const Points& points, double s0) {
     if (!std::isfinite(r.a) || !std::isfinite(r.b) || !std::isfinite(r.sa) || !std::isfinite(r.sb)) {
         LineFit::Result none;
         none.kind = LineFit::Kind::york;
+        none.model = r.model;
         none.why = LineFit::Why::noSpread;
         none.n = points.Count();
         FitQuality::AddQuality(none);
@@ -271,9 +299,9 @@ LineFit::Result Of(const Points& points, double s0) {
     return r;
 }
 
-template LineFit::Result Of(const FitPoints::ListPoints&, double);
-template LineFit::Result Of(const FitPoints::ColumnPoints&, double);
-template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ListPoints>&, double);
-template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ColumnPoints>&, double);
+template LineFit::Result Of(const FitPoints::ListPoints&, double, bool);
+template LineFit::Result Of(const FitPoints::ColumnPoints&, double, bool);
+template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ListPoints>&, double, bool);
+template LineFit::Result Of(const FitPoints::ScaledPoints<FitPoints::ColumnPoints>&, double, bool);
 
 }  // namespace YorkFit

@@ -12,6 +12,9 @@
 // B = Ȳ − b·X̄ (York's a); with the adjusted points' mean x̄ = X̄ + ΣWβ/ΣW and uᵢ = βᵢ − ΣWβ/ΣW:
 // σb² = 1/ΣWu², σa² = 1/ΣW + x̄²·σb², cov = −x̄·σb², S = ΣW(y − b·x − a)².
 //
+// Through the origin the line's centre is the origin itself: the same passes with X̄ = Ȳ = 0,
+// x̄ = 0, B = 0, started from the weighted fit through the origin (OriginFit.h).
+//
 // The slope is the least S over every slope, not only the root the iteration meets first:
 // with errors like the scatter the slope equation has several roots (YorkFit.cpp says how the
 // others are found). When the least S is the vertical line's, there is no result, and Why says so.
@@ -25,6 +28,6 @@ constexpr std::int32_t kMostIterations = 100;
 
 // Made for the points of FitPoints.h.
 template <class Points>
-LineFit::Result Of(const Points& points, double s0);
+LineFit::Result Of(const Points& points, double s0, bool throughOrigin = false);
 
 }  // namespace YorkFit

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "data/fit/FitLaw.h"
 #include "data/text/FitChoiceText.h"
 #include "data/text/NumberText.h"
 #include "data/text/TableReader.h"
@@ -156,6 +157,7 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
     appendLook(head, sheet.look);
     appendComment(head, "out", FitChoiceText::WritePositions(sheet.in));
     appendComment(head, "range", FitChoiceText::WriteRange(sheet.range));
+    if (sheet.model != LineFit::Model::line) appendComment(head, "model", FitLaw::Key(sheet.model));
     head += header(sheet, separator);
     if (!sink(head)) return false;
     const std::size_t rows = std::min(sheet.x.size(), sheet.y.size());

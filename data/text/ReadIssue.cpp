@@ -22,6 +22,7 @@ std::string Issue::English() const {
         case Code::notAWidth: return key + " " + quoted + " is not a width from 40 to 400 mm; left out";
         case Code::notPositions: return key + " " + quoted + " is not a list of point positions such as 3,7-9; left out";
         case Code::notARange: return key + " " + quoted + " is not a range of x such as 1.5:10; left out";
+        case Code::notALaw: return key + " " + quoted + " is not a law vell fits (line, origin, exp, power, log, inverse); left out";
         case Code::lastLineCut: return "the last line is incomplete and was left out";
         case Code::titleCut: return "the title was cut to its first " + std::to_string(count) + " characters";
         case Code::nulBytes: return count == 1 ? "1 NUL byte was passed over" : std::to_string(count) + " NUL bytes were passed over";

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "data/fit/LineFit.h"
 #include "data/points/Columns.h"
 #include "data/points/FitRange.h"
 
@@ -20,10 +21,11 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-// The points with S0, the x range of the fit, the titles and the look.
+// The points with S0, the x range of the fit, the law fitted, the titles and the look.
 struct Sheet : VellData::Columns {
     std::optional<double> s0;
     VellData::FitRange range;           // "# range = 1.5:10"; the points left out are the columns' `in`
+    LineFit::Model model = LineFit::Model::line;  // "# model = exp"
     std::string title, xTitle, yTitle;  // empty when not given
     std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/points/ChainHalves.h"
+#include "data/fit/FitLaw.h"
 #include "data/points/Columns.h"
 #include "data/text/AsciiText.h"
 #include "data/text/NumberText.h"
@@ -290,7 +291,7 @@ private:
         else built_.Note(std::move(issue), line);
     }
 
-    // "# key = value" for the keys s0, title, x, y, out, range and the look's; any other comment
+    // "# key = value" for the keys s0, title, x, y, out, range, model and the look's; any other comment
     // says nothing.
     void Comment(std::string_view body, std::size_t line) {
         const std::size_t equals = body.find('=');
@@ -316,6 +317,11 @@ private:
             sheet.xTitle = Title(value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "y")) {
             sheet.yTitle = Title(value, line);
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "model")) {
+            std::string lower(value);
+            std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
+            if (const auto model = FitLaw::FromKey(lower)) sheet.model = *model;
+            else Ignored(Code::notALaw, key, value, line);
         } else if (equals != std::string_view::npos && FitChoice(key, value, line)) {
             // taken
         } else if (equals != std::string_view::npos && LookSetting(key, value, line)) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
+
+#include "data/fit/FitLaw.h"
 
 #include "plot/FramePosition.h"
 #include "plot/VellPlot.h"
@@ -18,6 +22,28 @@ constexpr std::int32_t kOutline = 7200;                       // a hollow marker
 // The colour comes before the thickness, the reverse of the frame's own line operation.
 void View::DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const {
     f.DrawLine(m.x.Map(x1), m.y.Map(y1), m.x.Map(x2), m.y.Map(y2), s, col);
+}
+
+void View::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const {
+    if (!FitLaw::Linearised(fit.model)) {
+        DrawLine(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, thickness);
+        return;
+    }
+    // Short chords, broken where the law has no value; far beyond the area a value is held
+    // back, so that the chord keeps its way there and the clip cuts it.
+    constexpr std::int32_t kSteps = 256;
+    const double span = r.ymax - r.ymin;
+    std::optional<std::pair<double, double>> last;
+    for (std::int32_t i = 0; i <= kSteps; ++i) {
+        const double x = r.xmin + (r.xmax - r.xmin) * i / kSteps, y = FitLaw::At(fit.model, a, b, x);
+        if (!std::isfinite(y)) {
+            last.reset();
+            continue;
+        }
+        const double held = std::clamp(y, r.ymin - 4 * span, r.ymax + 4 * span);
+        if (last) DrawLine(f, m, last->first, last->second, x, held, Ports::black, thickness);
+        last = {x, held};
+    }
 }
 
 void View::DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q, Ports::Color col) const {
@@ -78,7 +104,14 @@ void View::DrawData(Views::Frame& f, const Layout& lay) const {
         else DrawDense(f, m, which);
     } else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ports::black);
     const Ranges& r = lay.ranges;
-    if (velldraw && a != kInf && b != kInf) DrawLine(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, kBarThickness);
+    if (velldraw && a != kInf && b != kInf) {
+        // A law's curve may leave the plot area: it is cut there. The line is drawn as it always was.
+        const bool law = FitLaw::Linearised(fit.model);
+        const Area area = PlotArea(lay);
+        if (law) f.Clip(area.l, area.t, area.r, area.b);
+        DrawFitted(f, m, r, kBarThickness);
+        if (law) f.Unclip();
+    }
     // On the screen the point the user is editing shows again, in red.
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, m, *d.p, Ports::red);
 }

@@ -170,7 +170,13 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     const std::string results = said(QT_TRANSLATE_NOOP("Plot", "VELL results"));
     const std::string name = FitName();
     // Points out of the fit are counted in the heading, which is as it always was without them.
+    // A law other than the line is named, with its constants: the four lines below keep the
+    // line of its coordinates.
     std::string heading = name.empty() ? results : results + " (" + name + ")";
+    if (fit.model != LineFit::Model::line) {
+        heading += std::string(", ") + FitLaw::Equation(fit.model);
+        for (const Constant& c : LawConstants()) heading += std::string(", ") + c.name + " = " + resultText(zeroedIfTiny(c.value)) + " ± " + resultText(zeroedIfTiny(c.error));
+    }
     if (SomeOut()) heading += ", " + PointCount();
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, heading + " :", *font);
     // Results below 1e-50 show as 0.

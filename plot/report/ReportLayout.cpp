@@ -87,7 +87,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
         Reach xs, ys, rs;
     };
     const bool own = data->AnyErrors();
-    const bool fitResiduals = residuals && fitted;
+    const bool fitResiduals = residuals && fitted && Straight();
     auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
         Reaches r;
         for (const VellData::Point* q = from; q != to; q = q->next) {

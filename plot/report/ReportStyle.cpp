@@ -12,6 +12,7 @@
 
 #include <QtGlobal>
 
+#include "data/fit/FitLaw.h"
 #include "data/fit/RoundedResult.h"
 #include "framework/Language.h"
 #include "plot/dense/DenseMarks.h"
@@ -44,13 +45,15 @@ std::string significant(double v, int digits, bool zeros = false) {
 
 std::vector<std::string> View::LegendLines() const {
     const std::string name = FitName();
-    std::vector<std::string> lines{name.empty() ? "y = A·x + B" : "y = A·x + B, " + name};
+    const std::string law = FitLaw::Equation(fit.model);
+    std::vector<std::string> lines{name.empty() ? law : law + ", " + name};
     const std::string n = PointCount();
     if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
     auto result = [&](const char* name, double value, double error) {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
         return RoundedResult::Text(name, value, error) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
     };
+    for (const Constant& c : LawConstants()) lines.push_back(result(c.name, c.value, c.error));
     lines.push_back(result("A", a, fit.shown.sa));
     lines.push_back(result("B", b, fit.shown.sb));
     if (fit.chi2nu && std::isfinite(*fit.chi2nu))
@@ -73,6 +76,8 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     const Mapping& main = layout.main;
     const Mapping strip = layout.Strip();
     const bool fitted = std::isfinite(a) && std::isfinite(b);
+    // The band and the residuals are those of a straight line.
+    const bool straight = fitted && Straight();
     // Grid lines across an area: at the x ticks and the ticks up its side.
     auto gridLines = [&](const Mapping& m, const RoundTicks::Axis& across, const RoundTicks::Axis& up, double lo, double hi) {
         for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, m, across.At(i), hi, across.At(i), lo, kGridGrey, 0);
@@ -87,7 +92,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     std::optional<DenseMarks> mainMarks, stripMarks;
     if (d.mn > denseAbove && !d.AnyErrors()) {
         mainMarks.emplace(*this, main, f.Unit(), 0, 0);
-        if (residuals && fitted) {
+        if (residuals && straight) {
             stripMarks.emplace(*this, strip, f.Unit(), a, b);
             MarkAll(*this, inFit, under, *mainMarks, *stripMarks);
         } else {
@@ -116,10 +121,10 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     // The plot area: band, grid, points, line.
     f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
     DrawFitRange(f, main, r);
-    if (band && fitted) DrawBand(f, layout);
+    if (band && straight) DrawBand(f, layout);
     gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
     points(main, mainMarks, 0, 0, under, false);
-    if (line && fitted) DrawLine(f, main, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, kLineThickness);
+    if (line && fitted) DrawFitted(f, main, r, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, main, *d.p, Ports::red);
     f.Unclip();
 
@@ -128,7 +133,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
         gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
         DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
-        if (fitted) points(strip, stripMarks, a, b, nullptr, true);
+        if (straight) points(strip, stripMarks, a, b, nullptr, true);
         f.Unclip();
         f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
         for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, layout, lay.r.Label(i), strip.y.Map(lay.r.At(i)));
@@ -235,7 +240,7 @@ void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& 
     for (std::size_t c = 0; c < plan.places.size(); ++c) {
         hidden[c] = 2 * plan.under.counts[c];
         if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
-        auto lineAt = [&](std::int32_t frameX) { return y0 - (a * (mx.from + (frameX - x0) / mx.scale) + b - my.from) * my.scale; };
+        auto lineAt = [&](std::int32_t frameX) { return y0 - (FitLaw::At(fit.model, a, b, mx.from + (frameX - x0) / mx.scale) - my.from) * my.scale; };
         const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
         hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
     }

@@ -1,0 +1,163 @@
+#include "data/fit/FitLaw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/fit/ColumnPoints.h"
+#include "data/fit/ListPoints.h"
+#include "data/points/ChainHalves.h"
+
+namespace FitLaw {
+
+using LineFit::Model;
+
+namespace {
+
+struct Names {
+    Model model;
+    const char* key;
+    const char* equation;
+};
+constexpr Names kNames[] = {{Model::line, "line", "y = A·x + B"},    {Model::origin, "origin", "y = A·x"},
+                            {Model::exp, "exp", "y = C·e^(k·x)"},    {Model::power, "power", "y = C·x^n"},
+                            {Model::log, "log", "y = A·ln x + B"},   {Model::inverse, "inverse", "y = A/x + B"}};
+
+const Names& namesOf(Model model) {
+    for (const Names& n : kNames)
+        if (n.model == model) return n;
+    return kNames[0];
+}
+
+}  // namespace
+
+const char* Key(Model model) { return namesOf(model).key; }
+const char* Equation(Model model) { return namesOf(model).equation; }
+
+std::optional<Model> FromKey(std::string_view key) {
+    for (const Names& n : kNames)
+        if (key == n.key) return n.model;
+    return std::nullopt;
+}
+
+bool Linearised(Model model) { return model != Model::line && model != Model::origin; }
+bool LogX(Model model) { return model == Model::power || model == Model::log; }
+bool LogY(Model model) { return model == Model::exp || model == Model::power; }
+
+bool Coordinates(Model model, double x, double y, double& X, double& Y) {
+    X = x;
+    Y = y;
+    if (LogX(model)) {
+        if (!(x > 0)) return false;
+        X = std::log(x);
+    }
+    if (LogY(model)) {
+        if (!(y > 0)) return false;
+        Y = std::log(y);
+    }
+    if (model == Model::inverse) {
+        if (x == 0) return false;
+        X = 1 / x;
+    }
+    return std::isfinite(X) && std::isfinite(Y);
+}
+
+double At(Model model, double a, double b, double x) {
+    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+    switch (model) {
+        case Model::origin: return a * x;
+        case Model::exp: return std::exp(a * x + b);
+        case Model::power: return x > 0 ? std::exp(a * std::log(x) + b) : kUndefined;
+        case Model::log: return x > 0 ? a * std::log(x) + b : kUndefined;
+        case Model::inverse: return x != 0 ? a / x + b : kUndefined;
+        case Model::line: break;
+    }
+    return a * x + b;
+}
+
+template <class Points>
+Transformed Transform(const Points& points, Model model, double s0) {
+    Transformed t;
+    // Errors equal in y where nothing says how large they are.
+    t.equalInY = LogY(model) && s0 == 0 && points.WithSy() == 0;
+    t.s0 = LogY(model) ? 0 : s0;
+    const double common = t.equalInY ? 1 : s0;
+    const bool anySx = points.WithSx() > 0, ownSy = LogY(model) || points.WithSy() > 0;
+    // Each half writes where its points go, the first Count() / 2 of them from the start: the
+    // columns are made once, with no copy.
+    const auto count = static_cast<std::size_t>(points.Count()), split = points.Halved() ? count / 2 : count;
+    VellData::Columns& c = t.points;
+    for (std::vector<double>* column : {&c.x, &c.y}) column->resize(count);
+    if (ownSy) c.sy.resize(count);
+    if (anySx) c.sx.resize(count);
+    std::int64_t undefined[2] = {0, 0};
+    std::size_t ends[2] = {0, split};
+    auto transform = [&](int which) {
+        std::size_t& at = ends[which];
+        // A walk with NaN for S0 tells a point's own σy from none.
+        points.template Walk<true>(which, VellData::kNoError, [&](double x, double y, double sy, double sx) {
+            double X = 0, Y = 0;
+            if (!Coordinates(model, x, y, X, Y)) {
+                ++undefined[which];
+                return;
+            }
+            c.x[at] = X;
+            c.y[at] = Y;
+            if (ownSy) c.sy[at] = LogY(model) ? (VellData::Given(sy) ? sy : common) / y : sy;
+            if (anySx) {
+                const double carried = LogX(model) ? sx / x : model == Model::inverse ? sx / (x * x) : sx;
+                c.sx[at] = sx != 0 ? std::fabs(carried) : VellData::kNoError;
+            }
+            ++at;
+        });
+    };
+    if (points.Halved()) ChainHalves::Helper::Get().Both([&] { transform(1); }, [&] { transform(0); });
+    else transform(0);
+    // The points of the second half follow those of the first that had coordinates.
+    std::size_t size = ends[0];
+    if (points.Halved() && size < split) {
+        for (std::vector<double>* column : {&c.x, &c.y, &c.sy, &c.sx})
+            if (!column->empty()) std::copy(column->begin() + static_cast<std::ptrdiff_t>(split), column->begin() + static_cast<std::ptrdiff_t>(ends[1]), column->begin() + static_cast<std::ptrdiff_t>(size));
+    }
+    if (points.Halved()) size += ends[1] - split;
+    for (std::vector<double>* column : {&c.x, &c.y, &c.sy, &c.sx})
+        if (!column->empty()) column->resize(size);
+    t.undefined = undefined[0] + undefined[1];
+    return t;
+}
+
+template Transformed Transform(const FitPoints::ListPoints&, Model, double);
+template Transformed Transform(const FitPoints::ColumnPoints&, Model, double);
+
+void Finish(LineFit::Result& r, Model model, const Transformed& t) {
+    r.model = model;
+    r.undefined = t.undefined;
+    if (!r.ok()) return;
+    if (t.equalInY) {
+        // The weights' scale says nothing: the errors are the scatter's, χ² none, and those of
+        // S0 = 0 are 0, as the common line's.
+        r.kind = LineFit::Kind::common;
+        r.sa = r.sb = r.cov = 0;
+        r.shown = {0, 0, 0, false};
+        if (r.chi2nu) {
+            r.s = std::sqrt(*r.chi2nu);
+            r.saScatter = r.saScaled;
+            r.sbScatter = r.sbScaled;
+            r.covScatter = r.cov * *r.chi2nu;
+            r.shown = {*r.saScaled, *r.sbScaled, *r.covScatter, true};
+        }
+        r.whyNoScatter = r.whyNoChi2;
+        r.chi2.reset();
+        r.chi2nu.reset();
+        r.q.reset();
+        r.saScaled.reset();
+        r.sbScaled.reset();
+        if (r.whyNoChi2 == LineFit::Missing::nothing) r.whyNoChi2 = LineFit::Missing::noS0;
+    }
+    if (LogY(model)) {
+        r.c = std::exp(r.b);
+        r.sc = r.c * r.sb;
+    }
+}
+
+}  // namespace FitLaw

@@ -1,0 +1,62 @@
+#pragma once
+// The laws a fit may take beside the straight line, and how each is fitted as one: in the
+// coordinates that make it straight, each point's errors carried there to first order.
+//
+//   line      y = A·x + B
+//   origin    y = A·x                   (OriginFit.h)
+//   exp       y = C·e^(k·x)             Y = ln y, σY = σy / y;  k = A, C = e^B
+//   power     y = C·x^n                 X = ln x, σX = σx / x, Y = ln y, σY = σy / y;  n = A, C = e^B
+//   log       y = A·ln x + B            X = ln x, σX = σx / x
+//   inverse   y = A/x + B               X = 1/x,  σX = σx / x²
+//
+// A point whose coordinates are not defined (ln of y ≤ 0, 1/0) is left out and counted. With
+// one common S0 the errors σY = S0 / y differ from point to point, and the fit is weighted; with
+// S0 = 0 and no σy of any point's own, which say nothing of their size, the points weigh as
+// errors equal in y would make them (σY = 1 / y), and A and B take the errors the scatter gives:
+// the common S0 the scatter says, s = √(χ²/ν) with those weights; SA and SB, those of S0, are 0
+// as the common line's are. σC = C·SB.
+
+#include <optional>
+#include <string_view>
+
+#include "data/fit/LineFit.h"
+#include "data/points/Columns.h"
+
+namespace FitLaw {
+
+// The law's name in files and on the command line: "line", "origin", "exp", "power", "log",
+// "inverse"; and back, nullopt for none of them.
+const char* Key(LineFit::Model model);
+std::optional<LineFit::Model> FromKey(std::string_view key);
+// The law as an equation: "y = C·e^(k·x)".
+const char* Equation(LineFit::Model model);
+// Every law, in the order menus offer them.
+inline constexpr LineFit::Model kAll[] = {LineFit::Model::line, LineFit::Model::origin, LineFit::Model::exp,
+                                         LineFit::Model::power, LineFit::Model::log, LineFit::Model::inverse};
+
+// Whether the law is fitted in coordinates of its own, and which of them are logarithms.
+bool Linearised(LineFit::Model model);
+bool LogX(LineFit::Model model);
+bool LogY(LineFit::Model model);
+
+// The point (x, y) in the law's coordinates; false where they are not defined.
+bool Coordinates(LineFit::Model model, double x, double y, double& X, double& Y);
+// The law's y at x, of the line A, B in its coordinates; NaN where it is not defined.
+double At(LineFit::Model model, double a, double b, double x);
+
+// Points in the law's coordinates.
+struct Transformed {
+    VellData::Columns points;  // every one in the fit; σY, σX where a point has them
+    double s0 = 0;             // the error of a Y without one of its own
+    bool equalInY = false;     // S0 = 0 and no σy given: errors equal in y
+    std::int64_t undefined = 0;
+};
+// Made for the points of FitPoints.h: those in the fit, in both halves at once.
+template <class Points>
+Transformed Transform(const Points& points, LineFit::Model model, double s0);
+
+// The result of the line fitted to `t` as the law's: C and σC, the points left out, and with
+// errors equal in y the errors from the scatter.
+void Finish(LineFit::Result& r, LineFit::Model model, const Transformed& t);
+
+}  // namespace FitLaw
