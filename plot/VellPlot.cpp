@@ -73,11 +73,6 @@ std::string View::FitName() const {
     return fit.kind == LineFit::Kind::common ? std::string() : Language::Text("Results", LineFit::Name(fit.kind));
 }
 
-std::vector<View::Constant> View::LawConstants() const {
-    if (!fit.ok() || !FitLaw::LogY(fit.model)) return {};
-    return {{"C", fit.c, fit.c * fit.shown.sb}, {fit.model == LineFit::Model::exp ? "k" : "n", fit.a, fit.shown.sa}};
-}
-
 std::string View::PointCount() const {
     if (!SomeOut()) return "N = " + std::to_string(fit.n);
     std::string text = Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "N = %1 of %2"));

@@ -126,13 +126,6 @@ public:
     // The fitted line over the x range of r, or the law's curve (FitLaw.h), which the caller cuts
     // to the plot area.
     void DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const;
-    // The law's constants beside A and B, with the errors shown: C and k of y = C·e^(k·x), C and
-    // n of y = C·x^n; none for the other laws, whose constants are A and B.
-    struct Constant {
-        const char* name;
-        double value, error;
-    };
-    std::vector<Constant> LawConstants() const;
     // A segment between two points given in data units, mapped by m.
     void DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const;
     // The white bands, outlines, axis numbers, titles and the results legend.

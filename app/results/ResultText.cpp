@@ -41,10 +41,11 @@ QString Count(const LineFit::Result& r, std::int64_t total) {
 }
 
 QStringList LawConstants(const LineFit::Result& r) {
-    if (!r.ok() || !FitLaw::LogY(r.model)) return {};
+    if (!r.ok()) return {};
     const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
-    const QString rate = r.model == LineFit::Model::exp ? QStringLiteral("k") : QStringLiteral("n");
-    return {Rounded(QStringLiteral("C"), r.c, r.c * r.shown.sb) + marked, Rounded(rate, r.a, r.shown.sa) + marked};
+    QStringList lines;
+    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.shown.sa, r.shown.sb)) lines << Rounded(QString::fromLatin1(c.name), c.value, c.error) + marked;
+    return lines;
 }
 
 QString Undefined(const LineFit::Result& r) {

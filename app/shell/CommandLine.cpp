@@ -154,9 +154,9 @@ struct Summed {
     bool taken = false;  // the points went into the sums, none into the result
 };
 
-// The law the options ask for, else the sheet's. The option's value was checked first.
-LineFit::Model modelOf(const QCommandLineParser& parser, const Options& o, const PointsText::Sheet& sheet) {
-    return parser.isSet(o.model) ? FitLaw::FromKey(parser.value(o.model).toStdString()).value_or(LineFit::Model::line) : sheet.model;
+// The law the options ask for, else `otherwise` (the file's). The option's value was checked first.
+LineFit::Model modelOf(const QCommandLineParser& parser, const Options& o, LineFit::Model otherwise) {
+    return parser.isSet(o.model) ? FitLaw::FromKey(parser.value(o.model).toStdString()).value_or(otherwise) : otherwise;
 }
 
 // The points of the sheet the options leave out of the fit, and its x range, in place of the
@@ -226,7 +226,7 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
         options.table = number ? static_cast<std::size_t>(table) : 0;
     }
     // Points chosen by position or x, and a law's coordinates, need the points themselves.
-    const bool law = parser.isSet(o.model) && FitLaw::Linearised(modelOf(parser, o, {}));
+    const bool law = FitLaw::Linearised(modelOf(parser, o, LineFit::Model::line));
     if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn && !parser.isSet(o.range) && !parser.isSet(o.exclude) && !law) {
         summed->taken = true;
         options.take = [summed](const PointsText::Sheet& batch) {
@@ -245,7 +245,7 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     }
     // What the file leaves out came too late for the sums, or its law needs the points: it is
     // read again whole.
-    if (read && summed != nullptr && summed->taken && (read->choiceAfterTaken || FitLaw::Linearised(modelOf(parser, o, read->sheet)))) {
+    if (read && summed != nullptr && summed->taken && (read->choiceAfterTaken || FitLaw::Linearised(modelOf(parser, o, read->sheet.model)))) {
         summed->taken = false;
         options.take = {};
         TableInPieces::File again;
@@ -290,7 +290,7 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     if (!read) return 1;
     const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
-    const LineFit::Model model = modelOf(parser, o, read->sheet);
+    const LineFit::Model model = modelOf(parser, o, read->sheet.model);
     const LineFit::Result r = !summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
                               : model == LineFit::Model::origin ? CommonFit::ThroughOrigin(summed.sums, summed.firstY, s0)
                                                                 : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0);
@@ -310,11 +310,8 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     if (r.kind == LineFit::Kind::york) iterations = r.iterations;
     // A law's constants follow the line of its coordinates: C = e^B with its error, and the
     // rate or power, which is A.
-    std::vector<std::pair<const char*, double>> constants;
-    if (FitLaw::LogY(model)) {
-        const bool exp = model == LineFit::Model::exp;
-        constants = {{"C", r.c}, {"SC", r.sc}, {exp ? "k" : "n", r.a}, {exp ? "Sk" : "Sn", r.sa}};
-    }
+    std::vector<std::pair<std::string, double>> constants;
+    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.sa, r.sb)) constants.insert(constants.end(), {{c.name, c.value}, {std::string("S") + c.name, c.error}});
     // No figure prints as "inf" without its reason.
     if (!r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::WhyNoResult(r)));
     if (r.undefined > 0) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::Undefined(r)));
@@ -385,7 +382,7 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     view->title = parser.isSet(o.title) ? parser.value(o.title).toStdString() : sheet.title;
     view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
     view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
-    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data, sheet.range), {modelOf(parser, o, sheet), LineFit::Errors::fromPoints, s0}), s0);
+    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data, sheet.range), {modelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0}), s0);
     const QByteArray bytes = PlotExport::Picture(*view, out, why);
     if (bytes.isEmpty()) return fail(QStringLiteral("cannot draw %1: %2").arg(out, why));
     // As Save writes: a picture there stays whole until the new one is wholly on the disk.

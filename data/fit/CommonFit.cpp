@@ -12,13 +12,11 @@ using LineFit::Missing;
 namespace {
 
 // The figures of the scatter and χ² of a fit whose A, B, SA, SB, K, n and ν are set, from its
-// sum of squared residuals (or that sum's root where the sum leaves the double range) and
-// SA, SB for an error of 1 from the sums where they are doubles, else from their exact roots.
+// sum of squared residuals (or that sum's root where the sum leaves the double range) and SA,
+// SB for an error of 1.
 struct Scatter {
     double ssr = 0, rootSsr = 0;
-    bool unitsInRange = false;
-    double saUnit = 0, sbUnit = 0;          // as the sums give them, where they are doubles
-    double saUnitExact = 0, sbUnitExact = 0;
+    double saUnit = 0, sbUnit = 0;
     double meanX = 0;
 };
 
@@ -31,8 +29,8 @@ void addScatter(LineFit::Result& r, const Scatter& fit, double s0) {
     // From the sum where it is a double; from its exact root where it is not (y about 10²⁰⁰).
     const bool ssrInRange = std::isfinite(fit.ssr) && (fit.ssr > 0 || fit.rootSsr == 0);
     r.s = ssrInRange ? std::sqrt(fit.ssr / nu) : fit.rootSsr / std::sqrt(nu);
-    r.saScatter = (fit.unitsInRange ? fit.saUnit : fit.saUnitExact) * *r.s;
-    r.sbScatter = (fit.unitsInRange ? fit.sbUnit : fit.sbUnitExact) * *r.s;
+    r.saScatter = fit.saUnit * *r.s;
+    r.sbScatter = fit.sbUnit * *r.s;
     r.covScatter = -fit.meanX * *r.saScatter * *r.saScatter;
     // S0 = 0 says nothing of the points' errors: the scatter's go with A and B where there are any.
     if (s0 == 0 && *r.saScatter > 0) r.shown = {*r.saScatter, *r.sbScatter, *r.covScatter, true};
@@ -72,9 +70,9 @@ LineFit::Result Of(const VellVell::Fit& fit, double s0) {
     r.shown = {r.sa, r.sb, r.cov, false};
     if (std::isfinite(fit.k)) r.r2 = fit.k * fit.k;
     else r.whyNoR2 = Missing::sameY;
+    // From the sums where they are doubles; from the exact roots where they are not.
     const bool inRange = fit.dxdx > 0 && std::isfinite(fit.dxdx) && std::isfinite(fit.xx);
-    addScatter(r, {fit.ssr, fit.rootSsr, inRange, inRange ? std::sqrt(1 / fit.dxdx) : 0, inRange ? std::sqrt(fit.xx / (fit.N * fit.dxdx)) : 0,
-                   fit.saUnit, fit.sbUnit, fit.meanX},
+    addScatter(r, {fit.ssr, fit.rootSsr, inRange ? std::sqrt(1 / fit.dxdx) : fit.saUnit, inRange ? std::sqrt(fit.xx / (fit.N * fit.dxdx)) : fit.sbUnit, fit.meanX},
                s0);
     return r;
 }
@@ -85,35 +83,27 @@ LineFit::Result ThroughOrigin(const ExactSums::Sums& s, double firstY, double s0
     r.model = LineFit::Model::origin;
     r.n = s.n;
     r.nu = r.n - 1;
-    if (s.n == 0 || !s.finite || s.xx.IsZero()) {
+    // A slope beyond the doubles (x about 10⁻²⁰⁰, y about 10²⁰⁰) is no fit either.
+    const double a = s.n == 0 || !s.finite || s.xx.IsZero() ? LineFit::kNone : ExactInteger::Ratio(s.xy, s.xx, s.ey - s.ex);
+    if (!std::isfinite(a)) {
         r.why = s.n == 0 ? LineFit::Why::fewPoints : LineFit::Why::noSpread;
         r.whyNoR2 = r.whyNoChi2 = r.whyNoScatter = Missing::noFit;
         return r;
     }
     r.k = VellVell::FitOf(s, firstY, s0).k;
     const Integer one = Integer::Of(std::int64_t{1});
-    r.a = ExactInteger::Ratio(s.xy, s.xx, s.ey - s.ex);
+    r.a = a;
     const double saUnit = ExactInteger::Root(one, s.xx, -2 * s.ex);
     r.sa = saUnit * s0;
     r.b = r.sb = r.cov = 0;
     r.shown = {r.sa, 0, 0, false};
-    if (!std::isfinite(r.a)) {
-        LineFit::Result none;
-        none.model = LineFit::Model::origin;
-        none.n = s.n;
-        none.nu = r.nu;
-        none.why = LineFit::Why::noSpread;
-        none.whyNoR2 = none.whyNoChi2 = none.whyNoScatter = Missing::noFit;
-        return none;
-    }
     // 1 − Σ(y − A·x)² / Σy² of the exact line: (Σxy)² / (Σx²·Σy²).
     if (s.yy.IsZero()) r.whyNoR2 = Missing::sameY;
     else r.r2 = ExactInteger::Ratio(s.xy * s.xy, s.xx * s.yy);
     const Integer residual = s.yy * s.xx - s.xy * s.xy;
     const double xx = ExactInteger::Ratio(s.xx, one, 2 * s.ex);
     const bool inRange = xx > 0 && std::isfinite(xx);
-    addScatter(r, {ExactInteger::Ratio(residual, s.xx, 2 * s.ey), ExactInteger::Root(residual, s.xx, 2 * s.ey), inRange, inRange ? std::sqrt(1 / xx) : 0, 0,
-                   saUnit, 0, 0},
+    addScatter(r, {ExactInteger::Ratio(residual, s.xx, 2 * s.ey), ExactInteger::Root(residual, s.xx, 2 * s.ey), inRange ? std::sqrt(1 / xx) : saUnit, 0, 0},
                s0);
     return r;
 }

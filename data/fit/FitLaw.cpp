@@ -114,20 +114,23 @@ Transformed Transform(const Points& points, Model model, double s0) {
     if (points.Halved()) ChainHalves::Helper::Get().Both([&] { transform(1); }, [&] { transform(0); });
     else transform(0);
     // The points of the second half follow those of the first that had coordinates.
-    std::size_t size = ends[0];
-    if (points.Halved() && size < split) {
-        for (std::vector<double>* column : {&c.x, &c.y, &c.sy, &c.sx})
-            if (!column->empty()) std::copy(column->begin() + static_cast<std::ptrdiff_t>(split), column->begin() + static_cast<std::ptrdiff_t>(ends[1]), column->begin() + static_cast<std::ptrdiff_t>(size));
+    const std::size_t size = points.Halved() ? ends[0] + (ends[1] - split) : ends[0];
+    for (std::vector<double>* column : {&c.x, &c.y, &c.sy, &c.sx}) {
+        if (column->empty()) continue;
+        if (ends[0] < split) std::copy(column->begin() + static_cast<std::ptrdiff_t>(split), column->begin() + static_cast<std::ptrdiff_t>(ends[1]), column->begin() + static_cast<std::ptrdiff_t>(ends[0]));
+        column->resize(size);
     }
-    if (points.Halved()) size += ends[1] - split;
-    for (std::vector<double>* column : {&c.x, &c.y, &c.sy, &c.sx})
-        if (!column->empty()) column->resize(size);
     t.undefined = undefined[0] + undefined[1];
     return t;
 }
 
 template Transformed Transform(const FitPoints::ListPoints&, Model, double);
 template Transformed Transform(const FitPoints::ColumnPoints&, Model, double);
+
+std::vector<Constant> Constants(const LineFit::Result& r, double sa, double sb) {
+    if (!LogY(r.model)) return {};
+    return {{"C", r.c, r.c * sb}, {r.model == Model::exp ? "k" : "n", r.a, sa}};
+}
 
 void Finish(LineFit::Result& r, Model model, const Transformed& t) {
     r.model = model;

@@ -18,6 +18,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "data/fit/LineFit.h"
 #include "data/points/Columns.h"
@@ -54,6 +55,15 @@ struct Transformed {
 // Made for the points of FitPoints.h: those in the fit, in both halves at once.
 template <class Points>
 Transformed Transform(const Points& points, LineFit::Model model, double s0);
+
+// The law's constants beside A and B, with errors from the line's errors sa and sb (its stated
+// ones, or those shown): C = e^B ± C·sb and k = A ± sa of y = C·e^(k·x), C and n = A ± sa of
+// y = C·x^n, kNone without a fit; none for the other laws, whose constants are A and B.
+struct Constant {
+    const char* name;
+    double value, error;
+};
+std::vector<Constant> Constants(const LineFit::Result& r, double sa, double sb);
 
 // The result of the line fitted to `t` as the law's: C and σC, the points left out, and with
 // errors equal in y the errors from the scatter.

@@ -175,7 +175,8 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     std::string heading = name.empty() ? results : results + " (" + name + ")";
     if (fit.model != LineFit::Model::line) {
         heading += std::string(", ") + FitLaw::Equation(fit.model);
-        for (const Constant& c : LawConstants()) heading += std::string(", ") + c.name + " = " + resultText(zeroedIfTiny(c.value)) + " ± " + resultText(zeroedIfTiny(c.error));
+        if (fit.ok())
+            for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) heading += std::string(", ") + c.name + " = " + resultText(zeroedIfTiny(c.value)) + " ± " + resultText(zeroedIfTiny(c.error));
     }
     if (SomeOut()) heading += ", " + PointCount();
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, heading + " :", *font);

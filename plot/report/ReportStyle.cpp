@@ -53,7 +53,7 @@ std::vector<std::string> View::LegendLines() const {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
         return RoundedResult::Text(name, value, error) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
     };
-    for (const Constant& c : LawConstants()) lines.push_back(result(c.name, c.value, c.error));
+    for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) lines.push_back(result(c.name, c.value, c.error));
     lines.push_back(result("A", a, fit.shown.sa));
     lines.push_back(result("B", b, fit.shown.sb));
     if (fit.chi2nu && std::isfinite(*fit.chi2nu))
