@@ -180,6 +180,8 @@ TEST(LawFit, ErrorsEqualInYTakeTheScatters) {
     expectDigits(*r.sbScatter, 0.0023685397882997666604, "SB from the scatter");
     EXPECT_TRUE(r.shown.scatter);
     EXPECT_EQ(r.shown.sa, *r.saScatter);
+    expectDigits(*r.covScatter, -2.154642480408970338e-6, "cov(A, B) from the scatter");
+    EXPECT_EQ(r.shown.cov, *r.covScatter);
     EXPECT_EQ(r.sa, 0) << "the error S0 = 0 gives";
     EXPECT_FALSE(r.chi2);
     EXPECT_EQ(r.whyNoChi2, LineFit::Missing::noS0);

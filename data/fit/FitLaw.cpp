@@ -140,7 +140,6 @@ void Finish(LineFit::Result& r, Model model, const Transformed& t) {
         // The weights' scale says nothing: the errors are the scatter's, χ² none, and those of
         // S0 = 0 are 0, as the common line's.
         r.kind = LineFit::Kind::common;
-        r.sa = r.sb = r.cov = 0;
         r.shown = {0, 0, 0, false};
         if (r.chi2nu) {
             r.s = std::sqrt(*r.chi2nu);
@@ -149,6 +148,7 @@ void Finish(LineFit::Result& r, Model model, const Transformed& t) {
             r.covScatter = r.cov * *r.chi2nu;
             r.shown = {*r.saScaled, *r.sbScaled, *r.covScatter, true};
         }
+        r.sa = r.sb = r.cov = 0;
         r.whyNoScatter = r.whyNoChi2;
         r.chi2.reset();
         r.chi2nu.reset();
