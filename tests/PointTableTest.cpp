@@ -532,6 +532,11 @@ private slots:
         QVERIFY(!item("&Line  y = A·x + B")->isChecked());
         QVERIFY(std::fabs(VellMain::out.a + std::log(2.0)) < 1e-12);
         QVERIFY(std::fabs(Document::The().Current().result.c - 5) < 1e-12);
+        // The table's fitted column is the law's y, its residual y less it.
+        QCOMPARE(table()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("C·e^(k·X)"));
+        QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Y − (C·e^(k·X))"));
+        QVERIFY2(std::fabs(cell(2, 6).toDouble() - 1.25) < 1e-12, qPrintable(cell(2, 6)));
+        QVERIFY2(std::fabs(cell(2, 7).toDouble()) < 1e-12, qPrintable(cell(2, 7)));
         choose("Copy R&esults");
         const QString copied = QApplication::clipboard()->text();
         QVERIFY2(copied.contains(QCoreApplication::translate("Results", "law = %1").arg(QStringLiteral("y = C·e^(k·x)"))), qPrintable(copied));

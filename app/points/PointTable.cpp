@@ -19,6 +19,7 @@
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
+#include "data/fit/FitLaw.h"
 #include "framework/Dialog.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
@@ -53,13 +54,21 @@ bool valueOf(int column, const QString& text, double& v) {
     return Strings::TypedToReal(text.toStdString(), v) && (!isError(column) || (std::isfinite(v) && v >= 0));
 }
 
-// The error a residual is measured in: the point's own σy (S0 standing in), and with errors
-// in x as well the error York's fit gives the point, √(σy² + A²·σx²).
-double residualError(const VellData::Point& q) {
+// A point against the fit: the fitted y at its x, its residual, and that residual in units of
+// the error the fit gives the point, √(σy² + A²·σx²) with errors in x and y (σy its own, S0
+// standing in); a law's in its own coordinates, as χ² counts it. NaN where there is none.
+struct AgainstFit {
+    double fitted, residual, sigma, scaled;
+};
+AgainstFit againstFit(const VellData::Point& q) {
     const VellMain::Out& out = VellMain::out;
-    const double sy = VellData::Given(q.sy) ? q.sy : out.s0;
-    if (!VellData::Given(q.sx) || Document::The().Current().result.kind != LineFit::Kind::york) return sy;
-    return std::sqrt(sy * sy + out.a * out.a * q.sx * q.sx);
+    const LineFit::Result& fit = Document::The().Current().result;
+    const double sy = VellData::Given(q.sy) ? q.sy : out.s0, fitted = FitLaw::At(fit.model, out.a, out.b, q.x);
+    double x = q.x, y = q.y, sY = sy, sX = q.sx;
+    if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, q.x, q.y, sy, q.sx, x, y, sY, sX)) return {fitted, q.y - fitted, std::nan(""), std::nan("")};
+    const bool york = VellData::Given(sX) && fit.kind == LineFit::Kind::york;
+    const double sigma = york ? std::sqrt(sY * sY + out.a * out.a * sX * sX) : sY;
+    return {fitted, q.y - fitted, sigma, sigma != 0 ? (y - (out.a * x + out.b)) / sigma : std::nan("")};
 }
 
 // The points as rows. The list is read through `index_`, rebuilt when its shape changes, so a
@@ -72,12 +81,16 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColumns; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const names[] = {"№", "", "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"};
+        static const char* const names[] = {"№", "", "X", "Y", "σy", "σx"};
         if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
         if (section == kIn && role == Qt::ToolTipRole) return Tr::tr("Ticked: the point is in the fit. Space ticks or clears the selected rows.");
         if (role != Qt::DisplayRole) return {};
         if (section == kIn) return Tr::tr("in fit");
-        if (section == kScaled && Document::The().Points().AnyErrors()) return QStringLiteral("(Y − (A·X+B))/σ");
+        // The fitted law's formula, the line's as it always was.
+        const QString formula = QString::fromUtf8(FitLaw::Formula(Document::The().Current().result.model));
+        if (section == kLine) return formula;
+        if (section == kResidual) return QStringLiteral("Y − (%1)").arg(formula);
+        if (section == kScaled) return QStringLiteral("(Y − (%1))/%2").arg(formula, Document::The().Points().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"));
         return QString::fromUtf8(names[section]);
     }
 
@@ -95,10 +108,8 @@ public:
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         const VellMain::Out& out = VellMain::out;
         const bool fitted = std::isfinite(out.a) && std::isfinite(out.b);
-        const double line = out.a * q.x + out.b;
-        const double residual = q.y - line;
-        const double sigma = residualError(q);
-        const bool outlier = fitted && sigma > 0 && std::fabs(residual) > kOutlier * sigma;
+        const AgainstFit against = againstFit(q);
+        const bool outlier = fitted && std::fabs(against.scaled) > kOutlier;
         const VellData::FitRange& range = Document::The().Current().range;
         const bool inRange = range.Holds(q.x);
         if (column == kIn && role == Qt::CheckStateRole) return q.in ? Qt::Checked : Qt::Unchecked;
@@ -112,7 +123,8 @@ public:
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
         if (role == Qt::ToolTipRole && outlier && column >= kResidual)
             return Tr::tr("More than 3·%1 (%2) from the line: a likely outlier")
-                .arg(Document::The().Points().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"), shortestText(kOutlier * sigma));
+                .arg(Document::The().Points().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"),
+                     shortestText(kOutlier * against.sigma));
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
@@ -121,9 +133,9 @@ public:
             case kY: return shortestText(q.y);
             case kSy: return VellData::Given(q.sy) ? shortestText(q.sy) : QString();
             case kSx: return VellData::Given(q.sx) ? shortestText(q.sx) : QString();
-            case kLine: return fitted ? shortestText(line) : QString();
-            case kResidual: return fitted ? shortestText(residual) : QString();
-            case kScaled: return fitted && sigma != 0 ? shortestText(residual / sigma) : QString();
+            case kLine: return fitted && std::isfinite(against.fitted) ? shortestText(against.fitted) : QString();
+            case kResidual: return fitted && std::isfinite(against.residual) ? shortestText(against.residual) : QString();
+            case kScaled: return fitted && std::isfinite(against.scaled) ? shortestText(against.scaled) : QString();
         }
         return {};
     }

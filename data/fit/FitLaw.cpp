@@ -18,10 +18,11 @@ struct Names {
     Model model;
     const char* key;
     const char* equation;
+    const char* formula;
 };
-constexpr Names kNames[] = {{Model::line, "line", "y = A·x + B"},    {Model::origin, "origin", "y = A·x"},
-                            {Model::exp, "exp", "y = C·e^(k·x)"},    {Model::power, "power", "y = C·x^n"},
-                            {Model::log, "log", "y = A·ln x + B"},   {Model::inverse, "inverse", "y = A/x + B"}};
+constexpr Names kNames[] = {{Model::line, "line", "y = A·x + B", "A·X+B"},          {Model::origin, "origin", "y = A·x", "A·X"},
+                            {Model::exp, "exp", "y = C·e^(k·x)", "C·e^(k·X)"},      {Model::power, "power", "y = C·x^n", "C·X^n"},
+                            {Model::log, "log", "y = A·ln x + B", "A·ln X + B"},    {Model::inverse, "inverse", "y = A/x + B", "A/X + B"}};
 
 const Names& namesOf(Model model) {
     for (const Names& n : kNames)
@@ -33,6 +34,7 @@ const Names& namesOf(Model model) {
 
 const char* Key(Model model) { return namesOf(model).key; }
 const char* Equation(Model model) { return namesOf(model).equation; }
+const char* Formula(Model model) { return namesOf(model).formula; }
 
 std::optional<Model> FromKey(std::string_view key) {
     for (const Names& n : kNames)
@@ -60,6 +62,14 @@ bool Coordinates(Model model, double x, double y, double& X, double& Y) {
         X = 1 / x;
     }
     return std::isfinite(X) && std::isfinite(Y);
+}
+
+bool Carried(Model model, double x, double y, double sy, double sx, double& X, double& Y, double& sY, double& sX) {
+    if (!Coordinates(model, x, y, X, Y)) return false;
+    sY = LogY(model) ? sy / y : sy;
+    const double carried = LogX(model) ? sx / x : model == Model::inverse ? sx / (x * x) : sx;
+    sX = sx != 0 ? std::fabs(carried) : VellData::kNoError;
+    return true;
 }
 
 double At(Model model, double a, double b, double x) {
@@ -96,18 +106,15 @@ Transformed Transform(const Points& points, Model model, double s0) {
         std::size_t& at = ends[which];
         // A walk with NaN for S0 tells a point's own σy from none.
         points.template Walk<true>(which, VellData::kNoError, [&](double x, double y, double sy, double sx) {
-            double X = 0, Y = 0;
-            if (!Coordinates(model, x, y, X, Y)) {
+            double X = 0, Y = 0, sY = 0, sX = 0;
+            if (!Carried(model, x, y, LogY(model) && !VellData::Given(sy) ? common : sy, sx, X, Y, sY, sX)) {
                 ++undefined[which];
                 return;
             }
             c.x[at] = X;
             c.y[at] = Y;
-            if (ownSy) c.sy[at] = LogY(model) ? (VellData::Given(sy) ? sy : common) / y : sy;
-            if (anySx) {
-                const double carried = LogX(model) ? sx / x : model == Model::inverse ? sx / (x * x) : sx;
-                c.sx[at] = sx != 0 ? std::fabs(carried) : VellData::kNoError;
-            }
+            if (ownSy) c.sy[at] = sY;
+            if (anySx) c.sx[at] = sX;
             ++at;
         });
     };

@@ -42,6 +42,12 @@ bool LogY(LineFit::Model model);
 
 // The point (x, y) in the law's coordinates; false where they are not defined.
 bool Coordinates(LineFit::Model model, double x, double y, double& X, double& Y);
+// The point with its errors σy and σx (NaN: none) in the law's coordinates, the errors carried
+// to first order (NaN stays none, and so does a σx of 0); false where it is not defined.
+bool Carried(LineFit::Model model, double x, double y, double sy, double sx, double& X, double& Y, double& sY, double& sX);
+// The fitted line's formula in the law's terms, for headings: "A·X+B", "A·X", "C·e^(k·X)",
+// "C·X^n", "A·ln X + B", "A/X + B".
+const char* Formula(LineFit::Model model);
 // The law's y at x, of the line A, B in its coordinates; NaN where it is not defined.
 double At(LineFit::Model model, double a, double b, double x);
 

@@ -8,6 +8,7 @@
 
 #include <QtGlobal>
 
+#include "data/fit/RoundedResult.h"
 #include "framework/Language.h"
 #include "framework/Strings.h"
 #include "plot/classic/AxisNumbers.h"
@@ -170,13 +171,13 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     const std::string results = said(QT_TRANSLATE_NOOP("Plot", "VELL results"));
     const std::string name = FitName();
     // Points out of the fit are counted in the heading, which is as it always was without them.
-    // A law other than the line is named, with its constants: the four lines below keep the
-    // line of its coordinates.
+    // A law other than the line is named, with its constants rounded to their errors to leave
+    // the heading room: the four lines below keep the line of its coordinates.
     std::string heading = name.empty() ? results : results + " (" + name + ")";
     if (fit.model != LineFit::Model::line) {
         heading += std::string(", ") + FitLaw::Equation(fit.model);
         if (fit.ok())
-            for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) heading += std::string(", ") + c.name + " = " + resultText(zeroedIfTiny(c.value)) + " ± " + resultText(zeroedIfTiny(c.error));
+            for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) heading += ", " + RoundedResult::Text(c.name, c.value, c.error);
     }
     if (SomeOut()) heading += ", " + PointCount();
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, heading + " :", *font);
