@@ -92,12 +92,14 @@ std::int32_t View::PointAt(const Layout& lay, std::int32_t x, std::int32_t y, st
     const Area strip = StripArea(lay);
     const bool onStrip = strip.Height() > 0 && y >= strip.t && y <= strip.b && std::isfinite(a) && std::isfinite(b);
     const Mapping m = onStrip ? lay.Strip() : lay.main;
+    const Residual residual = Residuals();
     std::int32_t found = 0, pos = data->mn;
     double nearest = static_cast<double>(reach) * reach;
     // The chain runs from the highest position down: of points as near, the lowest is found.
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next, --pos) {
-        if (onStrip && !Fitted(*q)) continue;
-        const double dx = m.x.Map(q->x) - static_cast<double>(x), dy = m.y.Map(onStrip ? q->y - (a * q->x + b) : q->y) - static_cast<double>(y);
+        double at = q->y, error = 0;
+        if (onStrip && (!Fitted(*q) || !residual.Of(q->x, q->y, s0, at, error))) continue;
+        const double dx = m.x.Map(q->x) - static_cast<double>(x), dy = m.y.Map(at) - static_cast<double>(y);
         if (const double d = dx * dx + dy * dy; d <= nearest) nearest = d, found = pos;
     }
     return found;
@@ -119,7 +121,7 @@ void View::HandlePropMsg(Properties::Message& msg) {
     }
 }
 
-PointsText::Look View::GetLook() const { return {report, line, legend, band, residuals, widthMm}; }
+PointsText::Look View::GetLook() const { return {report, line, legend, band, residuals, widthMm, logAxes}; }
 
 void View::SetLook(const PointsText::Look& look) {
     report = look.report;
@@ -128,6 +130,7 @@ void View::SetLook(const PointsText::Look& look) {
     band = look.band;
     residuals = look.residuals;
     widthMm = look.widthMm;
+    logAxes = look.logAxes;
 }
 
 void View::Print() {

@@ -22,6 +22,8 @@
 #include "framework/Fonts.h"
 #include "framework/Views.h"
 #include "plot/Layout.h"
+#include "plot/Residual.h"
+#include "plot/report/RoundTicks.h"
 
 namespace VellPlot {
 
@@ -85,6 +87,8 @@ public:
     bool legend = true;      // the results, inside the plot area
     bool band = false;       // the ±1σ band of the line, shaded under the points
     bool residuals = false;  // a strip under the plot with y − (A·x + B) on the same x axis
+    // Logarithmic axes where the law fitted takes logarithms (FitLaw.h): on them it is straight.
+    bool logAxes = false;
     std::int32_t widthMm = 150;  // the figure's width on paper; its text grows from 8 to 10 points with it
 
     // Shows the fit r of points whose y error is s0: its results go into a, b, sa, sb and k.
@@ -112,20 +116,25 @@ public:
     bool Takes(Which which, const VellData::Point& q) const { return which == Which::all || Fitted(q) == (which == Which::fitted); }
     // Whether points out of the fit are to be painted apart from those in it.
     bool Apart() const { return data->LeftOut() > 0 || !fitRange.Whole(); }
+    // Whether the points' bars are all alike under m, as S0 makes them on linear axes: many
+    // points are then painted by the cells of a grid, else one by one as the pixels they cover.
+    bool Alike(const Mapping& m) const { return !data->AnyErrors() && !m.x.log && !m.y.log; }
     // The points' markers, bars and caps as the device pixels they cover (many points).
     void DrawDense(Views::Frame& f, const Mapping& m, Which which = Which::all) const;
     // The points out of the fit, in grey: one by one when they are few, else as the pixels they
     // cover; `counted`, when given, counts them under the legend's places.
     void DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const;
     // The same for points with errors of their own, whose bars differ from point to point.
-    // `lean` and `offset` take a line off: each point stands at y − (lean·x + offset); `corners`,
-    // when given, counts the points under the legend's places on the way.
-    void DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean = 0, double offset = 0, CornerCount* corners = nullptr, Which which = Which::all,
+    // With `less`, each point stands at its residual, with its y error carried to the fit's
+    // coordinates; `corners`, when given, counts the points under the legend's places on the way.
+    void DrawDenseErrors(Views::Frame& f, const Mapping& m, const Residual* less = nullptr, CornerCount* corners = nullptr, Which which = Which::all,
                          Ports::Color col = Ports::black) const;
     void DrawGrid(Views::Frame& f, const Layout& lay) const;
     // The fitted line over the x range of r, or the law's curve (FitLaw.h), which the caller cuts
     // to the plot area.
     void DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const;
+    // The i-th of `steps` even steps across the x range of r along the axis s.
+    static double Along(const ScaleMap& s, const Ranges& r, std::int32_t i, std::int32_t steps);
     // A segment between two points given in data units, mapped by m.
     void DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const;
     // The white bands, outlines, axis numbers, titles and the results legend.
@@ -164,11 +173,17 @@ public:
     std::vector<std::string> LegendLines() const;
     // The fit's kind in the language the windows speak, empty for the common fit.
     std::string FitName() const;
+    // Whether each axis is logarithmic: the switch is on and the law fitted takes the logarithm
+    // of its values.
+    bool LogAcross() const { return logAxes && FitLaw::LogX(fit.model); }
+    bool LogUp() const { return logAxes && FitLaw::LogY(fit.model); }
+    // The numbers of the classic look's logarithmic axis over [lo, hi], `length` units long: two
+    // font sizes apart at least.
+    RoundTicks::Axis LogNumbers(double lo, double hi, std::int32_t length) const;
     // Whether the point is in the fit.
     bool Fitted(const VellData::Point& q) const { return q.in && fitRange.Holds(q.x); }
-    // Whether the fit is a straight line in the plot's coordinates, which the band and the
-    // residuals are of: not so for a law's curve.
-    bool Straight() const { return !FitLaw::Linearised(fit.model); }
+    // What the residuals' strip takes off each point: the fitted line, in the fit's coordinates.
+    Residual Residuals() const { return {fit.model, a, b}; }
     // Whether some point is out of the fit: "N = 18 of 20".
     bool SomeOut() const { return Apart() && fit.n < data->mn; }
     // "N = 20", or "N = 18 of 20" with points out of the fit, in the windows' language.

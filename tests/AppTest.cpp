@@ -286,7 +286,7 @@ private slots:
                                                      "VellMain.view.title", "VellMain.view.xTitle", "VellMain.view.yTitle",
                                                      "VellMain.view.report", "VellMain.view.widthMm", "VellMain.view.line",
                                                      "VellMain.view.legend", "VellMain.view.band", "VellMain.view.residuals",
-                                                     "VellMain.view.xmin"};
+                                                     "VellMain.view.logAxes", "VellMain.view.xmin"};
     }
     void tabOrderInBothDialogs() {
         QFETCH(QString, title);

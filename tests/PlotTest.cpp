@@ -442,9 +442,87 @@ TEST(PlotData, PointsOutOfTheFit) {
     }
 }
 
+// A law's residuals and band are those of its line in its own coordinates: each residual is
+// ln y − (A·x + B) with the error σy / y carried there, the band runs round the curve; many
+// points are painted there as the pixels they cover.
+TEST(PlotData, ALawsBandAndResiduals) {
+    const std::vector<std::pair<double, double>> few = {{0, 5.2}, {1, 2.4}, {2, 1.3}, {3, 0.6}};
+    auto v = viewOf(few);
+    v->s0 = 0.1;
+    v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0.1}), 0.1);
+    v->report = v->band = v->residuals = true;
+    const auto calls = paint(*v, true);
+    const VellPlot::Layout lay = v->LayOut();
+    const VellPlot::Mapping strip = lay.Strip();
+    for (const auto& [x, y] : few) {
+        const double residual = std::log(y) - (v->a * x + v->b), error = 0.1 / y;
+        const std::int32_t cx = strip.x.Map(x), cy = strip.y.Map(residual);
+        const bool marked = std::any_of(calls.begin(), calls.end(), [&](const Call& c) {
+            return c.op == Call::Rect && c.s == Ports::fill && c.x0 + 18000 == cx && c.y0 + 18000 == cy;
+        });
+        EXPECT_TRUE(marked) << "the residual of x = " << x;
+        const Call bar{Call::Line, cx, strip.y.Map(residual - error), cx, strip.y.Map(residual + error), 18000, Ports::black, {}};
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), bar), 1) << "its bar, x = " << x;
+    }
+    const auto band = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Polygon; });
+    ASSERT_NE(band, calls.end());
+    EXPECT_EQ(band->s, 2 * 65) << "round the whole curve";
+
+    std::vector<std::pair<double, double>> many;
+    for (int i = 0; i < 6000; ++i) many.push_back({i / 1000.0, 5 * std::exp(-i / 2000.0) * (i % 2 == 0 ? 1.01 : 0.99)});
+    auto dense = viewOf(many);
+    dense->ShowFit(LineFit::Of(FitPoints::ListPoints(*dense->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0}), 0);
+    dense->report = dense->residuals = true;
+    const auto denseCalls = paint(*dense, true);
+    const VellPlot::Area area = dense->StripArea(dense->LayOut());
+    const std::int32_t zero = dense->LayOut().Strip().y.Map(0);
+    std::int32_t above = 0, below = 0;
+    for (const Call& c : denseCalls)
+        if (c.op == Call::Rect && c.s == Ports::fill && c.col == Ports::black && c.y0 >= area.t && c.y1 <= area.b) {
+            above += c.y1 < zero;
+            below += c.y0 > zero;
+        }
+    EXPECT_GT(above, 0) << "the residuals of ln 1.01";
+    EXPECT_GT(below, 0) << "and of ln 0.99";
+}
+
+// Logarithmic axes where the law takes logarithms: on them an exponential is straight, a decade
+// takes as much room as the next, the numbers are the powers of ten, and a point the law leaves
+// out (y ≤ 0) lies nowhere. A law without logarithms, the line, keeps its linear axes.
+TEST(PlotData, LogarithmicAxes) {
+    const std::vector<std::pair<double, double>> points = {{0, 1}, {1, 10}, {2, 100}, {3, 1000}, {1.5, -4}};
+    for (const bool report : {false, true}) {
+        auto v = viewOf(points);
+        v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0}), 0);
+        v->report = report;
+        v->logAxes = true;
+        const auto calls = paint(*v, true);
+        const VellPlot::Layout lay = v->LayOut();
+        ASSERT_TRUE(lay.main.y.log && !lay.main.x.log) << report;
+        std::vector<std::int32_t> marks;
+        for (const Call& c : calls)
+            if (c.op == Call::Rect && c.s == Ports::fill && c.col == Ports::black && c.x1 - c.x0 == 36000) marks.push_back(c.y0);
+        ASSERT_EQ(marks.size(), 4u) << "the point at y = −4 lies nowhere; report " << report;
+        std::sort(marks.begin(), marks.end());
+        for (std::size_t i = 2; i < marks.size(); ++i) EXPECT_NEAR(marks[i] - marks[i - 1], marks[1] - marks[0], 1) << "equal decades, report " << report;
+        std::vector<Call> chords;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(chords), [&](const Call& c) {
+            return c.op == Call::Line && c.s == (report ? 12600 : 18000) && c.x0 != c.x1 && c.y0 != c.y1;
+        });
+        ASSERT_EQ(chords.size(), 256u) << report;
+        const auto slope = [](const Call& c) { return static_cast<double>(c.y1 - c.y0) / (c.x1 - c.x0); };
+        EXPECT_NEAR(slope(chords.front()), slope(chords.back()), 0.05 * std::fabs(slope(chords.front()))) << "straight, report " << report;
+        for (const char* power : {"1", "10", "100", "1000"})
+            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.op == Call::String && c.text == power; })) << power << " report " << report;
+
+        v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::line, LineFit::Errors::fromPoints, 0}), 0);
+        EXPECT_FALSE(v->LayOut().main.y.log) << report;
+    }
+}
+
 // Grid (with its zero lines), data, white bands, outlines, numbers, legend.
 // A law's curve: short chords along the law, cut to the plot area, the same in both looks; the
-// legend names the law with its constants. The band and the residuals are a straight line's.
+// legend names the law with its constants.
 TEST(PlotData, ALawsCurve) {
     auto v = viewOf({{0, 5}, {1, 2.5}, {2, 1.25}, {3, 0.625}});
     const LineFit::Result r = LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0.01});
@@ -463,7 +541,6 @@ TEST(PlotData, ALawsCurve) {
         EXPECT_EQ(chords.size(), 256u) << report;
         // Each chord begins where the one before it ended, and its ends lie on the law.
         for (std::size_t i = 1; i < chords.size(); ++i) EXPECT_EQ(chords[i].x0, chords[i - 1].x1) << report << " " << i;
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Polygon; }), 0) << "no band";
     }
     v->report = false;
     const auto calls = paint(*v, true);

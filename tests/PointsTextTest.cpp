@@ -263,6 +263,12 @@ TEST(PointsText, TheLookOfThePlotReadsBack) {
     ASSERT_TRUE(r.ok()) << r.Message();
     EXPECT_EQ(r.sheet.look, sheet.look);
     EXPECT_FALSE(Read("1\t2\n2\t3\n", "plain").sheet.look.has_value());
+    // Logarithmic axes are said only when on, after the rest, so that other files stay as they were.
+    EXPECT_EQ(text.find("logaxes"), std::string::npos);
+    sheet.look->logAxes = true;
+    const std::string logText = PointsText::Write(sheet);
+    EXPECT_NE(logText.find("# width = 80\n# logaxes = on\n"), std::string::npos) << logText;
+    EXPECT_EQ(Read(logText, "log").sheet.look, sheet.look);
 
     const auto odd = Read("# style = fancy\n# band = yes\n# width = 5\n# residuals = ON\n1\t2\n2\t3\n", "odd");
     ASSERT_TRUE(odd.ok()) << odd.Message();

@@ -110,3 +110,38 @@ TEST(RoundTicks, WidenedRangesHoldTheirDataWithFewDistinctNumbers) {
         }
     }
 }
+
+// A logarithmic axis numbers its powers of ten, every so many decades when they are many, and
+// 1, 2 and 5 × 10ⁿ when fewer than three powers fall in it; far from 1 a number is a power.
+TEST(RoundTicks, LogarithmicAxes) {
+    struct Case {
+        double lo, hi;
+        std::int32_t most;
+        const char* labels;
+    };
+    const Case cases[] = {
+        {0.2, 10, 8, "0.2 0.5 1 2 5 10"},
+        {10, 0.2, 8, "0.2 0.5 1 2 5 10"},
+        {0.2, 10, 4, "1 10"},
+        {1, 1e6, 8, "1 10 100 1000 10000 10⁵ 10⁶"},
+        {1e-9, 1e9, 8, "10⁻⁹ 10⁻⁶ 0.001 1 1000 10⁶ 10⁹"},
+        {3e-5, 7e-4, 8, "5·10⁻⁵ 10⁻⁴ 2·10⁻⁴ 5·10⁻⁴"},
+        {3, 4, 8, "3.0 3.2 3.4 3.6 3.8 4.0"},  // no 1, 2 or 5 × 10ⁿ twice: round ticks
+        {0, 10, 8, ""},
+        {-1, 10, 8, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(labels(RoundTicks::Logarithmic(c.lo, c.hi, c.most)), c.labels) << c.lo << " " << c.hi << " " << c.most;
+    const RoundTicks::Axis decades = RoundTicks::Logarithmic(0.2, 10, 4);
+    EXPECT_EQ(labels(RoundTicks::LogGrid(decades, 0.2, 10, 32)), "0.2 0.5 1 2 5 10") << "the grid between the powers";
+    EXPECT_EQ(labels(RoundTicks::LogGrid(decades, 0.2, 10, 4)), "1 10") << "too crowded: the powers alone";
+
+    struct Widening {
+        double lo, hi, wantLo, wantHi;
+    };
+    for (const Widening& w : {Widening{0.29, 9.03, 0.2, 10}, {2, 2, 1, 5}, {3, 3, 2, 5}, {1, 100, 1, 100}, {1.5e-7, 3e8, 1e-7, 5e8}}) {
+        double lo = w.lo, hi = w.hi;
+        RoundTicks::WidenLogarithmic(lo, hi);
+        EXPECT_DOUBLE_EQ(lo, w.wantLo) << w.lo;
+        EXPECT_DOUBLE_EQ(hi, w.wantHi) << w.hi;
+    }
+}

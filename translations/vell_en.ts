@@ -529,6 +529,14 @@
         <source>Re&amp;siduals</source>
         <translation>Re&amp;siduals</translation>
     </message>
+    <message>
+        <source>L&amp;og axes</source>
+        <translation>L&amp;og axes</translation>
+    </message>
+    <message>
+        <source>Logarithmic axes where the law fitted takes logarithms: on them it is a straight line</source>
+        <translation>Logarithmic axes where the law fitted takes logarithms: on them it is a straight line</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>
@@ -821,6 +829,10 @@ No table of numbers was found.</translation>
     <message>
         <source>N = %1 of %2</source>
         <translation>N = %1 of %2</translation>
+    </message>
+    <message>
+        <source> ERROR : a logarithmic axis needs a range above 0 </source>
+        <translation> ERROR : a logarithmic axis needs a range above 0 </translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,14 @@
         <source>Re&amp;siduals</source>
         <translation>Ост&amp;атки</translation>
     </message>
+    <message>
+        <source>L&amp;og axes</source>
+        <translation>Лог. &amp;шкалы</translation>
+    </message>
+    <message>
+        <source>Logarithmic axes where the law fitted takes logarithms: on them it is a straight line</source>
+        <translation>Логарифмические шкалы там, где подгоняемый закон берёт логарифмы: на них он — прямая</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>
@@ -821,6 +829,10 @@ No table of numbers was found.</source>
     <message>
         <source>N = %1 of %2</source>
         <translation>N = %1 из %2</translation>
+    </message>
+    <message>
+        <source> ERROR : a logarithmic axis needs a range above 0 </source>
+        <translation> ОШИБКА : логарифмической шкале нужен диапазон выше 0 </translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,8 @@ void RegisterNames(Meta::Registry& names) {
                                {"yd", &VellPlot::View::yd}, {"ynd", &VellPlot::View::ynd}})
         viewField(name, field);
     for (auto [name, field] : {std::pair{"au", &VellPlot::View::au}, {"report", &VellPlot::View::report}, {"line", &VellPlot::View::line},
-                               {"legend", &VellPlot::View::legend}, {"band", &VellPlot::View::band}, {"residuals", &VellPlot::View::residuals}})
+                               {"legend", &VellPlot::View::legend}, {"band", &VellPlot::View::band}, {"residuals", &VellPlot::View::residuals},
+                               {"logAxes", &VellPlot::View::logAxes}})
         names.Add(std::string("VellMain.view.") + name, Meta::Bool([field]() -> bool* { return view ? &(view.get()->*field) : nullptr; }));
     for (auto [name, field] : {std::pair{"title", &VellPlot::View::title}, {"xTitle", &VellPlot::View::xTitle},
                                {"yTitle", &VellPlot::View::yTitle}})

@@ -96,10 +96,13 @@ std::string tipFor(std::int32_t at) {
     return tip;
 }
 
-// The view zoomed by `factor` (above 1: closer) about the data point (cx, cy).
+// The view zoomed by `factor` (above 1: closer) about the data point (cx, cy), along each axis
+// as it runs (a logarithmic one by its logarithms).
 void zoom(const VellPlot::Layout& lay, double factor, double cx, double cy) {
     const VellPlot::Ranges& r = lay.ranges;
-    view().ShowRanges(cx - (cx - r.xmin) / factor, cx + (r.xmax - cx) / factor, cy - (cy - r.ymin) / factor, cy + (r.ymax - cy) / factor);
+    auto toward = [&](const VellPlot::ScaleMap& s, double centre, double end) { return s.Value(s.Along(centre) - (s.Along(centre) - s.Along(end)) / factor); };
+    const VellPlot::Mapping& m = lay.main;
+    view().ShowRanges(toward(m.x, cx, r.xmin), toward(m.x, cx, r.xmax), toward(m.y, cy, r.ymin), toward(m.y, cy, r.ymax));
     repaint();
 }
 
@@ -151,8 +154,9 @@ Reply move(const Input& in, const VellPlot::Layout& lay) {
         }
         case Drag::pan: {
             const VellPlot::Ranges& r = state.startRanges;
-            const double dx = (in.x - state.x0) / lay.main.x.scale, dy = -(in.y - state.y0) / lay.main.y.scale;
-            view().ShowRanges(r.xmin - dx, r.xmax - dx, r.ymin - dy, r.ymax - dy);
+            const VellPlot::ScaleMap &mx = lay.main.x, &my = lay.main.y;
+            const double dx = state.x0 - in.x, dy = in.y - state.y0;
+            view().ShowRanges(mx.Moved(r.xmin, dx), mx.Moved(r.xmax, dx), my.Moved(r.ymin, dy), my.Moved(r.ymax, dy));
             repaint();
             return took();
         }

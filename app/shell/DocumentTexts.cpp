@@ -56,6 +56,8 @@ const char* const kForms[] = {
     QT_TRANSLATE_NOOP("Forms", "Le&gend"),
     QT_TRANSLATE_NOOP("Forms", "&Band"),
     QT_TRANSLATE_NOOP("Forms", "Re&siduals"),
+    QT_TRANSLATE_NOOP("Forms", "L&og axes"),
+    QT_TRANSLATE_NOOP("Forms", "Logarithmic axes where the law fitted takes logarithms: on them it is a straight line"),
 };
 
 const char* const kMenus[] = {

@@ -46,21 +46,20 @@ bool Linearised(Model model) { return model != Model::line && model != Model::or
 bool LogX(Model model) { return model == Model::power || model == Model::log; }
 bool LogY(Model model) { return model == Model::exp || model == Model::power; }
 
+double AcrossOf(Model model, double x) {
+    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+    if (LogX(model)) return x > 0 ? std::log(x) : kUndefined;
+    if (model == Model::inverse) return x != 0 ? 1 / x : kUndefined;
+    return x;
+}
+
+double Back(Model model, double Y) { return LogY(model) ? std::exp(Y) : Y; }
+
+double At(Model model, double a, double b, double x) { return Back(model, a * AcrossOf(model, x) + b); }
+
 bool Coordinates(Model model, double x, double y, double& X, double& Y) {
-    X = x;
-    Y = y;
-    if (LogX(model)) {
-        if (!(x > 0)) return false;
-        X = std::log(x);
-    }
-    if (LogY(model)) {
-        if (!(y > 0)) return false;
-        Y = std::log(y);
-    }
-    if (model == Model::inverse) {
-        if (x == 0) return false;
-        X = 1 / x;
-    }
+    X = AcrossOf(model, x);
+    Y = !LogY(model) ? y : y > 0 ? std::log(y) : std::numeric_limits<double>::quiet_NaN();
     return std::isfinite(X) && std::isfinite(Y);
 }
 
@@ -70,19 +69,6 @@ bool Carried(Model model, double x, double y, double sy, double sx, double& X, d
     const double carried = LogX(model) ? sx / x : model == Model::inverse ? sx / (x * x) : sx;
     sX = sx != 0 ? std::fabs(carried) : VellData::kNoError;
     return true;
-}
-
-double At(Model model, double a, double b, double x) {
-    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
-    switch (model) {
-        case Model::origin: return a * x;
-        case Model::exp: return std::exp(a * x + b);
-        case Model::power: return x > 0 ? std::exp(a * std::log(x) + b) : kUndefined;
-        case Model::log: return x > 0 ? a * std::log(x) + b : kUndefined;
-        case Model::inverse: return x != 0 ? a / x + b : kUndefined;
-        case Model::line: break;
-    }
-    return a * x + b;
 }
 
 template <class Points>

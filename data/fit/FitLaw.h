@@ -48,6 +48,9 @@ bool Carried(LineFit::Model model, double x, double y, double sy, double sx, dou
 // The fitted line's formula in the law's terms, for headings: "A·X+B", "A·X", "C·e^(k·X)",
 // "C·X^n", "A·ln X + B", "A/X + B".
 const char* Formula(LineFit::Model model);
+// The X of an x in the law's coordinates, NaN where it is not defined; and the y whose Y that is.
+double AcrossOf(LineFit::Model model, double x);
+double Back(LineFit::Model model, double Y);
 // The law's y at x, of the line A, B in its coordinates; NaN where it is not defined.
 double At(LineFit::Model model, double a, double b, double x);
 

@@ -17,6 +17,7 @@ namespace PointsText {
 struct Look {
     bool report = false, line = true, legend = true, band = false, residuals = false;
     std::int32_t widthMm = 150;
+    bool logAxes = false;  // "# logaxes = on", said only when on
     static constexpr std::int32_t kNarrowestMm = 40, kWidestMm = 400;
     bool operator==(const Look&) const = default;
 };

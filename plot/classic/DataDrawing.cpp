@@ -29,25 +29,32 @@ void View::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::i
         DrawLine(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, thickness);
         return;
     }
-    // Short chords, broken where the law has no value; far beyond the area a value is held
-    // back, so that the chord keeps its way there and the clip cuts it.
+    // Short chords, even along the axis, broken where the law has no value; far beyond the
+    // area a value is held back, so that the chord keeps its way there and the clip cuts it.
     constexpr std::int32_t kSteps = 256;
-    const double span = r.ymax - r.ymin;
+    const double bottom = m.y.Along(r.ymin), span = m.y.Along(r.ymax) - bottom;
     std::optional<std::pair<double, double>> last;
     for (std::int32_t i = 0; i <= kSteps; ++i) {
-        const double x = r.xmin + (r.xmax - r.xmin) * i / kSteps, y = FitLaw::At(fit.model, a, b, x);
+        const double x = Along(m.x, r, i, kSteps), y = FitLaw::At(fit.model, a, b, x);
         if (!std::isfinite(y)) {
             last.reset();
             continue;
         }
-        const double held = std::clamp(y, r.ymin - 4 * span, r.ymax + 4 * span);
+        const double held = m.y.Value(std::clamp(m.y.Along(y), bottom - 4 * span, bottom + 5 * span));
         if (last) DrawLine(f, m, last->first, last->second, x, held, Ports::black, thickness);
         last = {x, held};
     }
 }
 
+double View::Along(const ScaleMap& s, const Ranges& r, std::int32_t i, std::int32_t steps) {
+    const double from = s.Along(r.xmin);
+    return s.Value(from + (s.Along(r.xmax) - from) * i / steps);
+}
+
 void View::DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q, Ports::Color col) const {
     const double x = q.x, y = q.y;
+    // Nowhere on a logarithmic axis.
+    if (std::isnan(m.x.Along(x)) || std::isnan(m.y.Along(y))) return;
     const double xi = m.x.Map(x), yi = m.y.Map(y);
     const std::int32_t l = clampToFrame(xi - kHalfMarker), t = clampToFrame(yi - kHalfMarker), r = clampToFrame(xi + kHalfMarker),
                        b = clampToFrame(yi + kHalfMarker);
@@ -61,17 +68,18 @@ void View::DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q
     }
     // The point's own y error, else S0.
     const double sy = VellData::Given(q.sy) ? q.sy : s0;
-    DrawLine(f, m, x, y - sy, x, y + sy, col, kBarThickness);
+    const double below = m.y.Below(y, sy), above = m.y.Above(y, sy);
+    DrawLine(f, m, x, below, x, above, col, kBarThickness);
     // The caps reach 0.5 mm to either side of the bar.
-    const double halfCap = kHalfMarker / m.x.scale;
-    DrawLine(f, m, x - halfCap, y - sy, x + halfCap, y - sy, col, kBarThickness);
-    DrawLine(f, m, x - halfCap, y + sy, x + halfCap, y + sy, col, kBarThickness);
+    const double capLeft = m.x.Moved(x, -kHalfMarker), capRight = m.x.Moved(x, kHalfMarker);
+    DrawLine(f, m, capLeft, below, capRight, below, col, kBarThickness);
+    DrawLine(f, m, capLeft, above, capRight, above, col, kBarThickness);
     if (!VellData::Given(q.sx) || !(q.sx > 0)) return;
     // An x error has a bar across, with caps 0.5 mm up and down.
-    const double sx = q.sx, halfCapUp = kHalfMarker / m.y.scale;
-    DrawLine(f, m, x - sx, y, x + sx, y, col, kBarThickness);
-    DrawLine(f, m, x - sx, y - halfCapUp, x - sx, y + halfCapUp, col, kBarThickness);
-    DrawLine(f, m, x + sx, y - halfCapUp, x + sx, y + halfCapUp, col, kBarThickness);
+    const double left = m.x.Below(x, q.sx), right = m.x.Above(x, q.sx), capDown = m.y.Moved(y, -kHalfMarker), capUp = m.y.Moved(y, kHalfMarker);
+    DrawLine(f, m, left, y, right, y, col, kBarThickness);
+    DrawLine(f, m, left, capDown, left, capUp, col, kBarThickness);
+    DrawLine(f, m, right, capDown, right, capUp, col, kBarThickness);
 }
 
 void View::DrawFitRange(Views::Frame& f, const Mapping& m, const Ranges& r) const {
@@ -100,7 +108,7 @@ void View::DrawData(Views::Frame& f, const Layout& lay) const {
         // Those out of the fit first, in grey, under those in it.
         if (Apart()) DrawOut(f, m, nullptr);
         const Which which = Apart() ? Which::fitted : Which::all;
-        if (d.AnyErrors()) DrawDenseErrors(f, m, 0, 0, nullptr, which);
+        if (!Alike(m)) DrawDenseErrors(f, m, nullptr, nullptr, which);
         else DrawDense(f, m, which);
     } else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ports::black);
     const Ranges& r = lay.ranges;

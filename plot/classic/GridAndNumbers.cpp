@@ -53,6 +53,8 @@ void View::Paint(Views::Frame& f, const Layout& lay) {
     const Ranges& r = lay.ranges;
     if (r.xmin == r.xmax || r.ymin == r.ymax) {
         f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : xmin = xmax OR ymin = ymax ")), *font);
+    } else if ((lay.main.x.log && !(r.xmin > 0 && r.xmax > 0)) || (lay.main.y.log && !(r.ymin > 0 && r.ymax > 0))) {
+        f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : a logarithmic axis needs a range above 0 ")), *font);
     } else if (!std::isfinite(lay.xm) || !std::isfinite(lay.ym) || lay.xm == 0 || lay.ym == 0) {
         // A range too wide for a double (xmin -1E308, xmax 1E308) has no scale to draw with.
         f.DrawString(Ports::mm, font->size, Ports::red, said(QT_TRANSLATE_NOOP("Plot", " ERROR : the range is too wide to draw ")), *font);
@@ -79,10 +81,19 @@ void View::DrawGrid(Views::Frame& f, const Layout& lay) const {
         if (!m.drawable) return;
         for (std::int32_t i = 0; i <= m.last; ++i) lineAt((lo + m.sdvig) + i * step);
     };
+    // A logarithmic axis has its lines at 1, 2 and 5 × 10ⁿ, fewer where they would crowd.
+    auto logLines = [&](double lo, double hi, std::int32_t length, auto lineAt) {
+        const RoundTicks::Axis grid = RoundTicks::LogGrid(LogNumbers(lo, hi, length), lo, hi, length / kMinGridSpacing);
+        for (std::int32_t i = 0; i < grid.count; ++i) lineAt(grid.At(i));
+    };
     const Ranges& r = lay.ranges;
     const Mapping& m = lay.main;
-    lines(r.xmin, r.xmax, r.xd, lay.xm, [&](double x) { DrawLine(f, m, x, r.ymax, x, r.ymin, Ports::grey25, 0); });
-    lines(r.ymin, r.ymax, r.yd, lay.ym, [&](double y) { DrawLine(f, m, r.xmin, y, r.xmax, y, Ports::grey25, 0); });
+    auto vertical = [&](double x) { DrawLine(f, m, x, r.ymax, x, r.ymin, Ports::grey25, 0); };
+    auto horizontal = [&](double y) { DrawLine(f, m, r.xmin, y, r.xmax, y, Ports::grey25, 0); };
+    if (m.x.log) logLines(r.xmin, r.xmax, kPlotRight - lay.xf, vertical);
+    else lines(r.xmin, r.xmax, r.xd, lay.xm, vertical);
+    if (m.y.log) logLines(r.ymin, r.ymax, kChartBottom - lay.yf - lay.plotTop, horizontal);
+    else lines(r.ymin, r.ymax, r.yd, lay.ym, horizontal);
     if (r.xmax * r.xmin < 0) DrawLine(f, m, 0, r.ymax, 0, r.ymin, Ports::black, 0);
     if (r.ymax * r.ymin < 0) DrawLine(f, m, r.xmin, 0, r.xmax, 0, Ports::black, 0);
 }
@@ -139,29 +150,45 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     // Numbers at least two font sizes apart, with their ticks, centred on the ticks.
     // With an x title the x numbers stand a band higher, and the title below them.
     const std::int32_t numbersBaseline = kChartBottom - 18000 - (xTitle.empty() ? 0 : TitleBand());
+    // A number under its tick across, beside it up the side.
+    auto numberAcross = [&](double tick, const std::string& out) {
+        const std::int32_t width = font->StringWidth(out);
+        double left = tick - width / 2;
+        // A number of the plot area that would stand past the view's edge moves inside it.
+        if (tick >= xf && tick <= kPlotRight) left = std::max(0.0, std::min(left, static_cast<double>(kWidth - width)));
+        f.DrawString(clampToFrame(left), numbersBaseline, Ports::black, out, *font);
+    };
+    auto numberUp = [&](double tick, const std::string& out) {
+        f.DrawString(18000 + (yTitle.empty() ? 0 : TitleBand()), clampToFrame(tick + size / 2), Ports::black, out, *font);
+    };
+    // A logarithmic axis numbers its powers of ten, or 1, 2 and 5 × 10ⁿ.
+    auto logNumbers = [&](const ScaleMap& s, double lo, double hi, std::int32_t length, auto tickAt, auto number) {
+        const RoundTicks::Axis numbers = LogNumbers(lo, hi, length);
+        for (std::int32_t i = 0; i < numbers.count; ++i) {
+            const std::int32_t at = s.Map(numbers.At(i));
+            tickAt(at);
+            number(at, numbers.Label(i));
+        }
+    };
     const Multiples across = multiplesOf(r.xmin, r.xmax, r.xnd, xm);
-    if (r.xnd * xm >= 2 * size && across.drawable) {
+    if (m.x.log) {
+        logNumbers(m.x, r.xmin, r.xmax, kPlotRight - xf, [&](std::int32_t at) { f.DrawLine(at, bottom - Ports::mm, at, bottom + Ports::mm, 0, Ports::black); }, numberAcross);
+    } else if (r.xnd * xm >= 2 * size && across.drawable) {
         const std::int32_t digits = AxisPrecision(r.xmin, r.xmax, r.xnd);
         for (std::int32_t i = 0; i <= across.last; ++i) {
             const double x = (r.xmin + across.sdvig) + i * r.xnd;
-            const std::string out = AxisText(AxisValue(r.xmin, across, i, r.xnd), digits);
             DrawLine(f, m, x, r.ymin + Ports::mm / ym, x, r.ymin - Ports::mm / ym, Ports::black, 0);
-            const std::int32_t width = font->StringWidth(out);
-            const double tick = static_cast<double>(xf) + std::floor((i * r.xnd + across.sdvig) * xm);
-            double left = tick - width / 2;
-            // A number of the plot area that would stand past the view's edge moves inside it.
-            if (tick >= xf && tick <= kPlotRight) left = std::max(0.0, std::min(left, static_cast<double>(kWidth - width)));
-            f.DrawString(clampToFrame(left), numbersBaseline, Ports::black, out, *font);
+            numberAcross(static_cast<double>(xf) + std::floor((i * r.xnd + across.sdvig) * xm), AxisText(AxisValue(r.xmin, across, i, r.xnd), digits));
         }
     }
     const Multiples down = multiplesOf(r.ymin, r.ymax, r.ynd, ym);
-    if (r.ynd * ym >= 2 * size && down.drawable) {
+    if (m.y.log) {
+        logNumbers(m.y, r.ymin, r.ymax, bottom - lay.plotTop, [&](std::int32_t at) { f.DrawLine(xf - 18000, at, xf + 18000, at, 0, Ports::black); }, numberUp);
+    } else if (r.ynd * ym >= 2 * size && down.drawable) {
         for (std::int32_t i = 0; i <= down.last; ++i) {
             const double y = (r.ymin + down.sdvig) + i * r.ynd;
-            const std::string out = AxisText(AxisValue(r.ymin, down, i, r.ynd), lay.yDigits);
             DrawLine(f, m, r.xmin + 18000 / xm, y, r.xmin - 18000 / xm, y, Ports::black, 0);
-            const double baseline = static_cast<double>(bottom) - std::floor((i * r.ynd + down.sdvig) * ym) + size / 2;
-            f.DrawString(18000 + (yTitle.empty() ? 0 : TitleBand()), clampToFrame(baseline), Ports::black, out, *font);
+            numberUp(static_cast<double>(bottom) - std::floor((i * r.ynd + down.sdvig) * ym), AxisText(AxisValue(r.ymin, down, i, r.ynd), lay.yDigits));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "plot/Layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -54,6 +55,29 @@ void View::SetMaxMin(Ranges& r) const {
     };
     widen(r.xmin, r.xmax, r.xd);
     widen(r.ymin, r.ymax, r.yd);
+    if (!LogAcross() && !LogUp()) return;
+
+    // A logarithmic axis reaches from the least value above 0 to the greatest, widened by a
+    // tenth of that on its own scale; values at or below 0 lie nowhere on it.
+    struct Least {
+        double x = std::numeric_limits<double>::infinity(), y = x;
+    };
+    const auto least = ChainHalves::Halves(first, ChainHalves::SplitAt(*data), [](const VellData::Point* from, const VellData::Point* to) {
+        Least low;
+        for (const VellData::Point* q = from; q != to; q = q->next) {
+            if (q->x > 0 && q->x < low.x) low.x = q->x;
+            if (q->y > 0 && q->y < low.y) low.y = q->y;
+        }
+        return low;
+    });
+    auto widenLog = [](double& lo, double& hi, double low, double high) {
+        if (!(high > 0) || !std::isfinite(low)) low = 1, high = 10;
+        const double by = high == low ? 2 : std::pow(high / low, 0.1);
+        lo = low / by;
+        hi = high * by;
+    };
+    if (LogAcross()) widenLog(r.xmin, r.xmax, std::min(least[0].x, least[1].x), all.xmax);
+    if (LogUp()) widenLog(r.ymin, r.ymax, std::min(least[0].y, least[1].y), all.ymax);
 }
 
 std::int32_t View::TitleBand() const { return font->size + Ports::mm; }
@@ -90,16 +114,31 @@ void View::LayOutClassic(Layout& lay) const {
     // below the x numbers, the y title left of the y numbers.
     lay.plotTop = kPlotTop + (title.empty() ? 0 : TitleBand());
     lay.yf = font->size + Ports::mm + (xTitle.empty() ? 0 : TitleBand());
+    lay.main.x.log = LogAcross();
+    lay.main.y.log = LogUp();
+    const ScaleMap &across = lay.main.x, &up = lay.main.y;
     // An empty range divides by zero into an infinite scale; Restore then paints its error line.
-    lay.ym = (kChartBottom - lay.plotTop - lay.yf) / (r.ymax - r.ymin);
+    // So does a logarithmic one that is not above 0, whose ends lie nowhere.
+    const std::int32_t height = kChartBottom - lay.plotTop - lay.yf;
+    lay.ym = height / (up.Along(r.ymax) - up.Along(r.ymin));
     // The left margin fits the numbers at both ends of the y range, with the digits the y
-    // numbers take.
-    lay.yDigits = r.ynd * lay.ym >= 2 * font->size ? AxisPrecision(r.ymin, r.ymax, r.ynd) : 4;
-    const std::string min = AxisText(r.ymin, lay.yDigits);
-    const std::string max = AxisText(r.ymax, lay.yDigits);
-    lay.xf = std::max(font->StringWidth(min), font->StringWidth(max)) + 2 * Ports::mm + (yTitle.empty() ? 0 : TitleBand());
-    lay.xm = (kPlotRight - lay.xf) / (r.xmax - r.xmin);
-    lay.main = {{r.xmin, lay.xm, lay.xf, false}, {r.ymin, lay.ym, kChartBottom - lay.yf, true}};
+    // numbers take; on a logarithmic axis, its numbers.
+    std::int32_t widest = 0;
+    if (up.log) {
+        const RoundTicks::Axis numbers = LogNumbers(r.ymin, r.ymax, height);
+        for (std::int32_t i = 0; i < numbers.count; ++i) widest = std::max(widest, font->StringWidth(numbers.Label(i)));
+    } else {
+        lay.yDigits = r.ynd * lay.ym >= 2 * font->size ? AxisPrecision(r.ymin, r.ymax, r.ynd) : 4;
+        widest = std::max(font->StringWidth(AxisText(r.ymin, lay.yDigits)), font->StringWidth(AxisText(r.ymax, lay.yDigits)));
+    }
+    lay.xf = widest + 2 * Ports::mm + (yTitle.empty() ? 0 : TitleBand());
+    lay.xm = (kPlotRight - lay.xf) / (across.Along(r.xmax) - across.Along(r.xmin));
+    lay.main.x = {across.Along(r.xmin), lay.xm, lay.xf, false, across.log};
+    lay.main.y = {up.Along(r.ymin), lay.ym, kChartBottom - lay.yf, true, up.log};
+}
+
+RoundTicks::Axis View::LogNumbers(double lo, double hi, std::int32_t length) const {
+    return RoundTicks::Logarithmic(lo, hi, std::max(1, length / (2 * font->size)));
 }
 
 void View::CalculateView(const Layout& lay) {

@@ -196,8 +196,8 @@ void View::DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) cons
             DrawPoint(f, m, *q, Ports::black);
             if (counted != nullptr) counted->Take(m.x.Map(q->x), m.y.Map(q->y));
         }
-    } else if (d.AnyErrors()) {
-        DrawDenseErrors(f, m, 0, 0, counted, Which::out, kOutGrey);
+    } else if (!Alike(m)) {
+        DrawDenseErrors(f, m, nullptr, counted, Which::out, kOutGrey);
     } else {
         DenseMarks marks(*this, m, f.Unit(), 0, 0);
         MarkAll(*this, Which::out, counted, marks);

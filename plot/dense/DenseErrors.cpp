@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "data/points/ChainHalves.h"
@@ -72,7 +73,7 @@ private:
 
 }  // namespace
 
-void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, double offset, CornerCount* corners, Which which, Ports::Color col) const {
+void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, const Residual* less, CornerCount* corners, Which which, Ports::Color col) const {
     const PixelGrid grid(f.Unit(), Extent(), kMostPixels);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
@@ -126,9 +127,12 @@ void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, double lean, doubl
         };
         // Where a point stands and how long its bars are, in units; false far off the device.
         auto place = [&](const VellData::Point& q, double& x, double& y, double& sy, double& sx) {
-            x = m.x.origin + (q.x - m.x.from) * m.x.scale, y = m.y.origin - (q.y - (lean * q.x + offset) - m.y.from) * m.y.scale;
-            sy = std::fabs((VellData::Given(q.sy) ? q.sy : s0) * m.y.scale);
-            sx = VellData::Given(q.sx) && q.sx > 0 ? std::fabs(q.sx * m.x.scale) : 0;
+            double at = q.y, error = VellData::Given(q.sy) ? q.sy : s0;
+            // A point the law has no coordinates for lands nowhere, as NaN does.
+            if (less != nullptr && !less->Of(q.x, q.y, error, at, error)) at = std::numeric_limits<double>::quiet_NaN();
+            x = m.x.origin + (m.x.Along(q.x) - m.x.from) * m.x.scale, y = m.y.origin - (m.y.Along(at) - m.y.from) * m.y.scale;
+            sy = m.y.Reach(at, error) * std::fabs(m.y.scale);
+            sx = VellData::Given(q.sx) && q.sx > 0 ? m.x.Reach(q.x, q.sx) * std::fabs(m.x.scale) : 0;
             return std::fabs(x) < kFar * unit && std::fabs(y) < kFar * unit;  // NaN too: far beyond any device
         };
         double x = 0, y = 0, sy = 0, sx = 0;

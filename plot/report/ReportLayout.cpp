@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "data/points/ChainHalves.h"
 #include "plot/VellPlot.h"
@@ -56,15 +58,37 @@ std::string withNote(const std::string& title, const std::string& note) {
     return title + " " + note;
 }
 
-// Ticks along an axis: round ones around the data when scaling is automatic,
-// else the typed spacing in the typed range.
-RoundTicks::Axis ticks(bool automatic, const Reach& data, double lo, double hi, double spacing, std::int32_t most) {
-    return automatic ? RoundTicks::Widened(data.lo, data.hi, most) : RoundTicks::Spaced(lo, hi, spacing, most);
+// Ticks along the axis s: round ones around the data (taken along it) when scaling
+// is automatic, else the typed spacing in the typed range; on a logarithmic axis,
+// powers of ten. `ends` is the range the axis is to show: the automatic one
+// reaches to round ticks, its first and last.
+RoundTicks::Axis ticks(const ScaleMap& s, bool automatic, const Reach& data, double lo, double hi, double spacing, std::int32_t most,
+                       std::pair<double, double>& ends) {
+    ends = {lo, hi};
+    if (s.log) {
+        if (automatic) {
+            ends = std::isfinite(data.lo) && std::isfinite(data.hi) ? std::pair{s.Value(data.lo), s.Value(data.hi)} : std::pair{1.0, 10.0};
+            RoundTicks::WidenLogarithmic(ends.first, ends.second);
+        }
+        return RoundTicks::Logarithmic(ends.first, ends.second, most);
+    }
+    const RoundTicks::Axis a = automatic ? RoundTicks::Widened(data.lo, data.hi, most) : RoundTicks::Spaced(lo, hi, spacing, most);
+    if (automatic && a.count > 0) ends = {a.At(0), a.At(a.count - 1)};
+    return a;
+}
+
+// The least distance between neighbouring ticks along the axis s.
+double narrowest(const RoundTicks::Axis& a, const ScaleMap& s) {
+    if (!s.log) return a.step;
+    double least = std::numeric_limits<double>::infinity();
+    for (std::int32_t i = 1; i < a.count; ++i) least = std::min(least, s.Along(a.At(i)) - s.Along(a.At(i - 1)));
+    return least;
 }
 
 // Grid lines at every number, or at the halves between them when there are
-// fewer than five.
-RoundTicks::Axis grid(const RoundTicks::Axis& numbers, double lo, double hi) {
+// fewer than five; on a logarithmic axis at 1, 2 and 5 × 10ⁿ.
+RoundTicks::Axis grid(const ScaleMap& s, const RoundTicks::Axis& numbers, double lo, double hi) {
+    if (s.log) return RoundTicks::LogGrid(numbers, lo, hi, 4 * kMostTicks);
     if (numbers.count == 0 || numbers.count >= 5) return numbers;
     return RoundTicks::Spaced(lo, hi, numbers.step / 2, 2 * kMostTicks + 1);
 }
@@ -80,27 +104,31 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
     const std::int32_t halfNumber = static_cast<std::int32_t>((kAscent + kDescent) / 2 * fs) + 1;
     const bool fitted = std::isfinite(a) && std::isfinite(b);
 
-    // The data with their bars, and the residuals with theirs; a long list by two
-    // threads. An error not given is NaN, which the reach passes over; without
-    // errors of their own the points' bars are all S0, added once at the end.
+    // The data with their bars along the axes, and the residuals with theirs; a long
+    // list by two threads. An error not given is NaN, which the reach passes over;
+    // without errors of their own the points' bars are all S0 on a linear axis,
+    // added once at the end.
     struct Reaches {
         Reach xs, ys, rs;
     };
-    const bool own = data->AnyErrors();
-    const bool fitResiduals = residuals && fitted && Straight();
+    const ScaleMap across{.log = LogAcross()}, up{.upwards = true, .log = LogUp()};
+    const bool own = data->AnyErrors(), barEach = own || up.log;
+    const bool fitResiduals = residuals && fitted;
+    const Residual residual = Residuals();
     auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
         Reaches r;
         for (const VellData::Point* q = from; q != to; q = q->next) {
-            r.xs.Take(q->x);
-            r.ys.Take(q->y);
-            if (fitResiduals)
-                r.rs.Take(std::fabs(q->y - (a * q->x + b)) + (own && VellData::Given(q->sy) ? std::fabs(q->sy) - std::fabs(s0) : 0));
-            if (!own) continue;
-            const double sx = std::fabs(q->sx), sy = std::fabs(VellData::Given(q->sy) ? q->sy : s0);
-            r.xs.Take(q->x - sx);
-            r.xs.Take(q->x + sx);
-            r.ys.Take(q->y - sy);
-            r.ys.Take(q->y + sy);
+            const double x = across.Along(q->x), y = up.Along(q->y), error = VellData::Given(q->sy) ? q->sy : s0;
+            r.xs.Take(x);
+            r.ys.Take(y);
+            if (double at = 0, atError = 0; fitResiduals && residual.Of(q->x, q->y, error, at, atError))
+                r.rs.Take(std::fabs(at) + std::fabs(atError));
+            if (!barEach) continue;
+            const double sx = across.Reach(q->x, q->sx), sy = up.Reach(q->y, error);
+            r.xs.Take(x - sx);
+            r.xs.Take(x + sx);
+            r.ys.Take(y - sy);
+            r.ys.Take(y + sy);
         }
         return r;
     };
@@ -111,14 +139,14 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
     xs.Join(halves[1].xs);
     ys.Join(halves[1].ys);
     rs.Join(halves[1].rs);
-    if (!own) ys.Join({ys.lo - std::fabs(s0), ys.hi + std::fabs(s0)});
-    rs.hi += std::fabs(s0);
+    if (!barEach) ys.Join({ys.lo - std::fabs(s0), ys.hi + std::fabs(s0)});
     const double reach = rs.hi > 0 && std::isfinite(rs.hi) ? rs.hi : 1;
     const Reach residualReach{-reach, reach};
 
     // The rows and columns depend on the notes, the notes on the ticks: twice
     // round settles it.
     std::string xNote, yNote, rNote;
+    std::pair<double, double> xEnds, yEnds;
     for (int pass = 0; pass < 3; ++pass) {
         out.titleText = title;
         out.xTitleText = withNote(xTitle, xNote);
@@ -141,7 +169,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
 
         // Numbers up the side, then as many across as fit side by side.
         const std::int32_t spaces = static_cast<std::int32_t>(out.main.Height() / (kPitch * fs));
-        out.y = ticks(au, padded(ys, out.main.Height()), range.ymin, range.ymax, range.ynd, std::min(kMostTicks, au ? spaces + 1 : spaces));
+        out.y = ticks(up, au, padded(ys, out.main.Height()), range.ymin, range.ymax, range.ynd, std::min(kMostTicks, au ? spaces + 1 : spaces), yEnds);
         out.r = residuals
                     ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
                                           std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
@@ -151,12 +179,11 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
         const std::int32_t numbersWidth = std::max(widest(out.y, in), widest(out.r, in));
         out.xNumbers = false;
         for (std::int32_t most = kMostTicks; most >= 2; --most) {
-            out.x = ticks(au, padded(xs, size.w - left - numbersWidth - 2 * kPad), range.xmin, range.xmax, range.xnd, most);
+            out.x = ticks(across, au, padded(xs, size.w - left - numbersWidth - 2 * kPad), range.xmin, range.xmax, range.xnd, most, xEnds);
             const std::int32_t w = widest(out.x, in);
             out.main.l = std::max(left + numbersWidth + kGap, kPad + w / 2);
             out.main.r = size.w - kPad - w / 2;
-            const double lo = au ? out.x.At(0) : range.xmin, hi = au ? out.x.At(out.x.count - 1) : range.xmax;
-            const double pitch = out.x.step * out.main.Width() / std::fabs(hi - lo);
+            const double pitch = narrowest(out.x, across) * out.main.Width() / std::fabs(across.Along(xEnds.second) - across.Along(xEnds.first));
             if (out.x.count > 0 && pitch >= w + 2 * kGap) {
                 out.xNumbers = true;
                 break;
@@ -174,29 +201,27 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
     if (out.main.Width() < 2 * fs) return;
 
     if (au) {
-        if (out.y.count < 2) return;
-        range.xmin = out.x.At(0);
-        range.xmax = out.x.At(out.x.count - 1);
-        range.ymin = out.y.At(0);
-        range.ymax = out.y.At(out.y.count - 1);
+        if (out.y.count < 2 && !up.log) return;
+        std::tie(range.xmin, range.xmax) = xEnds;
+        std::tie(range.ymin, range.ymax) = yEnds;
         range.xnd = out.x.step;
         range.ynd = out.y.step;
     }
     out.rmin = out.r.count > 1 ? out.r.At(0) : -reach;
     out.rmax = out.r.count > 1 ? out.r.At(out.r.count - 1) : reach;
-    out.xGrid = grid(out.x, range.xmin, range.xmax);
-    out.yGrid = grid(out.y, range.ymin, range.ymax);
-    out.rGrid = grid(out.r, out.rmin, out.rmax);
+    out.xGrid = grid(across, out.x, range.xmin, range.xmax);
+    out.yGrid = grid(up, out.y, range.ymin, range.ymax);
+    out.rGrid = grid({}, out.r, out.rmin, out.rmax);
     if (au) {
         range.xd = out.xGrid.step;
         range.yd = out.yGrid.step;
     }
     // The classic mapping, aimed at the report's plot area; the strip's y has its own.
     lay.xf = out.main.l;
-    lay.xm = out.main.Width() / (range.xmax - range.xmin);
+    lay.xm = out.main.Width() / (across.Along(range.xmax) - across.Along(range.xmin));
     lay.yf = kChartBottom - out.main.b;
-    lay.ym = out.main.Height() / (range.ymax - range.ymin);
-    lay.main = {{range.xmin, lay.xm, lay.xf, false}, {range.ymin, lay.ym, out.main.b, true}};
+    lay.ym = out.main.Height() / (up.Along(range.ymax) - up.Along(range.ymin));
+    lay.main = {{across.Along(range.xmin), lay.xm, lay.xf, false, across.log}, {up.Along(range.ymin), lay.ym, out.main.b, true, up.log}};
     lay.residualY = {out.rmin, out.strip.Height() / (out.rmax - out.rmin), out.strip.b, true};
     out.drawable = std::isfinite(lay.xm) && std::isfinite(lay.ym) && lay.xm != 0 && lay.ym != 0;
 }

@@ -76,8 +76,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     const Mapping& main = layout.main;
     const Mapping strip = layout.Strip();
     const bool fitted = std::isfinite(a) && std::isfinite(b);
-    // The band and the residuals are those of a straight line.
-    const bool straight = fitted && Straight();
+    const Residual residual = Residuals();
     // Grid lines across an area: at the x ticks and the ticks up its side.
     auto gridLines = [&](const Mapping& m, const RoundTicks::Axis& across, const RoundTicks::Axis& up, double lo, double hi) {
         for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, m, across.At(i), hi, across.At(i), lo, kGridGrey, 0);
@@ -85,34 +84,34 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     };
     LegendPlan plan = PlanLegend(*in, lay.main);
     CornerCount* const under = legend && !plan.lines.empty() ? &plan.under : nullptr;
-    // Many points without errors of their own are marked for both areas in one walk over them;
-    // those out of the fit, which have no residual, are painted apart.
+    // Many points without errors of their own are marked for both areas in one walk over them
+    // (a law's residuals have errors of their own in its coordinates); those out of the fit,
+    // which have no residual, are painted apart.
     const bool apart = Apart();
     const Which inFit = apart ? Which::fitted : Which::all;
     std::optional<DenseMarks> mainMarks, stripMarks;
-    if (d.mn > denseAbove && !d.AnyErrors()) {
+    if (d.mn > denseAbove && Alike(main)) {
         mainMarks.emplace(*this, main, f.Unit(), 0, 0);
-        if (residuals && straight) {
+        if (residuals && fitted && !FitLaw::Linearised(fit.model)) {
             stripMarks.emplace(*this, strip, f.Unit(), a, b);
             MarkAll(*this, inFit, under, *mainMarks, *stripMarks);
         } else {
             MarkAll(*this, inFit, under, *mainMarks);
         }
     }
-    // The points under a mapping, each at y − (lean·x + shift), counted under the legend's
+    // The points under a mapping, or with `less` their residuals, counted under the legend's
     // places on the way when asked; of residuals, only those of the points in the fit.
-    auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, double lean, double shift, CornerCount* counted, bool residual) {
-        if (d.mn > denseAbove && apart && !residual) DrawOut(f, m, counted);
+    auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, const Residual* less, CornerCount* counted) {
+        if (d.mn > denseAbove && apart && less == nullptr) DrawOut(f, m, counted);
         if (marked)
             marked->Draw(f);
         else if (d.mn > denseAbove)
-            DrawDenseErrors(f, m, lean, shift, counted, inFit);
+            DrawDenseErrors(f, m, less, counted, inFit);
         else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-                // A point out of the fit has no residual.
-                if (residual && !Fitted(*q)) continue;
                 VellData::Point at = *q;
-                at.y = q->y - (lean * q->x + shift);
+                // A point out of the fit has no residual.
+                if (less != nullptr && (!Fitted(*q) || !less->Of(q->x, q->y, VellData::Given(q->sy) ? q->sy : s0, at.y, at.sy))) continue;
                 DrawPoint(f, m, at, Ports::black);
                 if (counted != nullptr) counted->Take(m.x.Map(at.x), m.y.Map(at.y));
             }
@@ -121,9 +120,9 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     // The plot area: band, grid, points, line.
     f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
     DrawFitRange(f, main, r);
-    if (band && straight) DrawBand(f, layout);
+    if (band && fitted) DrawBand(f, layout);
     gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
-    points(main, mainMarks, 0, 0, under, false);
+    points(main, mainMarks, nullptr, under);
     if (line && fitted) DrawFitted(f, main, r, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, main, *d.p, Ports::red);
     f.Unclip();
@@ -133,7 +132,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
         gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
         DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
-        if (straight) points(strip, stripMarks, a, b, nullptr, true);
+        if (fitted) points(strip, stripMarks, &residual, nullptr);
         f.Unclip();
         f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
         for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, layout, lay.r.Label(i), strip.y.Map(lay.r.At(i)));
@@ -181,24 +180,37 @@ void View::YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& layout,
     f.DrawString(layout.report.main.l - Ports::mm / 2 - w, at + centre, Ports::black, text, in);
 }
 
-// σ of A·x + B is √(SA²·x² + 2·cov·x + SB²); the band is that far above and
-// below the line.
+// σ of A·X + B is √(SA²·X² + 2·cov·X + SB²); the band is that far above and below the line in
+// the fit's coordinates, a law's curve's band the same taken back to y. Where the law has no
+// value the band breaks, each piece a polygon of its own.
 void View::DrawBand(Views::Frame& f, const Layout& layout) const {
     const LineFit::Result::Shown& e = fit.shown;
     if (!std::isfinite(e.sa) || !std::isfinite(e.sb) || !std::isfinite(e.cov)) return;
     const Ranges& r = layout.ranges;
     const Mapping& m = layout.main;
-    const double span = r.ymax - r.ymin;
-    auto clamped = [&](double y) { return std::clamp(y, r.ymin - span, r.ymax + span); };
-    std::array<Ports::Point, 2 * (kBandSteps + 1)> corners;
+    const double bottom = m.y.Along(r.ymin), span = m.y.Along(r.ymax) - bottom;
+    auto clamped = [&](double y) { return m.y.Value(std::clamp(m.y.Along(y), bottom - span, bottom + 2 * span)); };
+    std::vector<Ports::Point> upper, lower;
+    auto close = [&] {
+        if (upper.size() >= 2) {
+            upper.insert(upper.end(), lower.rbegin(), lower.rend());
+            f.FillPolygon(upper, kBandGrey);
+        }
+        upper.clear();
+        lower.clear();
+    };
     for (std::int32_t i = 0; i <= kBandSteps; ++i) {
-        const double x = r.xmin + (r.xmax - r.xmin) * i / kBandSteps;
-        const double sigma = std::sqrt(std::max(0.0, e.sa * e.sa * x * x + 2 * e.cov * x + e.sb * e.sb));
-        const double y = a * x + b;
-        corners[static_cast<std::size_t>(i)] = {m.x.Map(x), m.y.Map(clamped(y + sigma))};
-        corners[corners.size() - 1 - static_cast<std::size_t>(i)] = {m.x.Map(x), m.y.Map(clamped(y - sigma))};
+        const double x = Along(m.x, r, i, kBandSteps), X = FitLaw::AcrossOf(fit.model, x);
+        const double sigma = std::sqrt(std::max(0.0, e.sa * e.sa * X * X + 2 * e.cov * X + e.sb * e.sb));
+        const double Y = a * X + b, above = FitLaw::Back(fit.model, Y + sigma), below = FitLaw::Back(fit.model, Y - sigma);
+        if (!std::isfinite(above) || !std::isfinite(below)) {
+            close();
+            continue;
+        }
+        upper.push_back({m.x.Map(x), m.y.Map(clamped(above))});
+        lower.push_back({m.x.Map(x), m.y.Map(clamped(below))});
     }
-    f.FillPolygon(corners, kBandGrey);
+    close();
 }
 
 View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const {
@@ -236,11 +248,11 @@ View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const
 void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& layout) const {
     std::array<std::int64_t, 4> hidden{};
     const ScaleMap &mx = layout.main.x, &my = layout.main.y;
-    const double x0 = mx.origin, y0 = my.origin;
+    const double y0 = my.origin;
     for (std::size_t c = 0; c < plan.places.size(); ++c) {
         hidden[c] = 2 * plan.under.counts[c];
         if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
-        auto lineAt = [&](std::int32_t frameX) { return y0 - (FitLaw::At(fit.model, a, b, mx.from + (frameX - x0) / mx.scale) - my.from) * my.scale; };
+        auto lineAt = [&](std::int32_t frameX) { return y0 - (my.Along(FitLaw::At(fit.model, a, b, mx.Unmap(frameX))) - my.from) * my.scale; };
         const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
         hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
     }

@@ -118,7 +118,25 @@ Axis firstFitting(double lo, double hi, std::int32_t most, Fits fits) {
 
 }  // namespace
 
+double Axis::Logarithmic(double k) const {
+    if (!fine) return pow10(static_cast<std::int32_t>(k * step));
+    static constexpr double kMantissas[] = {1, 2, 5};
+    const double decade = std::floor(k / 3);
+    return kMantissas[static_cast<std::size_t>(k - 3 * decade)] * pow10(static_cast<std::int32_t>(decade));
+}
+
 std::string Axis::Label(std::int32_t i) const {
+    if (log) {
+        const double v = At(i);
+        const std::int32_t e = floorLog10(v * (1 + 1e-12));
+        char text[64];
+        if (e >= -3 && e <= 4) {
+            std::snprintf(text, sizeof text, "%.*f", static_cast<int>(std::max(0, -e)), v);
+            return text;
+        }
+        const long long mantissa = std::llround(v / pow10(e));
+        return (mantissa == 1 ? "" : std::to_string(mantissa) + "·") + PowerOfTen(e);
+    }
     double v = (index + i - offsetIndex) * step / pow10(power);
     if (std::fabs(v) < step / pow10(power) * 1e-6) v = 0;  // no "−0.0" where zero was meant
     char text[64];
@@ -162,6 +180,64 @@ Axis Widened(double lo, double hi, std::int32_t most) {
         if (k1 * step <= h) k1 += 1;
         return between(k0, k1, step);
     });
+}
+
+namespace {
+
+// The k-th of 1, 2, 5, 10, 20, … from 10⁰ at or below v, and at or above it.
+double fineBelow(double v) {
+    Axis fine{.log = true, .fine = true};
+    double k = 3.0 * floorLog10(v);
+    while (fine.Logarithmic(k + 1) <= v) ++k;
+    while (fine.Logarithmic(k) > v) --k;
+    return k;
+}
+double fineAbove(double v) {
+    const double k = fineBelow(v);
+    return Axis{.log = true, .fine = true}.Logarithmic(k) < v ? k + 1 : k;
+}
+
+Axis logTicks(double first, double last, double step, bool fine) {
+    Axis a{.step = step, .log = true, .fine = fine};
+    a.index = first;
+    a.count = static_cast<std::int32_t>(last - first) + 1;
+    a.first = a.At(0);
+    return a;
+}
+
+// The powers of ten in [lo, hi], every `step` decades.
+Axis decades(double lo, double hi, double step) {
+    return logTicks(std::ceil(std::log10(lo) / step - 1e-9), std::floor(std::log10(hi) / step + 1e-9), step, false);
+}
+
+}  // namespace
+
+Axis Logarithmic(double lo, double hi, std::int32_t most) {
+    if (hi < lo) std::swap(lo, hi);
+    if (!(lo > 0) || !std::isfinite(hi) || most < 1) return Axis{};
+    Axis a = decades(lo, hi, 1);
+    for (const double step : {2.0, 3.0, 5.0, 10.0, 20.0, 50.0, 100.0})
+        if (a.count > most) a = decades(lo, hi, step);
+    // Fewer than three powers say little: 1, 2 and 5 × 10ⁿ, where there is room for them.
+    if (a.count < 3)
+        if (const Axis fine = logTicks(fineAbove(lo), fineBelow(hi), 1, true); fine.count <= most && fine.count >= 2) a = fine;
+    return a.count < 2 || a.count > most ? Choose(lo, hi, most) : a;
+}
+
+void WidenLogarithmic(double& lo, double& hi) {
+    const Axis fine{.log = true, .fine = true};
+    double below = fineBelow(lo), above = fineAbove(hi);
+    if (below == above) --below, ++above;  // one value, on a tick: those about it
+    lo = fine.Logarithmic(below);
+    hi = fine.Logarithmic(above);
+}
+
+Axis LogGrid(const Axis& numbers, double lo, double hi, std::int32_t most) {
+    if (!numbers.log || numbers.fine) return numbers;
+    if (hi < lo) std::swap(lo, hi);
+    if (const Axis fine = logTicks(fineAbove(lo), fineBelow(hi), 1, true); fine.count <= most) return fine;
+    if (const Axis every = decades(lo, hi, 1); every.count <= most) return every;
+    return numbers;
 }
 
 Axis Spaced(double lo, double hi, double step, std::int32_t most) {

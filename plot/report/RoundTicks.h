@@ -8,6 +8,10 @@
 //
 //   value = offset + number · 10^power        ("·10⁻³",  "·10⁻³ + 1·10⁹")
 //
+// A logarithmic axis has its ticks at powers of ten, or at 1, 2 and 5 × 10ⁿ where
+// fewer than two powers fall in its range, each number written as it is ("0.02",
+// "500") or, far from 1, as a power ("10⁻⁵", "2·10⁶"); it has no note.
+//
 // Qt-free: the plot measures the texts, this only chooses them.
 
 #include <cstdint>
@@ -26,10 +30,15 @@ struct Axis {
     double offsetDigits = 0;
     std::int32_t offsetPower = 0;
     std::int32_t decimals = 0;
+    // A logarithmic axis: the ticks are the powers of ten (index + i)·step, or with `fine` the
+    // (index + i)-th of 1, 2, 5, 10, 20, … counted from 10⁰, step 1.
+    bool log = false;
+    bool fine = false;
 
     // One rounding from the exact multiple, so that the ends are the multiples the range was
     // widened to.
-    double At(std::int32_t i) const { return (index + i) * step; }
+    double At(std::int32_t i) const { return log ? Logarithmic(index + i) : (index + i) * step; }
+    double Logarithmic(double k) const;
     // The i-th number as written ("0.5", "−1.0", "250"); the minus is U+2212.
     std::string Label(std::int32_t i) const;
     // What the numbers leave out ("·10⁻³", "·10⁻³ + 1·10⁹"); empty when nothing.
@@ -50,6 +59,18 @@ Axis Spaced(double lo, double hi, double step, std::int32_t most);
 // `most` ticks: the data lie strictly inside, never on the ends. The axis
 // returned has those ends as its first and last ticks.
 Axis Widened(double lo, double hi, std::int32_t most);
+
+// Ticks of a logarithmic axis over [lo, hi] (either order, both above 0): at most `most`
+// numbered powers of ten, every so many decades when they are too many; where fewer than three
+// fall in the range, 1, 2 and 5 × 10ⁿ when they fit; where fewer than two of either do, the
+// round ticks of Choose. No ticks for a range not above 0.
+Axis Logarithmic(double lo, double hi, std::int32_t most);
+// The range [lo] … [hi] (lo ≤ hi, both above 0) widened to the 1, 2 or 5 × 10ⁿ at or beyond its
+// ends; a single value, to those about it.
+void WidenLogarithmic(double& lo, double& hi);
+// The grid lines of a logarithmic axis numbered by `numbers`: at 1, 2 and 5 × 10ⁿ in [lo, hi]
+// where at most `most` fit, else at every power of ten, else at the numbers.
+Axis LogGrid(const Axis& numbers, double lo, double hi, std::int32_t most);
 
 // A power of ten as written in a note: "10⁻³", "10¹²"; "1" for 0.
 std::string PowerOfTen(std::int32_t power);
