@@ -490,7 +490,7 @@ TEST(PlotData, ALawsBandAndResiduals) {
 // takes as much room as the next, the numbers are the powers of ten, and a point the law leaves
 // out (y ≤ 0) lies nowhere. A law without logarithms, the line, keeps its linear axes.
 TEST(PlotData, LogarithmicAxes) {
-    const std::vector<std::pair<double, double>> points = {{0, 1}, {1, 10}, {2, 100}, {3, 1000}, {1.5, -4}};
+    const std::vector<std::pair<double, double>> points = {{0, 0.01}, {1, 0.1}, {2, 1}, {3, 10}, {1.5, -4}};
     for (const bool report : {false, true}) {
         auto v = viewOf(points);
         v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0}), 0);
@@ -512,7 +512,12 @@ TEST(PlotData, LogarithmicAxes) {
         ASSERT_EQ(chords.size(), 256u) << report;
         const auto slope = [](const Call& c) { return static_cast<double>(c.y1 - c.y0) / (c.x1 - c.x0); };
         EXPECT_NEAR(slope(chords.front()), slope(chords.back()), 0.05 * std::fabs(slope(chords.front()))) << "straight, report " << report;
-        for (const char* power : {"1", "10", "100", "1000"})
+        // The x numbers' ticks stay 1 mm either side of the plot area's edge, whatever the y axis.
+        if (!report)
+            for (const Call& c : calls)
+                if (c.op == Call::Line && c.s == 0 && c.col == Ports::black && c.x0 == c.x1 && c.x0 != lay.main.x.Map(0))
+                    EXPECT_LE(std::abs(c.y1 - c.y0), 2 * 36000 + 1) << "a tick at " << c.x0;
+        for (const char* power : {"0.01", "0.1", "1", "10"})
             EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.op == Call::String && c.text == power; })) << power << " report " << report;
 
         v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::line, LineFit::Errors::fromPoints, 0}), 0);

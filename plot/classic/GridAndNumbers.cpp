@@ -177,7 +177,7 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
         const std::int32_t digits = AxisPrecision(r.xmin, r.xmax, r.xnd);
         for (std::int32_t i = 0; i <= across.last; ++i) {
             const double x = (r.xmin + across.sdvig) + i * r.xnd;
-            DrawLine(f, m, x, r.ymin + Ports::mm / ym, x, r.ymin - Ports::mm / ym, Ports::black, 0);
+            DrawLine(f, m, x, m.y.Moved(r.ymin, Ports::mm), x, m.y.Moved(r.ymin, -Ports::mm), Ports::black, 0);
             numberAcross(static_cast<double>(xf) + std::floor((i * r.xnd + across.sdvig) * xm), AxisText(AxisValue(r.xmin, across, i, r.xnd), digits));
         }
     }
@@ -187,7 +187,7 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     } else if (r.ynd * ym >= 2 * size && down.drawable) {
         for (std::int32_t i = 0; i <= down.last; ++i) {
             const double y = (r.ymin + down.sdvig) + i * r.ynd;
-            DrawLine(f, m, r.xmin + 18000 / xm, y, r.xmin - 18000 / xm, y, Ports::black, 0);
+            DrawLine(f, m, m.x.Moved(r.xmin, 18000), y, m.x.Moved(r.xmin, -18000), y, Ports::black, 0);
             numberUp(static_cast<double>(bottom) - std::floor((i * r.ynd + down.sdvig) * ym), AxisText(AxisValue(r.ymin, down, i, r.ynd), lay.yDigits));
         }
     }
