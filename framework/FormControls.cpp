@@ -14,8 +14,8 @@
 
 #include "framework/Strings.h"
 
-FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readOnly, QWidget* parent)
-    : QLineEdit(parent), kind_(variable.kind), address_(variable.address()), notify_(std::move(notify)) {
+FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readOnly, QWidget* parent, std::int32_t digits)
+    : QLineEdit(parent), kind_(variable.kind), address_(variable.address()), digits_(digits), notify_(std::move(notify)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (readOnly) {
         setReadOnly(true);
@@ -125,7 +125,7 @@ void FieldControl::Show(const QString& text) {
 
 QString FieldControl::Text() const {
     if (kind_ == Meta::Kind::Int) return QString::number(*static_cast<const std::int32_t*>(address_));
-    return QString::fromStdString(Strings::RealToStringForm(*static_cast<const double*>(address_), 16, 0, 0, ' '));
+    return QString::fromStdString(Strings::RealToStringForm(*static_cast<const double*>(address_), digits_, 0, 0, ' '));
 }
 
 bool FieldControl::Convert(const QString& text, double& real, std::int32_t& integer) const {

@@ -20,7 +20,9 @@ using Notify = std::function<void(std::int32_t, std::int32_t, std::int32_t)>;
 class FieldControl : public QLineEdit, public Dialog::BoundControl {
     Q_OBJECT
 public:
-    FieldControl(const Meta::Item& variable, Notify notify, bool readOnly, QWidget* parent);
+    // A real number is shown with `digits` significant digits, at most 16; what the user types
+    // stays as typed while it stands for the value.
+    FieldControl(const Meta::Item& variable, Notify notify, bool readOnly, QWidget* parent, std::int32_t digits = 16);
 
     const void* BoundAddress() const override { return address_; }
     void Refresh() override;
@@ -58,6 +60,7 @@ private:
 
     Meta::Kind kind_;
     void* address_;
+    std::int32_t digits_;
     Notify notify_;
     bool editing_ = false;  // inside the handling of the user's own change of the text
     bool marked_ = false;

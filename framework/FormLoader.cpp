@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStyle>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Entry {
     const Meta::Item* item = nullptr;
     const Meta::Item* notifier = nullptr;
     std::int32_t literal = 0;  // a button's integer argument
+    std::int32_t digits = 16;  // a real field's significant digits
 };
 
 class Failure {
@@ -73,6 +75,7 @@ Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QStr
     s.readOnly = o.value(QStringLiteral("readOnly")).toBool();
     s.isDefault = o.value(QStringLiteral("default")).toBool();
     s.focusAfter = o.value(QStringLiteral("focusAfter")).toString();
+    s.digits = std::clamp(o.value(QStringLiteral("digits")).toInt(16), 1, 16);
     if (!readRect(o.value(QStringLiteral("rect")), s.rect)) fail(where, QStringLiteral("\"rect\" must be four lengths in mm"));
 
     const bool bound = s.kind == QLatin1String("field") || s.kind == QLatin1String("checkbox") ||
@@ -147,7 +150,7 @@ QWidget* build(const std::vector<Entry>& entries, double width, double height) {
         } else if (s.kind == QLatin1String("field") && s.item->kind == Meta::Kind::Text) {
             w = new TextFieldControl(*s.item, notify, form);
         } else if (s.kind == QLatin1String("field")) {
-            w = new FieldControl(*s.item, notify, s.readOnly || s.item->readOnly, form);
+            w = new FieldControl(*s.item, notify, s.readOnly || s.item->readOnly, form, s.digits);
         } else if (s.kind == QLatin1String("checkbox")) {
             w = new CheckBoxControl(s.text, *s.item, notify, form);
         } else {

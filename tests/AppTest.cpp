@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QWheelEvent>
 #include <QtTest>
@@ -435,7 +436,11 @@ private slots:
         QVERIFY(!VellMain::view->au);
         QVERIFY2(std::fabs(VellMain::view->xmin - 1.5) < 0.05 && std::fabs(VellMain::view->xmax - 3.5) < 0.05, qPrintable(QString::number(VellMain::view->xmin)));
         QVERIFY(std::fabs(VellMain::view->ymin - 2) < 0.1 && std::fabs(VellMain::view->ymax - 7) < 0.1);
-        QCOMPARE(optionsField("VellMain.view.xmin")->text().toDouble(), VellMain::view->xmin);
+        // Plot Options shows the range zoomed to with 15 significant digits at most: no
+        // spurious last digit of a computed number.
+        const QString shown = optionsField("VellMain.view.xmin")->text();
+        QVERIFY2(std::fabs(shown.toDouble() - VellMain::view->xmin) <= 1e-14 * std::fabs(VellMain::view->xmin), qPrintable(shown));
+        QVERIFY2(QString(shown).remove(QRegularExpression(QStringLiteral("[^0-9]"))).remove(QRegularExpression(QStringLiteral("^0+"))).size() <= 15, qPrintable(shown));
         QCOMPARE(VellMain::out.a, a);
         QCOMPARE(flags(), std::vector<bool>(5, true));
         const double width = VellMain::view->xmax - VellMain::view->xmin;

@@ -46,7 +46,7 @@ const char* const kForm = R"({"size": [60, 40], "controls": [
   {"kind": "caption", "text": "Real", "rect": [1, 1, 10, 4]},
   {"kind": "field", "link": "T.real", "notifier": "T.Notify", "rect": [12, 1, 40, 6]},
   {"kind": "field", "link": "T.integer", "notifier": "T.Notify", "rect": [12, 8, 40, 6]},
-  {"kind": "field", "link": "T.result", "rect": [12, 15, 40, 6]},
+  {"kind": "field", "link": "T.result", "rect": [12, 15, 40, 6], "digits": 15},
   {"kind": "checkbox", "text": "Flag", "link": "T.flag", "notifier": "T.Notify", "rect": [1, 22, 20, 5]},
   {"kind": "button", "text": "Remove", "link": "T.Remove", "rect": [1, 30, 20, 6]},
   {"kind": "button", "text": "Add", "link": "T.Add", "rect": [25, 30, 20, 6], "default": true}
@@ -79,6 +79,15 @@ private slots:
         QCOMPARE(field("T.integer")->text(), QStringLiteral("1"));
         QCOMPARE(field("T.result")->text(), QStringLiteral("7.0"));
         QCOMPARE(field("T.real")->alignment() & Qt::AlignRight, Qt::AlignRight);
+    }
+
+    // A field of 15 digits shows the double next to 0.524 that a computed range may end at as
+    // 0.524; one of 16, as every field had, shows it as it is.
+    void aFieldShowsTheDigitsItIsGiven() {
+        record.real = record.result = 0.5239999999999999;
+        Dialog::Update(record);
+        QCOMPARE(field("T.result")->text(), QStringLiteral("0.524"));
+        QCOMPARE(field("T.real")->text(), QStringLiteral("0.5239999999999999"));
     }
 
     void typingConvertsAtEveryKeystrokeAndKeepsTheText() {
