@@ -118,9 +118,11 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
     auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
         Reaches r;
         for (const VellData::Point* q = from; q != to; q = q->next) {
-            const double x = across.Along(q->x), y = up.Along(q->y), error = VellData::Given(q->sy) ? q->sy : s0;
+            const double x = across.Along(q->x), y = up.Along(q->y);
             r.xs.Take(x);
             r.ys.Take(y);
+            if (!fitResiduals && !barEach) continue;
+            const double error = VellData::Given(q->sy) ? q->sy : s0;
             if (double at = 0, atError = 0; fitResiduals && residual.Of(q->x, q->y, error, at, atError))
                 r.rs.Take(std::fabs(at) + std::fabs(atError));
             if (!barEach) continue;
