@@ -51,8 +51,11 @@ TEST(RoundTicks, StepsOfOneTwoFiveWithOneFormatPerAxis) {
         {"an offset without a power", choose, 1000001, 1000006, 0, "1 2 3 4 5 6", "+ 1·10⁶"},
         {"a negative offset", choose, -1000006, -1000001, 0, "4 5 6 7 8 9", "\u2212 1000010"},
         {"an offset of a thousand", choose, 1000.01, 1000.05, 0, "0.01 0.02 0.03 0.04 0.05", "+ 1·10³"},
-        // An offset of whole steps, written with its own digits only: no "9.999999999000001·10⁸".
-        {"an offset in tenths", widened, 1e9, 1e9 + 0.019, 0, "0.095 0.100 0.105 0.110 0.115 0.120", "+ 9.999999999·10⁸"},
+        // An offset of whole steps, written with its own digits only: no "9.999999999000001·10⁸",
+        // and the roundest number among the ticks, not "9.999999999·10⁸" with 0.095 … 0.120.
+        {"a round offset among the ticks", widened, 1e9, 1e9 + 0.019, 0, "−0.005 0.000 0.005 0.010 0.015 0.020", "+ 1·10⁹"},
+        {"a round negative offset", widened, -1e9 - 0.02, -1e9, 0, "−0.025 −0.020 −0.015 −0.010 −0.005 0.000 0.005", "− 1·10⁹"},
+        {"no rounder number among the ticks", choose, 123456.1, 123456.6, 0, "0.1 0.2 0.3 0.4 0.5 0.6", "+ 123456"},
         {"an offset far below one", choose, 7.1e-250, 7.1e-250 + 4e-262, 0, "0 100 200 300 400", "·10⁻²⁶⁴ + 7.1·10⁻²⁵⁰"},
         {"a typed spacing keeps its digits", spaced, 0, 2.952, 0.738, "0.000 0.738 1.476 2.214 2.952", ""},
         {"a typed spacing too fine for the room", spaced, 0, 100, 1, "0 20 40 60 80 100", ""},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace RoundTicks {
@@ -64,6 +65,20 @@ void writeOut(Axis& a) {
     // Written with no digit more than it takes.
     while (a.offsetDigits != 0 && std::fmod(a.offsetDigits, 10) == 0) a.offsetDigits /= 10, ++place;
     a.offsetPower = place;
+    // A rounder number among the ticks makes the better offset: 10⁹ rather than
+    // 9.999999999·10⁸ for ticks about 10⁹, some of the numbers then below 0.
+    auto digitsOf = [](double whole) { return std::to_string(static_cast<long long>(std::fabs(whole))).size(); };
+    for (std::int32_t p = floorLog10(size) + 1; p > a.offsetPower; --p) {
+        const double unit = pow10(p), round = std::ceil(a.first / unit) * unit;
+        if (round > last) continue;
+        if (round != 0 && digitsOf(round / unit) < digitsOf(a.offsetDigits)) {
+            a.offsetIndex = std::round(round / a.step);
+            a.offset = a.offsetIndex * a.step;
+            a.offsetDigits = round / unit;
+            a.offsetPower = p;
+        }
+        break;
+    }
     const double rest = std::max(std::fabs(a.index - a.offsetIndex), std::fabs(a.index + a.count - 1 - a.offsetIndex)) * a.step;
     a.power = rest == 0 || (rest >= kSmallest && wholeDigits(rest) + std::max(0, -digit) <= kMostDigits) ? 0 : engineering(rest);
     a.decimals = std::max(0, a.power - digit);
