@@ -24,6 +24,7 @@ int untitled = 0;
 std::function<bool()> closeGuard;
 std::function<bool(QWidget*, const QString&)> placer;
 bool quitting = false;  // the guard has said yes to quitting; closing asks no more
+bool documentModified = false;  // as the document's title last said
 
 QMdiArea* documentArea() { return mainWindow ? qobject_cast<QMdiArea*>(mainWindow->centralWidget()) : nullptr; }
 
@@ -36,6 +37,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A document window of the area clears the main window's mark when it is hidden, as
+        // minimising the main window hides it; the mark is the document's, and comes back.
+        if (event->type() == QEvent::ModifiedChange && watched == mainWindow && mainWindow->isWindowModified() != documentModified)
+            QMetaObject::invokeMethod(mainWindow, [] { if (mainWindow != nullptr) mainWindow->setWindowModified(documentModified); }, Qt::QueuedConnection);
         if (event->type() == QEvent::Close && watched == mainWindow && !mayClose()) {
             event->ignore();
             return true;
@@ -175,6 +180,7 @@ void SetDocumentTitle(QWidget* content, const QString& title, bool modified) {
         window = window->parentWidget();
     window->setWindowTitle(title);
     window->setWindowModified(modified);
+    documentModified = modified;
     if (mainWindow != nullptr) {
         mainWindow->setWindowTitle(title + QStringLiteral(" \u2014 vell"));
         mainWindow->setWindowModified(modified);

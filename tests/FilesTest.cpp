@@ -9,11 +9,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QMainWindow>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QTimer>
@@ -180,6 +180,22 @@ private slots:
         QFile saved(at("three.tsv"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("# vell points\n# s0 = 0.1\nx\ty\n1\t2.5\n2\t2\n3\t3\n"));
+    }
+
+    // Minimised under a window manager, the main window loses its mark: the document window of
+    // its area clears it as it is hidden under the menu bar. The mark is the document's and
+    // comes back; here the clearing is done as that window does it.
+    void theMainWindowKeepsItsMark() {
+        typeThreePoints();
+        QMainWindow* main = Host::MainWindow();
+        QVERIFY(main->isWindowModified());
+        main->setWindowModified(false);
+        QTRY_VERIFY(main->isWindowModified());
+        QVERIFY(plotMarked());
+        QVERIFY(Files::SaveTo(at("kept.tsv")));
+        QVERIFY(!main->isWindowModified());
+        main->setWindowModified(true);
+        QTRY_VERIFY(!main->isWindowModified());
     }
 
     void savedPointsOpenBitForBit() {
