@@ -3,6 +3,7 @@
 // windows as main does and walks the texts of the forms, menus, tooltips and the About document.
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,6 +98,11 @@ private slots:
         QCOMPARE(button("Plot Options", "VellMain.RevalidateView")->toolTip(), QString::fromUtf8(e.redrawTip));
         QCOMPARE(button("Plot Options", "VellMain.Print")->text(), QString::fromUtf8(e.print));
         QCOMPARE(menuItem(QString::fromUtf8(e.windowsMenu), 1), QString::fromUtf8(e.pointInput));
+        // The groups of the ranges are named for their axes: "X axis" in English windows.
+        QStringList groups;
+        for (QGroupBox* group : Host::FindWindow(QStringLiteral("Plot Options"))->findChildren<QGroupBox*>()) groups << group->title();
+        const char* const xGroup = language() == QLatin1String("en") ? "X axis" : language() == QLatin1String("ru") ? "Ось X" : "X option";
+        QVERIFY2(groups.contains(QString::fromUtf8(xGroup)), qPrintable(groups.join(QLatin1Char('|'))));
         // A refused text says why in the field's tooltip.
         auto* s0 = Host::FindWindow(points)->findChild<QLineEdit*>(QStringLiteral("VellMain.out.s0"));
         s0->setFocus();
@@ -162,7 +168,20 @@ private slots:
         auto* about = Host::MainWindow()->findChild<QTextBrowser*>();
         QVERIFY(about != nullptr);
         const bool english = language() == QLatin1String("en");
-        QVERIFY(about->toPlainText().contains(QString::fromUtf8(english ? "The Points dialog" : "Диалог Точки")));
+        const QString text = about->toPlainText();
+        QVERIFY(text.contains(QString::fromUtf8(english ? "The Points dialog" : "Диалог Точки")));
+        // No address that looks real and is not.
+        QVERIFY2(!text.contains(QStringLiteral("example.org")), qPrintable(text));
+        // Russian windows are named as they show: "Автомасштаб", not "Auto Scale"; the C locale
+        // keeps the original text.
+        if (language() == QLatin1String("ru"))
+            for (const char* shown : {"Автомасштаб", "Прямая и результаты", "окне Точки", "окне Параметры графика", "кнопку Р В"})
+                QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        if (language() == QLatin1String("ru"))
+            for (const char* notShown : {"Auto Scale", "AutoScale", "Draw VELL Data", "Points", "Plot Options", "РВ"})
+                QVERIFY2(!text.contains(QString::fromUtf8(notShown)), notShown);
+        // The redraw button says what it does.
+        QVERIFY(text.contains(QString::fromUtf8(english ? "Redraw\tredraw the plot" : "Р В\tперерисовка графика")));
     }
 
     // The translations know every text of the form and menu documents.

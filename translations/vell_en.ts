@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>X option</source>
-        <translation>X option</translation>
+        <translation>X axis</translation>
     </message>
     <message>
         <source>xmin</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Y option</source>
-        <translation>Y option</translation>
+        <translation>Y axis</translation>
     </message>
     <message>
         <source>ymin</source>
