@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -196,6 +197,21 @@ private slots:
         QVERIFY(!main->isWindowModified());
         main->setWindowModified(true);
         QTRY_VERIFY(!main->isWindowModified());
+    }
+
+    // "Save changes?" answers from the keyboard too: each button has its key.
+    void theSaveQuestionHasKeys() {
+        typeThreePoints();
+        QStringList texts;
+        actOnNextDialog("QMessageBox", [&](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            for (QAbstractButton* b : box->buttons()) texts << b->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!Files::MaySetAside());
+        QCOMPARE(texts.size(), 3);
+        for (const QString& text : texts) QVERIFY2(text.contains(QLatin1Char('&')), qPrintable(text));
+        QVERIFY(texts.contains(QStringLiteral("&Save")) && texts.contains(QStringLiteral("&Discard")) && texts.contains(QStringLiteral("&Cancel")));
     }
 
     void savedPointsOpenBitForBit() {

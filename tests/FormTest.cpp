@@ -11,6 +11,7 @@
 #include "framework/Dialog.h"
 #include "framework/FormLoader.h"
 #include "framework/Meta.h"
+#include "framework/QtText.h"
 
 namespace {
 
@@ -88,6 +89,18 @@ private slots:
         Dialog::Update(record);
         QCOMPARE(field("T.result")->text(), QStringLiteral("0.524"));
         QCOMPARE(field("T.real")->text(), QStringLiteral("0.5239999999999999"));
+    }
+
+    // A number too wide for its room loses digits, never its end: "3.4641E-8", not "3.…".
+    void aNumberFitsItsRoomWithFewerDigits() {
+        const QFontMetrics metrics(form->font());
+        const double sigma = 3.46410161513775E-008;
+        const QString whole = QStringLiteral("3.46410161513775E-8");
+        QCOMPARE(fittingNumber(sigma, whole, metrics, metrics.horizontalAdvance(whole)), whole);
+        QCOMPARE(fittingNumber(sigma, whole, metrics, metrics.horizontalAdvance(QStringLiteral("3.4641E-8"))), QStringLiteral("3.4641E-8"));
+        QCOMPARE(fittingNumber(sigma, whole, metrics, metrics.horizontalAdvance(QStringLiteral("3.5E-8"))), QStringLiteral("3.5E-8"));
+        QCOMPARE(fittingNumber(sigma, whole, metrics, metrics.horizontalAdvance(QStringLiteral("3E-8"))), QStringLiteral("#"));
+        QCOMPARE(fittingNumber(-0.0226828, QStringLiteral("-0.0226828"), metrics, metrics.horizontalAdvance(QStringLiteral("-0.023"))), QStringLiteral("-0.023"));
     }
 
     void typingConvertsAtEveryKeystrokeAndKeepsTheText() {

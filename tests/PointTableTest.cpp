@@ -212,7 +212,7 @@ private slots:
         QVERIFY(VellMain::out.a != commonA);
         QCOMPARE(table()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
         const double residual = 1 - VellMain::out.b;
-        QCOMPARE(cell(0, 8), QString::fromStdString(Strings::ShortestText(residual / 0.1)));
+        QCOMPARE(table()->model()->index(0, 8).data(Qt::ToolTipRole).toString(), QString::fromStdString(Strings::ShortestText(residual / 0.1)));
         QCOMPARE(cell(0, 4), QStringLiteral("0.1"));
 
         const auto beeps = Dialog::BeepCount();
@@ -366,6 +366,12 @@ private slots:
             QVERIFY(table()->model()->index(row, 8).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
         }
         QCOMPARE(marked, 1);
+        // A residual shows 5 significant digits; its tooltip has it whole.
+        const QModelIndex residual = table()->model()->index(4, 7);
+        const double whole = residual.data(Qt::UserRole).toDouble();
+        QCOMPARE(residual.data(Qt::DisplayRole).toString(), QString::fromStdString(Strings::RealToStringForm(whole, 5, 0, 0, ' ')));
+        QVERIFY(residual.data(Qt::DisplayRole).toString().size() <= 8);
+        QVERIFY(residual.data(Qt::ToolTipRole).toString().startsWith(QString::fromStdString(Strings::ShortestText(whole))));
         type(field("VellMain.out.s0"), "0");
         QVERIFY(!table()->model()->index(4, 7).data(Qt::ForegroundRole).isValid());
         QVERIFY(cell(4, 8).isEmpty());

@@ -797,6 +797,21 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Plot</name>
     <message>
         <source> ERROR : xmin = xmax OR ymin = ymax </source>
@@ -1073,16 +1088,16 @@ No table of numbers was found.</translation>
         <translation>They came from %1.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
         <source>the folder cannot be made: </source>
         <translation>the folder cannot be made: </translation>
     </message>
     <message>
         <source>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</source>
         <translation>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
     </message>
 </context>
 <context>

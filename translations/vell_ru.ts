@@ -797,6 +797,21 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
     <name>Plot</name>
     <message>
         <source> ERROR : xmin = xmax OR ymin = ymax </source>
@@ -1073,16 +1088,16 @@ No table of numbers was found.</source>
         <translation>Они были из %1.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
         <source>the folder cannot be made: </source>
         <translation>папку нельзя создать: </translation>
     </message>
     <message>
         <source>Recovery is off: %1 cannot be written (%2). Unsaved points are not kept if vell is closed unexpectedly.</source>
         <translation>Восстановление выключено: в %1 нельзя писать (%2). Если vell внезапно закроется, несохранённые точки не сберегутся.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,7 @@ bool MaySetAside() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("vell"), Tr::tr("Save changes to %1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Messages::Parent());
     box.setDefaultButton(QMessageBox::Save);
+    Messages::GiveKeys(box);
     switch (box.exec()) {
         case QMessageBox::Save: return Save();
         case QMessageBox::Discard: return true;
@@ -206,6 +207,7 @@ bool mayReplace(const QString& file) {
     QMessageBox box(QMessageBox::Warning, Tr::tr("Save Points"), question + QLatin1Char(' ') + details, QMessageBox::Save | QMessageBox::Cancel,
                     Messages::Parent());
     box.setDefaultButton(QMessageBox::Cancel);
+    Messages::GiveKeys(box);
     return box.exec() == QMessageBox::Save;
 }
 

@@ -20,6 +20,7 @@
 #include "app/files/Files.h"
 #include "app/files/PointsFile.h"
 #include "app/files/ReaderMessages.h"
+#include "app/shell/Messages.h"
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
@@ -237,9 +238,10 @@ void offer(const QString& file, std::unique_ptr<QLockFile> lock) {
                     Tr::tr("vell was closed unexpectedly with %1 unsaved points. Restore them?").arg(recovered->sheet.x.size()),
                     QMessageBox::NoButton, parentWindow());
     if (!recovered->origin.isEmpty()) box.setInformativeText(Tr::tr("They came from %1.").arg(QDir::toNativeSeparators(recovered->origin)));
-    QPushButton* restore = box.addButton(Tr::tr("Restore"), QMessageBox::AcceptRole);
+    QPushButton* restore = box.addButton(Tr::tr("&Restore"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Discard);
     box.setDefaultButton(restore);
+    Messages::GiveKeys(box);
     box.exec();
     if (box.clickedButton() != restore) {
         QFile::remove(file);

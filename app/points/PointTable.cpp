@@ -37,6 +37,9 @@ struct Tr {
 
 enum Column { kNumber, kIn, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
 constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
+constexpr std::int32_t kResidualDigits = 5;  // a residual's significant digits; its tooltip and copy have all
+// A cell's number itself, for a cell too narrow for its text.
+constexpr int kNumberRole = Qt::UserRole;
 
 // Two errors are the same when both are the same number, or both none.
 bool sameError(double a, double b) { return a == b || (!VellData::Given(a) && !VellData::Given(b)); }
@@ -121,10 +124,19 @@ public:
         // A point out of the fit is grey, as on the plot.
         if (role == Qt::ForegroundRole && !(q.in && inRange)) return QVariant(QBrush(Qt::gray));
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
-        if (role == Qt::ToolTipRole && outlier && column >= kResidual)
-            return Tr::tr("More than 3·%1 (%2) from the line: a likely outlier")
-                .arg(Document::The().Points().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"),
-                     shortestText(kOutlier * against.sigma));
+        const QVariant number = numberIn(column, q, against, fitted);
+        if (role == kNumberRole) return number;
+        if (role == Qt::ToolTipRole) {
+            // The number whole, however few digits the cell shows, and whether it is a likely outlier.
+            QString tip = number.isValid() ? shortestText(number.toDouble()) : QString();
+            if (outlier && column >= kResidual)
+                tip += QStringLiteral("\n") + Tr::tr("More than 3·%1 (%2) from the line: a likely outlier")
+                                                 .arg(Document::The().Points().AnyErrors() ? QStringLiteral("σ") : QStringLiteral("S0"),
+                                                      shortestText(kOutlier * against.sigma));
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
+        if (role == Qt::DisplayRole && column >= kResidual && number.isValid())
+            return QString::fromStdString(Strings::RealToStringForm(number.toDouble(), kResidualDigits, 0, 0, ' '));
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
@@ -138,6 +150,14 @@ public:
             case kScaled: return fitted && std::isfinite(against.scaled) ? shortestText(against.scaled) : QString();
         }
         return {};
+    }
+
+    // The number a cell shows, none for the others.
+    static QVariant numberIn(int column, const VellData::Point& q, const AgainstFit& against, bool fitted) {
+        const double v = column == kX ? q.x : column == kY ? q.y : column == kSy ? q.sy : column == kSx ? q.sx
+                       : !fitted ? VellData::kNoError : column == kLine ? against.fitted : column == kResidual ? against.residual
+                       : column == kScaled ? against.scaled : VellData::kNoError;
+        return std::isfinite(v) ? QVariant(v) : QVariant();
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
@@ -245,6 +265,16 @@ protected:
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
+    // A number too wide for its cell is shown with fewer significant digits (fittingNumber);
+    // its tooltip has it whole.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant number = index.data(kNumberRole);
+        if (!number.isValid()) return;
+        const int room = option->rect.width() - 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
+        option->text = fittingNumber(number.toDouble(), option->text, option->fontMetrics, room);
+    }
+
 private:
     QTableView* table_;
     mutable QPointer<QLineEdit> editor_;  // the editor open now, if any: set when made, cleared when closed
@@ -324,6 +354,8 @@ void build() {
     for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
     // Errors are mostly typed with a digit or two; a file's may carry a dozen.
     for (int c : {kSy, kSx}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("3.464101615E-8")) + 16);
+    // Residuals show five digits.
+    for (int c : {kResidual, kScaled}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("-1.2346E-17")) + 16);
     layout->addWidget(table, 1);
     layout->addWidget(FitQualityPanel::Create(window));
     QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table, [](const QModelIndex& now) {
