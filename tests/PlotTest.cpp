@@ -513,10 +513,10 @@ TEST(PlotData, LogarithmicAxes) {
         const auto slope = [](const Call& c) { return static_cast<double>(c.y1 - c.y0) / (c.x1 - c.x0); };
         EXPECT_NEAR(slope(chords.front()), slope(chords.back()), 0.05 * std::fabs(slope(chords.front()))) << "straight, report " << report;
         // The x numbers' ticks stay 1 mm either side of the plot area's edge, whatever the y axis.
-        if (!report)
-            for (const Call& c : calls)
-                if (c.op == Call::Line && c.s == 0 && c.col == Ports::black && c.x0 == c.x1 && c.x0 != lay.main.x.Map(0))
-                    EXPECT_LE(std::abs(c.y1 - c.y0), 2 * 36000 + 1) << "a tick at " << c.x0;
+        for (const Call& c : calls) {
+            if (report || c.op != Call::Line || c.s != 0 || c.col != Ports::black || c.x0 != c.x1 || c.x0 == lay.main.x.Map(0)) continue;
+            EXPECT_LE(std::abs(c.y1 - c.y0), 2 * 36000 + 1) << "a tick at " << c.x0;
+        }
         for (const char* power : {"0.01", "0.1", "1", "10"})
             EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.op == Call::String && c.text == power; })) << power << " report " << report;
 
