@@ -353,6 +353,26 @@ private slots:
         QFile::remove(file);
     }
 
+    // Tab leaves the table for the panel below, so that "Use s as S0" is reached from the
+    // keyboard; Shift+Tab comes back.
+    void tabReachesThePanelsButtons() {
+        start({{0, 0}, {1, 1.2}, {2, 1.9}, {3, 3.3}}, 1);
+        QPushButton* use = nullptr;
+        for (QPushButton* b : table()->window()->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Use s as S0")) use = b;
+        QVERIFY(use != nullptr && use->isEnabled());
+        QApplication::setActiveWindow(table()->window());
+        table()->setFocus();
+        QVERIFY(table()->hasFocus());
+        const int row = table()->currentIndex().row();
+        int presses = 0;
+        while (QApplication::focusWidget() != use && presses++ < 6) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), use);
+        QCOMPARE(table()->currentIndex().row(), row);
+        while (QApplication::focusWidget() != table() && presses++ < 12) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), table());
+    }
+
     void outliersAreMarked() {
         // y = x but for one point 8 above; its residual is 7.2, the others at most 1.1.
         start({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 12}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}, 1);
