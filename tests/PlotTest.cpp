@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include "data/fit/ListPoints.h"
+#include "data/fit/RoundedResult.h"
 #include "data/fit/VellVell.h"
 #include "framework/PainterFrame.h"
 #include "framework/Pictures.h"
@@ -302,6 +303,23 @@ TEST(PlotLegend, Lines) {
     }
 }
 
+// The axes' titles give A and B their units in the report legend: "A = (1.97 ± 0.04) mA/V".
+TEST(PlotLegend, UnitsFromTheAxisTitles) {
+    auto v = viewOf({{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}});
+    v->s0 = 0.1;
+    v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::line, LineFit::Errors::fromPoints, 0.1}), 0.1);
+    v->report = true;
+    v->xTitle = "U, V";
+    v->yTitle = "I [mA]";
+    const std::vector<std::string> lines = v->LegendLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "A = (" + RoundedResult::Text("A", v->a, v->fit.shown.sa).substr(4) + ") mA/V");
+    EXPECT_EQ(lines[2], "B = (" + RoundedResult::Text("B", v->b, v->fit.shown.sb).substr(4) + ") mA");
+    v->xTitle = "U";
+    v->yTitle = "I";
+    EXPECT_EQ(v->LegendLines()[1], RoundedResult::Text("A", v->a, v->fit.shown.sa)) << "titles without units: numbers alone";
+}
+
 TEST(PlotLegend, NoLegendWithoutTheFittedLine) {
     auto v = viewOf({{0, 0}, {1, 1}});
     v->velldraw = false;
@@ -554,7 +572,11 @@ TEST(PlotData, ALawsCurve) {
     EXPECT_NE(heading[0].find("y = C·e^(k·x), C = "), std::string::npos) << heading[0];
     EXPECT_NE(heading[0].find(", k = "), std::string::npos) << heading[0];
     v->report = true;
+    // A law's A and B are of its own coordinates: the axes' units are not theirs.
+    v->xTitle = "t, s";
+    v->yTitle = "U, V";
     const std::vector<std::string> legend = v->LegendLines();
+    for (const std::string& l : legend) EXPECT_EQ(l.find(" V"), std::string::npos) << l;
     ASSERT_GE(legend.size(), 5u);
     EXPECT_EQ(legend[0].rfind("y = C·e^(k·x)", 0), 0u) << legend[0];
     EXPECT_EQ(legend[1].rfind("C = ", 0), 0u) << legend[1];

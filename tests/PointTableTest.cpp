@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -535,6 +536,26 @@ private slots:
         QVERIFY(Document::The().Current().range.Whole());
         QCOMPARE(Document::The().Current().result.n, 5);
         QCOMPARE(Undo::Stack().count(), 2);
+    }
+
+    // Axis titles with units give A and B theirs, in the panel and in Copy Results; a law's A
+    // and B, of its own coordinates, have none.
+    void unitsFromTheAxisTitles() {
+        start({{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}}, 0.1);
+        Undo::SetTitles(Document::The().GetTitles(), {"", "U, V", "I (mA)"});
+        auto panelText = [] {
+            for (QLabel* label : table()->window()->findChildren<QLabel*>())
+                if (label->text().startsWith(QStringLiteral("A = "))) return label->text();
+            return QString();
+        };
+        static const QRegularExpression a(QStringLiteral("^A = \\([0-9.]+ ± [0-9.]+\\) mA/V$")), b(QStringLiteral("^B = \\([0-9.−-]+ ± [0-9.]+\\) mA$"));
+        const QStringList shown = panelText().split(QLatin1Char('\n'));
+        QVERIFY2(shown.size() >= 2 && a.match(shown[0]).hasMatch() && b.match(shown[1]).hasMatch(), qPrintable(panelText()));
+        choose("Copy R&esults");
+        const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QVERIFY2(a.match(copied[0]).hasMatch() && b.match(copied[1]).hasMatch(), qPrintable(copied.join(QLatin1Char('|'))));
+        choose("&Exponential  y = C·e^(k·x)");
+        QVERIFY2(!panelText().contains(QStringLiteral("mA")), qPrintable(panelText()));
     }
 
     // The Fit menu chooses the law, ticks it, refits, shows its constants in Copy Results, and is

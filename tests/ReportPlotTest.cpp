@@ -92,7 +92,7 @@ TEST(ReportPlot, OhmsLawInRoundNumbersWithTheRoundedLegend) {
         if (c.op == Call::String && c.text.size() == 3 && c.text[1] == '.') ys.push_back(c.text);
     EXPECT_EQ(ys, (std::vector<std::string>{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0"}));
     EXPECT_EQ(v->LegendLines(),
-              (std::vector<std::string>{"y = A·x + B", "A = 0.4962 ± 0.0022", "B = 0.013 ± 0.007", "χ²/ν = 0.90", "N = 10"}));
+              (std::vector<std::string>{"y = A·x + B", "A = (0.4962 ± 0.0022) V/mA", "B = (0.013 ± 0.007) V", "χ²/ν = 0.90", "N = 10"}));
     // The view's own fields follow the ticks: Plot Options shows the range and
     // spacings used.
     EXPECT_EQ(v->xmin, 0);
@@ -103,7 +103,7 @@ TEST(ReportPlot, OhmsLawInRoundNumbersWithTheRoundedLegend) {
     // The scatter's errors are marked as such.
     v->fit.shown.scatter = true;
     v->fit.chi2nu.reset();
-    EXPECT_EQ(v->LegendLines()[1], "A = 0.4962 ± 0.0022 (scatter)");
+    EXPECT_EQ(v->LegendLines()[1], "A = (0.4962 ± 0.0022) V/mA (scatter)");
     EXPECT_EQ(v->LegendLines().size(), 4u);
 }
 

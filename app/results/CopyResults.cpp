@@ -7,6 +7,7 @@
 
 #include "app/document/Document.h"
 #include "app/results/ResultText.h"
+#include "data/fit/FitLaw.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 
@@ -24,7 +25,8 @@ void RegisterCommands() { HostMenus::AddCommand("Edit.CopyResults", Copy); }
 
 void Copy() {
     const Document::Series& series = Document::The().Current();
-    const QStringList lines = ResultText::Lines(series.result, series.request.s0, series.points->mn);
+    const Document::Titles& titles = Document::The().GetTitles();
+    const QStringList lines = ResultText::Lines(series.result, series.request.s0, series.points->mn, FitLaw::UnitsOf(series.result.model, titles.x, titles.y));
     QString html = QStringLiteral("<table>");
     for (const QString& line : lines)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),

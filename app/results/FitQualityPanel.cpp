@@ -15,6 +15,7 @@
 #include "app/results/ResultText.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
+#include "data/fit/FitLaw.h"
 #include "framework/Host.h"
 #include "framework/QtText.h"
 #include "framework/Strings.h"
@@ -149,11 +150,14 @@ public:
         });
     }
 
-    // After a refit only: moving from point to point changes nothing here.
+    // After a refit, or new axis titles (the units of A and B), only: moving from point to point
+    // changes nothing here.
     void Refresh() {
-        if (Document::The().FitCount() == shownFit_) return;
-        shownFit_ = Document::The().FitCount();
-        const LineFit::Result& r = Document::The().Current().result;
+        const Document& document = Document::The();
+        if (document.FitCount() == shownFit_ && document.GetTitles() == shownTitles_) return;
+        shownFit_ = document.FitCount();
+        shownTitles_ = document.GetTitles();
+        const LineFit::Result& r = document.Current().result;
         fit_->setText(Tr::tr("Fit: ") + ResultText::FitName(r) + (r.kind == LineFit::Kind::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
         n_.ShowCount(r.n, Missing::nothing);
         if (const std::int32_t total = Document::The().Current().points->mn; r.n < total) n_.ShowText(ResultText::Count(r, total));
@@ -162,7 +166,7 @@ public:
         chi2_.Show(r.chi2, r.whyNoChi2);
         chi2nu_.Show(r.chi2nu, r.whyNoChi2);
         q_.Show(r.q, r.whyNoChi2);
-        results_->setText((ResultText::RoundedAB(r) + ResultText::LawLines(r)).join(QLatin1Char('\n')));
+        results_->setText((ResultText::RoundedAB(r, FitLaw::UnitsOf(r.model, shownTitles_.x, shownTitles_.y)) + ResultText::LawLines(r)).join(QLatin1Char('\n')));
         if (r.kind != LineFit::Kind::common) {
             ShowScaled(r);
             return;
@@ -203,6 +207,7 @@ private:
     QPushButton* copy_;
     std::optional<double> scatter_;
     std::uint64_t shownFit_ = 0;
+    Document::Titles shownTitles_;
 };
 
 }  // namespace

@@ -30,10 +30,17 @@ QString Rounded(const QString& name, double value, double error) {
     return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error, notes));
 }
 
-QStringList RoundedAB(const LineFit::Result& r) {
+namespace {
+
+// A rounded result with its unit after it.
+QString withUnit(const QString& rounded, const std::string& unit) { return QString::fromStdString(Units::With(rounded.toStdString(), unit)); }
+
+}  // namespace
+
+QStringList RoundedAB(const LineFit::Result& r, const Units::Line& units) {
     if (!r.ok()) return {WhyNoResult(r)};
     const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
-    return {Rounded(QStringLiteral("A"), r.a, r.shown.sa) + marked, Rounded(QStringLiteral("B"), r.b, r.shown.sb) + marked};
+    return {withUnit(Rounded(QStringLiteral("A"), r.a, r.shown.sa), units.a) + marked, withUnit(Rounded(QStringLiteral("B"), r.b, r.shown.sb), units.b) + marked};
 }
 
 QString Count(const LineFit::Result& r, std::int64_t total) {
@@ -65,28 +72,30 @@ QStringList LawLines(const LineFit::Result& r) {
     return lines;
 }
 
-QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total) {
+QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total, const Units::Line& units) {
     const QString n = QStringLiteral("N = ") + Count(r, total);
+    auto a = [&](const QString& name, double error) { return withUnit(Rounded(name, r.a, error), units.a); };
+    auto b = [&](const QString& name, double error) { return withUnit(Rounded(name, r.b, error), units.b); };
     // The law, its constants and the points it could not take follow A and B.
     if (r.kind != LineFit::Kind::common) {
-        QStringList lines{Rounded(QStringLiteral("A"), r.a, r.sa), Rounded(QStringLiteral("B"), r.b, r.sb)};
+        QStringList lines{a(QStringLiteral("A"), r.sa), b(QStringLiteral("B"), r.sb)};
         lines << LawLines(r);
         lines << Tr::tr("fit = %1").arg(FitName(r)) << n;
         if (r.kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
         if (r.saScaled) {
-            lines << Rounded(Tr::tr("A (errors scaled by √(χ²/ν))"), r.a, *r.saScaled) << Rounded(Tr::tr("B (errors scaled by √(χ²/ν))"), r.b, *r.sbScaled)
+            lines << a(Tr::tr("A (errors scaled by √(χ²/ν))"), *r.saScaled) << b(Tr::tr("B (errors scaled by √(χ²/ν))"), *r.sbScaled)
                   << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
         }
         return lines;
     }
-    QStringList lines = RoundedAB(r);
+    QStringList lines = RoundedAB(r, units);
     lines << LawLines(r);
     lines << n << QStringLiteral("S0 = %1").arg(shortestText(s0));
     if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
     if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
     if (r.s) {
-        lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << Rounded(Tr::tr("A (from the scatter)"), r.a, *r.saScatter)
-              << Rounded(Tr::tr("B (from the scatter)"), r.b, *r.sbScatter);
+        lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << a(Tr::tr("A (from the scatter)"), *r.saScatter)
+              << b(Tr::tr("B (from the scatter)"), *r.sbScatter);
     }
     if (r.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
     return lines;

@@ -49,13 +49,14 @@ std::vector<std::string> View::LegendLines() const {
     std::vector<std::string> lines{name.empty() ? law : law + ", " + name};
     const std::string n = PointCount();
     if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
-    auto result = [&](const char* name, double value, double error) {
+    auto result = [&](const char* name, double value, double error, const std::string& unit) {
         if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
-        return RoundedResult::Text(name, value, error) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
+        return Units::With(RoundedResult::Text(name, value, error), unit) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
     };
-    for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) lines.push_back(result(c.name, c.value, c.error));
-    lines.push_back(result("A", a, fit.shown.sa));
-    lines.push_back(result("B", b, fit.shown.sb));
+    for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) lines.push_back(result(c.name, c.value, c.error, {}));
+    const Units::Line units = FitLaw::UnitsOf(fit.model, xTitle, yTitle);
+    lines.push_back(result("A", a, fit.shown.sa, units.a));
+    lines.push_back(result("B", b, fit.shown.sb, units.b));
     if (fit.chi2nu && std::isfinite(*fit.chi2nu))
         lines.push_back("χ²/ν = " + (*fit.chi2nu >= 10 ? significant(std::round(*fit.chi2nu), 15) : significant(*fit.chi2nu, 2, true)));
     lines.push_back(n);

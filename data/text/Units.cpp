@@ -1,0 +1,64 @@
+#include "data/text/Units.h"
+
+#include <utility>
+
+namespace Units {
+
+namespace {
+
+constexpr std::size_t kLongest = 16;  // a longer "unit" is more likely part of the title's words
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::string unitOrNone(std::string_view unit) {
+    unit = trimmed(unit);
+    return unit.empty() || unit.size() > kLongest ? std::string() : std::string(unit);
+}
+
+// A unit made of several: it stands in brackets after a slash.
+bool compound(std::string_view unit) {
+    return unit.find_first_of("/ *") != std::string_view::npos || unit.find("·") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string Of(std::string_view title) {
+    title = trimmed(title);
+    if (title.empty()) return {};
+    for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}})
+        if (title.back() == close) {
+            const std::size_t at = title.rfind(open);
+            if (at == std::string_view::npos || at == 0) return {};
+            return unitOrNone(title.substr(at + 1, title.size() - at - 2));
+        }
+    for (const std::string_view mark : {std::string_view(", "), std::string_view(" / ")})
+        if (const std::size_t at = title.rfind(mark); at != std::string_view::npos && at > 0) return unitOrNone(title.substr(at + mark.size()));
+    return {};
+}
+
+Line OfLine(std::string_view xUnit, std::string_view yUnit) {
+    Line units{std::string(), std::string(yUnit)};
+    if (xUnit == yUnit) return units;
+    if (xUnit.empty()) {
+        units.a = yUnit;
+        return units;
+    }
+    const std::string x = compound(xUnit) ? "(" + std::string(xUnit) + ")" : std::string(xUnit);
+    units.a = (yUnit.empty() ? std::string("1") : std::string(yUnit)) + "/" + x;
+    return units;
+}
+
+std::string With(const std::string& rounded, const std::string& unit) {
+    if (unit.empty() || rounded.find("±") == std::string::npos) return rounded;
+    const std::size_t equals = rounded.find(" = ");
+    if (equals == std::string::npos) return rounded;
+    const std::size_t value = equals + 3;
+    if (rounded.compare(value, 1, "(") == 0) return rounded + " " + unit;
+    return rounded.substr(0, value) + "(" + rounded.substr(value) + ") " + unit;
+}
+
+}  // namespace Units

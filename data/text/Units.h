@@ -1,0 +1,31 @@
+#pragma once
+// The units an axis title names, and the units they give the fitted line's A and B:
+//
+//   x "U, V", y "I, mA"   →   A = (2.01 ± 0.03) mA/V,  B = (0.05 ± 0.09) mA
+//
+// A title names its unit after a comma ("U, V"), in brackets ("I (mA)", "I [mA]") or after a
+// slash between spaces ("I / mA"); a title without one gives numbers alone.
+
+#include <string>
+#include <string_view>
+
+namespace Units {
+
+// The unit the title names, empty for none.
+std::string Of(std::string_view title);
+
+// The units of A and B of y = A·x + B for these units of x and y: y's over x's, and y's; empty
+// where the numbers have none (A of the same units, or of no units at all).
+struct Line {
+    std::string a, b;
+};
+Line OfLine(std::string_view xUnit, std::string_view yUnit);
+// The same for the titles of the axes.
+inline Line OfTitles(std::string_view xTitle, std::string_view yTitle) { return OfLine(Of(xTitle), Of(yTitle)); }
+
+// A rounded result ("A = 1.97 ± 0.04", "A = (2.38 ± 0.04)·10⁻⁵") with its unit after it, the
+// value and error in brackets where they have none: "A = (1.97 ± 0.04) mA/V". A result that was
+// not rounded to an error stays as it is.
+std::string With(const std::string& rounded, const std::string& unit);
+
+}  // namespace Units
