@@ -47,8 +47,11 @@ Line OfLine(std::string_view xUnit, std::string_view yUnit) {
         units.a = yUnit;
         return units;
     }
-    const std::string x = compound(xUnit) ? "(" + std::string(xUnit) + ")" : std::string(xUnit);
-    units.a = (yUnit.empty() ? std::string("1") : std::string(yUnit)) + "/" + x;
+    units.a = yUnit.empty() ? "1" : yUnit;
+    units.a += '/';
+    if (compound(xUnit)) units.a += '(';
+    units.a += xUnit;
+    if (compound(xUnit)) units.a += ')';
     return units;
 }
 
