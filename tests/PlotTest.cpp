@@ -482,6 +482,11 @@ TEST(PlotData, ALawsBandAndResiduals) {
         const Call bar{Call::Line, cx, strip.y.Map(residual - error), cx, strip.y.Map(residual + error), 18000, Ports::black, {}};
         EXPECT_EQ(std::count(calls.begin(), calls.end(), bar), 1) << "its bar, x = " << x;
     }
+    // The strip is titled with what it shows.
+    auto upright = [](const std::vector<Call>& painted, const std::string& text) {
+        return std::any_of(painted.begin(), painted.end(), [&](const Call& c) { return c.op == Call::StringUp && c.text == text; });
+    };
+    EXPECT_TRUE(upright(calls, "Δ ln y"));
     const auto band = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Polygon; });
     ASSERT_NE(band, calls.end());
     EXPECT_EQ(band->s, 2 * 65) << "round the whole curve";
@@ -502,6 +507,10 @@ TEST(PlotData, ALawsBandAndResiduals) {
         }
     EXPECT_GT(above, 0) << "the residuals of ln 1.01";
     EXPECT_GT(below, 0) << "and of ln 0.99";
+
+    auto line = viewOf(few);
+    line->report = line->residuals = true;
+    EXPECT_TRUE(upright(paint(*line, true), "Δy")) << "a line's strip";
 }
 
 // Logarithmic axes where the law takes logarithms: on them an exponential is straight, a decade

@@ -153,7 +153,8 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
         out.titleText = title;
         out.xTitleText = withNote(xTitle, xNote);
         out.yTitleText = withNote(yTitle, yNote);
-        out.stripNote = withNote("", rNote);
+        // The strip's title: how far each point lies from the line, in the fit's y.
+        out.stripTitleText = residuals ? withNote(FitLaw::LogY(fit.model) ? "Δ ln y" : "Δy", rNote) : std::string();
         const std::int32_t top = kPad + (title.empty() ? 0 : row + kGap) + halfNumber;
         out.titleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
         out.xTitleBaseline = size.h - kPad - static_cast<std::int32_t>(kDescent * fs);
@@ -176,7 +177,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
                     ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
                                           std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
                     : RoundTicks::Axis{};
-        const std::int32_t left = kPad + (out.yTitleText.empty() && rNote.empty() ? 0 : row + kGap);
+        const std::int32_t left = kPad + (out.yTitleText.empty() && out.stripTitleText.empty() ? 0 : row + kGap);
         out.yTitleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
         const std::int32_t numbersWidth = std::max(widest(out.y, in), widest(out.r, in));
         out.xNumbers = false;

@@ -54,8 +54,8 @@ struct ReportLayout {
     std::int32_t xNumbersBaseline = 0;
     // The rows of the titles; for the upright y title, the x of its baseline.
     std::int32_t titleBaseline = 0, xTitleBaseline = 0, yTitleBaseline = 0;
-    // The titles with their axes' notes; the residuals' note stands beside the strip.
-    std::string titleText, xTitleText, yTitleText, stripNote;
+    // The titles with their axes' notes; the residuals' title stands beside the strip.
+    std::string titleText, xTitleText, yTitleText, stripTitleText;
     double rmin = 0, rmax = 0;  // the residuals' range
 };
 

@@ -162,7 +162,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     };
     across(lay.titleText, lay.titleBaseline, false);
     across(lay.xTitleText, lay.xTitleBaseline, xTitle.empty());
-    // Up the side of the plot area, and the residuals' own note beside the strip.
+    // Up the side of the plot area, and the residuals' own title beside the strip.
     auto upward = [&](const std::string& given, std::int32_t top, std::int32_t bottom, bool atEnd) {
         if (given.empty()) return;
         const std::string text = Fitted(given, bottom - top, *in);
@@ -171,7 +171,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         f.DrawStringUp(lay.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in);
     };
     upward(lay.yTitleText, lay.main.t, lay.main.b, yTitle.empty());
-    if (residuals) upward(lay.stripNote, lay.strip.t, lay.strip.b, true);
+    if (residuals) upward(lay.stripTitleText, lay.strip.t, lay.strip.b, false);
     if (legend && !plan.lines.empty()) DrawLegend(f, *in, plan, layout);
 }
 
