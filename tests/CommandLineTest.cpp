@@ -595,7 +595,9 @@ private slots:
             const QRegularExpressionMatch t = m.next();
             const double x = t.captured(1).toDouble(), y = t.captured(2).toDouble();
             texts << t.captured(3).trimmed();
-            if (x == 0 && y == 0) continue;  // turned, and placed by its group (below)
+            // Turned, and placed by its group (below); a text of two scripts ("Δy") is written in
+            // pieces along the turned baseline.
+            if (y == 0) continue;
             QVERIFY2(x >= 0 && x < width && y > 0 && y <= height, qPrintable(t.captured(3)));
         }
         // The y axis's title, turned a quarter: its group's translation is its place.
