@@ -2,20 +2,16 @@
 
 #include <utility>
 
+#include "data/text/TextTable.h"
+
 namespace Units {
 
 namespace {
 
 constexpr std::size_t kLongest = 16;  // a longer "unit" is more likely part of the title's words
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 std::string unitOrNone(std::string_view unit) {
-    unit = trimmed(unit);
+    unit = TextTable::Trim(unit);
     return unit.empty() || unit.size() > kLongest ? std::string() : std::string(unit);
 }
 
@@ -27,7 +23,7 @@ bool compound(std::string_view unit) {
 }  // namespace
 
 std::string Of(std::string_view title) {
-    title = trimmed(title);
+    title = TextTable::Trim(title);
     if (title.empty()) return {};
     for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}})
         if (title.back() == close) {

@@ -199,17 +199,19 @@ Axis Widened(double lo, double hi, std::int32_t most) {
 
 namespace {
 
-// The k-th of 1, 2, 5, 10, 20, … from 10⁰ at or below v, and at or above it.
+// The k-th of 1, 2, 5, 10, 20, … counted from 10⁰.
+double fineAt(double k) { return Axis{.log = true, .fine = true}.Logarithmic(k); }
+
+// The k of the one of them at or below v, and at or above it.
 double fineBelow(double v) {
-    Axis fine{.log = true, .fine = true};
     double k = 3.0 * floorLog10(v);
-    while (fine.Logarithmic(k + 1) <= v) ++k;
-    while (fine.Logarithmic(k) > v) --k;
+    while (fineAt(k + 1) <= v) ++k;
+    while (fineAt(k) > v) --k;
     return k;
 }
 double fineAbove(double v) {
     const double k = fineBelow(v);
-    return Axis{.log = true, .fine = true}.Logarithmic(k) < v ? k + 1 : k;
+    return fineAt(k) < v ? k + 1 : k;
 }
 
 Axis logTicks(double first, double last, double step, bool fine) {
@@ -240,11 +242,10 @@ Axis Logarithmic(double lo, double hi, std::int32_t most) {
 }
 
 void WidenLogarithmic(double& lo, double& hi) {
-    const Axis fine{.log = true, .fine = true};
     double below = fineBelow(lo), above = fineAbove(hi);
     if (below == above) --below, ++above;  // one value, on a tick: those about it
-    lo = fine.Logarithmic(below);
-    hi = fine.Logarithmic(above);
+    lo = fineAt(below);
+    hi = fineAt(above);
 }
 
 Axis LogGrid(const Axis& numbers, double lo, double hi, std::int32_t most) {

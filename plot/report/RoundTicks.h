@@ -9,7 +9,7 @@
 //   value = offset + number · 10^power        ("·10⁻³",  "·10⁻³ + 1·10⁹")
 //
 // A logarithmic axis has its ticks at powers of ten, or at 1, 2 and 5 × 10ⁿ where
-// fewer than two powers fall in its range, each number written as it is ("0.02",
+// fewer than three powers fall in its range, each number written as it is ("0.02",
 // "500") or, far from 1, as a power ("10⁻⁵", "2·10⁶"); it has no note.
 //
 // Qt-free: the plot measures the texts, this only chooses them.
