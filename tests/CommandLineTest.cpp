@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImage>
@@ -326,6 +327,65 @@ private slots:
         const Run summed = vell({QStringLiteral("--fit"), plain, QStringLiteral("--model"), QStringLiteral("origin")});
         QVERIFY2(summed.out.startsWith(QStringLiteral("N\t70000\n")) && summed.out.endsWith(QStringLiteral("model\torigin\n")), qPrintable(summed.out));
         QCOMPARE(vell({QStringLiteral("--fit"), named}).out, vell({QStringLiteral("--fit"), plain, QStringLiteral("--model"), QStringLiteral("exp")}).out);
+    }
+
+    void severalColumnsAreSeriesCompared() {
+        QTemporaryDir dir;
+        // Four columns, which alone would be read as x, y and two columns of errors.
+        const QString file = dir.filePath(QStringLiteral("three.tsv"));
+        write(file, "T\tR1\tR2\tR3\n10\t100.1\t200.3\t100.0\n20\t104.0\t208.2\t104.2\n30\t107.9\t216.0\t108.1\n40\t112.1\t224.1\t111.8\n"
+                    "50\t115.8\t232.2\t116.1\n");
+        const QStringList common{QStringLiteral("--fit"), file, QStringLiteral("--s0"), QStringLiteral("0.2")};
+        const QJsonObject all = fitJson(common + QStringList{QStringLiteral("--y"), QStringLiteral("2,3,4")});
+        const QJsonArray series = all[QStringLiteral("series")].toArray();
+        QCOMPARE(series.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            // Each series is the fit of its column alone.
+            QJsonObject one = series[i].toObject();
+            QCOMPARE(one.take(QStringLiteral("name")).toString(), QStringLiteral("R%1").arg(i + 1));
+            const QStringList alone{QStringLiteral("--y"), QString::number(i + 2), QStringLiteral("--sy"), QStringLiteral("none"), QStringLiteral("--sx"),
+                                    QStringLiteral("none")};
+            QCOMPARE(one, fitJson(common + alone));
+        }
+        const QJsonArray compare = all[QStringLiteral("compare")].toArray();
+        QCOMPARE(compare.size(), 3);
+        const std::pair<int, int> order[] = {{0, 1}, {0, 2}, {1, 2}};
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject c = compare[i].toObject();
+            const auto [a, b] = order[i];
+            QCOMPARE(c[QStringLiteral("a")].toInt(), a);
+            QCOMPARE(c[QStringLiteral("b")].toInt(), b);
+            for (const char* key : {"A", "B"}) {
+                const QString name = QString::fromLatin1(key);
+                const double d = series[a].toObject()[name].toDouble() - series[b].toObject()[name].toDouble();
+                const double sd = std::hypot(series[a].toObject()[QStringLiteral("S") + name].toDouble(), series[b].toObject()[QStringLiteral("S") + name].toDouble());
+                QCOMPARE(c[QStringLiteral("d") + name].toDouble(), d);
+                QCOMPARE(c[QStringLiteral("Sd") + name].toDouble(), sd);
+                QCOMPARE(c[QStringLiteral("z") + name].toDouble(), d / sd);
+                QVERIFY(std::fabs(c[QStringLiteral("p") + name].toDouble() - std::erfc(std::fabs(d / sd) / std::sqrt(2.0))) < 1e-15);
+            }
+        }
+        // Plain: each block under its series' name, then each pair with its verdict.
+        const Run plain = vell(common + QStringList{QStringLiteral("--y"), QStringLiteral("2,4")});
+        QCOMPARE(plain.status, 0);
+        const Run first = vell(common + QStringList{QStringLiteral("--y"), QStringLiteral("2"), QStringLiteral("--sy"), QStringLiteral("none"), QStringLiteral("--sx"),
+                                                    QStringLiteral("none")});
+        QVERIFY2(plain.out.startsWith(QStringLiteral("series\tR1\n") + first.out + QStringLiteral("\nseries\tR3\n")), qPrintable(plain.out));
+        QVERIFY2(plain.out.contains(QStringLiteral("\ncompare\tR1 – R3\na\t0\nb\t1\ndA\t")), qPrintable(plain.out));
+        QVERIFY2(plain.out.endsWith(QStringLiteral("verdict\tslopes agree, 0.3 σ (p = 0.74) apart, intercepts agree, 0.1 σ (p = 0.92) apart\n")), qPrintable(plain.out));
+
+        struct Wrong { const char* y; const char* said; };
+        const Wrong wrong[] = {
+            {"2,9", "vell: --y 9: the file has 4 columns; give a number from 1 to 4\n"},
+            {"2,,3", "vell: --y \"2,,3\": give columns from 1, as 2,3,4\n"},
+            {"2,3,4,2,3,4,2,3,4,2,3,4,2,3,4,2,3", "vell: --y 2,3,4,2,3,4,2,3,4,2,3,4,2,3,4,2,3: give at most 16 columns\n"},
+        };
+        for (const Wrong& w : wrong) {
+            const Run r = vell(common + QStringList{QStringLiteral("--y"), QString::fromLatin1(w.y)});
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.endsWith(QString::fromUtf8(w.said)), qPrintable(r.err));
+            QVERIFY(r.out.isEmpty());
+        }
     }
 
     void pointsChosenForTheFit() {

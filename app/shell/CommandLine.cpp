@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "app/export/PlotExport.h"
+#include "app/results/CompareText.h"
 #include "app/results/ResultText.h"
 #include "app/files/TableInPieces.h"
 #include "app/files/TableFindings.h"
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/CommonFit.h"
+#include "data/fit/Compare.h"
 #include "data/fit/ExactSums.h"
 #include "data/fit/FitLaw.h"
 #include "data/fit/LineFit.h"
@@ -44,7 +46,8 @@ struct Options {
     QCommandLineOption s0{QStringLiteral("s0"), QStringLiteral("The y error of every point (else the file's, else 0)."), QStringLiteral("S")};
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --fit: print one JSON object.")};
     QCommandLineOption x{QStringLiteral("x"), QStringLiteral("With --fit: the column of x, from 1; 0 for the row number."), QStringLiteral("C")};
-    QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1."), QStringLiteral("C")};
+    QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1; several, as 2,3,4, fit each as a series and compare them."),
+                         QStringLiteral("C")};
     QCommandLineOption sy{QStringLiteral("sy"), QStringLiteral("With --fit: the column of each point's y error σy, from 1; none for no column."),
                           QStringLiteral("C")};
     QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1; none for no column."),
@@ -98,7 +101,7 @@ int fail(const QString& why) {
 int usage(const QString& mistake) {
     std::fprintf(stderr, "vell: %s\n%s", qPrintable(mistake),
                  "usage: vell [--lang ru|en] [FILE]\n"
-                 "       vell --fit FILE [--x C] [--y C] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S]\n"
+                 "       vell --fit FILE [--x C] [--y C[,C...]] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S]\n"
                  "                  [--range XMIN:XMAX] [--exclude LIST] [--model LAW] [--json]\n"
                  "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
                  "       vell --help\n");
@@ -121,24 +124,37 @@ QString mistakeIn(QCommandLineParser& parser, const QStringList& arguments, cons
     return {};
 }
 
+// A text as a JSON string's contents: quotes, backslashes and control characters escaped.
+std::string jsonEscaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += {'\\', c};
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else out += c;
+    }
+    return out;
+}
+
 std::string jsonNumber(const std::optional<double>& v) {
     if (!v || !std::isfinite(*v)) return "null";
     char buffer[32];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, *v).ptr);
 }
 
-// The column an option names, or nullopt with the failure printed; `least` is 0 where the row
-// number may stand. A column of errors may be "none", where the file would offer one.
-std::optional<std::int32_t> column(const QCommandLineParser& parser, const QCommandLineOption& option, std::int32_t least,
-                                   const TextTable::Format& format, bool errors) {
+// The column an option's `value` names, or nullopt with the failure printed; `least` is 0 where
+// the row number may stand. A column of errors may be "none", where the file would offer one.
+std::optional<std::int32_t> column(const QCommandLineOption& option, const QString& value, std::int32_t least, const TextTable::Format& format, bool errors) {
     const QString name = option.names().front();
-    if (errors && parser.value(option) == QLatin1String("none")) return TextTable::kNoColumn;
+    if (errors && value == QLatin1String("none")) return TextTable::kNoColumn;
     bool number = false;
-    const int c = parser.value(option).toInt(&number);
+    const int c = value.toInt(&number);
     const auto columns = static_cast<int>(format.columns.size());
     if (number && c >= least && c <= columns) return c;
     fail(QStringLiteral("--%1 %2: the file has %3 column%4; give a number from %5 to %3")
-             .arg(name, parser.value(option))
+             .arg(name, value)
              .arg(columns)
              .arg(columns == 1 ? QString() : QStringLiteral("s"))
              .arg(least) +
@@ -189,8 +205,10 @@ bool chooseFitted(PointsText::Sheet& sheet, const QCommandLineParser& parser, co
 // The points of a file, in the columns the options name, else those the sniffer suggests; what
 // was guessed and the reader's notes go to the error stream. Nullopt, the failure printed, when
 // the file does not read. With `summed`, a file with no columns of errors chosen is summed into
-// it as it is read, so that a file of any length takes little memory.
-std::optional<PointsText::Result> readPoints(const QString& file, const QCommandLineParser& parser, const Options& o, Summed* summed = nullptr) {
+// it as it is read, so that a file of any length takes little memory. `y`, when given, is the
+// column of y in place of the option's.
+std::optional<PointsText::Result> readPoints(const QString& file, const QCommandLineParser& parser, const Options& o, Summed* summed = nullptr,
+                                             const QString& y = {}) {
     QString error;
     TableInPieces::File text;
     if (!text.Open(file, error)) {
@@ -204,13 +222,15 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     if (format.Found()) {
         for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
             if (!parser.isSet(*option)) continue;
-            const std::optional<std::int32_t> c = column(parser, *option, least, format, field == &choice.sy || field == &choice.sx);
+            const QString value = option == &o.y && !y.isEmpty() ? y : parser.value(*option);
+            const std::optional<std::int32_t> c = column(*option, value, least, format, field == &choice.sy || field == &choice.sx);
             if (!c) return std::nullopt;
             *field = *c;
         }
         // The errors offered go with the columns they were offered for, and none goes with
         // errors given.
-        if (choice.x != offered.x || choice.y != offered.y || parser.isSet(o.sy) || parser.isSet(o.sx)) {
+        // errors given; nor with several columns of y, which are series, not errors.
+        if (choice.x != offered.x || choice.y != offered.y || !y.isEmpty() || parser.isSet(o.sy) || parser.isSet(o.sx)) {
             if (!parser.isSet(o.sy)) choice.sy = TextTable::kNoColumn;
             if (!parser.isSet(o.sx)) choice.sx = TextTable::kNoColumn;
         }
@@ -284,56 +304,137 @@ std::optional<PointsText::Result> readPoints(const QString& file, const QCommand
     return read;
 }
 
+// One line of what --fit prints: a number, a count or a word after its key.
+struct Field {
+    std::string key;
+    std::optional<double> number;  // none: printed empty, null in JSON
+    std::string word;              // in place of a number: "york"
+    bool count = false;
+};
+
+Field number(std::string key, std::optional<double> value) { return {std::move(key), value, {}, false}; }
+Field count(std::string key, std::int64_t value) { return {std::move(key), static_cast<double>(value), {}, true}; }
+Field word(std::string key, std::string value) { return {std::move(key), std::nullopt, std::move(value), false}; }
+
+// A fit's fields in the order they print. A result that is +infinity for want of a fit prints
+// as "inf" (null in JSON); a quality figure that is not defined prints nothing after its tab
+// (null in JSON). A fit of the points' own errors has no scatter figures of the common fit's
+// kind: its errors scaled by √(χ²/ν) stand for them.
+std::vector<Field> fieldsOf(const LineFit::Result& r, LineFit::Model model) {
+    std::vector<Field> fields{count("N", r.n)};
+    for (const auto& [name, value] : {std::pair{"A", r.a}, {"SA", r.sa}, {"B", r.b}, {"SB", r.sb}, {"K", r.k}}) fields.push_back(number(name, value));
+    const bool ownErrors = r.kind != LineFit::Kind::common;
+    for (const auto& [name, value] : {std::pair{"R2", r.r2}, {"s", r.s}, {"SA_s", r.saScatter}, {"SB_s", r.sbScatter}, {"chi2", r.chi2}, {"chi2_nu", r.chi2nu}, {"Q", r.q}})
+        fields.push_back(number(name, value));
+    if (ownErrors) fields.insert(fields.end(), {number("SA_scaled", r.saScaled), number("SB_scaled", r.sbScaled)});
+    fields.push_back(word("fit", r.kind == LineFit::Kind::york ? "york" : ownErrors ? "weighted" : "common"));
+    if (r.kind == LineFit::Kind::york) fields.push_back(count("iterations", r.iterations));
+    if (model != LineFit::Model::line) fields.push_back(word("model", FitLaw::Key(model)));
+    // A law's constants follow the line of its coordinates: C = e^B with its error, and the
+    // rate or power, which is A.
+    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.sa, r.sb)) fields.insert(fields.end(), {number(c.name, c.value), number(std::string("S") + c.name, c.error)});
+    return fields;
+}
+
+// The fields of two series compared, counted from 0 (Compare.h); what there is nothing to say
+// of prints empty.
+std::vector<Field> fieldsOf(const Compare::Pair& pair) {
+    std::vector<Field> fields{count("a", pair.a), count("b", pair.b)};
+    auto defined = [](const std::string& key, double v) { return number(key, v == v ? std::optional(v) : std::nullopt); };
+    for (const auto& [name, d] : {std::pair{"A", pair.slope}, {"B", pair.intercept}})
+        fields.insert(fields.end(), {defined(std::string("d") + name, d.d), defined(std::string("Sd") + name, d.sd), defined(std::string("z") + name, d.z),
+                                     defined(std::string("p") + name, d.p)});
+    return fields;
+}
+
+// "key<TAB>value" lines.
+std::string plainLines(const std::vector<Field>& fields) {
+    std::string out;
+    for (const Field& f : fields) {
+        out += f.key + "\t";
+        if (!f.word.empty()) out += f.word;
+        else if (f.count) out += std::to_string(static_cast<std::int64_t>(*f.number));
+        else if (f.number) out += Strings::RealToStringForm(*f.number, 16, 0, 0, ' ');
+        out += "\n";
+    }
+    return out;
+}
+
+// {"key": value, ...}
+std::string jsonObject(const std::vector<Field>& fields) {
+    std::string out = "{";
+    for (const Field& f : fields) {
+        out += (out.size() > 1 ? ", \"" : "\"") + f.key + "\": ";
+        if (!f.word.empty()) out += "\"" + jsonEscaped(f.word) + "\"";
+        else if (f.count) out += std::to_string(static_cast<std::int64_t>(*f.number));
+        else out += jsonNumber(f.number);
+    }
+    return out + "}";
+}
+
+// What a fit without a figure it prints as "inf" has to say: why, on the error stream; and the
+// points a law left out.
+void sayWhy(const LineFit::Result& r, const QString& series = {}) {
+    const QString before = series.isEmpty() ? QString() : series + QStringLiteral(": ");
+    if (!r.ok()) std::fprintf(stderr, "vell: %s%s\n", qPrintable(before), qPrintable(ResultText::WhyNoResult(r)));
+    if (r.undefined > 0) std::fprintf(stderr, "vell: %s%s\n", qPrintable(before), qPrintable(ResultText::Undefined(r)));
+}
+
 int printFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
     Summed summed;
     const std::optional<PointsText::Result> read = readPoints(file, parser, o, &summed);
     if (!read) return 1;
-    const bool json = parser.isSet(o.json);
     const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
     const LineFit::Model model = modelOf(parser, o, read->sheet.model);
     const LineFit::Result r = !summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
                               : model == LineFit::Model::origin ? CommonFit::ThroughOrigin(summed.sums, summed.firstY, s0)
                                                                 : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0);
-    const std::int64_t n = r.n;
-    auto finite = [](double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; };
-    // A result that is +infinity for want of a fit prints as "inf" (null in JSON); a quality
-    // figure that is not defined prints nothing after its tab (null in JSON). A fit of the
-    // points' own errors has no scatter figures of the common fit's kind: its errors scaled by
-    // √(χ²/ν) stand for them.
-    const std::vector<std::pair<const char*, double>> results = {{"A", r.a}, {"SA", r.sa}, {"B", r.b}, {"SB", r.sb}, {"K", r.k}};
-    std::vector<std::pair<const char*, std::optional<double>>> figures = {
-        {"R2", r.r2}, {"s", r.s}, {"SA_s", r.saScatter}, {"SB_s", r.sbScatter}, {"chi2", r.chi2}, {"chi2_nu", r.chi2nu}, {"Q", r.q}};
-    const bool ownErrors = r.kind != LineFit::Kind::common;
-    if (ownErrors) figures.insert(figures.end(), {{"SA_scaled", r.saScaled}, {"SB_scaled", r.sbScaled}});
-    const char* kind = r.kind == LineFit::Kind::york ? "york" : ownErrors ? "weighted" : "common";
-    std::optional<std::int32_t> iterations;
-    if (r.kind == LineFit::Kind::york) iterations = r.iterations;
-    // A law's constants follow the line of its coordinates: C = e^B with its error, and the
-    // rate or power, which is A.
-    std::vector<std::pair<std::string, double>> constants;
-    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.sa, r.sb)) constants.insert(constants.end(), {{c.name, c.value}, {std::string("S") + c.name, c.error}});
-    // No figure prints as "inf" without its reason.
-    if (!r.ok()) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::WhyNoResult(r)));
-    if (r.undefined > 0) std::fprintf(stderr, "vell: %s\n", qPrintable(ResultText::Undefined(r)));
+    sayWhy(r);
+    const std::vector<Field> fields = fieldsOf(r, model);
+    std::fputs((parser.isSet(o.json) ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
+    return 0;
+}
+
+// Each column of y that --y lists, fitted as a series of its own against the same x, and every
+// two series compared: a block for each, under its name, then a block for each pair.
+int printSeries(const QString& file, const QStringList& columns, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    if (columns.size() > PointsText::kMostSeries) return fail(QStringLiteral("--y %1: give at most %2 columns").arg(parser.value(o.y)).arg(PointsText::kMostSeries));
+    for (const QString& y : columns) {
+        bool number = false;
+        if (y.toInt(&number), !number) return fail(QStringLiteral("--y \"%1\": give columns from 1, as 2,3,4").arg(parser.value(o.y)));
+    }
+    std::vector<LineFit::Result> fits;
+    std::vector<LineFit::Model> models;
+    QStringList names;
+    for (const QString& y : columns) {
+        const std::optional<PointsText::Result> read = readPoints(file, parser, o, nullptr, y);
+        if (!read) return 1;
+        const std::size_t c = static_cast<std::size_t>(read->choice.y);
+        const std::string& named = c >= 1 && c <= read->format.columns.size() ? read->format.columns[c - 1].name : std::string();
+        names << (named.empty() ? QStringLiteral("column %1").arg(c) : QString::fromStdString(named));
+        models.push_back(modelOf(parser, o, read->sheet.model));
+        const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
+        fits.push_back(LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {models.back(), LineFit::Errors::fromPoints, s0}));
+        sayWhy(fits.back(), names.back());
+    }
+    const std::vector<Compare::Pair> pairs = Compare::AllPairs(fits);
     std::string out;
-    if (json) {
-        out = "{\"N\": " + std::to_string(n);
-        for (const auto& [name, value] : results) out += std::string(", \"") + name + "\": " + jsonNumber(finite(value));
-        for (const auto& [name, value] : figures) out += std::string(", \"") + name + "\": " + jsonNumber(value);
-        out += std::string(", \"fit\": \"") + kind + "\"";
-        if (iterations) out += ", \"iterations\": " + std::to_string(*iterations);
-        if (model != LineFit::Model::line) out += std::string(", \"model\": \"") + FitLaw::Key(model) + "\"";
-        for (const auto& [name, value] : constants) out += std::string(", \"") + name + "\": " + jsonNumber(finite(value));
-        out += "}\n";
+    if (parser.isSet(o.json)) {
+        out = "{\"series\": [";
+        for (std::size_t i = 0; i < fits.size(); ++i) {
+            std::vector<Field> fields = fieldsOf(fits[i], models[i]);
+            fields.insert(fields.begin(), word("name", names[static_cast<qsizetype>(i)].toStdString()));
+            out += (i > 0 ? ", " : "") + jsonObject(fields);
+        }
+        out += "], \"compare\": [";
+        for (std::size_t i = 0; i < pairs.size(); ++i) out += (i > 0 ? ", " : "") + jsonObject(fieldsOf(pairs[i]));
+        out += "]}\n";
     } else {
-        out = "N\t" + std::to_string(n) + "\n";
-        for (const auto& [name, value] : results) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
-        for (const auto& [name, value] : figures)
-            out += std::string(name) + "\t" + (value ? Strings::RealToStringForm(*value, 16, 0, 0, ' ') : std::string()) + "\n";
-        out += std::string("fit\t") + kind + "\n";
-        if (iterations) out += "iterations\t" + std::to_string(*iterations) + "\n";
-        if (model != LineFit::Model::line) out += std::string("model\t") + FitLaw::Key(model) + "\n";
-        for (const auto& [name, value] : constants) out += std::string(name) + "\t" + Strings::RealToStringForm(value, 16, 0, 0, ' ') + "\n";
+        for (std::size_t i = 0; i < fits.size(); ++i)
+            out += (i > 0 ? "\n" : "") + std::string("series\t") + names[static_cast<qsizetype>(i)].toStdString() + "\n" + plainLines(fieldsOf(fits[i], models[i]));
+        for (const Compare::Pair& pair : pairs)
+            out += "\ncompare\t" + names[pair.a].toStdString() + " – " + names[pair.b].toStdString() + "\n" + plainLines(fieldsOf(pair)) + "verdict\t" +
+                   CompareText::Verdict(pair).toStdString() + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return 0;
@@ -439,6 +540,8 @@ int run(const QStringList& arguments) {
         s0 = value;
     }
     if (parser.isSet(o.exportTo)) return writePicture(parser.value(o.exportTo), parser.positionalArguments().front(), parser, o, s0);
+    if (const QStringList columns = parser.value(o.y).split(QLatin1Char(',')); columns.size() > 1)
+        return printSeries(parser.value(o.fit), columns, parser, o, s0);
     return printFit(parser.value(o.fit), parser, o, s0);
 }
 

@@ -31,6 +31,9 @@ struct Sheet : VellData::Columns {
     std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
 };
 
+// A document holds at most this many series of points.
+constexpr std::int32_t kMostSeries = 16;
+
 // Titles longer than this many characters are cut: nobody reads more, and painting them costs.
 constexpr std::size_t kLongestTitle = 1000;
 

@@ -1,0 +1,44 @@
+#include "app/results/CompareText.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace CompareText {
+
+namespace {
+
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Compare)
+};
+
+// z to a tenth of σ, which is all a verdict needs, and p to two digits. Within 2 σ (p above
+// about 0.05) the two are said to agree.
+QString apart(const Compare::Difference& d, const char* agree, const char* differ, const char* exactly) {
+    if (std::isinf(d.z)) return Tr::tr(exactly);
+    const double z = std::fabs(d.z);
+    const QString p = d.p > 0 ? QString::number(d.p, 'g', 2) : QStringLiteral("0");
+    return Tr::tr(z < 2 ? agree : differ).arg(Tr::tr("%1 σ (p = %2)").arg(z, 0, 'f', z < 100 ? 1 : 0).arg(p));
+}
+
+}  // namespace
+
+QString Verdict(const Compare::Pair& pair) {
+    if (!pair.slope.Defined() && !pair.intercept.Defined()) return Tr::tr("nothing to compare");
+    const QString slopes = pair.slope.Defined() ? apart(pair.slope, QT_TRANSLATE_NOOP("Compare", "slopes agree, %1 apart"), QT_TRANSLATE_NOOP("Compare", "slopes differ by %1"),
+                                                        QT_TRANSLATE_NOOP("Compare", "slopes differ, both exact"))
+                                                : Tr::tr("slopes the same, both exact");
+    const QString intercepts = pair.intercept.Defined()
+                                   ? apart(pair.intercept, QT_TRANSLATE_NOOP("Compare", "intercepts agree, %1 apart"), QT_TRANSLATE_NOOP("Compare", "intercepts differ by %1"),
+                                           QT_TRANSLATE_NOOP("Compare", "intercepts differ, both exact"))
+                                   : Tr::tr("intercepts the same, both exact");
+    return slopes + QStringLiteral(", ") + intercepts;
+}
+
+QStringList Lines(const std::vector<LineFit::Result>& fits, const QStringList& names) {
+    QStringList lines;
+    for (const Compare::Pair& pair : Compare::AllPairs(fits))
+        lines << names.value(pair.a) + QStringLiteral(" – ") + names.value(pair.b) + QStringLiteral(": ") + Verdict(pair);
+    return lines;
+}
+
+}  // namespace CompareText

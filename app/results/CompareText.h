@@ -1,0 +1,17 @@
+#pragma once
+// Two series' lines compared, in words, as the series list and Copy Results show them:
+// "slopes differ by 3.1 σ (p = 0.0020), intercepts by 0.2 σ (p = 0.84)".
+
+#include <QString>
+#include <QStringList>
+
+#include "data/fit/Compare.h"
+
+namespace CompareText {
+
+// The verdict on one pair.
+QString Verdict(const Compare::Pair& pair);
+// "U1 – U2: " and the verdict, a line for each pair of the fits, named by `names`.
+QStringList Lines(const std::vector<LineFit::Result>& fits, const QStringList& names);
+
+}  // namespace CompareText
