@@ -374,6 +374,18 @@ private slots:
         QVERIFY2(plain.out.contains(QStringLiteral("\ncompare\tR1 – R3\na\t0\nb\t1\ndA\t")), qPrintable(plain.out));
         QVERIFY2(plain.out.endsWith(QStringLiteral("verdict\tslopes agree, 0.3 σ (p = 0.74) apart, intercepts agree, 0.1 σ (p = 0.92) apart\n")), qPrintable(plain.out));
 
+        // A file of several series prints them all, each with its own S0 and law.
+        const QString book = dir.filePath(QStringLiteral("book.txt"));
+        write(book, "# vell points\n# s0 = 0.2\n# series = cold\nx\ty\n1\t2.1\n2\t3.9\n3\t6.2\n# series = hot\n# s0 = 0.1\n# model = origin\n1\t1.1\n2\t1.9\n3\t3.2\n4\t3.9\n");
+        const QJsonObject both = fitJson({QStringLiteral("--fit"), book});
+        const QJsonArray bookSeries = both[QStringLiteral("series")].toArray();
+        QCOMPARE(bookSeries.size(), 2);
+        QCOMPARE(bookSeries[0].toObject()[QStringLiteral("name")].toString(), QStringLiteral("cold"));
+        QCOMPARE(bookSeries[0].toObject()[QStringLiteral("N")].toInt(), 3);
+        QCOMPARE(bookSeries[1].toObject()[QStringLiteral("N")].toInt(), 4);
+        QCOMPARE(bookSeries[1].toObject()[QStringLiteral("model")].toString(), QStringLiteral("origin"));
+        QCOMPARE(both[QStringLiteral("compare")].toArray().size(), 1);
+
         struct Wrong { const char* y; const char* said; };
         const Wrong wrong[] = {
             {"2,9", "vell: --y 9: the file has 4 columns; give a number from 1 to 4\n"},

@@ -361,3 +361,63 @@ TEST(PointsText, WhatIsFittedReadsBack) {
     EXPECT_EQ(odd.Said(odd.notes[0]), "odd:2: range \"5:1\" is not a range of x such as 1.5:10; left out");
     EXPECT_EQ(Read("# out = 2-\n1\t2\n2\t3\n", "bad").notes.at(0).code, PointsText::Issue::Code::notPositions);
 }
+
+TEST(PointsText, SeveralSeriesReadBack) {
+    // Three series: the first without errors, left out and ranged; the second with σy, through
+    // the origin, hidden; the third a power law with S0 and a point left out.
+    PointsText::Sheet sheet;
+    sheet.x = {1, 2, 3};
+    sheet.y = {2.1, 3.9, 6.2};
+    sheet.s0 = 0.1;
+    sheet.in = {true, false, true};
+    sheet.range = {0.5, 10};
+    sheet.title = "Springs";
+    sheet.name = "R1";
+    PointsText::Sheet second;
+    second.x = {1, 2};
+    second.y = {1.0, 2.5};
+    second.sy = {0.2, VellData::kNoError};
+    second.model = LineFit::Model::origin;
+    second.hidden = true;
+    second.name = "R2 (hot)";
+    PointsText::Sheet third;
+    third.x = {1, 2, 4, 8};
+    third.y = {3, 4.2, 6, 8.5};
+    third.s0 = 0.3;
+    third.in = {true, true, false, true};
+    third.model = LineFit::Model::power;
+    third.name = "R3";
+    sheet.more = {second, third};
+    const std::string text = PointsText::Write(sheet);
+    EXPECT_EQ(text,
+              "# vell points\n# s0 = 0.1\n# title = Springs\n# series = R1\n# out = 2\n# range = 0.5:10\nx\ty\tsy\tsx\n1\t2.1\t\t\n2\t3.9\t\t\n3\t6.2\t\t\n"
+              "# series = R2 (hot)\n# s0 = 0\n# shown = off\n# model = origin\n1\t1\t0.2\t\n2\t2.5\t\t\n"
+              "# series = R3\n# s0 = 0.3\n# out = 3\n# model = power\n1\t3\t\t\n2\t4.2\t\t\n4\t6\t\t\n8\t8.5\t\t\n");
+    const auto r = Read(text, "series");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    const PointsText::Sheet& got = r.sheet;
+    EXPECT_EQ(got.title, "Springs");
+    ASSERT_EQ(got.more.size(), 2u);
+    const PointsText::Sheet* expected[] = {&sheet, &second, &third};
+    const PointsText::Sheet* read[] = {&got, &got.more[0], &got.more[1]};
+    for (int i = 0; i < 3; ++i) {
+        const PointsText::Sheet &e = *expected[i], &g = *read[i];
+        EXPECT_EQ(g.name, e.name) << i;
+        EXPECT_EQ(g.x, e.x) << i;
+        EXPECT_EQ(g.y, e.y) << i;
+        EXPECT_EQ(g.sy.empty(), e.sy.empty()) << i;
+        EXPECT_EQ(g.sx.empty(), true) << i;
+        EXPECT_EQ(g.in.empty() ? std::vector<bool>(g.x.size(), true) : g.in, e.in.empty() ? std::vector<bool>(e.x.size(), true) : e.in) << i;
+        EXPECT_EQ(g.range, e.range) << i;
+        EXPECT_EQ(g.model, e.model) << i;
+        EXPECT_EQ(g.hidden, e.hidden) << i;
+        EXPECT_EQ(g.s0.value_or(0), e.s0.value_or(0)) << i;
+    }
+    EXPECT_EQ(bits(got.more[0].sy[0]), bits(0.2));
+    EXPECT_FALSE(VellData::Given(got.more[0].sy[1]));
+    // Written again, the same text.
+    EXPECT_EQ(PointsText::Write(got), text);
+    // A document of one series says nothing of series.
+    sheet.more.clear();
+    EXPECT_EQ(PointsText::Write(sheet).find("series"), std::string::npos);
+}

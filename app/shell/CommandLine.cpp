@@ -380,10 +380,63 @@ void sayWhy(const LineFit::Result& r, const QString& series = {}) {
     if (r.undefined > 0) std::fprintf(stderr, "vell: %s%s\n", qPrintable(before), qPrintable(ResultText::Undefined(r)));
 }
 
+// Series fitted, each under its name, and every two compared: a block for each series, then a
+// block for each pair.
+struct Fitted {
+    QString name;
+    LineFit::Model model;
+    LineFit::Result fit;
+};
+
+std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
+    std::vector<LineFit::Result> fits;
+    for (const Fitted& s : series) fits.push_back(s.fit);
+    const std::vector<Compare::Pair> pairs = Compare::AllPairs(fits);
+    std::string out;
+    if (json) {
+        out = "{\"series\": [";
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            std::vector<Field> fields = fieldsOf(series[i].fit, series[i].model);
+            fields.insert(fields.begin(), word("name", series[i].name.toStdString()));
+            out += (i > 0 ? ", " : "") + jsonObject(fields);
+        }
+        out += "], \"compare\": [";
+        for (std::size_t i = 0; i < pairs.size(); ++i) out += (i > 0 ? ", " : "") + jsonObject(fieldsOf(pairs[i]));
+        return out + "]}\n";
+    }
+    for (std::size_t i = 0; i < series.size(); ++i)
+        out += (i > 0 ? "\n" : "") + std::string("series\t") + series[i].name.toStdString() + "\n" + plainLines(fieldsOf(series[i].fit, series[i].model));
+    for (const Compare::Pair& pair : pairs)
+        out += "\ncompare\t" + series[static_cast<std::size_t>(pair.a)].name.toStdString() + " – " + series[static_cast<std::size_t>(pair.b)].name.toStdString() + "\n" +
+               plainLines(fieldsOf(pair)) + "verdict\t" + CompareText::Verdict(pair).toStdString() + "\n";
+    return out;
+}
+
+// A series of a sheet fitted as the options and the sheet ask, and what it has to say said.
+Fitted fitted(const QString& name, const PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    Fitted f{name, modelOf(parser, o, sheet.model), {}};
+    f.fit = LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), {f.model, LineFit::Errors::fromPoints, s0Option.value_or(sheet.s0.value_or(0))});
+    sayWhy(f.fit, name);
+    return f;
+}
+
+// The name of a file's series: its own, else its place ("series 2").
+QString seriesName(const PointsText::Sheet& sheet, std::size_t i) {
+    return sheet.name.empty() ? QStringLiteral("series %1").arg(i + 1) : QString::fromStdString(sheet.name);
+}
+
 int printFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
     Summed summed;
     const std::optional<PointsText::Result> read = readPoints(file, parser, o, &summed);
     if (!read) return 1;
+    const bool json = parser.isSet(o.json);
+    // A file of several series prints them all, compared.
+    if (const PointsText::Sheet& sheet = read->sheet; !sheet.more.empty()) {
+        std::vector<Fitted> series{fitted(seriesName(sheet, 0), sheet, parser, o, s0Option)};
+        for (std::size_t i = 0; i < sheet.more.size(); ++i) series.push_back(fitted(seriesName(sheet.more[i], i + 1), sheet.more[i], parser, o, s0Option));
+        std::fputs(seriesOutput(series, json).c_str(), stdout);
+        return 0;
+    }
     const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
     const LineFit::Model model = modelOf(parser, o, read->sheet.model);
     const LineFit::Result r = !summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
@@ -391,52 +444,27 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
                                                                 : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0);
     sayWhy(r);
     const std::vector<Field> fields = fieldsOf(r, model);
-    std::fputs((parser.isSet(o.json) ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
+    std::fputs((json ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
     return 0;
 }
 
-// Each column of y that --y lists, fitted as a series of its own against the same x, and every
-// two series compared: a block for each, under its name, then a block for each pair.
+// Each column of y that --y lists, fitted as a series of its own against the same x, named after
+// its column, and every two series compared.
 int printSeries(const QString& file, const QStringList& columns, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
     if (columns.size() > PointsText::kMostSeries) return fail(QStringLiteral("--y %1: give at most %2 columns").arg(parser.value(o.y)).arg(PointsText::kMostSeries));
     for (const QString& y : columns) {
         bool number = false;
         if (y.toInt(&number), !number) return fail(QStringLiteral("--y \"%1\": give columns from 1, as 2,3,4").arg(parser.value(o.y)));
     }
-    std::vector<LineFit::Result> fits;
-    std::vector<LineFit::Model> models;
-    QStringList names;
+    std::vector<Fitted> series;
     for (const QString& y : columns) {
         const std::optional<PointsText::Result> read = readPoints(file, parser, o, nullptr, y);
         if (!read) return 1;
         const std::size_t c = static_cast<std::size_t>(read->choice.y);
         const std::string& named = c >= 1 && c <= read->format.columns.size() ? read->format.columns[c - 1].name : std::string();
-        names << (named.empty() ? QStringLiteral("column %1").arg(c) : QString::fromStdString(named));
-        models.push_back(modelOf(parser, o, read->sheet.model));
-        const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
-        fits.push_back(LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {models.back(), LineFit::Errors::fromPoints, s0}));
-        sayWhy(fits.back(), names.back());
+        series.push_back(fitted(named.empty() ? QStringLiteral("column %1").arg(c) : QString::fromStdString(named), read->sheet, parser, o, s0Option));
     }
-    const std::vector<Compare::Pair> pairs = Compare::AllPairs(fits);
-    std::string out;
-    if (parser.isSet(o.json)) {
-        out = "{\"series\": [";
-        for (std::size_t i = 0; i < fits.size(); ++i) {
-            std::vector<Field> fields = fieldsOf(fits[i], models[i]);
-            fields.insert(fields.begin(), word("name", names[static_cast<qsizetype>(i)].toStdString()));
-            out += (i > 0 ? ", " : "") + jsonObject(fields);
-        }
-        out += "], \"compare\": [";
-        for (std::size_t i = 0; i < pairs.size(); ++i) out += (i > 0 ? ", " : "") + jsonObject(fieldsOf(pairs[i]));
-        out += "]}\n";
-    } else {
-        for (std::size_t i = 0; i < fits.size(); ++i)
-            out += (i > 0 ? "\n" : "") + std::string("series\t") + names[static_cast<qsizetype>(i)].toStdString() + "\n" + plainLines(fieldsOf(fits[i], models[i]));
-        for (const Compare::Pair& pair : pairs)
-            out += "\ncompare\t" + names[pair.a].toStdString() + " – " + names[pair.b].toStdString() + "\n" + plainLines(fieldsOf(pair)) + "verdict\t" +
-                   CompareText::Verdict(pair).toStdString() + "\n";
-    }
-    std::fputs(out.c_str(), stdout);
+    std::fputs(seriesOutput(series, parser.isSet(o.json)).c_str(), stdout);
     return 0;
 }
 

@@ -28,14 +28,16 @@ void appendNumber(std::string& out, double v) {
 
 bool hasErrors(const Sheet& sheet) { return !sheet.sy.empty() || !sheet.sx.empty(); }
 
+// Whether the rows of the document, every series', have the columns of errors: one table for all.
+bool anyErrors(const Sheet& sheet) { return hasErrors(sheet) || std::any_of(sheet.more.begin(), sheet.more.end(), hasErrors); }
+
 // An error's field: empty when the point has none.
 char* appendError(char* at, const std::vector<double>& errors, std::size_t i) {
     return i < errors.size() && VellData::Given(errors[i]) ? std::to_chars(at, at + 30, errors[i]).ptr : at;
 }
 
 // Rows begin to end - 1, each "x<separator>y\n", or with the errors "x<separator>y<separator>sy<separator>sx\n".
-void appendRows(std::string& out, const Sheet& sheet, std::size_t begin, std::size_t end, char separator) {
-    const bool errors = hasErrors(sheet);
+void appendRows(std::string& out, const Sheet& sheet, std::size_t begin, std::size_t end, char separator, bool errors) {
     out.reserve(out.size() + (end - begin) * (errors ? 48 : 26));
     for (std::size_t i = begin; i < end; ++i) {
         char row[128];
@@ -53,9 +55,9 @@ void appendRows(std::string& out, const Sheet& sheet, std::size_t begin, std::si
     }
 }
 
-std::string header(const Sheet& sheet, char separator) {
+std::string header(bool errors, char separator) {
     const std::string s(1, separator);
-    return hasErrors(sheet) ? "x" + s + "y" + s + "sy" + s + "sx\n" : "x" + s + "y\n";
+    return errors ? "x" + s + "y" + s + "sy" + s + "sx\n" : "x" + s + "y\n";
 }
 
 // A title stays on its comment line.
@@ -82,8 +84,8 @@ void appendLook(std::string& out, const std::optional<Look>& look) {
 // pieces are made ahead of the one the sink has, so memory stays bounded however many rows.
 class PieceMaker {
 public:
-    PieceMaker(const Sheet& sheet, char separator, std::size_t rows, unsigned threads)
-        : sheet_(sheet), separator_(separator), rows_(rows), pieces_((rows + kRowsPerPiece - 1) / kRowsPerPiece),
+    PieceMaker(const Sheet& sheet, char separator, bool errors, std::size_t rows, unsigned threads)
+        : sheet_(sheet), separator_(separator), errors_(errors), rows_(rows), pieces_((rows + kRowsPerPiece - 1) / kRowsPerPiece),
           window_(2 * threads), ring_(window_), ready_(window_, false) {
         for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
     }
@@ -124,7 +126,7 @@ private:
                 k = next_++;
             }
             std::string piece;
-            appendRows(piece, sheet_, k * kRowsPerPiece, std::min(rows_, (k + 1) * kRowsPerPiece), separator_);
+            appendRows(piece, sheet_, k * kRowsPerPiece, std::min(rows_, (k + 1) * kRowsPerPiece), separator_, errors_);
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
                 ring_[k % window_] = std::move(piece);
@@ -136,6 +138,7 @@ private:
 
     const Sheet& sheet_;
     char separator_;
+    bool errors_;
     std::size_t rows_, pieces_, window_;
     std::vector<std::string> ring_;
     std::vector<bool> ready_;
@@ -146,9 +149,34 @@ private:
     std::vector<std::thread> workers_;
 };
 
+// A series' name, where the document has several: "-" for none, which reads back as a name.
+void appendName(std::string& out, const Sheet& series) { appendComment(out, "series", series.name.empty() ? std::string_view("-") : std::string_view(series.name)); }
+
+// What a series says of itself: its switch where the document has several series, the points it
+// leaves out, its range and its law.
+void appendSeries(std::string& out, const Sheet& series, bool several) {
+    if (several && series.hidden) out += "# shown = off\n";
+    appendComment(out, "out", FitChoiceText::WritePositions(series.in));
+    appendComment(out, "range", FitChoiceText::WriteRange(series.range));
+    if (series.model != LineFit::Model::line) appendComment(out, "model", FitLaw::Key(series.model));
+}
+
+// One series' rows, a piece at a time.
+bool writeRows(const Sheet& sheet, char separator, bool errors, const Sink& sink, unsigned threads) {
+    const std::size_t rows = std::min(sheet.x.size(), sheet.y.size());
+    if (threads > 1 && rows > kRowsPerPiece) return PieceMaker(sheet, separator, errors, rows, threads).HandTo(sink);
+    for (std::size_t begin = 0; begin < rows; begin += kRowsPerPiece) {
+        std::string piece;
+        appendRows(piece, sheet, begin, std::min(rows, begin + kRowsPerPiece), separator, errors);
+        if (!sink(piece)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads) {
+    const bool errors = anyErrors(sheet), several = !sheet.more.empty();
     std::string head = "# vell points\n# s0 = ";
     appendNumber(head, sheet.s0.value_or(0));
     head += '\n';
@@ -156,17 +184,19 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
     appendComment(head, "x", sheet.xTitle);
     appendComment(head, "y", sheet.yTitle);
     appendLook(head, sheet.look);
-    appendComment(head, "out", FitChoiceText::WritePositions(sheet.in));
-    appendComment(head, "range", FitChoiceText::WriteRange(sheet.range));
-    if (sheet.model != LineFit::Model::line) appendComment(head, "model", FitLaw::Key(sheet.model));
-    head += header(sheet, separator);
-    if (!sink(head)) return false;
-    const std::size_t rows = std::min(sheet.x.size(), sheet.y.size());
-    if (threads > 1 && rows > kRowsPerPiece) return PieceMaker(sheet, separator, rows, threads).HandTo(sink);
-    for (std::size_t begin = 0; begin < rows; begin += kRowsPerPiece) {
-        std::string piece;
-        appendRows(piece, sheet, begin, std::min(rows, begin + kRowsPerPiece), separator);
-        if (!sink(piece)) return false;
+    if (several) appendName(head, sheet);
+    appendSeries(head, sheet, several);
+    head += header(errors, separator);
+    if (!sink(head) || !writeRows(sheet, separator, errors, sink, threads)) return false;
+    for (const Sheet& series : sheet.more) {
+        // A series' S0 comes after its name, where it is its own.
+        std::string start;
+        appendName(start, series);
+        start += "# s0 = ";
+        appendNumber(start, series.s0.value_or(0));
+        start += '\n';
+        appendSeries(start, series, true);
+        if (!sink(start) || !writeRows(series, separator, errors, sink, threads)) return false;
     }
     return true;
 }
@@ -184,9 +214,39 @@ std::string Write(const Sheet& sheet, char separator) {
 std::string WriteRows(const Sheet& rows) {
     std::string out;
     appendComment(out, "out", FitChoiceText::WritePositions(rows.in));
-    out += header(rows, '\t');
-    appendRows(out, rows, 0, std::min(rows.x.size(), rows.y.size()), '\t');
+    out += header(hasErrors(rows), '\t');
+    appendRows(out, rows, 0, std::min(rows.x.size(), rows.y.size()), '\t', hasErrors(rows));
     return out;
+}
+
+void Result::PartSeries() {
+    if (seriesStarts.empty()) return;
+    Sheet& first = sheet;
+    const std::size_t total = first.Size();
+    auto slice = [](const std::vector<double>& column, std::size_t from, std::size_t to) {
+        return column.empty() ? std::vector<double>() : std::vector<double>(column.begin() + static_cast<std::ptrdiff_t>(from), column.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    for (std::size_t k = 0; k < seriesStarts.size(); ++k) {
+        const std::size_t from = std::min(seriesStarts[k].from, total);
+        const std::size_t to = k + 1 < seriesStarts.size() ? std::min(seriesStarts[k + 1].from, total) : total;
+        Sheet series = std::move(seriesStarts[k].series);
+        series.x = slice(first.x, from, to);
+        series.y = slice(first.y, from, to);
+        series.sy = slice(first.sy, from, to);
+        series.sx = slice(first.sx, from, to);
+        series.in = FitChoiceText::Flags(seriesStarts[k].out, 0, to - from);
+        // A column of errors that gives none in this series is none of its own.
+        for (std::vector<double>* errors : {&series.sy, &series.sx})
+            if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();
+        first.more.push_back(std::move(series));
+    }
+    const std::size_t end = std::min(seriesStarts.front().from, total);
+    for (std::vector<double>* column : {&first.x, &first.y, &first.sy, &first.sx})
+        if (!column->empty()) column->resize(end);
+    if (!first.in.empty()) first.in.resize(end);
+    for (std::vector<double>* errors : {&first.sy, &first.sx})
+        if (std::none_of(errors->begin(), errors->end(), VellData::Given)) errors->clear();
+    seriesStarts.clear();
 }
 
 bool Result::Cut() const {

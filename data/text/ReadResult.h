@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/text/FitChoiceText.h"
 #include "data/text/ReadIssue.h"
 #include "data/text/Sheet.h"
 #include "data/text/TextTable.h"
@@ -49,6 +50,19 @@ struct Result {
     std::size_t table = 1;  // the one taken, from 1; 0 for all of them
     // Whether some table is a run cut in two by a line of text.
     bool Cut() const;
+
+    // Where each series after the first begins ("# series = R2"): after this many points of the
+    // text, with what the lines after it say of it (its name, S0, range, law, whether shown, and
+    // the positions in it left out). The reader parts the points by them at the end.
+    struct SeriesStart {
+        std::size_t from = 0;
+        Sheet series;
+        std::vector<FitChoiceText::Run> out;
+    };
+    std::vector<SeriesStart> seriesStarts;
+    // The points parted into the series the starts say: the first stays in the sheet, the
+    // others go to its `more`.
+    void PartSeries();
 
     bool ok() const { return errorCount == 0 && !cancelled; }
     // Whether line `line` is a row of a table taken.

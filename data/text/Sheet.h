@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/fit/LineFit.h"
 #include "data/points/Columns.h"
@@ -29,6 +30,12 @@ struct Sheet : VellData::Columns {
     LineFit::Model model = LineFit::Model::line;  // "# model = exp"
     std::string title, xTitle, yTitle;  // empty when not given
     std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
+    // A document of several series: these points are the first, and the others follow, each
+    // with its points, S0, range, law, name and whether it is shown; their titles and look are
+    // the first's. "# series = R2" begins one, "# shown = off" hides it.
+    std::string name;
+    bool hidden = false;
+    std::vector<Sheet> more;
 };
 
 // A document holds at most this many series of points.

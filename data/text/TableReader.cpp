@@ -83,6 +83,7 @@ public:
             options_.scan->nulBytes = nulBytes_;
         }
         built_.Finish(contentLines_, lastContent_, nulBytes_);
+        if (result_.ok()) result_.PartSeries();
         return std::move(result_);
     }
 
@@ -297,7 +298,9 @@ private:
         const std::size_t equals = body.find('=');
         const std::string_view key = TextTable::Trim(body.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : TextTable::Trim(body.substr(equals + 1));
-        PointsText::Sheet& sheet = result_.sheet;
+        // S0, the range, the law and the switch of a series after the first are its own; the
+        // titles and the look are the document's.
+        PointsText::Sheet& sheet = result_.seriesStarts.empty() ? result_.sheet : result_.seriesStarts.back().series;
         if (equals != std::string_view::npos && EqualsIgnoringCase(key, "s0")) {
             double s0 = 0;
             PointsText::Issue issue;
@@ -312,11 +315,16 @@ private:
                 sheet.s0 = s0;
             }
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "title")) {
-            sheet.title = Title(value, line);
+            result_.sheet.title = Title(value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "x")) {
-            sheet.xTitle = Title(value, line);
+            result_.sheet.xTitle = Title(value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "y")) {
-            sheet.yTitle = Title(value, line);
+            result_.sheet.yTitle = Title(value, line);
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "series")) {
+            StartSeries(Title(value, line));
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "shown")) {
+            if (EqualsIgnoringCase(value, "on") || EqualsIgnoringCase(value, "off")) sheet.hidden = EqualsIgnoringCase(value, "off");
+            else Ignored(Code::notASwitch, key, value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "model")) {
             std::string lower(value);
             std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
@@ -331,16 +339,37 @@ private:
         }
     }
 
-    // "# out = 3,7-9" and "# range = 1.5:10"; a malformed value is left out with a note.
+    // "# series = name": the points from here on are a series of that name, up to the next such
+    // line. Before any point it names the first series. Points summed as they were read are of
+    // every series at once: they must be read again.
+    void StartSeries(std::string name) {
+        if (built_.Points() == 0 && result_.seriesStarts.empty()) {
+            result_.sheet.name = std::move(name);
+            return;
+        }
+        if (built_.Passed() > 0 || options_.take) result_.choiceAfterTaken = true;
+        PointsText::Result::SeriesStart start;
+        start.from = built_.Points();
+        start.series.name = std::move(name);
+        result_.seriesStarts.push_back(std::move(start));
+    }
+
+    // "# out = 3,7-9" and "# range = 1.5:10", of the series they follow; a malformed value is
+    // left out with a note.
     bool FitChoice(std::string_view key, std::string_view value, std::size_t line) {
         const bool out = EqualsIgnoringCase(key, "out");
         if (!out && !EqualsIgnoringCase(key, "range")) return false;
         if (built_.Passed() > 0) result_.choiceAfterTaken = true;
+        PointsText::Result::SeriesStart* series = result_.seriesStarts.empty() ? nullptr : &result_.seriesStarts.back();
         if (out) {
-            if (auto runs = FitChoiceText::ReadPositions(value)) built_.LeaveOut(std::move(*runs));
-            else Ignored(Code::notPositions, key, value, line);
+            if (auto runs = FitChoiceText::ReadPositions(value)) {
+                if (series != nullptr) series->out = std::move(*runs);
+                else built_.LeaveOut(std::move(*runs));
+            } else {
+                Ignored(Code::notPositions, key, value, line);
+            }
         } else if (auto range = FitChoiceText::ReadRange(value)) {
-            result_.sheet.range = *range;
+            (series != nullptr ? series->series : result_.sheet).range = *range;
         } else {
             Ignored(Code::notARange, key, value, line);
         }
