@@ -53,9 +53,17 @@ void View::CopyFromSimpleView(const Views::View& source) {
     title = src->title;
     xTitle = src->xTitle;
     yTitle = src->yTitle;
-    // A snapshot: the copy owns a list of its own.
+    style = src->style;
+    name = src->name;
+    // A snapshot: the copy owns lists of its own.
     data = VellData::NewData();
     if (src->data) data->Copy(*src->data);
+    others = src->others;
+    for (Series& other : others) {
+        auto own = VellData::NewData();
+        own->Copy(*other.data);
+        other.data = std::move(own);
+    }
 }
 
 void View::ShowFit(const LineFit::Result& r, double s0Shown) {

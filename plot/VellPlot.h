@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/fit/FitLaw.h"
@@ -94,6 +95,26 @@ public:
     // Shows the fit r of points whose y error is s0: its results go into a, b, sa, sb and k.
     void ShowFit(const LineFit::Result& r, double s0);
 
+    // The document's other series shown with this one, drawn under it, each in its own colour
+    // and marker (SeriesStyle.h) with its own line; the report's legend names them all, this
+    // one first. The residuals' strip shows this one.
+    struct Series {
+        std::shared_ptr<VellData::Data> data;
+        VellData::FitRange fitRange;
+        LineFit::Result fit;
+        double s0 = 0;
+        std::int32_t style = 0;
+        std::string name;
+    };
+    std::vector<Series> others;
+    std::int32_t style = 0;  // this series' colour and marker
+    std::string name;        // this series', for a legend of several
+    // The view of another series: this one's look and ranges with the series' points and fit,
+    // and no current point of its own.
+    View Showing(const Series& other) const;
+    // The colour of this series' points and line.
+    Ports::Color Ink() const;
+
     void CopyFromSimpleView(const Views::View& source) override;
     void HandlePropMsg(Properties::Message& msg) override;
     void Restore(Views::Frame& f, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
@@ -109,8 +130,15 @@ public:
     void CalculateView() { CalculateView(LayOut()); }
     // Called after every paint with the layout it used; a copy of the view has none.
     std::function<void(const Layout&)> afterPaint;
-    // The points, the fitted line and, on the screen, the current point.
+    // The points, the fitted line and, on the screen, the current point; the other series first.
     void DrawData(Views::Frame& f, const Layout& lay) const;
+    // The points under m: one by one when few, else as the pixels they cover.
+    void DrawPoints(Views::Frame& f, const Mapping& m) const;
+    // The other series' points and lines, the lines `thickness` thick and cut to the plot area,
+    // unless the caller has `clipped` the frame to it.
+    void DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped) const;
+    // This series' fitted line or curve, cut to the plot area.
+    void DrawFittedIn(Views::Frame& f, const Layout& lay, std::int32_t thickness) const;
     // Which points a pass over many of them paints: every one, those in the fit, those out of it.
     enum class Which { all, fitted, out };
     bool Takes(Which which, const VellData::Point& q) const { return which == Which::all || Fitted(q) == (which == Which::fitted); }
@@ -139,7 +167,8 @@ public:
     void DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const;
     // The white bands, outlines, axis numbers, titles and the results legend.
     void DrawNums(Views::Frame& f, const Layout& lay) const;
-    // A point's marker, its y bar (its own σy, else S0) and its x bar where it has a σx.
+    // A point's marker (the series' own: filled in the fit, else hollow), its y bar (its own σy,
+    // else S0) and its x bar where it has a σx.
     void DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q, Ports::Color col) const;
     void Print();
     // The ranges of the points, each widened by a tenth of itself at each end, with the grid
@@ -171,6 +200,8 @@ public:
     std::shared_ptr<const Fonts::Font> ReportFont() const;
     // The report's legend, a line each: the equation, A and B rounded to their errors, χ²/ν, N.
     std::vector<std::string> LegendLines() const;
+    // With other series: each series' name and its A and B rounded, two lines each, in its colour.
+    std::vector<std::pair<std::string, Ports::Color>> SeriesLegendLines() const;
     // The fit's kind in the language the windows speak, empty for the common fit.
     std::string FitName() const;
     // Whether each axis is logarithmic: the switch is on and the law fitted takes the logarithm
@@ -206,12 +237,15 @@ private:
     // The legend's lines fitted to the plot area, its size and the places it may take.
     struct LegendPlan {
         std::vector<std::string> lines;
+        std::vector<Ports::Color> colours;  // of each line
         std::array<Area, 4> places;  // top left, top right, bottom right, bottom left
         CornerCount under;
     };
     LegendPlan PlanLegend(const Fonts::Font& in, const Area& area) const;
     void DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& lay) const;
     std::string Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const;
+    // "A = (1.986 ± 0.019) mA/V" rounded to its error, marked when the error is the scatter's.
+    std::string RoundedLine(const char* name, double value, double error, const std::string& unit) const;
 };
 
 // A new view on d, sharing it, with automatic scaling and the fitted line on, opened at once

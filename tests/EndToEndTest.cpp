@@ -48,7 +48,7 @@ private slots:
         QVERIFY(points && Host::FindWindow(QStringLiteral("Plot Options")) && Host::FindWindow(QStringLiteral("Untitled 1")));
         QStringList menus;
         for (QAction* m : main->menuBar()->actions()) menus << shown(m);
-        QCOMPARE(menus, (QStringList{"File", "Edit", "Fit", "Windows", "Help"}));
+        QCOMPARE(menus, (QStringList{"File", "Edit", "Fit", "Points", "Windows", "Help"}));
 
         // Ten points near y = 0.5 x + 2, typed as a user types them: X, Tab, Y, Enter.
         const double ys[] = {2.1, 2.4, 3.1, 3.4, 4.1, 4.4, 5.0, 5.6, 5.9, 6.6};

@@ -253,7 +253,7 @@ private slots:
             items.removeDuplicates();
             QCOMPARE(items.size(), menu->menu()->actions().size());
         }
-        QCOMPARE(letters, (QStringList{"f", "e", "i", "w", "h"}));
+        QCOMPARE(letters, (QStringList{"f", "e", "i", "p", "w", "h"}));
     }
 
     // Every File and Edit command the menu document gives a key has one, on any platform: the

@@ -16,7 +16,7 @@ TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
     for (const char* name : {"Files.New", "Files.Open", "Files.Import", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
                              "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults",
-                             "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange"})
+                             "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange", "Points.NewSeries", "Points.RemoveSeries", "Points.SeriesList"})
         HostMenus::AddCommand(name, [] {});
     const char* const laws[] = {"Line", "Origin", "Exp", "Power", "Log", "Inverse"};
     for (const char* law : laws) {
@@ -28,12 +28,15 @@ TEST(Menus, TheProgramsMenuDocument) {
     const QByteArray text = file.readAll();
     const auto doc = HostMenus::Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     EXPECT_TRUE(doc.problems.empty()) << doc.problems.front().line << ": " << doc.problems.front().why;
-    ASSERT_EQ(doc.menus.size(), 5u);
+    ASSERT_EQ(doc.menus.size(), 6u);
     EXPECT_EQ(doc.menus[0].title, "&File");
     EXPECT_EQ(doc.menus[1].title, "&Edit");
     EXPECT_EQ(doc.menus[2].title, "F&it");
-    EXPECT_EQ(doc.menus[3].title, "&Windows");
-    EXPECT_EQ(doc.menus[4].title, "&Help");
+    EXPECT_EQ(doc.menus[3].title, "&Points");
+    EXPECT_EQ(doc.menus[4].title, "&Windows");
+    EXPECT_EQ(doc.menus[5].title, "&Help");
+    ASSERT_EQ(doc.menus[3].items.size(), 3u);
+    EXPECT_EQ(doc.menus[3].items[0].program, "Points.NewSeries");
     // One item per law, each ticked by its own check.
     ASSERT_EQ(doc.menus[2].items.size(), std::size(laws));
     for (std::size_t i = 0; i < std::size(laws); ++i) {
@@ -60,7 +63,7 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(doc.menus[0].items[6].label, "E&xit");
     EXPECT_EQ(doc.menus[0].items[6].shortcut, "Quit");
     EXPECT_EQ(doc.menus[0].items[6].command, Command::Exit);
-    const auto& windows = doc.menus[3].items;
+    const auto& windows = doc.menus[4].items;
     ASSERT_EQ(windows.size(), 4u);
     EXPECT_EQ(windows[0].label, "P&lot");
     EXPECT_EQ(windows[0].program, "Windows.Plot");
@@ -70,10 +73,10 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(windows[2].arguments, (std::vector<std::string>{"vell/Rsrc/plot.odc", "Plot Options"}));
     EXPECT_EQ(windows[3].label, "Point &Table");
     EXPECT_EQ(windows[3].program, "PointTable.Open");
-    ASSERT_EQ(doc.menus[4].items.size(), 1u);
-    EXPECT_EQ(doc.menus[4].items[0].label, "&About...");
-    EXPECT_EQ(doc.menus[4].items[0].command, Command::OpenDoc);
-    EXPECT_EQ(doc.menus[4].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
+    ASSERT_EQ(doc.menus[5].items.size(), 1u);
+    EXPECT_EQ(doc.menus[5].items[0].label, "&About...");
+    EXPECT_EQ(doc.menus[5].items[0].command, Command::OpenDoc);
+    EXPECT_EQ(doc.menus[5].items[0].arguments, (std::vector<std::string>{"vell/Rsrc/About.odc"}));
 }
 
 TEST(Menus, BrokenDocumentsAreReportedByLine) {

@@ -35,21 +35,12 @@
 #include "framework/Host.h"
 #include "framework/Strings.h"
 #include "tests/Answer.h"
+#include "tests/Driving.h"
 #include "tests/Lists.h"
 
 namespace {
 
 using Points = std::vector<std::pair<double, double>>;
-
-QLineEdit* field(const char* link) {
-    return Host::FindWindow(QStringLiteral("Points"))->findChild<QLineEdit*>(QLatin1String(link));
-}
-
-void type(QLineEdit* f, const QString& text) {
-    f->setFocus();
-    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f, text);
-}
 
 Points points() {
     VellData::Columns points;
@@ -97,14 +88,6 @@ void keys(QWidget* w, const QKeySequence& sequence) {
 }
 
 // Chooses a menu item of the main window by its label, as the menu shows it.
-void choose(const char* label) {
-    const QString shown = QCoreApplication::translate("Menus", label);
-    for (QAction* menu : Host::MainWindow()->menuBar()->actions())
-        for (QAction* item : menu->menu()->actions())
-            if (item->text() == shown) return item->trigger();
-    QFAIL(label);
-}
-
 // Each point's flag in the document, by position.
 std::vector<bool> flags() { return flagsOf(Document::The().Points()); }
 

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Compare</name>
+    <message>
+        <source>%1 σ (p = %2)</source>
+        <translation>%1 σ (p = %2)</translation>
+    </message>
+    <message>
+        <source>nothing to compare</source>
+        <translation>nothing to compare</translation>
+    </message>
+    <message>
+        <source>slopes agree, %1 apart</source>
+        <translation>slopes agree, %1 apart</translation>
+    </message>
+    <message>
+        <source>slopes differ by %1</source>
+        <translation>slopes differ by %1</translation>
+    </message>
+    <message>
+        <source>slopes differ, both exact</source>
+        <translation>slopes differ, both exact</translation>
+    </message>
+    <message>
+        <source>slopes the same, both exact</source>
+        <translation>slopes the same, both exact</translation>
+    </message>
+    <message>
+        <source>intercepts agree, %1 apart</source>
+        <translation>intercepts agree, %1 apart</translation>
+    </message>
+    <message>
+        <source>intercepts differ by %1</source>
+        <translation>intercepts differ by %1</translation>
+    </message>
+    <message>
+        <source>intercepts differ, both exact</source>
+        <translation>intercepts differ, both exact</translation>
+    </message>
+    <message>
+        <source>intercepts the same, both exact</source>
+        <translation>intercepts the same, both exact</translation>
+    </message>
+</context>
+<context>
     <name>CopyResults</name>
     <message>
         <source>Copied the results</source>
@@ -795,6 +838,22 @@ No table of numbers was found.</translation>
         <source>&amp;Inverse  y = A/x + B</source>
         <translation>&amp;Inverse  y = A/x + B</translation>
     </message>
+    <message>
+        <source>&amp;Points</source>
+        <translation>&amp;Points</translation>
+    </message>
+    <message>
+        <source>&amp;New Series</source>
+        <translation>&amp;New Series</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Series</source>
+        <translation>&amp;Remove Series</translation>
+    </message>
+    <message>
+        <source>&amp;Series...</source>
+        <translation>&amp;Series...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -848,6 +907,10 @@ No table of numbers was found.</translation>
     <message>
         <source> ERROR : a logarithmic axis needs a range above 0 </source>
         <translation> ERROR : a logarithmic axis needs a range above 0 </translation>
+    </message>
+    <message>
+        <source>no fit</source>
+        <translation>no fit</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1310,33 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>Series</name>
+    <message>
+        <source>Series %1</source>
+        <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>Shown on the plot</source>
+        <translation>Shown on the plot</translation>
+    </message>
+    <message>
+        <source>Add a series to compare its line with this one.</source>
+        <translation>Add a series to compare its line with this one.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;New Series</source>
+        <translation>&amp;New Series</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Series</source>
+        <translation>&amp;Remove Series</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Type x and y, Enter adds the next point; File › Open brings a file</source>
@@ -1385,6 +1475,10 @@ No table of numbers was found.</translation>
         <source> (outside the fit&apos;s range)</source>
         <translation> (outside the fit&apos;s range)</translation>
     </message>
+    <message>
+        <source>Series %1</source>
+        <translation>Series %1</translation>
+    </message>
 </context>
 <context>
     <name>Undo</name>
@@ -1448,6 +1542,26 @@ No table of numbers was found.</translation>
         <source>Fit %1</source>
         <translation>Fit %1</translation>
     </message>
+    <message>
+        <source>Add Series %1</source>
+        <translation>Add Series %1</translation>
+    </message>
+    <message>
+        <source>Remove Series %1</source>
+        <translation>Remove Series %1</translation>
+    </message>
+    <message>
+        <source>Rename Series</source>
+        <translation>Rename Series</translation>
+    </message>
+    <message>
+        <source>Show Series</source>
+        <translation>Show Series</translation>
+    </message>
+    <message>
+        <source>Hide Series</source>
+        <translation>Hide Series</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -1470,6 +1584,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Untitled %1</source>
         <translation>Untitled %1</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
     </message>
 </context>
 </TS>

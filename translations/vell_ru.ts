@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Compare</name>
+    <message>
+        <source>%1 σ (p = %2)</source>
+        <translation>%1 σ (p = %2)</translation>
+    </message>
+    <message>
+        <source>nothing to compare</source>
+        <translation>сравнивать нечего</translation>
+    </message>
+    <message>
+        <source>slopes agree, %1 apart</source>
+        <translation>наклоны согласуются, различие %1</translation>
+    </message>
+    <message>
+        <source>slopes differ by %1</source>
+        <translation>наклоны различаются на %1</translation>
+    </message>
+    <message>
+        <source>slopes differ, both exact</source>
+        <translation>наклоны различаются, оба точны</translation>
+    </message>
+    <message>
+        <source>slopes the same, both exact</source>
+        <translation>наклоны совпадают, оба точны</translation>
+    </message>
+    <message>
+        <source>intercepts agree, %1 apart</source>
+        <translation>сдвиги согласуются, различие %1</translation>
+    </message>
+    <message>
+        <source>intercepts differ by %1</source>
+        <translation>сдвиги различаются на %1</translation>
+    </message>
+    <message>
+        <source>intercepts differ, both exact</source>
+        <translation>сдвиги различаются, оба точны</translation>
+    </message>
+    <message>
+        <source>intercepts the same, both exact</source>
+        <translation>сдвиги совпадают, оба точны</translation>
+    </message>
+</context>
+<context>
     <name>CopyResults</name>
     <message>
         <source>Copied the results</source>
@@ -795,6 +838,22 @@ No table of numbers was found.</source>
         <source>&amp;Inverse  y = A/x + B</source>
         <translation>&amp;Обратная пропорциональность  y = A/x + B</translation>
     </message>
+    <message>
+        <source>&amp;Points</source>
+        <translation>&amp;Точки</translation>
+    </message>
+    <message>
+        <source>&amp;New Series</source>
+        <translation>&amp;Новая серия</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Series</source>
+        <translation>&amp;Удалить серию</translation>
+    </message>
+    <message>
+        <source>&amp;Series...</source>
+        <translation>&amp;Серии...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -848,6 +907,10 @@ No table of numbers was found.</source>
     <message>
         <source> ERROR : a logarithmic axis needs a range above 0 </source>
         <translation> ОШИБКА : логарифмической шкале нужен диапазон выше 0 </translation>
+    </message>
+    <message>
+        <source>no fit</source>
+        <translation>нет прямой</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1310,33 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>Series</name>
+    <message>
+        <source>Series %1</source>
+        <translation>Серия %1</translation>
+    </message>
+    <message>
+        <source>Shown on the plot</source>
+        <translation>Показана на графике</translation>
+    </message>
+    <message>
+        <source>Add a series to compare its line with this one.</source>
+        <translation>Добавьте серию, чтобы сравнить её прямую с этой.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>&amp;New Series</source>
+        <translation>&amp;Новая серия</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Series</source>
+        <translation>&amp;Удалить серию</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Type x and y, Enter adds the next point; File › Open brings a file</source>
@@ -1385,6 +1475,10 @@ No table of numbers was found.</source>
         <source> (outside the fit&apos;s range)</source>
         <translation> (вне диапазона подгонки)</translation>
     </message>
+    <message>
+        <source>Series %1</source>
+        <translation>Серия %1</translation>
+    </message>
 </context>
 <context>
     <name>Undo</name>
@@ -1448,6 +1542,26 @@ No table of numbers was found.</source>
         <source>Fit %1</source>
         <translation>Подгонка %1</translation>
     </message>
+    <message>
+        <source>Add Series %1</source>
+        <translation>Добавление серии %1</translation>
+    </message>
+    <message>
+        <source>Remove Series %1</source>
+        <translation>Удаление серии %1</translation>
+    </message>
+    <message>
+        <source>Rename Series</source>
+        <translation>Переименование серии</translation>
+    </message>
+    <message>
+        <source>Show Series</source>
+        <translation>Показ серии</translation>
+    </message>
+    <message>
+        <source>Hide Series</source>
+        <translation>Скрытие серии</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -1470,6 +1584,10 @@ No table of numbers was found.</source>
     <message>
         <source>Untitled %1</source>
         <translation>Без имени %1</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Серии</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "app/document/Document.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "data/fit/ListPoints.h"
@@ -28,12 +30,19 @@ void Document::Refitted(std::size_t s, unsigned changes) {
     Changed(changes | kPoints);
 }
 
+void Document::CopySeries(const Series& series, PointsText::Sheet& into) const {
+    series.points->Values(into);
+    into.s0 = series.request.s0;
+    into.range = series.range;
+    into.model = series.request.model;
+    into.name = series.name;
+    into.hidden = !series.shown;
+}
+
 void Document::CopySheet(PointsText::Sheet& into) const {
-    const Series& s = Current();
-    s.points->Values(into);
-    into.s0 = s.request.s0;
-    into.range = s.range;
-    into.model = s.request.model;
+    CopySeries(series_[0], into);
+    into.more.resize(series_.size() - 1);
+    for (std::size_t s = 1; s < series_.size(); ++s) CopySeries(series_[s], into.more[s - 1]);
     into.title = titles_.title;
     into.xTitle = titles_.x;
     into.yTitle = titles_.y;
@@ -44,6 +53,66 @@ PointsText::Sheet Document::Sheet() const {
     PointsText::Sheet sheet;
     CopySheet(sheet);
     return sheet;
+}
+
+PointsText::Sheet Document::SeriesSheet(std::size_t s) const {
+    PointsText::Sheet sheet;
+    CopySeries(series_[s], sheet);
+    return sheet;
+}
+
+QString Document::SeriesName(std::size_t s) const {
+    const std::string& name = series_[s].name;
+    return name.empty() ? QCoreApplication::translate("Series", "Series %1").arg(s + 1) : QString::fromStdString(name);
+}
+
+std::int32_t Document::FreeStyle() const {
+    for (std::int32_t style = 0;; ++style)
+        if (std::none_of(series_.begin(), series_.end(), [style](const Series& s) { return s.style == style; })) return style;
+}
+
+void Document::SetUp(Series& series, const PointsText::Sheet& sheet) {
+    series.points->Replace(sheet);
+    series.request.s0 = sheet.s0.value_or(0);
+    series.range = sheet.range;
+    series.request.model = sheet.model;
+    series.name = sheet.name;
+    series.shown = !sheet.hidden;
+}
+
+void Document::SetCurrent(std::size_t s) {
+    if (s >= series_.size() || s == current_) return;
+    current_ = s;
+    Changed(kSeries | kCursor);
+}
+
+void Document::InsertSeries(std::size_t at, const PointsText::Sheet& sheet) {
+    Series series;
+    SetUp(series, sheet);
+    series.style = FreeStyle();
+    series.Refit();
+    ++fits_;
+    series_.insert(series_.begin() + static_cast<std::ptrdiff_t>(std::min(at, series_.size())), std::move(series));
+    current_ = std::min(at, series_.size() - 1);
+    Changed(kSeries | kPoints);
+}
+
+void Document::RemoveSeries(std::size_t s) {
+    if (series_.size() <= 1 || s >= series_.size()) return;
+    series_.erase(series_.begin() + static_cast<std::ptrdiff_t>(s));
+    if (current_ > s || current_ >= series_.size()) current_ = current_ > 0 ? current_ - 1 : 0;
+    ++fits_;
+    Changed(kSeries | kPoints);
+}
+
+void Document::SetName(std::size_t s, const std::string& name) {
+    At(s).name = name;
+    Changed(kSeries);
+}
+
+void Document::SetShown(std::size_t s, bool shown) {
+    At(s).shown = shown;
+    Changed(kSeries);
 }
 
 void Document::PointsAt(std::size_t s, const std::vector<std::int32_t>& positions, VellData::Columns& rows) const {
@@ -135,24 +204,38 @@ void Document::SetLook(const PointsText::Look& look) {
 }
 
 void Document::Loaded(const PointsText::Sheet& sheet) {
-    if (sheet.s0) series_[current_].request.s0 = *sheet.s0;
-    series_[current_].range = sheet.range;
-    series_[current_].request.model = sheet.model;
+    // The first series keeps its list, which the windows hold; the others are made anew.
+    series_.resize(1);
+    current_ = 0;
+    Series& first = series_[0];
+    if (sheet.s0) first.request.s0 = *sheet.s0;
+    first.range = sheet.range;
+    first.request.model = sheet.model;
+    first.name = sheet.name;
+    first.shown = !sheet.hidden;
+    first.style = 0;
+    for (const PointsText::Sheet& more : sheet.more) {
+        Series series;
+        SetUp(series, more);
+        series.style = FreeStyle();
+        series.Refit();
+        series_.push_back(std::move(series));
+    }
     titles_ = {sheet.title, sheet.xTitle, sheet.yTitle};
     if (sheet.look) look_ = *sheet.look;
 }
 
 void Document::Replace(const PointsText::Sheet& sheet) {
-    Points().Replace(sheet);
+    series_[0].points->Replace(sheet);
     Loaded(sheet);
-    Refitted(current_, kTitles | kLook | kReplaced);
+    Refitted(0, kTitles | kLook | kReplaced | kSeries);
 }
 
 void Document::Take(PointsText::Sheet&& sheet) {
-    Points().Replace(sheet);
+    series_[0].points->Replace(sheet);
     static_cast<VellData::Columns&>(sheet) = {};
     Loaded(sheet);
-    Refitted(current_, kTitles | kLook | kReplaced);
+    Refitted(0, kTitles | kLook | kReplaced | kSeries);
 }
 
 void Document::Load(const VellData::Columns& points, std::optional<double> s0) {

@@ -1,8 +1,8 @@
 #pragma once
 // The document the program works on: its series of points, each with the fit asked of it and
 // that fit's result; the titles of the plot and its axes; how the plot looks; and the file it
-// came from. One series for now, the current one, which the Points dialog, the table and the
-// plot show; nothing here assumes there is only one.
+// came from. Up to PointsText::kMostSeries series, one of them current: the one the Points
+// dialog and the table show and edit, and the plot shows over the others.
 //
 // Every change goes through the document: a change of a series' points or S0 refits that series,
 // a change of the titles or the look refits nothing. Each change tells the listeners what it
@@ -38,6 +38,8 @@ public:
         VellData::FitRange range;
         LineFit::Result result;    // of the points as they are
         std::string name;
+        bool shown = true;         // on the plot
+        std::int32_t style = 0;    // its colour and marker there (SeriesStyle.h)
 
         // Fits the points as the request asks.
         void Refit();
@@ -50,6 +52,7 @@ public:
         kTitles = 4,
         kLook = 8,
         kReplaced = 16,  // the whole document, from a file or a sheet
+        kSeries = 32,    // a series added or removed, named, shown or hidden, or made current
     };
 
     // The program's one document: one series of one point (0, 0), S0 0, no titles.
@@ -75,7 +78,7 @@ public:
     QString Name() const;
 
     // The points, S0, titles and look as they are now, into a sheet whose vectors are reused
-    // where they have room.
+    // where they have room: the first series in the sheet, the others in its `more`.
     void CopySheet(PointsText::Sheet& into) const;
     PointsText::Sheet Sheet() const;
     // The points of series `s` at the given positions (ascending), with their errors and flags
@@ -103,12 +106,27 @@ public:
     // Makes the point at `at` of the current series current (1 <= at <= mn), else nothing.
     void GoTo(std::int32_t at);
 
+    // The series: made current; one added at `at` from the sheet's points, S0, range, law and
+    // name (its `more` passed over), made current; one removed, the document keeping one at
+    // least; named; shown or hidden.
+    void SetCurrent(std::size_t s);
+    void InsertSeries(std::size_t at, const PointsText::Sheet& series);
+    void RemoveSeries(std::size_t s);
+    void SetName(std::size_t s, const std::string& name);
+    void SetShown(std::size_t s, bool shown);
+    // Series `s` as a sheet of its own: its points with their errors and flags, S0, range, law,
+    // name and whether it is shown.
+    PointsText::Sheet SeriesSheet(std::size_t s) const;
+    // Series `s`'s name, or where it has none, its place: "Series 2".
+    QString SeriesName(std::size_t s) const;
+
     void SetTitles(const Titles& titles);
     // The look changes no result: nothing is refitted.
     void SetLook(const PointsText::Look& look);
 
-    // The sheet becomes the document: its points with their errors and flags, point 1 current;
-    // S0 when it has one; its law; its titles; its look when it has one.
+    // The sheet becomes the document: its series (Sheet.h), the first current, with their points,
+    // errors and flags, point 1 current; S0 when it has one; its law; its titles; its look when
+    // it has one.
     void Replace(const PointsText::Sheet& sheet);
     // The same, the sheet emptied as soon as the list holds its points: a large file's points
     // are then never in memory three times over (the sheet, the list and the table's index).
@@ -126,6 +144,11 @@ private:
     void Refitted(std::size_t s, unsigned changes);
     Series& At(std::size_t s) { return series_[s]; }
     void Loaded(const PointsText::Sheet& sheet);
+    // The sheet's series settings into a series, and the series into a sheet's.
+    static void SetUp(Series& series, const PointsText::Sheet& sheet);
+    void CopySeries(const Series& series, PointsText::Sheet& into) const;
+    // The least style no series has.
+    std::int32_t FreeStyle() const;
 
     std::vector<Series> series_;
     std::size_t current_ = 0;

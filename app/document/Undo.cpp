@@ -28,10 +28,15 @@ Document& document() { return Document::The(); }
 
 void endVisit() { ++visit; }
 
-// A step on one series of the document: the current one when it was made.
+// A step on one series of the document: the current one when it was made, which it makes
+// current again before it acts.
 class SeriesStep : public QUndoCommand {
 protected:
     std::size_t series_ = document().CurrentIndex();
+    std::size_t On() const {
+        document().SetCurrent(series_);
+        return series_;
+    }
 };
 
 class PointStep : public SeriesStep {
@@ -42,8 +47,8 @@ public:
         setText(Tr::tr("Edit Point %1").arg(at));
     }
     int id() const override { return kPointId; }
-    void redo() override { document().SetPoint(series_, at_, x_[1], y_[1]); }
-    void undo() override { document().SetPoint(series_, at_, x_[0], y_[0], fresh_); }
+    void redo() override { document().SetPoint(On(), at_, x_[1], y_[1]); }
+    void undo() override { document().SetPoint(On(), at_, x_[0], y_[0], fresh_); }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const PointStep*>(other);
         if (visit_ < 0 || o->visit_ != visit_ || o->at_ != at_ || o->series_ != series_) return false;
@@ -67,8 +72,8 @@ public:
         setText(Tr::tr("Edit Errors of Point %1").arg(at));
     }
     int id() const override { return kErrorsId; }
-    void redo() override { document().SetErrors(series_, at_, sy_[1], sx_[1]); }
-    void undo() override { document().SetErrors(series_, at_, sy_[0], sx_[0]); }
+    void redo() override { document().SetErrors(On(), at_, sy_[1], sx_[1]); }
+    void undo() override { document().SetErrors(On(), at_, sy_[0], sx_[0]); }
 
 private:
     std::int32_t at_;
@@ -79,8 +84,8 @@ class S0Step : public SeriesStep {
 public:
     S0Step(double s0, bool merging) : s0_{document().Current().request.s0, s0}, visit_(merging ? visit : -1) { setText(Tr::tr("Edit S0")); }
     int id() const override { return kS0Id; }
-    void redo() override { document().SetS0(series_, s0_[1]); }
-    void undo() override { document().SetS0(series_, s0_[0]); }
+    void redo() override { document().SetS0(On(), s0_[1]); }
+    void undo() override { document().SetS0(On(), s0_[0]); }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const S0Step*>(other);
         if (visit_ < 0 || o->visit_ != visit_ || o->series_ != series_) return false;
@@ -120,11 +125,11 @@ public:
     InsertStep(std::int32_t after, VellData::Columns rows) : after_(after), rows_(std::move(rows)) {
         setText(rows_.x.size() == 1 ? Tr::tr("Add Point") : Tr::tr("Insert %1 Points").arg(rows_.x.size()));
     }
-    void redo() override { document().Insert(series_, after_, rows_); }
+    void redo() override { document().Insert(On(), after_, rows_); }
     void undo() override {
         std::vector<std::int32_t> positions(rows_.x.size());
         for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = after_ + 1 + static_cast<std::int32_t>(i);
-        document().Remove(series_, positions, std::max(after_, 1));
+        document().Remove(On(), positions, std::max(after_, 1));
     }
 
 private:
@@ -139,8 +144,8 @@ public:
         current_ = std::min<std::int32_t>(positions_.front(), document().Points().mn - static_cast<std::int32_t>(positions_.size()));
         setText(positions_.size() == 1 ? Tr::tr("Remove Point") : Tr::tr("Remove %1 Points").arg(positions_.size()));
     }
-    void redo() override { document().Remove(series_, positions_, current_); }
-    void undo() override { document().InsertAt(series_, positions_, rows_); }
+    void redo() override { document().Remove(On(), positions_, current_); }
+    void undo() override { document().InsertAt(On(), positions_, rows_); }
 
 private:
     std::vector<std::int32_t> positions_;
@@ -157,8 +162,8 @@ public:
         if (count == 1) setText(in ? Tr::tr("Bring Back Point %1").arg(positions_[0]) : Tr::tr("Leave Out Point %1").arg(positions_[0]));
         else setText(in ? Tr::tr("Bring Back %1 Points").arg(count) : Tr::tr("Leave Out %1 Points").arg(count));
     }
-    void redo() override { document().SetIn(series_, positions_, after_); }
-    void undo() override { document().SetIn(series_, positions_, before_); }
+    void redo() override { document().SetIn(On(), positions_, after_); }
+    void undo() override { document().SetIn(On(), positions_, before_); }
 
 private:
     std::vector<std::int32_t> positions_;
@@ -170,8 +175,8 @@ public:
     explicit RangeStep(const VellData::FitRange& range) : ranges_{document().Current().range, range} {
         setText(range.Whole() ? Tr::tr("Fit Every X") : Tr::tr("Set Fit Range"));
     }
-    void redo() override { document().SetRange(series_, ranges_[1]); }
-    void undo() override { document().SetRange(series_, ranges_[0]); }
+    void redo() override { document().SetRange(On(), ranges_[1]); }
+    void undo() override { document().SetRange(On(), ranges_[0]); }
 
 private:
     VellData::FitRange ranges_[2];  // before, after
@@ -182,11 +187,59 @@ public:
     explicit ModelStep(LineFit::Model model) : models_{document().Current().request.model, model} {
         setText(Tr::tr("Fit %1").arg(QString::fromUtf8(FitLaw::Equation(model))));
     }
-    void redo() override { document().SetModel(series_, models_[1]); }
-    void undo() override { document().SetModel(series_, models_[0]); }
+    void redo() override { document().SetModel(On(), models_[1]); }
+    void undo() override { document().SetModel(On(), models_[0]); }
 
 private:
     LineFit::Model models_[2];  // before, after
+};
+
+class AddSeriesStep : public QUndoCommand {
+public:
+    explicit AddSeriesStep(PointsText::Sheet series) : series_(std::move(series)), at_(document().AllSeries().size()) {
+        setText(Tr::tr("Add Series %1").arg(QString::fromStdString(series_.name)));
+    }
+    void redo() override { document().InsertSeries(at_, series_); }
+    void undo() override { document().RemoveSeries(at_); }
+
+private:
+    PointsText::Sheet series_;
+    std::size_t at_;
+};
+
+class RemoveSeriesStep : public QUndoCommand {
+public:
+    explicit RemoveSeriesStep(std::size_t s) : series_(document().SeriesSheet(s)), at_(s) {
+        setText(Tr::tr("Remove Series %1").arg(QString::fromStdString(series_.name)));
+    }
+    void redo() override { document().RemoveSeries(at_); }
+    void undo() override { document().InsertSeries(at_, series_); }
+
+private:
+    PointsText::Sheet series_;
+    std::size_t at_;
+};
+
+class SeriesNameStep : public QUndoCommand {
+public:
+    SeriesNameStep(std::size_t s, std::string name) : names_{document().AllSeries()[s].name, std::move(name)}, at_(s) { setText(Tr::tr("Rename Series")); }
+    void redo() override { document().SetName(at_, names_[1]); }
+    void undo() override { document().SetName(at_, names_[0]); }
+
+private:
+    std::string names_[2];  // before, after
+    std::size_t at_;
+};
+
+class SeriesShownStep : public QUndoCommand {
+public:
+    SeriesShownStep(std::size_t s, bool shown) : shown_(shown), at_(s) { setText(shown ? Tr::tr("Show Series") : Tr::tr("Hide Series")); }
+    void redo() override { document().SetShown(at_, shown_); }
+    void undo() override { document().SetShown(at_, !shown_); }
+
+private:
+    bool shown_;
+    std::size_t at_;
 };
 
 class ReplaceStep : public QUndoCommand {
@@ -303,6 +356,26 @@ void SetRange(const VellData::FitRange& range) {
 void SetModel(LineFit::Model model) {
     if (model == document().Current().request.model) return;
     push(new ModelStep(model), false);
+}
+
+void AddSeries(PointsText::Sheet series) {
+    if (document().AllSeries().size() >= static_cast<std::size_t>(PointsText::kMostSeries)) return;
+    push(new AddSeriesStep(std::move(series)), false);
+}
+
+void RemoveSeries(std::size_t s) {
+    if (document().AllSeries().size() <= 1 || s >= document().AllSeries().size()) return;
+    push(new RemoveSeriesStep(s), false);
+}
+
+void SetSeriesName(std::size_t s, const std::string& name) {
+    if (s >= document().AllSeries().size() || document().AllSeries()[s].name == name) return;
+    push(new SeriesNameStep(s, name), false);
+}
+
+void SetSeriesShown(std::size_t s, bool shown) {
+    if (s >= document().AllSeries().size() || document().AllSeries()[s].shown == shown) return;
+    push(new SeriesShownStep(s, shown), false);
 }
 
 void ReplaceAll(const QString& text, PointsText::Sheet sheet) {

@@ -3,7 +3,8 @@
 // function makes its change to the document (Document.h), which refits and refreshes, and
 // records it; undoing or redoing a step makes the point it changed current. The keystrokes of
 // one visit to a field are one step: a step merges with the one before while the keyboard focus
-// stays where it was. The steps act on the current series.
+// stays where it was. The steps act on the current series, and undoing or redoing one makes its
+// series current again.
 
 #include <QUndoStack>
 #include <cstdint>
@@ -44,6 +45,14 @@ void ToggleIn(std::vector<std::int32_t> positions);
 void SetRange(const VellData::FitRange& range);
 // Fits the law (FitLaw.h).
 void SetModel(LineFit::Model model);
+
+// Adds a series of the sheet's points after the last, named `name`, and makes it current.
+void AddSeries(PointsText::Sheet series);
+// Removes series `s` (the document keeps one at least); undone, it comes back where it was.
+void RemoveSeries(std::size_t s);
+// Names series `s`; shows or hides it.
+void SetSeriesName(std::size_t s, const std::string& name);
+void SetSeriesShown(std::size_t s, bool shown);
 
 // Replaces the points, S0 and titles by the sheet's in one step named `text` ("Import feder.csv").
 void ReplaceAll(const QString& text, PointsText::Sheet sheet);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "app/document/Document.h"
+
 namespace CompareText {
 
 namespace {
@@ -39,6 +41,17 @@ QStringList Lines(const std::vector<LineFit::Result>& fits, const QStringList& n
     for (const Compare::Pair& pair : Compare::AllPairs(fits))
         lines << names.value(pair.a) + QStringLiteral(" – ") + names.value(pair.b) + QStringLiteral(": ") + Verdict(pair);
     return lines;
+}
+
+QStringList OfDocument() {
+    const Document& document = Document::The();
+    std::vector<LineFit::Result> fits;
+    QStringList names;
+    for (std::size_t s = 0; s < document.AllSeries().size(); ++s) {
+        fits.push_back(document.AllSeries()[s].result);
+        names << document.SeriesName(s);
+    }
+    return Lines(fits, names);
 }
 
 }  // namespace CompareText

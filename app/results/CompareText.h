@@ -13,5 +13,7 @@ namespace CompareText {
 QString Verdict(const Compare::Pair& pair);
 // "U1 – U2: " and the verdict, a line for each pair of the fits, named by `names`.
 QStringList Lines(const std::vector<LineFit::Result>& fits, const QStringList& names);
+// The lines of the document's series, every two of them; none for a document of one.
+QStringList OfDocument();
 
 }  // namespace CompareText

@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include "app/document/Document.h"
+#include "app/results/CompareText.h"
 #include "app/results/ResultText.h"
 #include "data/fit/FitLaw.h"
 #include "framework/Host.h"
@@ -32,8 +33,11 @@ void Copy() {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),
                                                                    line.section(QStringLiteral(" = "), 1).toHtmlEscaped());
     html += QStringLiteral("</table>");
+    // With several series, how every two of them compare, after the current one's results.
+    const QStringList compared = CompareText::OfDocument();
+    for (const QString& line : compared) html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
     auto* data = new QMimeData;
-    data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + (compared.isEmpty() ? QString() : QLatin1Char('\n') + compared.join(QLatin1Char('\n')) + QLatin1Char('\n')));
     data->setHtml(html);
     QApplication::clipboard()->setMimeData(data);
     Host::ShowStatus(Tr::tr("Copied the results"));

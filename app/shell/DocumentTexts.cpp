@@ -85,6 +85,10 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "&Power Law  y = C·x^n"),
     QT_TRANSLATE_NOOP("Menus", "Lo&garithmic  y = A·ln x + B"),
     QT_TRANSLATE_NOOP("Menus", "&Inverse  y = A/x + B"),
+    QT_TRANSLATE_NOOP("Menus", "&Points"),
+    QT_TRANSLATE_NOOP("Menus", "&New Series"),
+    QT_TRANSLATE_NOOP("Menus", "&Remove Series"),
+    QT_TRANSLATE_NOOP("Menus", "&Series..."),
     QT_TRANSLATE_NOOP("Menus", "&Windows"),
     QT_TRANSLATE_NOOP("Menus", "P&lot"),
     QT_TRANSLATE_NOOP("Menus", "&Poinst Input"),
@@ -98,6 +102,7 @@ const char* const kWindows[] = {
     QT_TRANSLATE_NOOP("Windows", "Points"),
     QT_TRANSLATE_NOOP("Windows", "Plot Options"),
     QT_TRANSLATE_NOOP("Windows", "Point Table"),
+    QT_TRANSLATE_NOOP("Windows", "Series"),
     QT_TRANSLATE_NOOP("Windows", "About"),
     QT_TRANSLATE_NOOP("Windows", "Untitled %1"),
 };

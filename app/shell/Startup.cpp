@@ -10,6 +10,7 @@
 #include "app/files/Files.h"
 #include "app/results/CopyResults.h"
 #include "app/laws/LawChoice.h"
+#include "app/series/SeriesList.h"
 #include "app/points/FitChoice.h"
 #include "app/points/PointTable.h"
 #include "app/points/PointsClipboard.h"
@@ -39,6 +40,7 @@ QMainWindow* BuildHost() {
     CopyResults::RegisterCommands();
     FitChoice::RegisterCommands();
     LawChoice::RegisterCommands();
+    SeriesList::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Windows::Install();
     Config::Setup();

@@ -1,13 +1,16 @@
 // The points with their error bars, the fitted line, the current point and the fit's range.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 #include <optional>
 #include <utility>
 
 #include "data/fit/FitLaw.h"
 
 #include "plot/FramePosition.h"
+#include "plot/SeriesStyle.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {
@@ -26,7 +29,7 @@ void View::DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, dou
 
 void View::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const {
     if (!FitLaw::Linearised(fit.model)) {
-        DrawLine(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ports::black, thickness);
+        DrawLine(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ink(), thickness);
         return;
     }
     // Short chords, even along the axis, broken where the law has no value; far beyond the
@@ -41,7 +44,7 @@ void View::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::i
             continue;
         }
         const double held = m.y.Value(std::clamp(m.y.Along(y), bottom - 4 * span, bottom + 5 * span));
-        if (last) DrawLine(f, m, last->first, last->second, x, held, Ports::black, thickness);
+        if (last) DrawLine(f, m, last->first, last->second, x, held, Ink(), thickness);
         last = {x, held};
     }
 }
@@ -49,6 +52,51 @@ void View::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::i
 double View::Along(const ScaleMap& s, const Ranges& r, std::int32_t i, std::int32_t steps) {
     const double from = s.Along(r.xmin);
     return s.Value(from + (s.Along(r.xmax) - from) * i / steps);
+}
+
+namespace {
+
+// A marker 1 mm across about (x, y): filled, or outlined `outline` thick.
+void drawMarker(Views::Frame& f, SeriesStyle::Marker marker, double x, double y, bool filled, std::int32_t outline, Ports::Color col) {
+    constexpr std::int32_t h = View::kHalfMarker;
+    if (marker == SeriesStyle::Marker::square) {
+        f.DrawRect(clampToFrame(x - h), clampToFrame(y - h), clampToFrame(x + h), clampToFrame(y + h), filled ? Ports::fill : outline, col);
+        return;
+    }
+    std::vector<Ports::Point> corners;
+    auto at = [&](double dx, double dy) { corners.push_back({clampToFrame(x + dx * h), clampToFrame(y + dy * h)}); };
+    switch (marker) {
+        case SeriesStyle::Marker::circle:
+            for (int i = 0; i < 12; ++i) at(std::cos(i * M_PI / 6), std::sin(i * M_PI / 6));
+            break;
+        case SeriesStyle::Marker::triangle: at(0, -1.15), at(1.1, 0.85), at(-1.1, 0.85); break;
+        case SeriesStyle::Marker::down: at(0, 1.15), at(1.1, -0.85), at(-1.1, -0.85); break;
+        default: at(0, -1.3), at(1.3, 0), at(0, 1.3), at(-1.3, 0); break;
+    }
+    if (filled) {
+        f.FillPolygon(corners, col);
+        return;
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Ports::Point &p = corners[i], &q = corners[(i + 1) % corners.size()];
+        f.DrawLine(p.x, p.y, q.x, q.y, outline, col);
+    }
+}
+
+}  // namespace
+
+Ports::Color View::Ink() const { return SeriesStyle::Colour(style); }
+
+View View::Showing(const Series& other) const {
+    View v = *this;
+    v.others.clear();
+    v.data = other.data;
+    v.fitRange = other.fitRange;
+    v.ShowFit(other.fit, other.s0);
+    v.style = other.style;
+    v.name = other.name;
+    v.afterPaint = nullptr;
+    return v;
 }
 
 void View::DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q, Ports::Color col) const {
@@ -60,8 +108,8 @@ void View::DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q
                        b = clampToFrame(yi + kHalfMarker);
     const bool fitted = Fitted(q);
     // Out of the fit: hollow and grey (the current point keeps its red), crossed when left out by hand.
-    if (!fitted && col == Ports::black) col = kOutGrey;
-    f.DrawRect(l, t, r, b, fitted ? Ports::fill : kOutline, col);
+    if (!fitted && col == Ink()) col = kOutGrey;
+    drawMarker(f, SeriesStyle::MarkerOf(style), xi, yi, fitted, kOutline, col);
     if (!q.in) {
         f.DrawLine(l, t, r, b, kOutline, col);
         f.DrawLine(l, b, r, t, kOutline, col);
@@ -98,30 +146,47 @@ void View::DrawFitRange(Views::Frame& f, const Mapping& m, const Ranges& r) cons
     bracket(fitRange.to, -1);
 }
 
-void View::DrawData(Views::Frame& f, const Layout& lay) const {
+void View::DrawPoints(Views::Frame& f, const Mapping& m) const {
     // Few points go one by one, from the last position down to the first with a pointer of
     // their own, so that the cursor stays put and, where markers overlap, the lower position is
     // on top; many go as the pixels they cover.
     const VellData::Data& d = *data;
-    const Mapping& m = lay.main;
     if (d.mn > denseAbove) {
         // Those out of the fit first, in grey, under those in it.
         if (Apart()) DrawOut(f, m, nullptr);
         const Which which = Apart() ? Which::fitted : Which::all;
-        if (!Alike(m)) DrawDenseErrors(f, m, nullptr, nullptr, which);
+        if (!Alike(m)) DrawDenseErrors(f, m, nullptr, nullptr, which, Ink());
         else DrawDense(f, m, which);
-    } else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ports::black);
-    const Ranges& r = lay.ranges;
-    if (velldraw && a != kInf && b != kInf) {
-        // A law's curve may leave the plot area: it is cut there. The line is drawn as it always was.
-        const bool law = FitLaw::Linearised(fit.model);
-        const Area area = PlotArea(lay);
-        if (law) f.Clip(area.l, area.t, area.r, area.b);
-        DrawFitted(f, m, r, kBarThickness);
-        if (law) f.Unclip();
+    } else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ink());
+}
+
+void View::DrawFittedIn(Views::Frame& f, const Layout& lay, std::int32_t thickness) const {
+    if (!std::isfinite(a) || !std::isfinite(b)) return;
+    // A law's curve may leave the plot area: it is cut there. The line is drawn as it always was.
+    const bool law = FitLaw::Linearised(fit.model);
+    const Area area = PlotArea(lay);
+    if (law) f.Clip(area.l, area.t, area.r, area.b);
+    DrawFitted(f, lay.main, lay.ranges, thickness);
+    if (law) f.Unclip();
+}
+
+void View::DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped) const {
+    for (const Series& other : others) {
+        const View v = Showing(other);
+        v.DrawPoints(f, lay.main);
+        if (!lines || !std::isfinite(v.a) || !std::isfinite(v.b)) continue;
+        if (clipped) v.DrawFitted(f, lay.main, lay.ranges, thickness);
+        else v.DrawFittedIn(f, lay, thickness);
     }
+}
+
+void View::DrawData(Views::Frame& f, const Layout& lay) const {
+    DrawOthers(f, lay, velldraw, kBarThickness, false);
+    DrawPoints(f, lay.main);
+    if (velldraw) DrawFittedIn(f, lay, kBarThickness);
     // On the screen the point the user is editing shows again, in red.
-    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, m, *d.p, Ports::red);
+    const VellData::Data& d = *data;
+    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, lay.main, *d.p, Ports::red);
 }
 
 }  // namespace VellPlot

@@ -16,36 +16,56 @@
 
 namespace VellPlot {
 
-// The range of the points, widened by a tenth of itself at each end; the grid spacing is
-// that tenth, or 1 when all points share one value along the axis. The range begins at the
-// point at the head of the chain and takes in every other point that is not NaN; a long list is
-// walked in two halves at once, the second half's points taken in as the first half's are.
-// The walks have pointers of their own; the cursor stays put.
-void View::SetMaxMin(Ranges& r) const {
-    struct Reach {
-        double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin, ymin = xmin, ymax = -xmin;
-        // A NaN changes nothing.
-        void Take(double x, double y) {
-            if (x < xmin) xmin = x;
-            if (x > xmax) xmax = x;
-            if (y < ymin) ymin = y;
-            if (y > ymax) ymax = y;
-        }
-    };
-    const VellData::Point* const first = data->fp->next;
-    const auto halves = ChainHalves::Halves(first->next, ChainHalves::SplitAt(*data), [](const VellData::Point* from, const VellData::Point* to) {
+namespace {
+
+// How far points reach: the least and greatest of each coordinate, and the least above 0.
+struct Reach {
+    double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+    double xLeast = xmin, yLeast = xmin;  // above 0, for a logarithmic axis
+    // A NaN changes nothing.
+    void Take(double x, double y) {
+        if (x < xmin) xmin = x;
+        if (x > xmax) xmax = x;
+        if (y < ymin) ymin = y;
+        if (y > ymax) ymax = y;
+        if (x > 0 && x < xLeast) xLeast = x;
+        if (y > 0 && y < yLeast) yLeast = y;
+    }
+    void Join(const Reach& o) {
+        if (o.xmin < xmin) xmin = o.xmin;
+        if (o.xmax > xmax) xmax = o.xmax;
+        if (o.ymin < ymin) ymin = o.ymin;
+        if (o.ymax > ymax) ymax = o.ymax;
+        xLeast = std::min(xLeast, o.xLeast);
+        yLeast = std::min(yLeast, o.yLeast);
+    }
+};
+
+// The reach of a list's points. It begins at the point at the head of the chain, so that a first
+// point that is NaN leaves it NaN, and takes in every other point that is not NaN; a long list
+// is walked in two halves at once, with pointers of their own: the cursor stays put.
+Reach reachOf(const VellData::Data& data) {
+    const VellData::Point* const first = data.fp->next;
+    const auto halves = ChainHalves::Halves(first->next, ChainHalves::SplitAt(data), [](const VellData::Point* from, const VellData::Point* to) {
         Reach reach;
         for (const VellData::Point* q = from; q != to; q = q->next) reach.Take(q->x, q->y);
         return reach;
     });
-    // A first point that is NaN leaves the range NaN.
-    Reach all{first->x, first->x, first->y, first->y};
-    for (const Reach& half : halves) {
-        if (half.xmin < all.xmin) all.xmin = half.xmin;
-        if (half.xmax > all.xmax) all.xmax = half.xmax;
-        if (half.ymin < all.ymin) all.ymin = half.ymin;
-        if (half.ymax > all.ymax) all.ymax = half.ymax;
-    }
+    Reach all;
+    all.xmin = all.xmax = first->x;
+    all.ymin = all.ymax = first->y;
+    all.Take(first->x, first->y);
+    for (const Reach& half : halves) all.Join(half);
+    return all;
+}
+
+}  // namespace
+
+// The range of the points, of every series shown, widened by a tenth of itself at each end; the
+// grid spacing is that tenth, or 1 when all points share one value along the axis.
+void View::SetMaxMin(Ranges& r) const {
+    Reach all = reachOf(*data);
+    for (const Series& other : others) all.Join(reachOf(*other.data));
     r.xmin = all.xmin, r.xmax = all.xmax, r.ymin = all.ymin, r.ymax = all.ymax;
 
     auto widen = [](double& lo, double& hi, double& spacing) {
@@ -55,29 +75,16 @@ void View::SetMaxMin(Ranges& r) const {
     };
     widen(r.xmin, r.xmax, r.xd);
     widen(r.ymin, r.ymax, r.yd);
-    if (!LogAcross() && !LogUp()) return;
-
     // A logarithmic axis reaches from the least value above 0 to the greatest, widened by a
     // tenth of that on its own scale; values at or below 0 lie nowhere on it.
-    struct Least {
-        double x = std::numeric_limits<double>::infinity(), y = x;
-    };
-    const auto least = ChainHalves::Halves(first, ChainHalves::SplitAt(*data), [](const VellData::Point* from, const VellData::Point* to) {
-        Least low;
-        for (const VellData::Point* q = from; q != to; q = q->next) {
-            if (q->x > 0 && q->x < low.x) low.x = q->x;
-            if (q->y > 0 && q->y < low.y) low.y = q->y;
-        }
-        return low;
-    });
     auto widenLog = [](double& lo, double& hi, double low, double high) {
         if (!(high > 0) || !std::isfinite(low)) low = 1, high = 10;
         const double by = high == low ? 2 : std::pow(high / low, 0.1);
         lo = low / by;
         hi = high * by;
     };
-    if (LogAcross()) widenLog(r.xmin, r.xmax, std::min(least[0].x, least[1].x), all.xmax);
-    if (LogUp()) widenLog(r.ymin, r.ymax, std::min(least[0].y, least[1].y), all.ymax);
+    if (LogAcross()) widenLog(r.xmin, r.xmax, all.xLeast, all.xmax);
+    if (LogUp()) widenLog(r.ymin, r.ymax, all.yLeast, all.ymax);
 }
 
 std::int32_t View::TitleBand() const { return font->size + Ports::mm; }

@@ -183,7 +183,7 @@ void DenseMarks::Draw(Views::Frame& f, Ports::Color col) const {
 void View::DrawDense(Views::Frame& f, const Mapping& m, Which which) const {
     DenseMarks marks(*this, m, f.Unit(), 0, 0);
     MarkAll(*this, which, nullptr, marks);
-    marks.Draw(f);
+    marks.Draw(f, Ink());
 }
 
 void View::DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const {
@@ -193,7 +193,7 @@ void View::DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) cons
     if (d.mn - fit.n <= denseAbove) {
         for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
             if (Fitted(*q)) continue;
-            DrawPoint(f, m, *q, Ports::black);
+            DrawPoint(f, m, *q, Ink());
             if (counted != nullptr) counted->Take(m.x.Map(q->x), m.y.Map(q->y));
         }
     } else if (!Alike(m)) {

@@ -112,36 +112,48 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
         Reach xs, ys, rs;
     };
     const ScaleMap across{.log = LogAcross()}, up{.upwards = true, .log = LogUp()};
-    const bool own = data->AnyErrors(), barEach = own || up.log;
     const bool fitResiduals = residuals && fitted;
-    const Residual residual = Residuals();
-    auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
-        Reaches r;
-        for (const VellData::Point* q = from; q != to; q = q->next) {
-            const double x = across.Along(q->x), y = up.Along(q->y);
-            r.xs.Take(x);
-            r.ys.Take(y);
-            if (!fitResiduals && !barEach) continue;
-            const double error = VellData::Given(q->sy) ? q->sy : s0;
-            if (double at = 0, atError = 0; fitResiduals && residual.Of(q->x, q->y, error, at, atError))
-                r.rs.Take(std::fabs(at) + std::fabs(atError));
-            if (!barEach) continue;
-            const double sx = across.Reach(q->x, q->sx), sy = up.Reach(q->y, error);
-            r.xs.Take(x - sx);
-            r.xs.Take(x + sx);
-            r.ys.Take(y - sy);
-            r.ys.Take(y + sy);
-        }
-        return r;
+    // The reaches of a series' points; of the residuals for this one alone, which the strip shows.
+    auto reachesOf = [&](const View& series, bool withResiduals) {
+        const bool barEach = series.data->AnyErrors() || up.log;
+        const Residual residual = series.Residuals();
+        const double s0 = series.s0;
+        auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
+            Reaches r;
+            for (const VellData::Point* q = from; q != to; q = q->next) {
+                const double x = across.Along(q->x), y = up.Along(q->y);
+                r.xs.Take(x);
+                r.ys.Take(y);
+                if (!withResiduals && !barEach) continue;
+                const double error = VellData::Given(q->sy) ? q->sy : s0;
+                if (double at = 0, atError = 0; withResiduals && residual.Of(q->x, q->y, error, at, atError))
+                    r.rs.Take(std::fabs(at) + std::fabs(atError));
+                if (!barEach) continue;
+                const double sx = across.Reach(q->x, q->sx), sy = up.Reach(q->y, error);
+                r.xs.Take(x - sx);
+                r.xs.Take(x + sx);
+                r.ys.Take(y - sy);
+                r.ys.Take(y + sy);
+            }
+            return r;
+        };
+        const std::array<Reaches, 2> halves = ChainHalves::Halves(series.data->fp->next, ChainHalves::SplitAt(*series.data), walk);
+        Reaches all = halves[0];
+        all.xs.Join(halves[1].xs);
+        all.ys.Join(halves[1].ys);
+        all.rs.Join(halves[1].rs);
+        if (!barEach) all.ys.Join({all.ys.lo - std::fabs(s0), all.ys.hi + std::fabs(s0)});
+        return all;
     };
     // Typed ranges without residuals need no pass at all.
-    const std::array<Reaches, 2> halves =
-        au || fitResiduals ? ChainHalves::Halves(data->fp->next, ChainHalves::SplitAt(*data), walk) : std::array<Reaches, 2>{};
-    Reach xs = halves[0].xs, ys = halves[0].ys, rs = halves[0].rs;
-    xs.Join(halves[1].xs);
-    ys.Join(halves[1].ys);
-    rs.Join(halves[1].rs);
-    if (!barEach) ys.Join({ys.lo - std::fabs(s0), ys.hi + std::fabs(s0)});
+    Reaches all = au || fitResiduals ? reachesOf(*this, fitResiduals) : Reaches{};
+    if (au)
+        for (const Series& other : others) {
+            const Reaches more = reachesOf(Showing(other), false);
+            all.xs.Join(more.xs);
+            all.ys.Join(more.ys);
+        }
+    Reach xs = all.xs, ys = all.ys, rs = all.rs;
     const double reach = rs.hi > 0 && std::isfinite(rs.hi) ? rs.hi : 1;
     const Reach residualReach{-reach, reach};
 

@@ -49,10 +49,7 @@ std::vector<std::string> View::LegendLines() const {
     std::vector<std::string> lines{name.empty() ? law : law + ", " + name};
     const std::string n = PointCount();
     if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
-    auto result = [&](const char* name, double value, double error, const std::string& unit) {
-        if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
-        return Units::With(RoundedResult::Text(name, value, error), unit) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
-    };
+    auto result = [&](const char* name, double value, double error, const std::string& unit) { return RoundedLine(name, value, error, unit); };
     for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) lines.push_back(result(c.name, c.value, c.error, {}));
     const Units::Line units = FitLaw::UnitsOf(fit.model, xTitle, yTitle);
     lines.push_back(result("A", a, fit.shown.sa, units.a));
@@ -60,6 +57,29 @@ std::vector<std::string> View::LegendLines() const {
     if (fit.chi2nu && std::isfinite(*fit.chi2nu))
         lines.push_back("χ²/ν = " + (*fit.chi2nu >= 10 ? significant(std::round(*fit.chi2nu), 15) : significant(*fit.chi2nu, 2, true)));
     lines.push_back(n);
+    return lines;
+}
+
+std::string View::RoundedLine(const char* name, double value, double error, const std::string& unit) const {
+    if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
+    return Units::With(RoundedResult::Text(name, value, error), unit) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
+}
+
+std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() const {
+    std::vector<std::pair<std::string, Ports::Color>> lines;
+    auto add = [&lines](const View& v) {
+        const std::string heading = (v.name.empty() ? FitLaw::Equation(v.fit.model) : v.name) + ", " + v.PointCount();
+        lines.emplace_back(heading, v.Ink());
+        if (!std::isfinite(v.a) || !std::isfinite(v.b)) {
+            lines.emplace_back(Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "no fit")), v.Ink());
+            return;
+        }
+        const Units::Line units = FitLaw::UnitsOf(v.fit.model, v.xTitle, v.yTitle);
+        lines.emplace_back(v.RoundedLine("A", v.a, v.fit.shown.sa, units.a), v.Ink());
+        lines.emplace_back(v.RoundedLine("B", v.b, v.fit.shown.sb, units.b), v.Ink());
+    };
+    add(*this);
+    for (const Series& other : others) add(Showing(other));
     return lines;
 }
 
@@ -105,15 +125,15 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, const Residual* less, CornerCount* counted) {
         if (d.mn > denseAbove && apart && less == nullptr) DrawOut(f, m, counted);
         if (marked)
-            marked->Draw(f);
+            marked->Draw(f, Ink());
         else if (d.mn > denseAbove)
-            DrawDenseErrors(f, m, less, counted, inFit);
+            DrawDenseErrors(f, m, less, counted, inFit, Ink());
         else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
                 VellData::Point at = *q;
                 // A point out of the fit has no residual.
                 if (less != nullptr && (!Fitted(*q) || !less->Of(q->x, q->y, VellData::Given(q->sy) ? q->sy : s0, at.y, at.sy))) continue;
-                DrawPoint(f, m, at, Ports::black);
+                DrawPoint(f, m, at, Ink());
                 if (counted != nullptr) counted->Take(m.x.Map(at.x), m.y.Map(at.y));
             }
     };
@@ -123,6 +143,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     DrawFitRange(f, main, r);
     if (band && fitted) DrawBand(f, layout);
     gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
+    DrawOthers(f, layout, line, kLineThickness, true);
     points(main, mainMarks, nullptr, under);
     if (line && fitted) DrawFitted(f, main, r, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, main, *d.p, Ports::red);
@@ -220,7 +241,15 @@ View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const
     const std::int32_t roomAcross = area.Width() - 2 * kInset - 2 * kMargin;
     const std::int32_t roomDown = area.Height() - 2 * kInset - 2 * kMargin;
     if (roomAcross < in.size || roomDown < lineHeight) return plan;
-    plan.lines = LegendLines();
+    if (others.empty()) {
+        plan.lines = LegendLines();
+        plan.colours.assign(plan.lines.size(), Ports::black);
+    } else {
+        for (auto& [text, colour] : SeriesLegendLines()) {
+            plan.lines.push_back(std::move(text));
+            plan.colours.push_back(colour);
+        }
+    }
     plan.lines.resize(std::min(plan.lines.size(), static_cast<std::size_t>(roomDown / lineHeight)));
     std::int32_t widest = 0;
     for (std::string& l : plan.lines) {
@@ -264,7 +293,7 @@ void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& 
     for (std::size_t i = 0; i < plan.lines.size(); ++i)
         f.DrawString(box.l + kMargin,
                      box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
-                     Ports::black, plan.lines[i], in);
+                     plan.colours[i], plan.lines[i], in);
 }
 
 }  // namespace VellPlot

@@ -1,0 +1,179 @@
+#include "app/series/SeriesList.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/document/Document.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "app/results/CompareText.h"
+#include "app/results/ResultText.h"
+#include "framework/Host.h"
+#include "framework/HostMenus.h"
+#include "plot/SeriesStyle.h"
+
+namespace SeriesList {
+
+namespace {
+
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Series)
+};
+
+enum Column { kShown, kName, kN, kA, kB, kColumns };
+
+QWidget* window = nullptr;
+QTableWidget* list = nullptr;
+QLabel* comparison = nullptr;
+QPushButton* removeButton = nullptr;
+
+Document& document() { return Document::The(); }
+
+// The marker of a style as a character in its colour.
+QString markerText(std::int32_t style) {
+    static const QString kMarks[] = {QStringLiteral("■"), QStringLiteral("●"), QStringLiteral("▲"), QStringLiteral("◆"), QStringLiteral("▼")};
+    return kMarks[static_cast<int>(SeriesStyle::MarkerOf(style))];
+}
+QColor colourOf(std::int32_t style) {
+    const Ports::Color c = SeriesStyle::Colour(style);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// "0.395 ± 0.006" rounded, or why there is none.
+QString rounded(const LineFit::Result& r, double value, double error) {
+    if (!r.ok()) return QStringLiteral("—");
+    return ResultText::Rounded(QString(), value, error).remove(0, 3);
+}
+
+void refresh() {
+    if (window == nullptr) return;
+    const std::vector<Document::Series>& all = document().AllSeries();
+    const QSignalBlocker blocked(list);
+    list->setRowCount(static_cast<int>(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Document::Series& s = all[i];
+        const int row = static_cast<int>(i);
+        auto item = [&](int column) {
+            QTableWidgetItem* it = list->item(row, column);
+            if (it == nullptr) list->setItem(row, column, it = new QTableWidgetItem);
+            return it;
+        };
+        QTableWidgetItem* shown = item(kShown);
+        shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        shown->setCheckState(s.shown ? Qt::Checked : Qt::Unchecked);
+        shown->setText(markerText(s.style));
+        shown->setForeground(colourOf(s.style));
+        shown->setToolTip(Tr::tr("Shown on the plot"));
+        QTableWidgetItem* name = item(kName);
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        name->setText(document().SeriesName(i));
+        for (auto [column, text] : {std::pair{kN, ResultText::Count(s.result, s.points->mn)}, {kA, rounded(s.result, s.result.a, s.result.shown.sa)},
+                                    {kB, rounded(s.result, s.result.b, s.result.shown.sb)}}) {
+            QTableWidgetItem* it = item(column);
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            it->setText(text);
+        }
+    }
+    list->selectRow(static_cast<int>(document().CurrentIndex()));
+    const QStringList compared = CompareText::OfDocument();
+    comparison->setText(compared.isEmpty() ? Tr::tr("Add a series to compare its line with this one.") : compared.join(QLatin1Char('\n')));
+    removeButton->setEnabled(all.size() > 1);
+}
+
+// "Series 3" for the third, or the first such name no series has.
+std::string newName() {
+    const std::vector<Document::Series>& all = document().AllSeries();
+    for (std::size_t k = all.size() + 1;; ++k) {
+        const std::string name = Tr::tr("Series %1").arg(k).toStdString();
+        if (std::none_of(all.begin(), all.end(), [&](const Document::Series& s) { return s.name == name; })) return name;
+    }
+}
+
+void newSeries() {
+    // A new series is fitted as the current one is, from one point (0, 0), and named apart.
+    PointsText::Sheet series;
+    series.x = {0};
+    series.y = {0};
+    series.s0 = document().Current().request.s0;
+    series.model = document().Current().request.model;
+    series.name = newName();
+    Undo::AddSeries(std::move(series));
+}
+
+void removeSeries() { Undo::RemoveSeries(document().CurrentIndex()); }
+
+void build() {
+    window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(4, 4, 4, 4);
+    list = new QTableWidget(0, kColumns, window);
+    list->setObjectName(QStringLiteral("SeriesList"));
+    list->setHorizontalHeaderLabels({QString(), Tr::tr("Name"), QStringLiteral("N"), QStringLiteral("A ± SA"), QStringLiteral("B ± SB")});
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setTabKeyNavigation(false);
+    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->setColumnWidth(kShown, list->fontMetrics().horizontalAdvance(QStringLiteral("■")) + 44);
+    list->setColumnWidth(kName, list->fontMetrics().horizontalAdvance(QStringLiteral("Series 16 (hot)")) + 16);
+    list->setColumnWidth(kN, list->fontMetrics().horizontalAdvance(QStringLiteral("1000 of 1000")) + 16);
+    list->setColumnWidth(kA, list->fontMetrics().horizontalAdvance(QStringLiteral("(1.234 ± 0.012)·10⁻³")) + 16);
+    layout->addWidget(list, 1);
+    comparison = new QLabel(window);
+    comparison->setWordWrap(true);
+    comparison->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(comparison);
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(Tr::tr("&New Series"), window);
+    removeButton = new QPushButton(Tr::tr("&Remove Series"), window);
+    buttons->addWidget(add);
+    buttons->addWidget(removeButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    QObject::connect(add, &QPushButton::clicked, window, newSeries);
+    QObject::connect(removeButton, &QPushButton::clicked, window, removeSeries);
+    QObject::connect(list, &QTableWidget::currentCellChanged, list, [](int row) {
+        if (row >= 0) document().SetCurrent(static_cast<std::size_t>(row));
+    });
+    QObject::connect(list, &QTableWidget::itemChanged, list, [](QTableWidgetItem* it) {
+        const auto s = static_cast<std::size_t>(it->row());
+        if (it->column() == kShown) Undo::SetSeriesShown(s, it->checkState() == Qt::Checked);
+        else if (it->column() == kName) Undo::SetSeriesName(s, it->text().trimmed().toStdString());
+    });
+    VellMain::OnUpdate(refresh);
+    refresh();
+    window->resize(560, 220);
+}
+
+}  // namespace
+
+void RegisterCommands() {
+    HostMenus::AddCommand("Points.NewSeries", newSeries);
+    HostMenus::AddCommand("Points.RemoveSeries", removeSeries);
+    HostMenus::AddCommand("Points.SeriesList", Open);
+}
+
+void Open() {
+    if (window == nullptr) {
+        build();
+        Host::OpenToolWindow(window, QStringLiteral("Series"));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return;
+    }
+    window->show();
+    Host::Raise(window);
+}
+
+QWidget* Window() { return window; }
+
+QTableWidget* List() { return list; }
+
+}  // namespace SeriesList

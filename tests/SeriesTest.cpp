@@ -1,0 +1,155 @@
+// Several series in one document, driven as a user drives them: Points › New Series, typing
+// into the new series, the series list (naming, hiding, choosing the current one), the plot of
+// them all in their colours, the comparison in the list and in Copy Results, saving and
+// opening, and undo.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+
+#include "app/document/Document.h"
+#include "app/document/Undo.h"
+#include "app/document/VellMain.h"
+#include "app/files/Files.h"
+#include "app/files/Recovery.h"
+#include "app/series/SeriesList.h"
+#include "app/shell/Startup.h"
+#include "framework/Host.h"
+#include "plot/SeriesStyle.h"
+#include "tests/Answer.h"
+#include "tests/Driving.h"
+#include "tests/RecordingFrame.h"
+
+namespace {
+
+// Types the points into the current series, its first point over the one it has.
+void typePoints(const std::vector<std::pair<double, double>>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) QTest::keyClick(field("VellMain.out.y"), Qt::Key_Return);
+        type(field("VellMain.out.x"), QString::number(points[i].first));
+        type(field("VellMain.out.y"), QString::number(points[i].second));
+    }
+}
+
+// The calls of a paint of the plot in a colour: the markers and lines of one series.
+std::size_t paintedIn(Ports::Color colour) {
+    RecordingFrame f(true);
+    VellMain::view->Restore(f, 0, 0, 0, 0);
+    return static_cast<std::size_t>(std::count_if(f.calls.begin(), f.calls.end(), [colour](const Call& c) { return c.col == colour && c.op != Call::String; }));
+}
+
+std::vector<double> xsOf(std::size_t s) {
+    VellData::Columns c;
+    Document::The().AllSeries()[s].points->Values(c);
+    return c.x;
+}
+
+}  // namespace
+
+class SeriesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QDir(Recovery::Folder()).removeRecursively();
+        Startup::BuildHost();
+    }
+
+    void seriesAddedTypedShownComparedKeptAndUndone() {
+        Document& document = Document::The();
+        typePoints({{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}});
+        type(field("VellMain.out.s0"), QStringLiteral("0.1"));
+        const Ports::Color blue = SeriesStyle::Colour(1);
+        QCOMPARE(paintedIn(blue), 0u);
+
+        // A new series is current, fitted as the first is, with one point to type over.
+        choose("&New Series");
+        QCOMPARE(document.AllSeries().size(), 2u);
+        QCOMPARE(document.CurrentIndex(), 1u);
+        QCOMPARE(VellMain::out.mn, 1);
+        QCOMPARE(VellMain::out.s0, 0.1);
+        QCOMPARE(document.SeriesName(1), QStringLiteral("Series 2"));
+        typePoints({{1, 1.1}, {2, 1.9}, {3, 3.2}});
+        QCOMPARE(VellMain::out.mn, 3);
+        QCOMPARE(document.AllSeries()[0].points->mn, 4);
+        // Both on the plot: the current series in blue circles over the first's black squares.
+        QVERIFY(paintedIn(blue) > 3 * 3);
+        QCOMPARE(VellMain::view->others.size(), 1u);
+
+        // The list: named in place, the first hidden, then chosen.
+        SeriesList::Open();
+        QTableWidget* list = SeriesList::List();
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->currentRow(), 1);
+        list->item(1, 1)->setText(QStringLiteral("hot"));
+        QCOMPARE(document.SeriesName(1), QStringLiteral("hot"));
+        list->item(0, 0)->setCheckState(Qt::Unchecked);
+        QVERIFY(!document.AllSeries()[0].shown);
+        QVERIFY(VellMain::view->others.empty());
+        list->setCurrentCell(0, 1);
+        QCOMPARE(document.CurrentIndex(), 0u);
+        QCOMPARE(VellMain::out.mn, 4);
+        QCOMPARE(VellMain::view->others.size(), 1u);  // the current one is drawn, hidden or not
+        QVERIFY2(SeriesList::Window()->findChild<QLabel*>()->text().startsWith(QStringLiteral("Series 1 – hot: slopes differ by ")),
+                 qPrintable(SeriesList::Window()->findChild<QLabel*>()->text()));
+        choose("Copy R&esults");
+        QVERIFY2(QApplication::clipboard()->text().contains(QStringLiteral("\nSeries 1 – hot: slopes differ by ")), qPrintable(QApplication::clipboard()->text()));
+
+        // Saved and opened again: both series, their names, points and switches.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("two.tsv"));
+        QVERIFY(Files::SaveTo(file));
+        Files::New();
+        QCOMPARE(document.AllSeries().size(), 1u);
+        QVERIFY(Files::OpenPath(file));
+        QCOMPARE(document.AllSeries().size(), 2u);
+        QCOMPARE(document.SeriesName(1), QStringLiteral("hot"));
+        QVERIFY(!document.AllSeries()[0].shown);
+        QCOMPARE(xsOf(0), (std::vector<double>{1, 2, 3, 4}));
+        QCOMPARE(xsOf(1), (std::vector<double>{1, 2, 3}));
+        QCOMPARE(document.AllSeries()[1].request.s0, 0.1);
+
+        // Removed, and undone: back in its place with its points; redone, gone again.
+        list->setCurrentCell(0, 1);
+        choose("&Remove Series");
+        QCOMPARE(document.AllSeries().size(), 1u);
+        QCOMPARE(document.SeriesName(0), QStringLiteral("hot"));
+        QCOMPARE(list->rowCount(), 1);
+        Undo::Stack().undo();
+        QCOMPARE(document.AllSeries().size(), 2u);
+        QCOMPARE(xsOf(0), (std::vector<double>{1, 2, 3, 4}));
+        QCOMPARE(document.CurrentIndex(), 0u);
+        Undo::Stack().redo();
+        QCOMPARE(document.AllSeries().size(), 1u);
+        // A step on a series not current makes it current when undone.
+        Undo::Stack().undo();
+        list->setCurrentCell(1, 1);
+        typePoints({{9, 9}});
+        list->setCurrentCell(0, 1);
+        Undo::Stack().undo();
+        QCOMPARE(document.CurrentIndex(), 1u);
+        QCOMPARE(VellMain::out.x, 1.0);
+        answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
+
+    // At most 16 series: the seventeenth is not added.
+    void sixteenSeriesAtMost() {
+        for (int i = 0; i < 20; ++i) choose("&New Series");
+        QCOMPARE(Document::The().AllSeries().size(), std::size_t{PointsText::kMostSeries});
+        answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
+};
+
+QTEST_MAIN(SeriesTest)
+#include "SeriesTest.moc"
