@@ -132,11 +132,12 @@ public:
     std::function<void(const Layout&)> afterPaint;
     // The points, the fitted line and, on the screen, the current point; the other series first.
     void DrawData(Views::Frame& f, const Layout& lay) const;
-    // The points under m: one by one when few, else as the pixels they cover.
-    void DrawPoints(Views::Frame& f, const Mapping& m) const;
+    // The points under m: one by one when few, else as the pixels they cover; `counted`, when
+    // given, counts them under the legend's places.
+    void DrawPoints(Views::Frame& f, const Mapping& m, CornerCount* counted = nullptr) const;
     // The other series' points and lines, the lines `thickness` thick and cut to the plot area,
-    // unless the caller has `clipped` the frame to it.
-    void DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped) const;
+    // unless the caller has `clipped` the frame to it; their points counted as DrawPoints does.
+    void DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped, CornerCount* counted = nullptr) const;
     // This series' fitted line or curve, cut to the plot area.
     void DrawFittedIn(Views::Frame& f, const Layout& lay, std::int32_t thickness) const;
     // Which points a pass over many of them paints: every one, those in the fit, those out of it.
@@ -148,7 +149,7 @@ public:
     // points are then painted by the cells of a grid, else one by one as the pixels they cover.
     bool Alike(const Mapping& m) const { return !data->AnyErrors() && !m.x.log && !m.y.log; }
     // The points' markers, bars and caps as the device pixels they cover (many points).
-    void DrawDense(Views::Frame& f, const Mapping& m, Which which = Which::all) const;
+    void DrawDense(Views::Frame& f, const Mapping& m, Which which = Which::all, CornerCount* counted = nullptr) const;
     // The points out of the fit, in grey: one by one when they are few, else as the pixels they
     // cover; `counted`, when given, counts them under the legend's places.
     void DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const;

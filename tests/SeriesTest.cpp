@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "app/document/VellMain.h"
 #include "app/files/Files.h"
 #include "app/files/Recovery.h"
+#include "app/points/PointTable.h"
 #include "app/series/SeriesList.h"
 #include "app/shell/Startup.h"
 #include "framework/Host.h"
@@ -98,6 +100,10 @@ private slots:
         list->setCurrentCell(0, 1);
         QCOMPARE(document.CurrentIndex(), 0u);
         QCOMPARE(VellMain::out.mn, 4);
+        // The point table and its panel follow, to a series of as many points too.
+        PointTable::Open();
+        QCOMPARE(PointTable::Table()->model()->rowCount(), 4);
+        QCOMPARE(PointTable::Table()->model()->index(3, 3).data().toString(), QStringLiteral("7.8"));
         QCOMPARE(VellMain::view->others.size(), 1u);  // the current one is drawn, hidden or not
         QVERIFY2(SeriesList::Window()->findChild<QLabel*>()->text().startsWith(QStringLiteral("Series 1 – hot: slopes differ by ")),
                  qPrintable(SeriesList::Window()->findChild<QLabel*>()->text()));
@@ -138,6 +144,22 @@ private slots:
         Undo::Stack().undo();
         QCOMPARE(document.CurrentIndex(), 1u);
         QCOMPARE(VellMain::out.x, 1.0);
+        answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
+
+    // Two series of as many points, each typed alike: the table shows the current one's.
+    void theTableFollowsTheCurrentSeries() {
+        typePoints({{1, 2}, {2, 4}});
+        choose("&New Series");
+        typePoints({{1, 5}, {2, 9}});
+        PointTable::Open();
+        auto cell = [](int row) { return PointTable::Table()->model()->index(row, 3).data().toString(); };
+        QCOMPARE(cell(1), QStringLiteral("9.0"));
+        Document::The().SetCurrent(0);
+        QCOMPARE(cell(1), QStringLiteral("4.0"));
+        Document::The().SetCurrent(1);
+        QCOMPARE(cell(1), QStringLiteral("9.0"));
         answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }

@@ -83,6 +83,8 @@ void Document::SetUp(Series& series, const PointsText::Sheet& sheet) {
 void Document::SetCurrent(std::size_t s) {
     if (s >= series_.size() || s == current_) return;
     current_ = s;
+    // The fit shown is another: what follows the current fit is worked out again.
+    ++fits_;
     Changed(kSeries | kCursor);
 }
 

@@ -65,7 +65,8 @@ public:
     VellData::Data& Points() { return *series_[current_].points; }
     const Titles& GetTitles() const { return titles_; }
     const PointsText::Look& GetLook() const { return look_; }
-    // A count of fits so far: what follows a fit need not be worked out again while it stays.
+    // A count of fits so far, and of changes of the current series: what follows the current
+    // fit need not be worked out again while it stays.
     std::uint64_t FitCount() const { return fits_; }
 
     // Where the document came from and was saved to: empty before the first save; what writing

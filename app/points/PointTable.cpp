@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "app/results/FitQualityPanel.h"
 #include "app/document/Document.h"
@@ -184,10 +185,13 @@ public:
         return true;
     }
 
-    // Follows the list: rows again when points came or went, fresh cells otherwise.
+    // Follows the current series' list: rows again when points came or went or another series
+    // became current, fresh cells otherwise.
     void Follow() {
         const VellData::Data& d = Document::The().Points();
-        if (d.Shape() != shape_ || static_cast<std::int32_t>(index_.size()) != d.mn) {
+        if (d.Shape() != shape_ || static_cast<std::int32_t>(index_.size()) != d.mn || list_ != Document::The().Current().points) {
+            // Held, so that no other list takes its place in memory and passes for it.
+            list_ = Document::The().Current().points;
             beginResetModel();
             index_.assign(static_cast<std::size_t>(d.mn), nullptr);
             std::size_t i = index_.size();
@@ -205,6 +209,7 @@ public:
 
 private:
     std::vector<const VellData::Point*> index_;
+    std::shared_ptr<const VellData::Data> list_;
     std::uint64_t shape_ = std::numeric_limits<std::uint64_t>::max();
     bool errors_ = false;  // some point has an error of its own: residuals are in σ
 };

@@ -150,7 +150,9 @@ void build() {
     });
     VellMain::OnUpdate(refresh);
     refresh();
-    window->resize(560, 220);
+    // Four series in view, the comparisons of three under them.
+    list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() + 4 * list->verticalHeader()->defaultSectionSize() + 4);
+    window->resize(600, 300);
 }
 
 }  // namespace

@@ -127,6 +127,14 @@ void Install() {
             if (window->layout() != nullptr) window->layout()->activate();
             window->resize(room.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()));
             place(window, QPoint(right, top), screen);
+        } else if (title == QLatin1String("Series")) {
+            // Beside Plot Options, as high as it where it fits, else at its least size.
+            QWidget* options = Host::FindWindow(QStringLiteral("Plot Options"));
+            const QPoint at = options ? options->frameGeometry().topRight() + QPoint(kGap, 0) : QPoint(right, screen.top());
+            const QSize room(screen.right() + 1 - at.x() - 2 * kBorder, screen.bottom() + 1 - at.y() - kTitle - kBorder);
+            if (window->layout() != nullptr) window->layout()->activate();
+            window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+            place(window, at, screen);
         } else {
             return false;
         }

@@ -146,18 +146,23 @@ void View::DrawFitRange(Views::Frame& f, const Mapping& m, const Ranges& r) cons
     bracket(fitRange.to, -1);
 }
 
-void View::DrawPoints(Views::Frame& f, const Mapping& m) const {
+void View::DrawPoints(Views::Frame& f, const Mapping& m, CornerCount* counted) const {
     // Few points go one by one, from the last position down to the first with a pointer of
     // their own, so that the cursor stays put and, where markers overlap, the lower position is
     // on top; many go as the pixels they cover.
     const VellData::Data& d = *data;
     if (d.mn > denseAbove) {
         // Those out of the fit first, in grey, under those in it.
-        if (Apart()) DrawOut(f, m, nullptr);
+        if (Apart()) DrawOut(f, m, counted);
         const Which which = Apart() ? Which::fitted : Which::all;
-        if (!Alike(m)) DrawDenseErrors(f, m, nullptr, nullptr, which, Ink());
-        else DrawDense(f, m, which);
-    } else for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) DrawPoint(f, m, *q, Ink());
+        if (!Alike(m)) DrawDenseErrors(f, m, nullptr, counted, which, Ink());
+        else DrawDense(f, m, which, counted);
+    } else {
+        for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
+            DrawPoint(f, m, *q, Ink());
+            if (counted != nullptr) counted->Take(m.x.Map(q->x), m.y.Map(q->y));
+        }
+    }
 }
 
 void View::DrawFittedIn(Views::Frame& f, const Layout& lay, std::int32_t thickness) const {
@@ -170,10 +175,10 @@ void View::DrawFittedIn(Views::Frame& f, const Layout& lay, std::int32_t thickne
     if (law) f.Unclip();
 }
 
-void View::DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped) const {
+void View::DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped, CornerCount* counted) const {
     for (const Series& other : others) {
         const View v = Showing(other);
-        v.DrawPoints(f, lay.main);
+        v.DrawPoints(f, lay.main, counted);
         if (!lines || !std::isfinite(v.a) || !std::isfinite(v.b)) continue;
         if (clipped) v.DrawFitted(f, lay.main, lay.ranges, thickness);
         else v.DrawFittedIn(f, lay, thickness);

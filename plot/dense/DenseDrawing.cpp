@@ -180,9 +180,9 @@ void DenseMarks::Draw(Views::Frame& f, Ports::Color col) const {
         if (capsTo[static_cast<std::size_t>(cy)] > -kInfinity) endCaps(cy);
 }
 
-void View::DrawDense(Views::Frame& f, const Mapping& m, Which which) const {
+void View::DrawDense(Views::Frame& f, const Mapping& m, Which which, CornerCount* counted) const {
     DenseMarks marks(*this, m, f.Unit(), 0, 0);
-    MarkAll(*this, which, nullptr, marks);
+    MarkAll(*this, which, counted, marks);
     marks.Draw(f, Ink());
 }
 

@@ -143,7 +143,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     DrawFitRange(f, main, r);
     if (band && fitted) DrawBand(f, layout);
     gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
-    DrawOthers(f, layout, line, kLineThickness, true);
+    DrawOthers(f, layout, line, kLineThickness, true, under);
     points(main, mainMarks, nullptr, under);
     if (line && fitted) DrawFitted(f, main, r, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, main, *d.p, Ports::red);
