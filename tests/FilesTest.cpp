@@ -2,6 +2,7 @@
 // unsaved changes and its three answers, the window title's mark, export, and failures that
 // change nothing.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QTableWidget>
+#include <QToolButton>
+#include <QMenu>
 #include <QtTest>
 #include <bit>
 #include <cstdint>
@@ -42,6 +45,7 @@
 #include "framework/Pictures.h"
 #include "framework/ViewWindow.h"
 #include "tests/Answer.h"
+#include "tests/Driving.h"
 #include "tests/RealFiles.h"
 
 namespace {
@@ -49,12 +53,6 @@ namespace {
 QLineEdit* pointsField(const char* link) {
     QWidget* w = Host::FindWindow(QStringLiteral("Points"));
     return w ? w->findChild<QLineEdit*>(QLatin1String(link)) : nullptr;
-}
-
-void type(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
 }
 
 QString plotTitle() {
@@ -420,6 +418,52 @@ private slots:
         }
         QCOMPARE(view.widthMm, 80);
         Document::The().SetLook({});
+    }
+
+    // Three columns of y ticked in the preview come in as three series, each named after its
+    // column; the same file imported as new series adds to the document; pasted rows too.
+    void severalColumnsComeInAsSeries() {
+        typeThreePoints();
+        write(at("three.csv"), "T;R1;R2;R3\n10;100,1;200,3;100,0\n20;104,0;208,2;104,2\n30;107,9;216,0;108,1\n");
+        onPreview([&](const Preview& p) {
+            p.choose(1, 2);
+            auto* more = p.dialog->findChild<QToolButton*>(QStringLiteral("more"));
+            for (QAction* column : more->menu()->actions())
+                if (column->data().toInt() >= 3) column->setChecked(true);
+            p.ok()->click();
+        });
+        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::OpenPath(at("three.csv")));
+        const Document& document = Document::The();
+        QCOMPARE(document.AllSeries().size(), 3u);
+        QCOMPARE(document.SeriesName(0), QStringLiteral("R1"));
+        QCOMPARE(document.SeriesName(2), QStringLiteral("R3"));
+        VellData::Columns third;
+        document.AllSeries()[2].points->Values(third);
+        QCOMPARE(third.y, (std::vector<double>{100.0, 104.2, 108.1}));
+        Undo::Stack().undo();
+        QCOMPARE(document.AllSeries().size(), 1u);
+        Undo::Stack().redo();
+
+        // Imported as new series: the file's own series, after those there are.
+        write(at("more.tsv"), "# vell points\n# series = cold\nx\ty\n1\t2\n2\t4\n# series = warm\n1\t3\n2\t5\n");
+        actOnNextDialog("QFileDialog", [this](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            dialog->selectFile(at("more.tsv"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        choose("&Import as New Series...");
+        QCOMPARE(document.AllSeries().size(), 5u);
+        QCOMPARE(document.SeriesName(3), QStringLiteral("cold"));
+        QCOMPARE(document.SeriesName(4), QStringLiteral("warm"));
+        QCOMPARE(document.CurrentIndex(), 4u);
+
+        // Pasted rows as a new series, with the current series' S0.
+        QApplication::clipboard()->setText(QStringLiteral("1\t1.5\n2\t2.5\n3\t3.4\n"));
+        choose("&Paste as New Series");
+        QCOMPARE(document.AllSeries().size(), 6u);
+        QCOMPARE(VellMain::out.mn, 3);
+        QCOMPARE(document.SeriesName(5), QStringLiteral("Series 6"));
     }
 
     // A spreadsheet export of four columns: the preview shows what was found, the columns

@@ -711,6 +711,14 @@ No table of numbers was found.</translation>
         <source>&amp;First line of data:</source>
         <translation>&amp;First line of data:</translation>
     </message>
+    <message>
+        <source>Each column ticked here becomes a series of its own, named after its column, against the same X</source>
+        <translation>Each column ticked here becomes a series of its own, named after its column, against the same X</translation>
+    </message>
+    <message>
+        <source>&amp;More Y columns as series</source>
+        <translation>&amp;More Y columns as series</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -853,6 +861,14 @@ No table of numbers was found.</translation>
     <message>
         <source>&amp;Series...</source>
         <translation>&amp;Series...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste as New Series</source>
+        <translation>&amp;Paste as New Series</translation>
+    </message>
+    <message>
+        <source>&amp;Import as New Series...</source>
+        <translation>&amp;Import as New Series...</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1350,22 @@ No table of numbers was found.</translation>
     <message>
         <source>&amp;Remove Series</source>
         <translation>&amp;Remove Series</translation>
+    </message>
+    <message>
+        <source>Import as New Series</source>
+        <translation>Import as New Series</translation>
+    </message>
+    <message>
+        <source>The points in %1 could not be read; nothing was added.</source>
+        <translation>The points in %1 could not be read; nothing was added.</translation>
+    </message>
+    <message>
+        <source>New Series</source>
+        <translation>New Series</translation>
+    </message>
+    <message>
+        <source>A document holds at most %1 series; nothing was added.</source>
+        <translation>A document holds at most %1 series; nothing was added.</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,14 @@ No table of numbers was found.</source>
         <source>&amp;First line of data:</source>
         <translation>&amp;Начало данных, строка:</translation>
     </message>
+    <message>
+        <source>Each column ticked here becomes a series of its own, named after its column, against the same X</source>
+        <translation>Каждый отмеченный здесь столбец станет отдельной серией с именем столбца и тем же X</translation>
+    </message>
+    <message>
+        <source>&amp;More Y columns as series</source>
+        <translation>&amp;Ещё столбцы Y как серии</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -853,6 +861,14 @@ No table of numbers was found.</source>
     <message>
         <source>&amp;Series...</source>
         <translation>&amp;Серии...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste as New Series</source>
+        <translation>&amp;Вставить как новую серию</translation>
+    </message>
+    <message>
+        <source>&amp;Import as New Series...</source>
+        <translation>&amp;Импорт как новой серии...</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1350,22 @@ No table of numbers was found.</source>
     <message>
         <source>&amp;Remove Series</source>
         <translation>&amp;Удалить серию</translation>
+    </message>
+    <message>
+        <source>Import as New Series</source>
+        <translation>Импорт как новой серии</translation>
+    </message>
+    <message>
+        <source>The points in %1 could not be read; nothing was added.</source>
+        <translation>Точки из %1 не удалось прочитать; ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>New Series</source>
+        <translation>Новая серия</translation>
+    </message>
+    <message>
+        <source>A document holds at most %1 series; nothing was added.</source>
+        <translation>В документе может быть не больше %1 серий; ничего не добавлено.</translation>
     </message>
 </context>
 <context>

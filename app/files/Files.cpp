@@ -68,6 +68,8 @@ void tellNotes(const PointsText::Result& result) {
 
 }  // namespace
 
+QString ChooseFile(const QString& title) { return QFileDialog::getOpenFileName(Messages::Parent(), title, Folder(), pointsFilter()); }
+
 QString Folder() { return lastFolder.isEmpty() ? QDir::homePath() : lastFolder; }
 
 bool Write(const QString& file, const QByteArray& bytes, const QString& what) {
@@ -176,9 +178,6 @@ bool openFile(const QString& file, bool preview) {
     return true;
 }
 
-QString chooseFile(const QString& title) {
-    return QFileDialog::getOpenFileName(Messages::Parent(), title, Folder(), pointsFilter());
-}
 
 // "feder.csv" is saved as "feder.vell.tsv" beside it.
 QString besideOriginal() {
@@ -235,13 +234,13 @@ void New() {
 
 void Open() {
     if (!MaySetAside()) return;
-    const QString file = chooseFile(Tr::tr("Open Points"));
+    const QString file = ChooseFile(Tr::tr("Open Points"));
     if (!file.isEmpty()) openFile(file, false);
 }
 
 void Import() {
     if (!MaySetAside()) return;
-    const QString file = chooseFile(Tr::tr("Import Points"));
+    const QString file = ChooseFile(Tr::tr("Import Points"));
     if (!file.isEmpty()) openFile(file, true);
 }
 

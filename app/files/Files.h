@@ -42,6 +42,8 @@ bool SaveTo(const QString& path);
 bool Write(const QString& file, const QByteArray& bytes, const QString& what);
 // The folder of the last file opened or saved, else the home folder.
 QString Folder();
+// A points file the user chooses in a dialog titled `title`; empty when none.
+QString ChooseFile(const QString& title);
 
 // Brings back points as unsaved changes to the file they came from (empty: none).
 void Restore(const PointsText::Sheet& sheet, const QString& origin);

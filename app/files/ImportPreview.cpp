@@ -14,7 +14,9 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSignalBlocker>
+#include <QMenu>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -110,6 +112,14 @@ public:
         tableLabel_->setBuddy(tableBox_);
         choosers->addWidget(tableLabel_, 2, 0);
         choosers->addWidget(tableBox_, 2, 1);
+        // Further columns of y, each a series of its own against the same x.
+        moreButton_ = new QToolButton(this);
+        moreButton_->setObjectName(QStringLiteral("more"));
+        moreButton_->setText(Tr::tr("&More Y columns as series"));
+        moreButton_->setToolTip(Tr::tr("Each column ticked here becomes a series of its own, named after its column, against the same X"));
+        moreButton_->setPopupMode(QToolButton::InstantPopup);
+        moreButton_->setMenu(new QMenu(moreButton_));
+        choosers->addWidget(moreButton_, 2, 3, Qt::AlignLeft);
         layout->addLayout(choosers);
 
         count_ = new QLabel(this);
@@ -157,6 +167,27 @@ public:
     }
 
     PointsText::Result Taken() const { return taken(); }
+
+    // The points taken, and those of each further column ticked as a series after them, without
+    // errors, named after their columns (the first after its own then too), bad lines left out.
+    PointsText::Result TakenWithSeries() {
+        const TextTable::Choice chosen = Chosen();
+        std::vector<std::int32_t> columns;
+        for (const QAction* column : moreButton_->menu()->actions())
+            if (column->isChecked() && column->data().toInt() != chosen.y && column->data().toInt() != chosen.x) columns.push_back(column->data().toInt());
+        if (columns.empty()) return taken();
+        const auto name = [this](std::int32_t c) { return format_.columns[static_cast<std::size_t>(c - 1)].name.substr(0, PointsText::kLongestTitle); };
+        std::vector<PointsText::Sheet> more;
+        for (const std::int32_t c : columns) {
+            PointsText::Sheet series = block_->Take({chosen.x, c, TextTable::kNoColumn, TextTable::kNoColumn}).sheet;
+            series.name = name(c);
+            more.push_back(std::move(series));
+        }
+        PointsText::Result result = block_->Take(chosen);
+        if (chosen.y >= 1) result.sheet.name = name(chosen.y);
+        result.sheet.more = std::move(more);
+        return result;
+    }
 
 private:
     // Where the sniffer guessed wrong, the user says: the separator, the decimal mark, the
@@ -279,6 +310,13 @@ private:
             for (QComboBox* box : {xBox_, yBox_, syBox_, sxBox_}) box->addItem(label, static_cast<int>(c + 1));
         }
         for (QComboBox* box : {syBox_, sxBox_}) box->insertItem(0, Tr::tr("none"), TextTable::kNoColumn);
+        QMenu* more = moreButton_->menu();
+        more->clear();
+        for (std::size_t c = 0; c < format_.columns.size(); ++c) {
+            QAction* column = more->addAction(columnLabel(format_, c));
+            column->setCheckable(true);
+            column->setData(static_cast<int>(c + 1));
+        }
         xBox_->setCurrentIndex(xBox_->findData(suggested.x));
         yBox_->setCurrentIndex(yBox_->findData(suggested.y));
         syBox_->setCurrentIndex(syBox_->findData(suggested.sy));
@@ -429,6 +467,7 @@ private:
     QComboBox* yBox_ = nullptr;
     QComboBox* tableBox_ = nullptr;
     QLabel* tableLabel_ = nullptr;
+    QToolButton* moreButton_ = nullptr;
     QComboBox* separatorBox_ = nullptr;
     QComboBox* decimalBox_ = nullptr;
     QComboBox* encodingBox_ = nullptr;
@@ -446,7 +485,7 @@ std::optional<PointsText::Result> Ask(const QString& file, const TextEncoding::D
     // The reading is done: its progress goes.
     progress(1);
     if (dialog.Taken().cancelled || dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.Taken();
+    return dialog.TakenWithSeries();
 }
 
 }  // namespace ImportPreview

@@ -56,21 +56,29 @@ void Copy() {
 
 void Paste() { PasteText(QApplication::clipboard()->text()); }
 
-bool PasteText(const QString& text) {
+std::optional<PointsText::Sheet> ReadText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     // Three or four columns of numbers bring their errors along, as a preview would offer them.
     const TextEncoding::Decoded decoded(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     const TextTable::Format format = TableSniffer::Sniff(decoded);
-    const PointsText::Result result = TableReader::Read(decoded, format, TextTable::Offered(format), "clipboard");
+    PointsText::Result result = TableReader::Read(decoded, format, TextTable::Offered(format), "clipboard");
     if (!result.ok()) {
         QMessageBox box(QMessageBox::Warning, Tr::tr("Paste Points"),
                         Tr::tr("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setInformativeText(ReaderMessages::Errors(result));
         box.exec();
-        return false;
+        return std::nullopt;
     }
-    Undo::InsertPoints(VellMain::out.n, result.sheet);
+    return std::move(result.sheet);
+}
+
+std::optional<PointsText::Sheet> Read() { return ReadText(QApplication::clipboard()->text()); }
+
+bool PasteText(const QString& text) {
+    std::optional<PointsText::Sheet> pasted = ReadText(text);
+    if (!pasted) return false;
+    Undo::InsertPoints(VellMain::out.n, std::move(*pasted));
     return true;
 }
 

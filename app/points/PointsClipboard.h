@@ -5,6 +5,9 @@
 // inserts nothing and says which line is bad.
 
 #include <QString>
+#include <optional>
+
+#include "data/text/Sheet.h"
 
 namespace PointsClipboard {
 
@@ -17,5 +20,9 @@ void Paste();
 // Inserts the points of `text` after the current point; false, with the errors shown, when any
 // line is bad.
 bool PasteText(const QString& text);
+// The points of `text`, or of the clipboard's, with their errors; nullopt, with the errors shown,
+// when any line is bad.
+std::optional<PointsText::Sheet> ReadText(const QString& text);
+std::optional<PointsText::Sheet> Read();
 
 }  // namespace PointsClipboard

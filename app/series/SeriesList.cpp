@@ -1,6 +1,7 @@
 #include "app/series/SeriesList.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,10 +10,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
+#include "app/files/Files.h"
+#include "app/files/ReaderMessages.h"
+#include "app/files/TableInPieces.h"
+#include "app/points/PointsClipboard.h"
+#include "app/shell/Messages.h"
 #include "app/results/CompareText.h"
 #include "app/results/ResultText.h"
 #include "framework/Host.h"
@@ -97,14 +105,32 @@ std::string newName() {
 }
 
 void newSeries() {
-    // A new series is fitted as the current one is, from one point (0, 0), and named apart.
+    // A new series is fitted as the current one is, from one point (0, 0).
     PointsText::Sheet series;
     series.x = {0};
     series.y = {0};
-    series.s0 = document().Current().request.s0;
     series.model = document().Current().request.model;
-    series.name = newName();
-    Undo::AddSeries(std::move(series));
+    Add(std::move(series));
+}
+
+// The clipboard's points as a new series, their errors with them as Paste Points takes them.
+void pasteSeries() {
+    if (std::optional<PointsText::Sheet> pasted = PointsClipboard::Read()) Add(std::move(*pasted));
+}
+
+// A file's points as new series, in the columns the program takes without asking, named after it.
+void importSeries() {
+    const QString file = Files::ChooseFile(Tr::tr("Import as New Series"));
+    if (file.isEmpty()) return;
+    QString error;
+    std::optional<PointsText::Result> read = TableInPieces::Read(file, QFileInfo(file).fileName().toStdString(), error);
+    if (!read || !read->ok()) {
+        Messages::Warn(Tr::tr("Import as New Series"), Tr::tr("The points in %1 could not be read; nothing was added.").arg(QFileInfo(file).fileName()),
+                       read ? ReaderMessages::Errors(*read) : error);
+        return;
+    }
+    if (read->sheet.name.empty()) read->sheet.name = QFileInfo(file).completeBaseName().toStdString();
+    Add(std::move(read->sheet));
 }
 
 void removeSeries() { Undo::RemoveSeries(document().CurrentIndex()); }
@@ -157,7 +183,25 @@ void build() {
 
 }  // namespace
 
+bool Add(PointsText::Sheet series) {
+    std::vector<PointsText::Sheet> all{std::move(series)};
+    std::move(all[0].more.begin(), all[0].more.end(), std::back_inserter(all));
+    all[0].more.clear();
+    if (document().AllSeries().size() + all.size() > static_cast<std::size_t>(PointsText::kMostSeries)) {
+        Messages::Warn(Tr::tr("New Series"), Tr::tr("A document holds at most %1 series; nothing was added.").arg(PointsText::kMostSeries));
+        return false;
+    }
+    for (PointsText::Sheet& one : all) {
+        if (one.name.empty()) one.name = newName();
+        if (!one.s0) one.s0 = document().Current().request.s0;
+        Undo::AddSeries(std::move(one));
+    }
+    return true;
+}
+
 void RegisterCommands() {
+    HostMenus::AddCommand("Points.PasteSeries", pasteSeries);
+    HostMenus::AddCommand("Points.ImportSeries", importSeries);
     HostMenus::AddCommand("Points.NewSeries", newSeries);
     HostMenus::AddCommand("Points.RemoveSeries", removeSeries);
     HostMenus::AddCommand("Points.SeriesList", Open);

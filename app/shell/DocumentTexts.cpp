@@ -87,6 +87,8 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "&Inverse  y = A/x + B"),
     QT_TRANSLATE_NOOP("Menus", "&Points"),
     QT_TRANSLATE_NOOP("Menus", "&New Series"),
+    QT_TRANSLATE_NOOP("Menus", "&Paste as New Series"),
+    QT_TRANSLATE_NOOP("Menus", "&Import as New Series..."),
     QT_TRANSLATE_NOOP("Menus", "&Remove Series"),
     QT_TRANSLATE_NOOP("Menus", "&Series..."),
     QT_TRANSLATE_NOOP("Menus", "&Windows"),
