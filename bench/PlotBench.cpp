@@ -104,6 +104,33 @@ void BM_LawKeystroke(benchmark::State& state) {
     Document::The().SetS0(0, 0);
 }
 
+// Typing into one of 16 series that hold 10^6 points in all: the current series refitted, every
+// series painted in its colour with its line.
+void BM_SeriesKeystroke(benchmark::State& state) {
+    loadPoints(1, false);
+    const std::int64_t total = state.range(0), each = total / PointsText::kMostSeries;
+    PointsText::Sheet sheet;
+    for (std::int32_t s = 0; s < PointsText::kMostSeries; ++s) {
+        PointsText::Sheet series;
+        for (std::int64_t i = 1; i <= each; ++i) {
+            series.x.push_back(static_cast<double>(i));
+            series.y.push_back((0.5 + 0.01 * s) * static_cast<double>(i) + static_cast<double>(i % 7));
+        }
+        series.s0 = 1;
+        if (s == 0) static_cast<PointsText::Sheet::Columns&>(sheet) = std::move(series), sheet.s0 = 1;
+        else sheet.more.push_back(std::move(series));
+    }
+    Document::The().Replace(sheet);
+    double y = 0;
+    for (auto _ : state) {
+        VellMain::out.y = (y += 1);
+        VellMain::Notif(Dialog::changed, 0, 0);
+        benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
+    }
+    Undo::Clear();
+    Document::The().Replace(PointsText::Sheet{});
+}
+
 // Choosing what is fitted, as a click or a drag does: with the third argument 0, a point in the
 // middle left out and brought back by turns; with 1, the end of the fit's range moved across
 // the points. Each change is an undo step, refits and repaints.
@@ -165,6 +192,7 @@ BENCHMARK(BM_PaintOffscreen96dpi)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)
 BENCHMARK(BM_PaintReport96dpi)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokePath)->Args({1000, 0})->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LawKeystroke)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesKeystroke)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseFitted)->Args({1000000, 0, 0})->Args({1000000, 0, 1})->Args({1000000, 1, 0})->Args({1000000, 1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToPaintedPlot)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VectorPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);

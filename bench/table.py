@@ -78,6 +78,8 @@ for errors, target, kind in ((0, 16, ""), (1, 33, ", each with its own σy and �
         row(f"{what}, 10^6 points{kind}: refit and repaint", f"{t / 1e6:.2f} ms", f"<= {target} ms", t <= target * 1e6)
 t = ns("BM_LawKeystroke/1000000")
 row("keystroke, 10^6 points, y = C·e^(k·x): refit and repaint", f"{t / 1e6:.2f} ms", "<= 16 ms", t <= 16e6)
+t = ns("BM_SeriesKeystroke/1000000")
+row("keystroke, 10^6 points in 16 series: refit one, repaint all", f"{t / 1e6:.2f} ms", "<= 16 ms", t <= 16e6)
 york_out = ns("BM_YorkFit/1")
 weighted, york = ns("BM_WeightedFit"), ns("BM_YorkFit/0")
 row("weighted fit, 10^6 points / two streaming passes", f"{weighted / 1e6:.2f} ms / {floor / 1e6:.2f} ms = {weighted / floor:.1f}",
