@@ -28,9 +28,10 @@ inline std::deque<Answer>& queue() {
 inline void poll() {
     static QTimer* timer = nullptr;
     static QElapsedTimer idle;
+    // A new answer waits its two seconds from now, also while answers before it are polled.
+    idle.start();
     if (timer != nullptr) return;
     timer = new QTimer(qApp);
-    idle.start();
     QObject::connect(timer, &QTimer::timeout, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {

@@ -144,7 +144,8 @@ private slots:
         Undo::Stack().undo();
         QCOMPARE(document.CurrentIndex(), 1u);
         QCOMPARE(VellMain::out.x, 1.0);
-        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(!Files::Modified());  // back to the file as opened
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }
 
@@ -160,15 +161,21 @@ private slots:
         QCOMPARE(cell(1), QStringLiteral("4.0"));
         Document::The().SetCurrent(1);
         QCOMPARE(cell(1), QStringLiteral("9.0"));
-        answerNextBox(QStringLiteral("Discard"));
+        QVERIFY(Files::Modified());
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }
 
-    // At most 16 series: the seventeenth is not added.
+    // At most 16 series: the seventeenth is not added, and the user is told.
     void sixteenSeriesAtMost() {
-        for (int i = 0; i < 20; ++i) choose("&New Series");
+        for (int i = 1; i < PointsText::kMostSeries; ++i) choose("&New Series");
         QCOMPARE(Document::The().AllSeries().size(), std::size_t{PointsText::kMostSeries});
-        answerNextBox(QStringLiteral("Discard"));
+        QString seen;
+        answerNextBox(QStringLiteral("OK"), &seen);
+        choose("&New Series");
+        QVERIFY2(seen.contains(QStringLiteral("at most 16 series")), qPrintable(seen));
+        QCOMPARE(Document::The().AllSeries().size(), std::size_t{PointsText::kMostSeries});
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }
 };

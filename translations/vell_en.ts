@@ -164,6 +164,10 @@
         <source>what it holds now</source>
         <translation>what it holds now</translation>
     </message>
+    <message>
+        <source>%1 series, %2</source>
+        <translation>%1 series, %2</translation>
+    </message>
 </context>
 <context>
     <name>FitChoice</name>
@@ -718,6 +722,10 @@ No table of numbers was found.</translation>
     <message>
         <source>&amp;More Y columns as series</source>
         <translation>&amp;More Y columns as series</translation>
+    </message>
+    <message>
+        <source> Also as series: %1.</source>
+        <translation> Also as series: %1.</translation>
     </message>
 </context>
 <context>

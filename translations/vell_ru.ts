@@ -164,6 +164,10 @@
         <source>what it holds now</source>
         <translation>то, что в нём сейчас</translation>
     </message>
+    <message>
+        <source>%1 series, %2</source>
+        <translation>серий: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>FitChoice</name>
@@ -718,6 +722,10 @@ No table of numbers was found.</source>
     <message>
         <source>&amp;More Y columns as series</source>
         <translation>&amp;Ещё столбцы Y как серии</translation>
+    </message>
+    <message>
+        <source> Also as series: %1.</source>
+        <translation> Также как серии: %1.</translation>
     </message>
 </context>
 <context>

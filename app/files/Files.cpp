@@ -56,6 +56,14 @@ char separatorFor(const QString& file) { return QFileInfo(file).suffix().compare
 
 QString pointsText(std::int32_t n) { return n == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(n); }
 
+// The document's points: "5 points", or of several series, "3 series, 15 points".
+QString documentPoints() {
+    const std::vector<Document::Series>& all = document().AllSeries();
+    std::int32_t points = 0;
+    for (const Document::Series& s : all) points += s.points->mn;
+    return all.size() == 1 ? pointsText(points) : Tr::tr("%1 series, %2").arg(all.size()).arg(pointsText(points));
+}
+
 // What was changed on the way in ("the title was cut ..."), said once the points are in.
 void tellNotes(const PointsText::Result& result) {
     if (result.notes.empty()) return;
@@ -151,7 +159,7 @@ bool openFile(const QString& file, bool preview) {
             Undo::Clear();
             setPath(file, TableFindings::Losses(result, separatorFor(file)));
             stateChanged();
-            Host::ShowStatus(Tr::tr("Opened %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
+            Host::ShowStatus(Tr::tr("Opened %1 from %2").arg(documentPoints(), QFileInfo(file).fileName()));
             tellNotes(result);
             return true;
         }
@@ -174,7 +182,7 @@ bool openFile(const QString& file, bool preview) {
     Undo::ReplaceAll(Tr::tr("Import %1").arg(QFileInfo(file).fileName()), std::move(sheet));
     setPath(file, TableFindings::Losses(*taken, separatorFor(file)));
     stateChanged();
-    Host::ShowStatus(Tr::tr("Imported %1 from %2").arg(pointsText(VellMain::out.mn), QFileInfo(file).fileName()));
+    Host::ShowStatus(Tr::tr("Imported %1 from %2").arg(documentPoints(), QFileInfo(file).fileName()));
     return true;
 }
 

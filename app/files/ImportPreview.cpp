@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -120,6 +121,13 @@ public:
         moreButton_->setPopupMode(QToolButton::InstantPopup);
         moreButton_->setMenu(new QMenu(moreButton_));
         choosers->addWidget(moreButton_, 2, 3, Qt::AlignLeft);
+        // A column ticked as a series is no column of errors; the menu opens again for the next.
+        connect(moreButton_->menu(), &QMenu::triggered, this, [this](QAction* column) {
+            for (QComboBox* box : {syBox_, sxBox_})
+                if (column->isChecked() && box->currentData().toInt() == column->data().toInt()) box->setCurrentIndex(box->findData(TextTable::kNoColumn));
+            ShowCount();
+            QTimer::singleShot(0, moreButton_, &QToolButton::showMenu);
+        });
         layout->addLayout(choosers);
 
         count_ = new QLabel(this);
@@ -440,6 +448,10 @@ private:
         const std::size_t points = taken().sheet.x.size(), bad = taken().badLines.size();
         QString text = points == 1 ? Tr::tr("1 point") : Tr::tr("%1 points").arg(points);
         text += QStringLiteral(": ") + TableFindings::ChoiceText(format_, taken().choice) + QLatin1Char('.');
+        QStringList series;
+        for (const QAction* column : moreButton_->menu()->actions())
+            if (column->isChecked()) series << column->text();
+        if (!series.isEmpty()) text += Tr::tr(" Also as series: %1.").arg(series.join(QStringLiteral(", ")));
         if (bad > 0) text += bad == 1 ? Tr::tr(" 1 line has an error:") : Tr::tr(" %1 lines have errors:").arg(bad);
         count_->setText(text);
         QStringList shown;
