@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "data/fit/LineFit.h"
 #include "data/fit/ListPoints.h"
 #include "data/fit/RoundedResult.h"
 #include "data/fit/VellVell.h"
@@ -820,3 +821,40 @@ TEST(PlotTitles, ALongTitleIsCutWithAnEllipsis) {
 }
 
 }  // namespace
+
+// Another series shown with the current one: taken into the automatic ranges, its markers and
+// line in its own colour and shape under the current series', and named in the report legend
+// with its results in its colour.
+TEST(PlotSeries, AnotherSeriesInItsColour) {
+    auto v = viewOf({{1, 2.1}, {2, 3.9}, {3, 6.2}});
+    v->s0 = 0.1;
+    v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::line, LineFit::Errors::common, 0.1}), 0.1);
+    v->name = "cold";
+    auto other = listOf({{1, 5}, {2, 9}, {8, 20}});
+    const LineFit::Result otherFit = LineFit::Of(FitPoints::ListPoints(*other), {LineFit::Model::line, LineFit::Errors::common, 0.2});
+    v->others.push_back({other, {}, otherFit, 0.2, 1, "hot"});
+    const Ports::Color blue = 0xB27200;
+    for (const bool report : {false, true}) {
+        v->report = report;
+        const std::vector<Call> calls = paint(*v, true);
+        EXPECT_GE(v->xmax, 8) << report;
+        EXPECT_GE(v->ymax, 20) << report;
+        // Three filled circles, each a polygon; the line; the bars.
+        const auto circles = std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.op == Call::Polygon && c.col == blue && c.s == 12; });
+        EXPECT_EQ(circles, 3) << report;
+        const auto lines = std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.op == Call::Line && c.col == blue; });
+        EXPECT_GE(lines, 3 * 3 + 1) << report;
+        // Drawn under the current series: every blue call before the first black marker.
+        const auto firstBlack = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Rect && c.s == Ports::fill && c.col == Ports::black; });
+        const auto lastBlue = std::find_if(calls.rbegin(), calls.rend(), [&](const Call& c) { return c.col == blue && c.op != Call::String; });
+        EXPECT_LE(std::distance(calls.begin(), lastBlue.base()), std::distance(calls.begin(), firstBlack)) << report;
+        if (!report) continue;
+        std::vector<std::string> blueTexts, blackTexts;
+        for (const Call& c : calls)
+            if (c.op == Call::String) (c.col == blue ? blueTexts : blackTexts).push_back(c.text);
+        ASSERT_EQ(blueTexts.size(), 3u);
+        EXPECT_EQ(blueTexts[0], "hot, N = 3");
+        EXPECT_EQ(blueTexts[1].substr(0, 4), "A = ");
+        EXPECT_NE(std::find(blackTexts.begin(), blackTexts.end(), "cold, N = 3"), blackTexts.end());
+    }
+}
