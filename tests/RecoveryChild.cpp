@@ -130,6 +130,7 @@ void dump() {
     say(QStringLiteral("s0 ") + hex(VellMain::out.s0));
     say(QStringLiteral("modified %1").arg(Files::Modified() ? 1 : 0));
     say(QStringLiteral("path ") + QString::fromLatin1(Files::Path().toUtf8().toHex()));
+    for (const PointsText::Sheet& series : sheet.more) say(QStringLiteral("series %1 %2").arg(QString::fromStdString(series.name)).arg(series.x.size()));
     say(QStringLiteral("end"));
 }
 

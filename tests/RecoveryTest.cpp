@@ -267,6 +267,30 @@ private slots:
         QCOMPARE(child.Dump().filter(QStringLiteral("path ")).value(0), QStringLiteral("path ") + QString::fromLatin1(name.toUtf8().toHex()));
     }
 
+    // A document of several series comes back whole: every series, with its name and points.
+    void everySeriesComesBack() {
+        QTemporaryDir data;
+        const QString name = data.filePath(QStringLiteral("two.tsv"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# vell points\n# series = cold\nx\ty\n1\t2\n3\t4\n# series = hot\n1\t5\n2\t7\n3\t9\n");
+        file.close();
+        {
+            Child child(environment(), {});
+            QCOMPARE(child.Command("open " + name.toUtf8().toHex()).back(), QStringLiteral("ok"));
+            child.Command("edit 5");
+            QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 1, 10000);
+            QTest::qWait(300);
+            child.Kill();
+        }
+        Child child(environment(), {QStringLiteral("Restore")});
+        const QStringList dump = child.Dump();
+        // The edit changed the first series; the question counts the points of both.
+        const int first = dump.value(0).section(QLatin1Char(' '), 1).toInt();
+        QVERIFY2(child.Started().value(0).startsWith(kQuestion.arg(first + 3)), qPrintable(child.Started().join(QLatin1Char('|'))));
+        QCOMPARE(dump.filter(QStringLiteral("series ")), QStringList{QStringLiteral("series hot 3")});
+    }
+
     // A file cut short, one with a bad line, one cut inside a number: none is offered, each is
     // kept aside and the user told where.
     void aBadRecoveryFileIsKeptAsideAndNeverOffered() {

@@ -31,6 +31,13 @@ namespace Recovery {
 
 namespace {
 
+// The points of every series of the sheet.
+std::size_t pointsIn(const PointsText::Sheet& sheet) {
+    std::size_t points = sheet.x.size();
+    for (const PointsText::Sheet& series : sheet.more) points += series.x.size();
+    return points;
+}
+
 // The texts of these windows and messages, in the language the windows speak.
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Recovery)
@@ -235,7 +242,7 @@ void offer(const QString& file, std::unique_ptr<QLockFile> lock) {
         return;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("vell"),
-                    Tr::tr("vell was closed unexpectedly with %1 unsaved points. Restore them?").arg(recovered->sheet.x.size()),
+                    Tr::tr("vell was closed unexpectedly with %1 unsaved points. Restore them?").arg(pointsIn(recovered->sheet)),
                     QMessageBox::NoButton, parentWindow());
     if (!recovered->origin.isEmpty()) box.setInformativeText(Tr::tr("They came from %1.").arg(QDir::toNativeSeparators(recovered->origin)));
     QPushButton* restore = box.addButton(Tr::tr("&Restore"), QMessageBox::AcceptRole);
