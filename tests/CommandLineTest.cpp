@@ -385,6 +385,13 @@ private slots:
         QCOMPARE(bookSeries[1].toObject()[QStringLiteral("N")].toInt(), 4);
         QCOMPARE(bookSeries[1].toObject()[QStringLiteral("model")].toString(), QStringLiteral("origin"));
         QCOMPARE(both[QStringLiteral("compare")].toArray().size(), 1);
+        // Exported, the figure names both series in its legend.
+        const QString svg = dir.filePath(QStringLiteral("book.svg"));
+        QCOMPARE(vell({QStringLiteral("--export"), svg, book}).status, 0);
+        QFile picture(svg);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const QByteArray drawn = picture.readAll();
+        QVERIFY2(drawn.contains("cold, N = 3") && drawn.contains("hot, N = 4"), drawn.left(2000).constData());
 
         struct Wrong { const char* y; const char* said; };
         const Wrong wrong[] = {

@@ -512,6 +512,17 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
     view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
     view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data, sheet.range), {modelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0}), s0);
+    // A file's further series, shown in it, are drawn with the first, each in its own style.
+    view->name = sheet.name;
+    for (std::size_t i = 0; i < sheet.more.size(); ++i) {
+        const PointsText::Sheet& series = sheet.more[i];
+        if (series.hidden) continue;
+        auto points = VellData::NewData();
+        points->Replace(series);
+        const double own = s0Option.value_or(series.s0.value_or(0));
+        const LineFit::Result fit = LineFit::Of(FitPoints::ListPoints(*points, series.range), {modelOf(parser, o, series.model), LineFit::Errors::fromPoints, own});
+        view->others.push_back({points, series.range, fit, own, static_cast<std::int32_t>(i + 1), series.name});
+    }
     const QByteArray bytes = PlotExport::Picture(*view, out, why);
     if (bytes.isEmpty()) return fail(QStringLiteral("cannot draw %1: %2").arg(out, why));
     // As Save writes: a picture there stays whole until the new one is wholly on the disk.
