@@ -20,6 +20,7 @@
 #include "framework/PainterFrame.h"
 #include "framework/Pictures.h"
 #include "framework/Strings.h"
+#include "plot/SeriesStyle.h"
 #include "plot/VellPlot.h"
 #include "tests/Lists.h"
 #include "tests/RecordingFrame.h"
@@ -833,7 +834,7 @@ TEST(PlotSeries, AnotherSeriesInItsColour) {
     auto other = listOf({{1, 5}, {2, 9}, {8, 20}});
     const LineFit::Result otherFit = LineFit::Of(FitPoints::ListPoints(*other), {LineFit::Model::line, LineFit::Errors::common, 0.2});
     v->others.push_back({other, {}, otherFit, 0.2, 1, "hot"});
-    const Ports::Color blue = 0xB27200;
+    const Ports::Color blue = SeriesStyle::Colour(1);
     for (const bool report : {false, true}) {
         v->report = report;
         const std::vector<Call> calls = paint(*v, true);
@@ -856,5 +857,35 @@ TEST(PlotSeries, AnotherSeriesInItsColour) {
         EXPECT_EQ(blueTexts[0], "hot, N = 3");
         EXPECT_EQ(blueTexts[1].substr(0, 4), "A = ");
         EXPECT_NE(std::find(blackTexts.begin(), blackTexts.end(), "cold, N = 3"), blackTexts.end());
+    }
+}
+
+// Other series of many points are marked two at a time on the two cores: each is painted as it
+// is when shown alone, with the same calls in its colour.
+TEST(PlotSeries, ManyPointsOfSeveralSeriesPaintAsAlone) {
+    auto v = manualView(0, 10, 1, 0, 10, 1);
+    auto many = [](double lean) {
+        auto d = VellData::NewData();
+        for (int i = 0; i < 3 * VellPlot::denseAbove; ++i) {
+            if (i > 0) d->AddPoint();
+            d->p->x = 10.0 * i / (3 * VellPlot::denseAbove);
+            d->p->y = lean * d->p->x + 0.3 * std::sin(i);
+        }
+        return d;
+    };
+    const View::Series first{many(0.3), {}, {}, 0.1, 1, "one"}, second{many(0.7), {}, {}, 0.1, 2, "two"}, third{many(0.9), {}, {}, 0.1, 3, "three"};
+    auto callsIn = [](const std::vector<Call>& calls, Ports::Color colour) {
+        std::vector<Call> in;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(in), [colour](const Call& c) { return c.col == colour; });
+        return in;
+    };
+    v->others = {first, second, third};
+    const std::vector<Call> together = paint(*v, true);
+    for (const View::Series& alone : {first, second, third}) {
+        v->others = {alone};
+        const Ports::Color colour = SeriesStyle::Colour(alone.style);
+        const std::vector<Call> aloneCalls = callsIn(paint(*v, true), colour);
+        EXPECT_FALSE(aloneCalls.empty()) << alone.name;
+        EXPECT_EQ(callsIn(together, colour), aloneCalls) << alone.name;
     }
 }

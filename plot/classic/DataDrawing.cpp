@@ -9,8 +9,10 @@
 
 #include "data/fit/FitLaw.h"
 
+#include "data/points/ChainHalves.h"
 #include "plot/FramePosition.h"
 #include "plot/SeriesStyle.h"
+#include "plot/dense/DenseMarks.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {
@@ -176,9 +178,31 @@ void View::DrawFittedIn(Views::Frame& f, const Layout& lay, std::int32_t thickne
 }
 
 void View::DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped, CornerCount* counted) const {
-    for (const Series& other : others) {
-        const View v = Showing(other);
-        v.DrawPoints(f, lay.main, counted);
+    std::vector<View> views;
+    for (const Series& other : others) views.push_back(Showing(other));
+    // Many points of a series too short to be walked in two halves, all alike and in the fit,
+    // are marked two series at a time, one on each core; then every series is drawn in order.
+    std::vector<std::optional<DenseMarks>> marks(views.size());
+    std::vector<CornerCount> counts(views.size());
+    auto mark = [&](std::size_t i) {
+        const View& v = views[i];
+        if (v.data->mn <= denseAbove || v.data->mn >= ChainHalves::kSplitFrom || v.Apart() || !v.Alike(lay.main)) return;
+        marks[i].emplace(v, lay.main, f.Unit(), 0, 0);
+        if (counted != nullptr) counts[i] = *counted, counts[i].counts = {};
+        MarkAll(v, Which::all, counted != nullptr ? &counts[i] : nullptr, *marks[i]);
+    };
+    for (std::size_t i = 0; i < views.size(); i += 2) {
+        if (i + 1 < views.size()) ChainHalves::Helper::Get().Both([&] { mark(i + 1); }, [&] { mark(i); });
+        else mark(i);
+    }
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const View& v = views[i];
+        if (marks[i]) {
+            marks[i]->Draw(f, v.Ink());
+            if (counted != nullptr) counted->Add(counts[i].counts);
+        } else {
+            v.DrawPoints(f, lay.main, counted);
+        }
         if (!lines || !std::isfinite(v.a) || !std::isfinite(v.b)) continue;
         if (clipped) v.DrawFitted(f, lay.main, lay.ranges, thickness);
         else v.DrawFittedIn(f, lay, thickness);

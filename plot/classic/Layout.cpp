@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "data/points/ChainHalves.h"
 #include "data/text/PointsText.h"
@@ -65,7 +66,15 @@ Reach reachOf(const VellData::Data& data) {
 // grid spacing is that tenth, or 1 when all points share one value along the axis.
 void View::SetMaxMin(Ranges& r) const {
     Reach all = reachOf(*data);
-    for (const Series& other : others) all.Join(reachOf(*other.data));
+    // The other series, two at a time on the two cores where neither is walked in halves.
+    std::vector<Reach> reaches(others.size());
+    auto reach = [&](std::size_t i) { reaches[i] = reachOf(*others[i].data); };
+    auto unsplit = [&](std::size_t i) { return others[i].data->mn < ChainHalves::kSplitFrom; };
+    for (std::size_t i = 0; i < others.size(); i += 2) {
+        if (i + 1 < others.size() && unsplit(i) && unsplit(i + 1)) ChainHalves::Helper::Get().Both([&] { reach(i + 1); }, [&] { reach(i); });
+        else for (std::size_t j = i; j < std::min(i + 2, others.size()); ++j) reach(j);
+    }
+    for (const Reach& r : reaches) all.Join(r);
     r.xmin = all.xmin, r.xmax = all.xmax, r.ymin = all.ymin, r.ymax = all.ymax;
 
     auto widen = [](double& lo, double& hi, double& spacing) {
