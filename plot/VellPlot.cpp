@@ -129,7 +129,7 @@ void View::HandlePropMsg(Properties::Message& msg) {
     }
 }
 
-PointsText::Look View::GetLook() const { return {report, line, legend, band, residuals, widthMm, logAxes}; }
+PointsText::Look View::GetLook() const { return {report, line, legend, band, residuals, widthMm, logAxes, allResiduals}; }
 
 void View::SetLook(const PointsText::Look& look) {
     report = look.report;
@@ -139,6 +139,7 @@ void View::SetLook(const PointsText::Look& look) {
     residuals = look.residuals;
     widthMm = look.widthMm;
     logAxes = look.logAxes;
+    allResiduals = look.allResiduals;
 }
 
 void View::Print() {

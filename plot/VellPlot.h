@@ -90,6 +90,8 @@ public:
     bool residuals = false;  // a strip under the plot with y − (A·x + B) on the same x axis
     // Logarithmic axes where the law fitted takes logarithms (FitLaw.h): on them it is straight.
     bool logAxes = false;
+    // The residuals of every series shown on the strip, each in its colour, not the current one's alone.
+    bool allResiduals = false;
     std::int32_t widthMm = 150;  // the figure's width on paper; its text grows from 8 to 10 points with it
 
     // Shows the fit r of points whose y error is s0: its results go into a, b, sa, sb and k.
@@ -135,6 +137,8 @@ public:
     // The points under m: one by one when few, else as the pixels they cover; `counted`, when
     // given, counts them under the legend's places.
     void DrawPoints(Views::Frame& f, const Mapping& m, CornerCount* counted = nullptr) const;
+    // The residuals of the points in the fit under the strip's mapping m, in the series' colour.
+    void DrawResiduals(Views::Frame& f, const Mapping& m) const;
     // The other series' points and lines, the lines `thickness` thick and cut to the plot area,
     // unless the caller has `clipped` the frame to it; their points counted as DrawPoints does.
     void DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped, CornerCount* counted = nullptr) const;

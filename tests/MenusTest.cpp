@@ -16,8 +16,9 @@ TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
     for (const char* name : {"Files.New", "Files.Open", "Files.Import", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
                              "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults",
-                             "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange", "Points.NewSeries", "Points.PasteSeries", "Points.ImportSeries", "Points.RemoveSeries", "Points.SeriesList"})
+                             "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange", "Points.NewSeries", "Points.PasteSeries", "Points.ImportSeries", "Points.RemoveSeries", "Points.SeriesList", "Points.AllResiduals"})
         HostMenus::AddCommand(name, [] {});
+    HostMenus::AddCheck("Points.IsAllResiduals", [] { return false; });
     const char* const laws[] = {"Line", "Origin", "Exp", "Power", "Log", "Inverse"};
     for (const char* law : laws) {
         HostMenus::AddCommand(std::string("Fit.") + law, [] {});
@@ -35,7 +36,7 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(doc.menus[3].title, "&Points");
     EXPECT_EQ(doc.menus[4].title, "&Windows");
     EXPECT_EQ(doc.menus[5].title, "&Help");
-    ASSERT_EQ(doc.menus[3].items.size(), 5u);
+    ASSERT_EQ(doc.menus[3].items.size(), 6u);
     EXPECT_EQ(doc.menus[3].items[0].program, "Points.NewSeries");
     // One item per law, each ticked by its own check.
     ASSERT_EQ(doc.menus[2].items.size(), std::size(laws));

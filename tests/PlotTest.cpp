@@ -889,3 +889,31 @@ TEST(PlotSeries, ManyPointsOfSeveralSeriesPaintAsAlone) {
         EXPECT_EQ(callsIn(together, colour), aloneCalls) << alone.name;
     }
 }
+
+// The residuals' strip shows the current series' residuals, or with the switch every series',
+// each in its colour, the strip's range taking them in.
+TEST(PlotSeries, EverySeriesResidualsOnTheStrip) {
+    auto v = viewOf({{1, 2.1}, {2, 3.9}, {3, 6.2}});
+    v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::line, LineFit::Errors::common, 0.1}), 0.1);
+    auto other = listOf({{1, 5}, {2, 9.5}, {3, 12}});
+    v->others.push_back({other, {}, LineFit::Of(FitPoints::ListPoints(*other), {LineFit::Model::line, LineFit::Errors::common, 0.2}), 0.2, 1, "hot"});
+    v->report = v->residuals = true;
+    const Ports::Color blue = SeriesStyle::Colour(1);
+    // Blue lines wholly inside an area: the bars and caps drawn there.
+    auto markersIn = [&](const std::vector<Call>& calls, const VellPlot::Area& area) {
+        std::int64_t n = 0;
+        for (const Call& c : calls) {
+            if (c.op != Call::Line || c.col != blue) continue;
+            if (std::min(c.y0, c.y1) >= area.t && std::max(c.y0, c.y1) <= area.b) ++n;
+        }
+        return n;
+    };
+    const std::vector<Call> alone = paint(*v, true);
+    const VellPlot::Area strip = v->StripArea(v->LayOut());
+    EXPECT_EQ(markersIn(alone, strip), 0);
+    v->allResiduals = true;
+    const std::vector<Call> all = paint(*v, true);
+    // Each of the three residuals: its bar and two caps.
+    EXPECT_GE(markersIn(all, v->StripArea(v->LayOut())), 3 * 3);
+    EXPECT_EQ(v->GetLook().allResiduals, true);
+}

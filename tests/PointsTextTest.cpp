@@ -420,4 +420,11 @@ TEST(PointsText, SeveralSeriesReadBack) {
     // A document of one series says nothing of series.
     sheet.more.clear();
     EXPECT_EQ(PointsText::Write(sheet).find("series"), std::string::npos);
+    // Every series' residuals on the strip: said only when asked for, and read back.
+    PointsText::Look look;
+    look.allResiduals = true;
+    sheet.look = look;
+    const std::string withSwitch = PointsText::Write(sheet);
+    EXPECT_NE(withSwitch.find("# allresiduals = on\n"), std::string::npos) << withSwitch;
+    EXPECT_EQ(Read(withSwitch, "switch").sheet.look, look);
 }

@@ -878,6 +878,10 @@ No table of numbers was found.</translation>
         <source>&amp;Import as New Series...</source>
         <translation>&amp;Import as New Series...</translation>
     </message>
+    <message>
+        <source>Residuals of &amp;Every Series</source>
+        <translation>Residuals of &amp;Every Series</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -878,6 +878,10 @@ No table of numbers was found.</source>
         <source>&amp;Import as New Series...</source>
         <translation>&amp;Импорт как новой серии...</translation>
     </message>
+    <message>
+        <source>Residuals of &amp;Every Series</source>
+        <translation>&amp;Остатки всех серий</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -199,7 +199,18 @@ bool Add(PointsText::Sheet series) {
     return true;
 }
 
+// Every series' residuals on the strip, or the current one's; asking for them shows the strip,
+// which the report style has.
+void toggleAllResiduals() {
+    PointsText::Look look = document().GetLook();
+    look.allResiduals = !look.allResiduals;
+    if (look.allResiduals) look.report = look.residuals = true;
+    document().SetLook(look);
+}
+
 void RegisterCommands() {
+    HostMenus::AddCommand("Points.AllResiduals", toggleAllResiduals);
+    HostMenus::AddCheck("Points.IsAllResiduals", [] { return document().GetLook().allResiduals; });
     HostMenus::AddCommand("Points.PasteSeries", pasteSeries);
     HostMenus::AddCommand("Points.ImportSeries", importSeries);
     HostMenus::AddCommand("Points.NewSeries", newSeries);

@@ -12,8 +12,9 @@ class QWidget;
 
 namespace SeriesList {
 
-// Adds "Points.NewSeries", "Points.RemoveSeries", "Points.SeriesList", "Points.PasteSeries" and
-// "Points.ImportSeries"; call before the menus are built.
+// Adds "Points.NewSeries", "Points.RemoveSeries", "Points.SeriesList", "Points.PasteSeries",
+// "Points.ImportSeries" and "Points.AllResiduals" (every series' residuals on the strip, which
+// the report style shows); call before the menus are built.
 void RegisterCommands();
 // Adds the sheet's points as a new series, current, as one undoable step, and its `more` after
 // it: named "Series 3" where it has no name, with the current series' S0 where it gives none.

@@ -91,6 +91,7 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "&Import as New Series..."),
     QT_TRANSLATE_NOOP("Menus", "&Remove Series"),
     QT_TRANSLATE_NOOP("Menus", "&Series..."),
+    QT_TRANSLATE_NOOP("Menus", "Residuals of &Every Series"),
     QT_TRANSLATE_NOOP("Menus", "&Windows"),
     QT_TRANSLATE_NOOP("Menus", "P&lot"),
     QT_TRANSLATE_NOOP("Menus", "&Poinst Input"),

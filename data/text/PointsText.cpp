@@ -78,6 +78,7 @@ void appendLook(std::string& out, const std::optional<Look>& look) {
     out += std::string("# line = ") + onOff(look->line) + "\n# legend = " + onOff(look->legend) + "\n# band = " + onOff(look->band) +
            "\n# residuals = " + onOff(look->residuals) + "\n# width = " + std::to_string(look->widthMm) + "\n";
     if (look->logAxes) out += "# logaxes = on\n";
+    if (look->allResiduals) out += "# allresiduals = on\n";
 }
 
 // Pieces of rows made by several threads and handed to the sink in order. At most `window`

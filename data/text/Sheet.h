@@ -19,6 +19,7 @@ struct Look {
     bool report = false, line = true, legend = true, band = false, residuals = false;
     std::int32_t widthMm = 150;
     bool logAxes = false;  // "# logaxes = on", said only when on
+    bool allResiduals = false;  // every series' residuals on the strip: "# allresiduals = on", said only when on
     static constexpr std::int32_t kNarrowestMm = 40, kWidestMm = 400;
     bool operator==(const Look&) const = default;
 };

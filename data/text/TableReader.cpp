@@ -385,12 +385,12 @@ private:
         CommentIssue(std::move(issue), line, false);
     }
 
-    // "# style = report|classic", "# line|legend|band|residuals|logaxes = on|off", "# width = mm"; a value
+    // "# style = report|classic", "# line|legend|band|residuals|logaxes|allresiduals = on|off", "# width = mm"; a value
     // that is none of these is left out with a note.
     bool LookSetting(std::string_view key, std::string_view value, std::size_t line) {
         static constexpr std::pair<const char*, bool PointsText::Look::*> kSwitches[] = {
             {"line", &PointsText::Look::line}, {"legend", &PointsText::Look::legend}, {"band", &PointsText::Look::band}, {"residuals", &PointsText::Look::residuals},
-            {"logaxes", &PointsText::Look::logAxes}};
+            {"logaxes", &PointsText::Look::logAxes}, {"allresiduals", &PointsText::Look::allResiduals}};
         // The look read so far, made when the first setting of it comes.
         auto look = [&]() -> PointsText::Look& { return result_.sheet.look ? *result_.sheet.look : result_.sheet.look.emplace(); };
         auto ignored = [&](Code code) {

@@ -147,11 +147,14 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
     };
     // Typed ranges without residuals need no pass at all.
     Reaches all = au || fitResiduals ? reachesOf(*this, fitResiduals) : Reaches{};
-    if (au)
+    // The other series' points, and with every series' residuals on the strip, theirs.
+    const bool otherResiduals = fitResiduals && allResiduals;
+    if (au || otherResiduals)
         for (const Series& other : others) {
-            const Reaches more = reachesOf(Showing(other), false);
-            all.xs.Join(more.xs);
-            all.ys.Join(more.ys);
+            const View series = Showing(other);
+            const Reaches more = reachesOf(series, otherResiduals && std::isfinite(series.a) && std::isfinite(series.b));
+            if (au) all.xs.Join(more.xs), all.ys.Join(more.ys);
+            all.rs.Join(more.rs);
         }
     Reach xs = all.xs, ys = all.ys, rs = all.rs;
     const double reach = rs.hi > 0 && std::isfinite(rs.hi) ? rs.hi : 1;

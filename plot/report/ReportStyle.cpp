@@ -83,6 +83,21 @@ std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() cons
     return lines;
 }
 
+void View::DrawResiduals(Views::Frame& f, const Mapping& m) const {
+    if (!std::isfinite(a) || !std::isfinite(b)) return;
+    const Residual less = Residuals();
+    if (data->mn > denseAbove) {
+        DrawDenseErrors(f, m, &less, nullptr, Apart() ? Which::fitted : Which::all, Ink());
+        return;
+    }
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
+        VellData::Point at = *q;
+        // A point out of the fit has no residual.
+        if (!Fitted(*q) || !less.Of(q->x, q->y, VellData::Given(q->sy) ? q->sy : s0, at.y, at.sy)) continue;
+        DrawPoint(f, m, at, Ink());
+    }
+}
+
 void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     const std::shared_ptr<const Fonts::Font> in = ReportFont();
     const std::int32_t fs = in->size;
@@ -126,15 +141,14 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         if (d.mn > denseAbove && apart && less == nullptr) DrawOut(f, m, counted);
         if (marked)
             marked->Draw(f, Ink());
+        else if (less != nullptr)
+            DrawResiduals(f, m);
         else if (d.mn > denseAbove)
-            DrawDenseErrors(f, m, less, counted, inFit, Ink());
+            DrawDenseErrors(f, m, nullptr, counted, inFit, Ink());
         else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-                VellData::Point at = *q;
-                // A point out of the fit has no residual.
-                if (less != nullptr && (!Fitted(*q) || !less->Of(q->x, q->y, VellData::Given(q->sy) ? q->sy : s0, at.y, at.sy))) continue;
-                DrawPoint(f, m, at, Ink());
-                if (counted != nullptr) counted->Take(m.x.Map(at.x), m.y.Map(at.y));
+                DrawPoint(f, m, *q, Ink());
+                if (counted != nullptr) counted->Take(m.x.Map(q->x), m.y.Map(q->y));
             }
     };
 
@@ -154,6 +168,8 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
         gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
         DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
+        if (allResiduals)
+            for (const Series& other : others) Showing(other).DrawResiduals(f, strip);
         if (fitted) points(strip, stripMarks, &residual, nullptr);
         f.Unclip();
         f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
