@@ -114,6 +114,14 @@ TEST(RoundTicks, WidenedRangesHoldTheirDataWithFewDistinctNumbers) {
     }
 }
 
+// A range narrower than the least normal double: its step, 10⁻³¹⁵, holds few digits, and its
+// numbers stay short all the same.
+TEST(RoundTicks, ASubnormalStepKeepsShortNumbers) {
+    const RoundTicks::Axis a = RoundTicks::Widened(1.7119892946572507e-303, 1.7119892946614645e-303, 8);
+    ASSERT_GE(a.count, 4);
+    for (std::int32_t t = 0; t < a.count; ++t) EXPECT_LE(digits(a.Label(t)), 6) << labels(a);
+}
+
 // A logarithmic axis numbers its powers of ten, every so many decades when they are many, and
 // 1, 2 and 5 × 10ⁿ when fewer than three powers fall in it; far from 1 a number is a power.
 TEST(RoundTicks, LogarithmicAxes) {

@@ -24,9 +24,12 @@ std::int32_t floorLog10(double v) { return static_cast<std::int32_t>(std::floor(
 // −4.
 std::int32_t lastDigit(double step) {
     const std::int32_t top = floorLog10(step);
+    // A subnormal step, and the power of ten it is divided by, hold fewer digits: the
+    // tolerance grows with the gap between neighbouring doubles there.
+    const double tolerance = std::max(1e-9, 64 * std::numeric_limits<double>::denorm_min() / step);
     for (std::int32_t e = top; e > top - 16; --e) {
         const double scaled = step / pow10(e);
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * scaled) return e;
+        if (std::fabs(scaled - std::round(scaled)) <= tolerance * scaled) return e;
     }
     return top - 15;
 }
