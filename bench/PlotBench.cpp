@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "app/shell/Config.h"
@@ -75,10 +76,9 @@ void loadPoints(std::int64_t count, bool errors) {
     }
 }
 
-// Typing one character into Y: Notif, the fit, Update, and the repaint that Update asks for.
-// With the second argument 1, each point has a σy and a σx of its own.
-void BM_KeystrokePath(benchmark::State& state) {
-    loadPoints(state.range(0), state.range(1) != 0);
+// Typing one character into Y, over and over: Notif, the fit, Update, and the repaint that
+// Update asks for.
+void typeIntoY(benchmark::State& state) {
     double y = 0;
     for (auto _ : state) {
         VellMain::out.y = (y += 1);
@@ -87,18 +87,19 @@ void BM_KeystrokePath(benchmark::State& state) {
     }
 }
 
+// The keystroke path. With the second argument 1, each point has a σy and a σx of its own.
+void BM_KeystrokePath(benchmark::State& state) {
+    loadPoints(state.range(0), state.range(1) != 0);
+    typeIntoY(state);
+}
+
 // The keystroke path of a law, fitted in its own coordinates: y = C·e^(k·x) of points with one
 // common S0, whose errors σy / y make the fit weighted.
 void BM_LawKeystroke(benchmark::State& state) {
     loadPoints(state.range(0), false);
     Document::The().SetS0(0, 1);
     Document::The().SetModel(0, LineFit::Model::exp);
-    double y = 0;
-    for (auto _ : state) {
-        VellMain::out.y = (y += 1);
-        VellMain::Notif(Dialog::changed, 0, 0);
-        benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
-    }
+    typeIntoY(state);
     Undo::Clear();
     Document::The().SetModel(0, LineFit::Model::line);
     Document::The().SetS0(0, 0);
@@ -108,25 +109,19 @@ void BM_LawKeystroke(benchmark::State& state) {
 // series painted in its colour with its line.
 void BM_SeriesKeystroke(benchmark::State& state) {
     loadPoints(1, false);
-    const std::int64_t total = state.range(0), each = total / PointsText::kMostSeries;
-    PointsText::Sheet sheet;
-    for (std::int32_t s = 0; s < PointsText::kMostSeries; ++s) {
-        PointsText::Sheet series;
+    const std::int64_t each = state.range(0) / PointsText::kMostSeries;
+    std::vector<PointsText::Sheet> series(PointsText::kMostSeries);
+    for (std::size_t s = 0; s < series.size(); ++s) {
         for (std::int64_t i = 1; i <= each; ++i) {
-            series.x.push_back(static_cast<double>(i));
-            series.y.push_back((0.5 + 0.01 * s) * static_cast<double>(i) + static_cast<double>(i % 7));
+            series[s].x.push_back(static_cast<double>(i));
+            series[s].y.push_back((0.5 + 0.01 * static_cast<double>(s)) * static_cast<double>(i) + static_cast<double>(i % 7));
         }
-        series.s0 = 1;
-        if (s == 0) static_cast<PointsText::Sheet::Columns&>(sheet) = std::move(series), sheet.s0 = 1;
-        else sheet.more.push_back(std::move(series));
+        series[s].s0 = 1;
     }
+    PointsText::Sheet sheet = std::move(series[0]);
+    sheet.more.assign(std::make_move_iterator(series.begin() + 1), std::make_move_iterator(series.end()));
     Document::The().Replace(sheet);
-    double y = 0;
-    for (auto _ : state) {
-        VellMain::out.y = (y += 1);
-        VellMain::Notif(Dialog::changed, 0, 0);
-        benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
-    }
+    typeIntoY(state);
     Undo::Clear();
     Document::The().Replace(PointsText::Sheet{});
 }

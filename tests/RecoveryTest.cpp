@@ -151,6 +151,21 @@ class RecoveryTest : public QObject {
         child.Kill();
     }
 
+    // Writes the text to the file, opens it in a new child, edits a point and waits until the
+    // recovery file holds the change.
+    void openEditAndKill(const QString& name, const QByteArray& text) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        Child child(environment(), {});
+        QCOMPARE(child.Command("open " + name.toUtf8().toHex()).back(), QStringLiteral("ok"));
+        child.Command("edit 5");
+        QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 1, 10000);
+        QTest::qWait(300);
+        child.Kill();
+    }
+
 private slots:
     void init() { clear(); }
 
@@ -251,18 +266,8 @@ private slots:
     void theOriginComesBackExactly() {
         QTemporaryDir data;
         const QString name = data.filePath(QStringLiteral("da\nta.tsv "));
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("1\t2\n3\t4\n");
-        file.close();
-        {
-            Child child(environment(), {});
-            QCOMPARE(child.Command("open " + name.toUtf8().toHex()).back(), QStringLiteral("ok"));
-            child.Command("edit 5");
-            QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 1, 10000);
-            QTest::qWait(300);
-            child.Kill();
-        }
+        openEditAndKill(name, "1\t2\n3\t4\n");
+        if (QTest::currentTestFailed()) return;
         Child child(environment(), {QStringLiteral("Restore")});
         QCOMPARE(child.Dump().filter(QStringLiteral("path ")).value(0), QStringLiteral("path ") + QString::fromLatin1(name.toUtf8().toHex()));
     }
@@ -271,18 +276,8 @@ private slots:
     void everySeriesComesBack() {
         QTemporaryDir data;
         const QString name = data.filePath(QStringLiteral("two.tsv"));
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("# vell points\n# series = cold\nx\ty\n1\t2\n3\t4\n# series = hot\n1\t5\n2\t7\n3\t9\n");
-        file.close();
-        {
-            Child child(environment(), {});
-            QCOMPARE(child.Command("open " + name.toUtf8().toHex()).back(), QStringLiteral("ok"));
-            child.Command("edit 5");
-            QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 1, 10000);
-            QTest::qWait(300);
-            child.Kill();
-        }
+        openEditAndKill(name, "# vell points\n# series = cold\nx\ty\n1\t2\n3\t4\n# series = hot\n1\t5\n2\t7\n3\t9\n");
+        if (QTest::currentTestFailed()) return;
         Child child(environment(), {QStringLiteral("Restore")});
         const QStringList dump = child.Dump();
         // The edit changed the first series; the question counts the points of both.
