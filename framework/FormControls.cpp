@@ -244,6 +244,20 @@ CheckBoxControl::CheckBoxControl(const QString& text, const Meta::Item& variable
 
 void CheckBoxControl::Refresh() { setChecked(*address_); }
 
+ChoiceControl::ChoiceControl(const QStringList& items, const Meta::Item& variable, Notify notify, QWidget* parent)
+    : QComboBox(parent), address_(static_cast<std::int32_t*>(variable.address())), notify_(std::move(notify)) {
+    addItems(items);
+    Refresh();
+    // Only the user's choice: Refresh setting the index says nothing.
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (*address_ == index) return;
+        *address_ = index;
+        if (notify_) notify_(Dialog::changed, 0, 0);
+    });
+}
+
+void ChoiceControl::Refresh() { setCurrentIndex(*address_ >= 0 && *address_ < count() ? *address_ : -1); }
+
 FieldControl* FormWindow::RefusedField() const {
     for (FieldControl* field : findChildren<FieldControl*>())
         if (field->Marked()) return field;

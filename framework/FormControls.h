@@ -2,6 +2,7 @@
 // The controls of a form, each bound to one variable or command.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -104,6 +105,21 @@ public:
 
 private:
     bool* address_;
+    Notify notify_;
+};
+
+// A list to choose one of several from, showing an integer: the position of the item chosen.
+// A choice sets it and calls the notifier; a value outside the items shows as none.
+class ChoiceControl : public QComboBox, public Dialog::BoundControl {
+    Q_OBJECT
+public:
+    ChoiceControl(const QStringList& items, const Meta::Item& variable, Notify notify, QWidget* parent);
+
+    const void* BoundAddress() const override { return address_; }
+    void Refresh() override;
+
+private:
+    std::int32_t* address_;
     Notify notify_;
 };
 

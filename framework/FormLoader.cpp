@@ -24,6 +24,7 @@ namespace {
 // One control of the form, checked against the names before anything is built.
 struct Entry {
     QString kind, text, tip, link, notifierName, align, focusAfter;
+    QStringList items;  // a choice's, in the order of their values
     bool readOnly = false, isDefault = false;
     double rect[4] = {0, 0, 0, 0};
     const Meta::Item* item = nullptr;
@@ -77,9 +78,10 @@ Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QStr
     s.focusAfter = o.value(QStringLiteral("focusAfter")).toString();
     s.digits = std::clamp(o.value(QStringLiteral("digits")).toInt(16), 1, 16);
     if (!readRect(o.value(QStringLiteral("rect")), s.rect)) fail(where, QStringLiteral("\"rect\" must be four lengths in mm"));
+    for (const QJsonValue item : o.value(QStringLiteral("items")).toArray()) s.items.push_back(Language::Translated("Forms", item.toString()));
 
     const bool bound = s.kind == QLatin1String("field") || s.kind == QLatin1String("checkbox") ||
-                       s.kind == QLatin1String("button");
+                       s.kind == QLatin1String("button") || s.kind == QLatin1String("choice");
     if (!bound && s.kind != QLatin1String("caption") && s.kind != QLatin1String("group"))
         fail(where, QStringLiteral("unknown kind \"%1\"").arg(s.kind));
     if (!bound) return s;
@@ -101,7 +103,9 @@ Entry parseControl(const QJsonObject& o, const Meta::Registry& names, const QStr
     }
     s.item = &resolve(names, s.link, where);
     if (s.kind == QLatin1String("field")) expectKind(*s.item, {Meta::Kind::Real, Meta::Kind::Int, Meta::Kind::Text}, s.link, where);
+    else if (s.kind == QLatin1String("choice")) expectKind(*s.item, {Meta::Kind::Int}, s.link, where);
     else expectKind(*s.item, {Meta::Kind::Bool}, s.link, where);
+    if (s.kind == QLatin1String("choice") && s.items.isEmpty()) fail(where, QStringLiteral("a choice needs \"items\""));
     if (!s.notifierName.isEmpty()) {
         s.notifier = &resolve(names, s.notifierName, where);
         expectKind(*s.notifier, {Meta::Kind::Notifier}, s.notifierName, where);
@@ -116,7 +120,7 @@ int neededWidth(QWidget* w, const Entry& s) {
     const QFontMetrics fm = w->fontMetrics();
     const int frame = 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
     if (s.kind == QLatin1String("caption")) return fm.horizontalAdvance(s.text) + 2;
-    if (s.kind == QLatin1String("checkbox")) return w->sizeHint().width();
+    if (s.kind == QLatin1String("checkbox") || s.kind == QLatin1String("choice")) return w->sizeHint().width();
     if (s.kind == QLatin1String("button"))
         return fm.horizontalAdvance(s.text) + 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + frame;
     if (s.kind == QLatin1String("field") && s.item->kind == Meta::Kind::Text) return 0;  // free text scrolls
@@ -153,6 +157,8 @@ QWidget* build(const std::vector<Entry>& entries, double width, double height) {
             w = new FieldControl(*s.item, notify, s.readOnly || s.item->readOnly, form, s.digits);
         } else if (s.kind == QLatin1String("checkbox")) {
             w = new CheckBoxControl(s.text, *s.item, notify, form);
+        } else if (s.kind == QLatin1String("choice")) {
+            w = new ChoiceControl(s.items, *s.item, notify, form);
         } else {
             auto* button = new QPushButton(s.text, form);
             button->setAutoDefault(false);

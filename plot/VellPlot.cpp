@@ -129,7 +129,9 @@ void View::HandlePropMsg(Properties::Message& msg) {
     }
 }
 
-PointsText::Look View::GetLook() const { return {report, line, legend, band, residuals, widthMm, logAxes, allResiduals}; }
+PointsText::Look View::GetLook() const {
+    return {report, line, legend, band, residuals, widthMm, logAxes, allResiduals, static_cast<PointsText::LegendAt>(legendAt)};
+}
 
 void View::SetLook(const PointsText::Look& look) {
     report = look.report;
@@ -140,6 +142,7 @@ void View::SetLook(const PointsText::Look& look) {
     widthMm = look.widthMm;
     logAxes = look.logAxes;
     allResiduals = look.allResiduals;
+    legendAt = static_cast<std::int32_t>(look.legendAt);
 }
 
 void View::Print() {

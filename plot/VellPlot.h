@@ -85,7 +85,8 @@ public:
     // The report look, for a figure in a lab report; off, the plot above stays as it is.
     bool report = false;
     bool line = true;        // the fitted line
-    bool legend = true;      // the results, inside the plot area
+    bool legend = true;      // the results, inside the plot area or beside it
+    std::int32_t legendAt = 0;  // where the legend stands: a PointsText::LegendAt
     bool band = false;       // the ±1σ band of the line, shaded under the points
     bool residuals = false;  // a strip under the plot with y − (A·x + B) on the same x axis
     // Logarithmic axes where the law fitted takes logarithms (FitLaw.h): on them it is straight.
@@ -231,22 +232,42 @@ private:
     void Paint(Views::Frame& f, const Layout& lay);
     // The classic look's ranges, margins and scales.
     void LayOutClassic(Layout& lay) const;
-    // The report look's ranges, areas, ticks, texts and maps, with the report font.
-    void LayOutReport(Layout& lay, const Fonts::Font& in) const;
+    // The report look's ranges, areas, ticks, texts and maps, with the report font, in the part
+    // of the view of the given size from its top left corner (the rest is the legend's).
+    void LayOutReport(Layout& lay, const Fonts::Font& in, Views::Size size) const;
     void DrawTitles(Views::Frame& f, const Layout& lay) const;
     void PaintReport(Views::Frame& f, const Layout& lay) const;
     void YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& lay, const std::string& text, std::int32_t at) const;
     void DrawBand(Views::Frame& f, const Layout& lay) const;
     // The fit's x range over an area of the ranges r: a light shade between two brackets.
     void DrawFitRange(Views::Frame& f, const Mapping& m, const Ranges& r) const;
-    // The legend's lines fitted to the plot area, its size and the places it may take.
+    // The legend's lines, each in its colour, its size, and the places it may take: the four
+    // corners of the plot area, or the one place outside it.
     struct LegendPlan {
         std::vector<std::string> lines;
         std::vector<Ports::Color> colours;  // of each line
+        std::int32_t w = 0, h = 0;
+        bool whole = false;          // every line there, and in full
         std::array<Area, 4> places;  // top left, top right, bottom right, bottom left
         CornerCount under;
     };
-    LegendPlan PlanLegend(const Fonts::Font& in, const Area& area) const;
+    // The lines fitted to `across` by `down` inside the legend's margins; none when not one fits.
+    LegendPlan PlanLegend(const Fonts::Font& in, std::int32_t across, std::int32_t down) const;
+    // With the four corners of the area as places.
+    LegendPlan PlanInside(const Fonts::Font& in, const Area& area) const;
+    // As the layout places the legend.
+    LegendPlan PlanFor(const Fonts::Font& in, const Layout& lay) const;
+    // Whether every series shown is painted point by point, so that what a legend would hide
+    // is counted before painting.
+    bool PointByPoint() const;
+    // Counts, for each place, this series' points whose marker or bars reach into it under m.
+    void CountReaching(const Mapping& m, const std::array<Area, 4>& places, std::array<std::int64_t, 4>& counts) const;
+    // The place that hides the fewest of the points counted, the line through a place breaking
+    // a tie; the first of the fewest, in the order of the places.
+    std::size_t Emptiest(const std::array<std::int64_t, 4>& counts, const LegendPlan& plan, const Layout& lay) const;
+    // Places the legend as the view asks (legendAt), laying the report out again from the given
+    // ranges when it stands outside the plot area.
+    void PlaceLegend(Layout& lay, const Ranges& given, const Fonts::Font& in) const;
     void DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& lay) const;
     std::string Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const;
     // "A = (1.986 ± 0.019) mA/V" rounded to its error, marked when the error is the scatter's.

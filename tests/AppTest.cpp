@@ -2,6 +2,7 @@
 // Points and Plot Options dialogs with key and mouse events, and what the plot shows.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -287,7 +288,7 @@ private slots:
                                                      "VellMain.view.title", "VellMain.view.xTitle", "VellMain.view.yTitle",
                                                      "VellMain.view.report", "VellMain.view.widthMm", "VellMain.view.line",
                                                      "VellMain.view.legend", "VellMain.view.band", "VellMain.view.residuals",
-                                                     "VellMain.view.logAxes", "VellMain.view.xmin"};
+                                                     "VellMain.view.logAxes", "VellMain.view.legendAt", "VellMain.view.xmin"};
     }
     void tabOrderInBothDialogs() {
         QFETCH(QString, title);
@@ -360,9 +361,13 @@ private slots:
                                      "VellMain.drawVell"};
         for (const char* link : boxes) QTest::mouseClick(control<QCheckBox>("Plot Options", link), Qt::LeftButton);
         type(optionsField("VellMain.view.xmax"), "10");
+        auto* place = control<QComboBox>("Plot Options", "VellMain.view.legendAt");
+        QTest::keyClick(place, Qt::Key_End);  // the last place: under the plot area
         QCOMPARE(Document::The().FitCount(), fits);
         const PointsText::Look look = Document::The().GetLook();
         QVERIFY(look.report && look.band && look.residuals);
+        QCOMPARE(look.legendAt, PointsText::LegendAt::below);
+        QTest::keyClick(place, Qt::Key_Home);
         QVERIFY(!hasLegend(paintPlot()));  // the report look's legend stands in the plot, without the Draw VELL Data switch
         for (const char* link : boxes) QTest::mouseClick(control<QCheckBox>("Plot Options", link), Qt::LeftButton);
         QCOMPARE(Document::The().GetLook(), PointsText::Look{});

@@ -192,11 +192,12 @@ private slots:
         for (const char* name : {"vell.odc.json", "plot.odc.json"}) {
             QFile file(QStringLiteral(VELL_SOURCE_DIR "/vell/Rsrc/") + QLatin1String(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            for (const QJsonValue control : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("controls")).toArray())
-                for (const char* key : {"text", "tip"}) {
-                    const QString text = control.toObject().value(QLatin1String(key)).toString();
-                    QVERIFY2(text.isEmpty() || forms.count(text.toStdString()) == 1, qPrintable(text));
-                }
+            for (const QJsonValue control : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("controls")).toArray()) {
+                QStringList texts;
+                for (const char* key : {"text", "tip"}) texts.push_back(control.toObject().value(QLatin1String(key)).toString());
+                for (const QJsonValue item : control.toObject().value(QStringLiteral("items")).toArray()) texts.push_back(item.toString());
+                for (const QString& text : texts) QVERIFY2(text.isEmpty() || forms.count(text.toStdString()) == 1, qPrintable(text));
+            }
         }
         QFile menu(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
         QVERIFY(menu.open(QIODevice::ReadOnly));

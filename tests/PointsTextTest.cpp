@@ -269,14 +269,25 @@ TEST(PointsText, TheLookOfThePlotReadsBack) {
     const std::string logText = PointsText::Write(sheet);
     EXPECT_NE(logText.find("# width = 80\n# logaxes = on\n"), std::string::npos) << logText;
     EXPECT_EQ(Read(logText, "log").sheet.look, sheet.look);
+    // So is the legend's place, when it is not left to the program; every place reads back.
+    EXPECT_EQ(logText.find("legendat"), std::string::npos);
+    for (std::size_t at = 1; at < std::size(PointsText::kLegendAtWords); ++at) {
+        sheet.look->legendAt = static_cast<PointsText::LegendAt>(at);
+        const std::string placed = PointsText::Write(sheet);
+        EXPECT_NE(placed.find("# logaxes = on\n# legendat = " + std::string(PointsText::kLegendAtWords[at]) + "\n"), std::string::npos) << placed;
+        EXPECT_EQ(Read(placed, "placed").sheet.look, sheet.look) << placed;
+    }
+    EXPECT_EQ(Read("# legendat = Top Right\n1\t2\n2\t3\n", "case").sheet.look->legendAt, PointsText::LegendAt::topRight);
 
-    const auto odd = Read("# style = fancy\n# band = yes\n# width = 5\n# residuals = ON\n1\t2\n2\t3\n", "odd");
+    const auto odd = Read("# style = fancy\n# band = yes\n# width = 5\n# residuals = ON\n# legendat = middle\n1\t2\n2\t3\n", "odd");
     ASSERT_TRUE(odd.ok()) << odd.Message();
     EXPECT_EQ(odd.sheet.look, (PointsText::Look{false, true, true, false, true, 150}));
     std::vector<std::string> notes;
     for (const PointsText::Issue& note : odd.notes) notes.push_back(odd.Said(note));
     EXPECT_EQ(notes, (std::vector<std::string>{"odd:1: style \"fancy\" is not report or classic; left out", "odd:2: band \"yes\" is not on or off; left out",
-                                                   "odd:3: width \"5\" is not a width from 40 to 400 mm; left out"}));
+                                                   "odd:3: width \"5\" is not a width from 40 to 400 mm; left out",
+                                                   "odd:5: legendat \"middle\" is not a place for the legend (auto, top left, top right, bottom right, "
+                                                   "bottom left, right, below); left out"}));
 }
 
 // Which points a fit takes, as text: position lists and x ranges, both ways.

@@ -152,6 +152,65 @@ TEST(ReportPlot, TheLegendTakesTheEmptiestCorner) {
         }
 }
 
+// Where no corner is free of the data, marks and error bars counted, the legend stands outside
+// the plot area, and the figure keeps its size; a place chosen is kept, hide what it may.
+TEST(ReportPlot, TheLegendHidesNoMarkNorBar) {
+    using At = PointsText::LegendAt;
+    std::vector<std::pair<double, double>> everywhere;  // a 6 × 6 grid: every corner has points
+    for (int i = 0; i < 36; ++i) everywhere.emplace_back(i % 6, i / 6);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        double s0, sx;  // sx: every point's own x error, when not 0
+        At at;
+        const char* where;  // "inside", "right" or "below"; "top right" for a corner asked for
+    };
+    const Case cases[] = {
+        {"Ohm's law, an 80 mm figure", {{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 8.0}, {5, 9.8}, {6, 12.1}, {7, 14.0}}, 0.3, 0, At::automatic, "inside"},
+        {"points in every corner", everywhere, 0.01, 0, At::automatic, "outside"},
+        {"the x bars reach the only corner without points",
+         {{0, 0}, {1, 0.2}, {2, 5}, {3, 10}, {4, 10.1}, {0, 10}, {0.3, 9.7}},
+         0.01, 3, At::automatic, "outside"},
+        {"top right asked for", everywhere, 0.01, 0, At::topRight, "top right"},
+        {"below asked for", kOhm, 0.01, 0, At::below, "below"},
+        {"right asked for", kOhm, 0.01, 0, At::right, "right"},
+    };
+    for (const Case& c : cases) {
+        auto v = reportOf(c.points, c.s0);
+        if (c.sx > 0)
+            for (VellData::Point* q = v->data->fp->next; q != nullptr; q = q->next) q->sx = c.sx;
+        v->widthMm = 80;
+        v->line = false;
+        v->legendAt = static_cast<std::int32_t>(c.at);
+        const Views::Size before = v->Extent();
+        const RecordingFrame f = paint(*v);
+        EXPECT_EQ(v->Extent().w, before.w) << c.name;
+        EXPECT_EQ(v->Extent().h, before.h) << c.name;
+        std::vector<Call> outlines, marks;
+        for (const Call& call : f.calls) {
+            if (call.op == Call::Rect && call.s == 0) outlines.push_back(call);
+            const bool marker = call.op == Call::Rect && call.s == Ports::fill && call.col == Ports::black;
+            const bool bar = call.op == Call::Line && call.s == View::kBarThickness;
+            if (marker || bar) marks.push_back(call);
+        }
+        ASSERT_EQ(outlines.size(), 2u) << c.name;
+        const Box area{outlines[0].x0, outlines[0].y0, outlines[0].x1, outlines[0].y1};
+        const Box legend{outlines[1].x0, outlines[1].y0, outlines[1].x1, outlines[1].y1};
+        EXPECT_TRUE(legend.Inside({0, 0, before.w, before.h})) << c.name;
+        std::string where = legend.Inside(area) ? "inside" : legend.l >= area.r ? "right" : legend.t >= area.b ? "below" : "overlapping";
+        if (c.at == At::automatic && where != "inside" && where != "overlapping") where = "outside";
+        if (c.at == At::topRight && where == "inside")
+            where = std::string(legend.t - area.t < area.b - legend.b ? "top " : "bottom ") + (legend.l - area.l < area.r - legend.r ? "left" : "right");
+        EXPECT_EQ(where, c.where) << c.name;
+        if (c.at != At::automatic) continue;
+        for (const Call& m : marks) {
+            const std::int32_t half = m.op == Call::Line ? m.s / 2 : 0;
+            const Box ink{std::min(m.x0, m.x1) - half, std::min(m.y0, m.y1) - half, std::max(m.x0, m.x1) + half, std::max(m.y0, m.y1) + half};
+            EXPECT_FALSE(ink.Overlaps(legend)) << c.name << ": " << m;
+        }
+    }
+}
+
 // The band: one polygon in light grey under the points, as far above the line
 // as below it.
 TEST(ReportPlot, TheBandLiesUnderThePointsEvenAboutTheLine) {
@@ -268,6 +327,7 @@ TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
         v->band = unit(random) < 0.5;
         v->residuals = unit(random) < 0.5;
         v->legend = unit(random) < 0.8;
+        v->legendAt = static_cast<std::int32_t>(random() % std::size(PointsText::kLegendAtWords));
         v->fit.chi2nu = unit(random) < 0.5 ? std::optional<double>(10 * unit(random)) : std::nullopt;
         if (unit(random) < 0.3) {
             v->au = false;
@@ -295,6 +355,10 @@ TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
             ASSERT_TRUE(ink.Inside(picture)) << all << "\n\"" << c.text << "\"";
             for (const Box& other : texts) ASSERT_FALSE(ink.Overlaps(other)) << all << "\n\"" << c.text << "\"";
             const bool inLegend = std::any_of(legends.begin(), legends.end(), [&](const Box& l) { return ink.Inside(l); });
+            for (const Box& l : legends) {
+                ASSERT_TRUE(l.Inside(picture)) << all;
+                for (const Box& area : areas) ASSERT_TRUE(l.Inside(area) || !l.Overlaps(area)) << all;  // in the plot area or clear of it
+            }
             for (const Box& area : areas) ASSERT_FALSE(!inLegend && ink.Overlaps(area)) << all << "\n\"" << c.text << "\"";
             texts.push_back(ink);
         }

@@ -584,6 +584,42 @@
         <source>Logarithmic axes where the law fitted takes logarithms: on them it is a straight line</source>
         <translation>Logarithmic axes where the law fitted takes logarithms: on them it is a straight line</translation>
     </message>
+    <message>
+        <source>Legend place</source>
+        <translation>Legend place</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Outside, right</source>
+        <translation>Outside, right</translation>
+    </message>
+    <message>
+        <source>Outside, below</source>
+        <translation>Outside, below</translation>
+    </message>
+    <message>
+        <source>Where the report style puts its legend; Automatic: where it hides no point, else outside the plot</source>
+        <translation>Where the report style puts its legend; Automatic: where it hides no point, else outside the plot</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>
@@ -1138,6 +1174,10 @@ No table of numbers was found.</translation>
     <message>
         <source>%1 &quot;%2&quot; is not a law vell fits (line, origin, exp, power, log, inverse); left out</source>
         <translation>%1 &quot;%2&quot; is not a law vell fits (line, origin, exp, power, log, inverse); left out</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a place for the legend (auto, top left, top right, bottom right, bottom left, right, below); left out</source>
+        <translation>%1 &quot;%2&quot; is not a place for the legend (auto, top left, top right, bottom right, bottom left, right, below); left out</translation>
     </message>
 </context>
 <context>

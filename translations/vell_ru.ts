@@ -584,6 +584,42 @@
         <source>Logarithmic axes where the law fitted takes logarithms: on them it is a straight line</source>
         <translation>Логарифмические шкалы там, где подгоняемый закон берёт логарифмы: на них он — прямая</translation>
     </message>
+    <message>
+        <source>Legend place</source>
+        <translation>Место легенды</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Вверху слева</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Вверху справа</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Внизу справа</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Внизу слева</translation>
+    </message>
+    <message>
+        <source>Outside, right</source>
+        <translation>Снаружи, справа</translation>
+    </message>
+    <message>
+        <source>Outside, below</source>
+        <translation>Снаружи, снизу</translation>
+    </message>
+    <message>
+        <source>Where the report style puts its legend; Automatic: where it hides no point, else outside the plot</source>
+        <translation>Где стиль отчёта помещает легенду; «Автоматически» — где она не закрывает ни одной точки, иначе вне графика</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>
@@ -1138,6 +1174,10 @@ No table of numbers was found.</source>
     <message>
         <source>%1 &quot;%2&quot; is not a law vell fits (line, origin, exp, power, log, inverse); left out</source>
         <translation>%1 &quot;%2&quot; — не закон, который подгоняет vell (line, origin, exp, power, log, inverse); пропущено</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a place for the legend (auto, top left, top right, bottom right, bottom left, right, below); left out</source>
+        <translation>%1 «%2» — не место для легенды (auto, top left, top right, bottom right, bottom left, right, below); пропущено</translation>
     </message>
 </context>
 <context>

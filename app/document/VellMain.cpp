@@ -168,6 +168,7 @@ void RegisterNames(Meta::Registry& names) {
                              static_cast<int>(PointsText::kLongestTitle)));
     names.Add("VellMain.drawVell", Meta::Bool([] { return &drawVell; }));
     names.Add("VellMain.view.widthMm", Meta::Int([]() -> std::int32_t* { return view ? &view->widthMm : nullptr; }));
+    names.Add("VellMain.view.legendAt", Meta::Int([]() -> std::int32_t* { return view ? &view->legendAt : nullptr; }));
 
     names.Add("VellMain.Notifn", Meta::Notifier(Notifn));
     names.Add("VellMain.Notif", Meta::Notifier(Notif));

@@ -35,6 +35,9 @@ QString Words(const PointsText::Issue& issue) {
         case Code::notAStyle: return Tr::tr("%1 \"%2\" is not report or classic; left out").arg(key, value);
         case Code::notASwitch: return Tr::tr("%1 \"%2\" is not on or off; left out").arg(key, value);
         case Code::notAWidth: return Tr::tr("%1 \"%2\" is not a width from 40 to 400 mm; left out").arg(key, value);
+        case Code::notAPlace:
+            return Tr::tr("%1 \"%2\" is not a place for the legend (auto, top left, top right, bottom right, bottom left, right, below); left out")
+                .arg(key, value);
         case Code::notPositions: return Tr::tr("%1 \"%2\" is not a list of point positions such as 3,7-9; left out").arg(key, value);
         case Code::notARange: return Tr::tr("%1 \"%2\" is not a range of x such as 1.5:10; left out").arg(key, value);
         case Code::notALaw: return Tr::tr("%1 \"%2\" is not a law vell fits (line, origin, exp, power, log, inverse); left out").arg(key, value);

@@ -58,6 +58,15 @@ const char* const kForms[] = {
     QT_TRANSLATE_NOOP("Forms", "Re&siduals"),
     QT_TRANSLATE_NOOP("Forms", "L&og axes"),
     QT_TRANSLATE_NOOP("Forms", "Logarithmic axes where the law fitted takes logarithms: on them it is a straight line"),
+    QT_TRANSLATE_NOOP("Forms", "Legend place"),
+    QT_TRANSLATE_NOOP("Forms", "Automatic"),
+    QT_TRANSLATE_NOOP("Forms", "Top left"),
+    QT_TRANSLATE_NOOP("Forms", "Top right"),
+    QT_TRANSLATE_NOOP("Forms", "Bottom right"),
+    QT_TRANSLATE_NOOP("Forms", "Bottom left"),
+    QT_TRANSLATE_NOOP("Forms", "Outside, right"),
+    QT_TRANSLATE_NOOP("Forms", "Outside, below"),
+    QT_TRANSLATE_NOOP("Forms", "Where the report style puts its legend; Automatic: where it hides no point, else outside the plot"),
 };
 
 const char* const kMenus[] = {

@@ -79,6 +79,7 @@ void appendLook(std::string& out, const std::optional<Look>& look) {
            "\n# residuals = " + onOff(look->residuals) + "\n# width = " + std::to_string(look->widthMm) + "\n";
     if (look->logAxes) out += "# logaxes = on\n";
     if (look->allResiduals) out += "# allresiduals = on\n";
+    if (look->legendAt != LegendAt::automatic) out += std::string("# legendat = ") + kLegendAtWords[static_cast<std::size_t>(look->legendAt)] + "\n";
 }
 
 // Pieces of rows made by several threads and handed to the sink in order. At most `window`

@@ -20,6 +20,8 @@ std::string Issue::English() const {
         case Code::notAStyle: return key + " " + quoted + " is not report or classic; left out";
         case Code::notASwitch: return key + " " + quoted + " is not on or off; left out";
         case Code::notAWidth: return key + " " + quoted + " is not a width from 40 to 400 mm; left out";
+        case Code::notAPlace:
+            return key + " " + quoted + " is not a place for the legend (auto, top left, top right, bottom right, bottom left, right, below); left out";
         case Code::notPositions: return key + " " + quoted + " is not a list of point positions such as 3,7-9; left out";
         case Code::notARange: return key + " " + quoted + " is not a range of x such as 1.5:10; left out";
         case Code::notALaw: return key + " " + quoted + " is not a law vell fits (line, origin, exp, power, log, inverse); left out";

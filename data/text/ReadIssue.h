@@ -32,6 +32,7 @@ struct Issue {
         notAStyle,      // `key` "value" is not report or classic; left out
         notASwitch,     // `key` "value" is not on or off; left out
         notAWidth,      // `key` "value" is not a width from 40 to 400 mm; left out
+        notAPlace,      // `key` "value" is not a place for the legend; left out
         notPositions,   // `key` "value" is not a list of point positions such as 3,7-9; left out
         notARange,      // `key` "value" is not a range of x such as 1.5:10; left out
         notALaw,        // `key` "value" is not a law vell fits; left out
@@ -60,6 +61,6 @@ inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::oneField,   Issue::Code::openQuote,  Issue::Code::s0NotANumber, Issue::Code::s0Negative, Issue::Code::tooManyPoints,
     Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
     Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber, Issue::Code::nulBytes,
-    Issue::Code::notPositions, Issue::Code::notARange, Issue::Code::notALaw};
+    Issue::Code::notPositions, Issue::Code::notARange, Issue::Code::notALaw, Issue::Code::notAPlace};
 
 }  // namespace PointsText

@@ -14,12 +14,18 @@
 
 namespace PointsText {
 
+// Where the report look's legend stands: chosen by what it would hide, in a corner of the plot
+// area, or outside it, to its right or below it. The file's words for each, in this order.
+enum class LegendAt : std::int32_t { automatic, topLeft, topRight, bottomRight, bottomLeft, right, below };
+inline constexpr const char* kLegendAtWords[] = {"auto", "top left", "top right", "bottom right", "bottom left", "right", "below"};
+
 // How the plot of the points looks, when a file says: the report look and its switches.
 struct Look {
     bool report = false, line = true, legend = true, band = false, residuals = false;
     std::int32_t widthMm = 150;
     bool logAxes = false;  // "# logaxes = on", said only when on
     bool allResiduals = false;  // every series' residuals on the strip: "# allresiduals = on", said only when on
+    LegendAt legendAt = LegendAt::automatic;  // "# legendat = top right", said only when not automatic
     static constexpr std::int32_t kNarrowestMm = 40, kWidestMm = 400;
     bool operator==(const Look&) const = default;
 };

@@ -385,8 +385,8 @@ private:
         CommentIssue(std::move(issue), line, false);
     }
 
-    // "# style = report|classic", "# line|legend|band|residuals|logaxes|allresiduals = on|off", "# width = mm"; a value
-    // that is none of these is left out with a note.
+    // "# style = report|classic", "# line|legend|band|residuals|logaxes|allresiduals = on|off", "# width = mm",
+    // "# legendat = top right" and the other places; a value that is none of these is left out with a note.
     bool LookSetting(std::string_view key, std::string_view value, std::size_t line) {
         static constexpr std::pair<const char*, bool PointsText::Look::*> kSwitches[] = {
             {"line", &PointsText::Look::line}, {"legend", &PointsText::Look::legend}, {"band", &PointsText::Look::band}, {"residuals", &PointsText::Look::residuals},
@@ -413,6 +413,13 @@ private:
             if (NumberText::Read(value, true, mm) != NumberText::Parse::ok || !(mm >= PointsText::Look::kNarrowestMm && mm <= PointsText::Look::kWidestMm))
                 return ignored(Code::notAWidth);
             look().widthMm = static_cast<std::int32_t>(std::lround(mm));
+            return true;
+        }
+        if (EqualsIgnoringCase(key, "legendat")) {
+            const auto* const words = std::begin(PointsText::kLegendAtWords);
+            const auto* const found = std::find_if(words, std::end(PointsText::kLegendAtWords), [&](const char* w) { return EqualsIgnoringCase(value, w); });
+            if (found == std::end(PointsText::kLegendAtWords)) return ignored(Code::notAPlace);
+            look().legendAt = static_cast<PointsText::LegendAt>(found - words);
             return true;
         }
         return false;

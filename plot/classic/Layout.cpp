@@ -112,10 +112,16 @@ std::shared_ptr<const Fonts::Font> View::ReportFont() const {
 }
 
 Layout View::LayOut() const {
+    const Ranges given{xmin, xmax, xd, xnd, ymin, ymax, yd, ynd};
     Layout lay;
-    lay.ranges = {xmin, xmax, xd, xnd, ymin, ymax, yd, ynd};
-    if (report) LayOutReport(lay, *ReportFont());
-    else LayOutClassic(lay);
+    lay.ranges = given;
+    if (!report) {
+        LayOutClassic(lay);
+        return lay;
+    }
+    const std::shared_ptr<const Fonts::Font> in = ReportFont();
+    LayOutReport(lay, *in, Extent());
+    if (legend && lay.report.drawable) PlaceLegend(lay, given, *in);
     return lay;
 }
 

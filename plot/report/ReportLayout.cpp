@@ -95,10 +95,9 @@ RoundTicks::Axis grid(const ScaleMap& s, const RoundTicks::Axis& numbers, double
 
 }  // namespace
 
-void View::LayOutReport(Layout& lay, const Fonts::Font& in) const {
+void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size size) const {
     ReportLayout& out = lay.report;
     Ranges& range = lay.ranges;
-    const Views::Size size = Extent();
     const std::int32_t fs = in.size;
     const std::int32_t row = static_cast<std::int32_t>((kAscent + kDescent) * fs);
     const std::int32_t halfNumber = static_cast<std::int32_t>((kAscent + kDescent) / 2 * fs) + 1;

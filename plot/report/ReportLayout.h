@@ -57,6 +57,12 @@ struct ReportLayout {
     // The titles with their axes' notes; the residuals' title stands beside the strip.
     std::string titleText, xTitleText, yTitleText, stripTitleText;
     double rmin = 0, rmax = 0;  // the residuals' range
+    // Where the legend stands: outside the plot area in this box, when it is not empty; else in
+    // the corner of the plot area numbered here (0 top left, 1 top right, 2 bottom right,
+    // 3 bottom left), or, with -1, in the one that hides the fewest points counted as they are
+    // painted.
+    Area legendOutside;
+    std::int32_t legendCorner = -1;
 };
 
 }  // namespace VellPlot

@@ -1,6 +1,5 @@
 // The report look: the band of the line's error, the points and the line, the
-// residuals' strip, round numbers, the titles and the legend inside the plot
-// area.
+// residuals' strip, round numbers, the titles and the legend.
 
 #include <algorithm>
 #include <array>
@@ -28,60 +27,7 @@ constexpr Ports::Color kBandGrey = 0xE4E4E4;
 constexpr Ports::Color kGridGrey = 0xD0D0D0;
 constexpr std::int32_t kLineThickness = 12600;  // 0.35 mm
 constexpr std::int32_t kBandSteps = 64;
-constexpr std::int32_t kInset = Ports::mm;         // the legend from the plot area's frame
-constexpr std::int32_t kMargin = 1.5 * Ports::mm;  // the legend's text from its frame
-
-// The legend's lines stand this far apart.
-std::int32_t legendLineHeight(const Fonts::Font& in) { return static_cast<std::int32_t>(1.2 * in.size); }
-
-// `digits` significant digits; with `zeros`, trailing ones kept ("0.90").
-std::string significant(double v, int digits, bool zeros = false) {
-    char text[32];
-    std::snprintf(text, sizeof text, zeros ? "%#.*g" : "%.*g", digits, v);
-    return text;
-}
-
 }  // namespace
-
-std::vector<std::string> View::LegendLines() const {
-    const std::string name = FitName();
-    const std::string law = FitLaw::Equation(fit.model);
-    std::vector<std::string> lines{name.empty() ? law : law + ", " + name};
-    const std::string n = PointCount();
-    if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
-    auto result = [&](const char* name, double value, double error, const std::string& unit) { return RoundedLine(name, value, error, unit); };
-    for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) lines.push_back(result(c.name, c.value, c.error, {}));
-    const Units::Line units = FitLaw::UnitsOf(fit.model, xTitle, yTitle);
-    lines.push_back(result("A", a, fit.shown.sa, units.a));
-    lines.push_back(result("B", b, fit.shown.sb, units.b));
-    if (fit.chi2nu && std::isfinite(*fit.chi2nu))
-        lines.push_back("χ²/ν = " + (*fit.chi2nu >= 10 ? significant(std::round(*fit.chi2nu), 15) : significant(*fit.chi2nu, 2, true)));
-    lines.push_back(n);
-    return lines;
-}
-
-std::string View::RoundedLine(const char* name, double value, double error, const std::string& unit) const {
-    if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
-    return Units::With(RoundedResult::Text(name, value, error), unit) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
-}
-
-std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() const {
-    std::vector<std::pair<std::string, Ports::Color>> lines;
-    auto add = [&lines](const View& v) {
-        const std::string heading = (v.name.empty() ? FitLaw::Equation(v.fit.model) : v.name) + ", " + v.PointCount();
-        lines.emplace_back(heading, v.Ink());
-        if (!std::isfinite(v.a) || !std::isfinite(v.b)) {
-            lines.emplace_back(Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "no fit")), v.Ink());
-            return;
-        }
-        const Units::Line units = FitLaw::UnitsOf(v.fit.model, v.xTitle, v.yTitle);
-        lines.emplace_back(v.RoundedLine("A", v.a, v.fit.shown.sa, units.a), v.Ink());
-        lines.emplace_back(v.RoundedLine("B", v.b, v.fit.shown.sb, units.b), v.Ink());
-    };
-    add(*this);
-    for (const Series& other : others) add(Showing(other));
-    return lines;
-}
 
 void View::DrawResiduals(Views::Frame& f, const Mapping& m) const {
     if (!std::isfinite(a) || !std::isfinite(b)) return;
@@ -118,8 +64,10 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, m, across.At(i), hi, across.At(i), lo, kGridGrey, 0);
         for (std::int32_t i = 0; i < up.count; ++i) DrawLine(f, m, r.xmin, up.At(i), r.xmax, up.At(i), kGridGrey, 0);
     };
-    LegendPlan plan = PlanLegend(*in, lay.main);
-    CornerCount* const under = legend && !plan.lines.empty() ? &plan.under : nullptr;
+    // The legend's corner, unless the layout has placed it, is the one that hides the fewest of
+    // the points, counted as they are painted.
+    LegendPlan plan = legend ? PlanFor(*in, layout) : LegendPlan{};
+    CornerCount* const under = !plan.lines.empty() && lay.legendCorner < 0 && lay.legendOutside.Width() <= 0 ? &plan.under : nullptr;
     // Many points without errors of their own are marked for both areas in one walk over them
     // (a law's residuals have errors of their own in its coordinates); those out of the fit,
     // which have no residual, are painted apart.
@@ -209,7 +157,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     };
     upward(lay.yTitleText, lay.main.t, lay.main.b, yTitle.empty());
     if (residuals) upward(lay.stripTitleText, lay.strip.t, lay.strip.b, false);
-    if (legend && !plan.lines.empty()) DrawLegend(f, *in, plan, layout);
+    if (!plan.lines.empty()) DrawLegend(f, *in, plan, layout);
 }
 
 void View::YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& layout, const std::string& text, std::int32_t at) const {
@@ -249,67 +197,6 @@ void View::DrawBand(Views::Frame& f, const Layout& layout) const {
         lower.push_back({m.x.Map(x), m.y.Map(clamped(below))});
     }
     close();
-}
-
-View::LegendPlan View::PlanLegend(const Fonts::Font& in, const Area& area) const {
-    LegendPlan plan;
-    const std::int32_t lineHeight = legendLineHeight(in);
-    const std::int32_t roomAcross = area.Width() - 2 * kInset - 2 * kMargin;
-    const std::int32_t roomDown = area.Height() - 2 * kInset - 2 * kMargin;
-    if (roomAcross < in.size || roomDown < lineHeight) return plan;
-    if (others.empty()) {
-        plan.lines = LegendLines();
-        plan.colours.assign(plan.lines.size(), Ports::black);
-    } else {
-        for (auto& [text, colour] : SeriesLegendLines()) {
-            plan.lines.push_back(std::move(text));
-            plan.colours.push_back(colour);
-        }
-    }
-    plan.lines.resize(std::min(plan.lines.size(), static_cast<std::size_t>(roomDown / lineHeight)));
-    std::int32_t widest = 0;
-    for (std::string& l : plan.lines) {
-        l = Fitted(l, roomAcross, in);
-        widest = std::max(widest, in.StringWidth(l));
-    }
-    const std::int32_t w = widest + 2 * kMargin, h = static_cast<std::int32_t>(plan.lines.size()) * lineHeight + 2 * kMargin;
-    const std::int32_t left = area.l + kInset, right = area.r - kInset, top = area.t + kInset, bottom = area.b - kInset;
-    plan.places = {Area{left, top, left + w, top + h}, Area{right - w, top, right, top + h}, Area{right - w, bottom - h, right, bottom},
-                   Area{left, bottom - h, left + w, bottom}};
-    plan.under = {static_cast<double>(left - kHalfMarker),
-                  static_cast<double>(left + w + kHalfMarker),
-                  static_cast<double>(right - w - kHalfMarker),
-                  static_cast<double>(right + kHalfMarker),
-                  static_cast<double>(top - kHalfMarker),
-                  static_cast<double>(top + h + kHalfMarker),
-                  static_cast<double>(bottom - h - kHalfMarker),
-                  static_cast<double>(bottom + kHalfMarker),
-                  {}};
-    return plan;
-}
-
-// In the place where it hides the fewest points, the line through a place
-// breaking a tie; the first of the fewest, in the order top left, top right,
-// bottom right, bottom left.
-void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& layout) const {
-    std::array<std::int64_t, 4> hidden{};
-    const ScaleMap &mx = layout.main.x, &my = layout.main.y;
-    const double y0 = my.origin;
-    for (std::size_t c = 0; c < plan.places.size(); ++c) {
-        hidden[c] = 2 * plan.under.counts[c];
-        if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
-        auto lineAt = [&](std::int32_t frameX) { return y0 - (my.Along(FitLaw::At(fit.model, a, b, mx.Unmap(frameX))) - my.from) * my.scale; };
-        const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
-        hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
-    }
-    const Area& box = plan.places[static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin())];
-    f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
-    f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);
-    const std::int32_t lineHeight = legendLineHeight(in);
-    for (std::size_t i = 0; i < plan.lines.size(); ++i)
-        f.DrawString(box.l + kMargin,
-                     box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
-                     plan.colours[i], plan.lines[i], in);
 }
 
 }  // namespace VellPlot

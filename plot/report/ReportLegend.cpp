@@ -1,0 +1,246 @@
+// The report look's legend: its lines, and where it stands. In a corner of the plot area it
+// takes the one that hides nothing of the data, marks and error bars counted, the fitted line
+// breaking a tie; where every corner would hide some, it stands outside, beside the plot area
+// or under it, which narrows or lowers the plot area while the figure keeps its size. A
+// document of many points is counted as it is painted instead, and its legend takes the corner
+// that hides the fewest.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QtGlobal>
+
+#include "data/fit/FitLaw.h"
+#include "data/fit/RoundedResult.h"
+#include "framework/Language.h"
+#include "plot/report/ReportLayout.h"
+#include "plot/VellPlot.h"
+
+namespace VellPlot {
+
+namespace {
+
+constexpr std::int32_t kInset = Ports::mm;         // the legend from the plot area's frame
+constexpr std::int32_t kMargin = 1.5 * Ports::mm;  // the legend's text from its frame
+constexpr std::int32_t kApart = Ports::mm;         // a legend outside from the edge of the picture
+// A legend outside takes at most this share of the figure's width beside the plot area, or of
+// its height under it.
+constexpr std::int32_t kOutsideShare = 5;  // fifths
+constexpr std::int32_t kOutsideMost = 2;
+
+// The legend's lines stand this far apart.
+std::int32_t legendLineHeight(const Fonts::Font& in) { return static_cast<std::int32_t>(1.2 * in.size); }
+
+// `digits` significant digits; with `zeros`, trailing ones kept ("0.90").
+std::string significant(double v, int digits, bool zeros = false) {
+    char text[32];
+    std::snprintf(text, sizeof text, zeros ? "%#.*g" : "%.*g", digits, v);
+    return text;
+}
+
+bool meets(const Area& box, double l, double t, double r, double b) { return l <= box.r && r >= box.l && t <= box.b && b >= box.t; }
+
+std::int64_t sizeOf(const Area& a) { return static_cast<std::int64_t>(a.Width()) * a.Height(); }
+
+}  // namespace
+
+std::vector<std::string> View::LegendLines() const {
+    const std::string name = FitName();
+    const std::string law = FitLaw::Equation(fit.model);
+    std::vector<std::string> lines{name.empty() ? law : law + ", " + name};
+    const std::string n = PointCount();
+    if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
+    auto result = [&](const char* name, double value, double error, const std::string& unit) { return RoundedLine(name, value, error, unit); };
+    for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) lines.push_back(result(c.name, c.value, c.error, {}));
+    const Units::Line units = FitLaw::UnitsOf(fit.model, xTitle, yTitle);
+    lines.push_back(result("A", a, fit.shown.sa, units.a));
+    lines.push_back(result("B", b, fit.shown.sb, units.b));
+    if (fit.chi2nu && std::isfinite(*fit.chi2nu))
+        lines.push_back("χ²/ν = " + (*fit.chi2nu >= 10 ? significant(std::round(*fit.chi2nu), 15) : significant(*fit.chi2nu, 2, true)));
+    lines.push_back(n);
+    return lines;
+}
+
+std::string View::RoundedLine(const char* name, double value, double error, const std::string& unit) const {
+    if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
+    return Units::With(RoundedResult::Text(name, value, error), unit) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
+}
+
+std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() const {
+    std::vector<std::pair<std::string, Ports::Color>> lines;
+    auto add = [&lines](const View& v) {
+        const std::string heading = (v.name.empty() ? FitLaw::Equation(v.fit.model) : v.name) + ", " + v.PointCount();
+        lines.emplace_back(heading, v.Ink());
+        if (!std::isfinite(v.a) || !std::isfinite(v.b)) {
+            lines.emplace_back(Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "no fit")), v.Ink());
+            return;
+        }
+        const Units::Line units = FitLaw::UnitsOf(v.fit.model, v.xTitle, v.yTitle);
+        lines.emplace_back(v.RoundedLine("A", v.a, v.fit.shown.sa, units.a), v.Ink());
+        lines.emplace_back(v.RoundedLine("B", v.b, v.fit.shown.sb, units.b), v.Ink());
+    };
+    add(*this);
+    for (const Series& other : others) add(Showing(other));
+    return lines;
+}
+
+View::LegendPlan View::PlanLegend(const Fonts::Font& in, std::int32_t across, std::int32_t down) const {
+    LegendPlan plan;
+    const std::int32_t lineHeight = legendLineHeight(in);
+    if (across < in.size || down < lineHeight) return plan;
+    if (others.empty()) {
+        plan.lines = LegendLines();
+        plan.colours.assign(plan.lines.size(), Ports::black);
+    } else {
+        for (auto& [text, colour] : SeriesLegendLines()) {
+            plan.lines.push_back(std::move(text));
+            plan.colours.push_back(colour);
+        }
+    }
+    const std::size_t all = plan.lines.size();
+    plan.lines.resize(std::min(all, static_cast<std::size_t>(down / lineHeight)));
+    plan.whole = plan.lines.size() == all;
+    std::int32_t widest = 0;
+    for (std::string& l : plan.lines) {
+        std::string fitted = Fitted(l, across, in);
+        plan.whole = plan.whole && fitted == l;
+        l = std::move(fitted);
+        widest = std::max(widest, in.StringWidth(l));
+    }
+    plan.w = widest + 2 * kMargin;
+    plan.h = static_cast<std::int32_t>(plan.lines.size()) * lineHeight + 2 * kMargin;
+    return plan;
+}
+
+View::LegendPlan View::PlanInside(const Fonts::Font& in, const Area& area) const {
+    LegendPlan plan = PlanLegend(in, area.Width() - 2 * kInset - 2 * kMargin, area.Height() - 2 * kInset - 2 * kMargin);
+    const std::int32_t w = plan.w, h = plan.h;
+    const std::int32_t left = area.l + kInset, right = area.r - kInset, top = area.t + kInset, bottom = area.b - kInset;
+    plan.places = {Area{left, top, left + w, top + h}, Area{right - w, top, right, top + h}, Area{right - w, bottom - h, right, bottom},
+                   Area{left, bottom - h, left + w, bottom}};
+    plan.under = {static_cast<double>(left - kHalfMarker),
+                  static_cast<double>(left + w + kHalfMarker),
+                  static_cast<double>(right - w - kHalfMarker),
+                  static_cast<double>(right + kHalfMarker),
+                  static_cast<double>(top - kHalfMarker),
+                  static_cast<double>(top + h + kHalfMarker),
+                  static_cast<double>(bottom - h - kHalfMarker),
+                  static_cast<double>(bottom + kHalfMarker),
+                  {}};
+    return plan;
+}
+
+View::LegendPlan View::PlanFor(const Fonts::Font& in, const Layout& layout) const {
+    const Area& outside = layout.report.legendOutside;
+    if (outside.Width() <= 0) return PlanInside(in, layout.report.main);
+    LegendPlan plan = PlanLegend(in, outside.Width() - 2 * kMargin, outside.Height() - 2 * kMargin);
+    plan.places.fill({outside.l, outside.t, outside.l + plan.w, outside.t + plan.h});
+    return plan;
+}
+
+bool View::PointByPoint() const {
+    return data->mn <= denseAbove && std::all_of(others.begin(), others.end(), [](const Series& s) { return s.data->mn <= denseAbove; });
+}
+
+void View::CountReaching(const Mapping& m, const std::array<Area, 4>& places, std::array<std::int64_t, 4>& counts) const {
+    constexpr double h = kHalfMarker;
+    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
+        if (std::isnan(m.x.Along(q->x)) || std::isnan(m.y.Along(q->y))) continue;
+        const double x = m.x.Map(q->x), y = m.y.Map(q->y);
+        // The y bar with its caps, the x bar with its caps; each takes the marker in. An end
+        // that lies nowhere on a logarithmic axis is NaN, which fmin and fmax pass over.
+        const double sy = VellData::Given(q->sy) ? q->sy : s0;
+        const double up = m.y.Map(m.y.Above(q->y, sy)), down = m.y.Map(m.y.Below(q->y, sy));
+        const bool across = VellData::Given(q->sx) && q->sx > 0;
+        const double left = across ? m.x.Map(m.x.Below(q->x, q->sx)) : x, right = across ? m.x.Map(m.x.Above(q->x, q->sx)) : x;
+        const double top = std::fmin(std::fmin(up, down), y - h), bottom = std::fmax(std::fmax(up, down), y + h);
+        const double leftmost = std::fmin(left, x - h), rightmost = std::fmax(right, x + h);
+        for (std::size_t c = 0; c < places.size(); ++c)
+            counts[c] += meets(places[c], x - h, top, x + h, bottom) || meets(places[c], leftmost, y - h, rightmost, y + h);
+    }
+}
+
+std::size_t View::Emptiest(const std::array<std::int64_t, 4>& counts, const LegendPlan& plan, const Layout& layout) const {
+    std::array<std::int64_t, 4> hidden{};
+    const ScaleMap &mx = layout.main.x, &my = layout.main.y;
+    const double y0 = my.origin;
+    for (std::size_t c = 0; c < plan.places.size(); ++c) {
+        hidden[c] = 2 * counts[c];
+        if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
+        auto lineAt = [&](std::int32_t frameX) { return y0 - (my.Along(FitLaw::At(fit.model, a, b, mx.Unmap(frameX))) - my.from) * my.scale; };
+        const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
+        hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;
+    }
+    return static_cast<std::size_t>(std::min_element(hidden.begin(), hidden.end()) - hidden.begin());
+}
+
+void View::PlaceLegend(Layout& lay, const Ranges& given, const Fonts::Font& in) const {
+    ReportLayout& out = lay.report;
+    const auto at = static_cast<PointsText::LegendAt>(legendAt);
+    if (at >= PointsText::LegendAt::topLeft && at <= PointsText::LegendAt::bottomLeft) {
+        out.legendCorner = legendAt - static_cast<std::int32_t>(PointsText::LegendAt::topLeft);
+        return;
+    }
+    if (at != PointsText::LegendAt::right && at != PointsText::LegendAt::below) {
+        if (!PointByPoint()) return;
+        const LegendPlan plan = PlanInside(in, out.main);
+        if (plan.lines.empty()) return;
+        std::array<std::int64_t, 4> reaching{};
+        CountReaching(lay.main, plan.places, reaching);
+        for (const Series& other : others) Showing(other).CountReaching(lay.main, plan.places, reaching);
+        const std::size_t corner = Emptiest(reaching, plan, lay);
+        out.legendCorner = static_cast<std::int32_t>(corner);
+        if (reaching[corner] == 0) return;
+    }
+    // Beside the plot area or under it; left to the program, where every line shows in full,
+    // and of those where it leaves the plot area larger.
+    const Views::Size whole = Extent();
+    std::optional<Layout> best;
+    bool bestWhole = false;
+    for (const bool beside : {true, false}) {
+        if (at == (beside ? PointsText::LegendAt::below : PointsText::LegendAt::right)) continue;
+        const std::int32_t across = beside ? whole.w * kOutsideMost / kOutsideShare : whole.w - out.main.l - kApart;
+        const std::int32_t down = beside ? out.main.Height() : whole.h * kOutsideMost / kOutsideShare;
+        const LegendPlan plan = PlanLegend(in, across - 2 * kMargin, down - 2 * kMargin);
+        if (plan.lines.empty()) continue;
+        Layout tried;
+        tried.ranges = given;
+        LayOutReport(tried, in, beside ? Views::Size{whole.w - plan.w - kApart, whole.h} : Views::Size{whole.w, whole.h - plan.h - kApart});
+        if (!tried.report.drawable) continue;
+        const Area& main = tried.report.main;
+        if (beside) {
+            tried.report.legendOutside = {whole.w - kApart - plan.w, main.t, whole.w - kApart, main.t + std::min(plan.h, main.Height())};
+        } else {
+            const std::int32_t left = std::max(kApart, std::min(main.l, whole.w - kApart - plan.w));
+            tried.report.legendOutside = {left, whole.h - kApart - plan.h, left + plan.w, whole.h - kApart};
+        }
+        if (!best || std::pair(plan.whole, sizeOf(main)) > std::pair(bestWhole, sizeOf(best->report.main))) {
+            best = std::move(tried);
+            bestWhole = plan.whole;
+        }
+    }
+    if (best) lay = std::move(*best);
+}
+
+void View::DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& layout) const {
+    const ReportLayout& lay = layout.report;
+    const std::size_t corner = lay.legendOutside.Width() > 0 ? 0
+                               : lay.legendCorner >= 0   ? static_cast<std::size_t>(lay.legendCorner)
+                                                         : Emptiest(plan.under.counts, plan, layout);
+    const Area& box = plan.places[corner];
+    f.DrawRect(box.l, box.t, box.r, box.b, Ports::fill, Ports::white);
+    f.DrawRect(box.l, box.t, box.r, box.b, 0, Ports::black);
+    const std::int32_t lineHeight = legendLineHeight(in);
+    for (std::size_t i = 0; i < plan.lines.size(); ++i)
+        f.DrawString(box.l + kMargin,
+                     box.t + kMargin + static_cast<std::int32_t>(i) * lineHeight + static_cast<std::int32_t>(kAscent * in.size),
+                     plan.colours[i], plan.lines[i], in);
+}
+
+}  // namespace VellPlot
