@@ -124,6 +124,8 @@ private slots:
                                       QStringLiteral("SA"), QStringLiteral("SB"), QStringLiteral("S0"), QStringLiteral("vell"), QStringLiteral("VELL"),
                                       // the natural logarithm in an equation
                                       QStringLiteral("ln"),
+                                      // the formats A and B are copied in
+                                      QStringLiteral("ASCII"), QStringLiteral("LaTeX"),
                                       // a paper cited by its authors and journal
                                       QStringLiteral("York"), QStringLiteral("et"), QStringLiteral("al"), QStringLiteral("Am"), QStringLiteral("Phys")};
         QStringList offending;

@@ -537,6 +537,15 @@ private slots:
         choose("Copy R&esults");
         const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         QVERIFY2(a.match(copied[0]).hasMatch() && b.match(copied[1]).hasMatch(), qPrintable(copied.join(QLatin1Char('|'))));
+        // A and B alone to paste: as the panel shows them, character for character, in ASCII and for siunitx.
+        choose("Copy A and B as Te&xt");
+        QCOMPARE(QApplication::clipboard()->text(), shown[0] + QLatin1Char('\n') + shown[1] + QLatin1Char('\n'));
+        choose("Copy A and B as &ASCII");
+        static const QRegularExpression ascii(QStringLiteral("^A = \\([0-9.]+ \\+/- [0-9.]+\\) mA/V\nB = \\([0-9.-]+ \\+/- [0-9.]+\\) mA\n$"));
+        QVERIFY2(ascii.match(QApplication::clipboard()->text()).hasMatch(), qPrintable(QApplication::clipboard()->text()));
+        choose("Copy A and B for La&TeX");
+        static const QRegularExpression latex(QStringLiteral("^\\$A = \\\\qty\\{[0-9.]+ \\\\pm [0-9.]+\\}\\{mA/V\\}\\$\n\\$B = \\\\qty\\{[0-9.-]+ \\\\pm [0-9.]+\\}\\{mA\\}\\$\n$"));
+        QVERIFY2(latex.match(QApplication::clipboard()->text()).hasMatch(), qPrintable(QApplication::clipboard()->text()));
         choose("&Exponential  y = C·e^(k·x)");
         QVERIFY2(!panelText().contains(QStringLiteral("mA")), qPrintable(panelText()));
     }

@@ -50,6 +50,10 @@
         <source>Copied the results</source>
         <translation>Copied the results</translation>
     </message>
+    <message>
+        <source>Copied A and B</source>
+        <translation>Copied A and B</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -917,6 +921,18 @@ No table of numbers was found.</translation>
     <message>
         <source>Residuals of &amp;Every Series</source>
         <translation>Residuals of &amp;Every Series</translation>
+    </message>
+    <message>
+        <source>Copy A and B as Te&amp;xt</source>
+        <translation>Copy A and B as Te&amp;xt</translation>
+    </message>
+    <message>
+        <source>Copy A and B as &amp;ASCII</source>
+        <translation>Copy A and B as &amp;ASCII</translation>
+    </message>
+    <message>
+        <source>Copy A and B for La&amp;TeX</source>
+        <translation>Copy A and B for La&amp;TeX</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,10 @@
         <source>Copied the results</source>
         <translation>Результаты скопированы</translation>
     </message>
+    <message>
+        <source>Copied A and B</source>
+        <translation>A и B скопированы</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -917,6 +921,18 @@ No table of numbers was found.</source>
     <message>
         <source>Residuals of &amp;Every Series</source>
         <translation>&amp;Остатки всех серий</translation>
+    </message>
+    <message>
+        <source>Copy A and B as Te&amp;xt</source>
+        <translation>Копировать A и B &amp;текстом</translation>
+    </message>
+    <message>
+        <source>Copy A and B as &amp;ASCII</source>
+        <translation>Копировать A и B &amp;символами ASCII</translation>
+    </message>
+    <message>
+        <source>Copy A and B for La&amp;TeX</source>
+        <translation>Копировать A и B в &amp;формате LaTeX</translation>
     </message>
 </context>
 <context>

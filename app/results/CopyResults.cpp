@@ -20,14 +20,24 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CopyResults)
 };
 
+// The units of the series' A and B, from the axis titles.
+Units::Line unitsOf(const Document::Series& series) {
+    const Document::Titles& titles = Document::The().GetTitles();
+    return FitLaw::UnitsOf(series.result.model, titles.x, titles.y);
+}
+
 }  // namespace
 
-void RegisterCommands() { HostMenus::AddCommand("Edit.CopyResults", Copy); }
+void RegisterCommands() {
+    HostMenus::AddCommand("Edit.CopyResults", Copy);
+    HostMenus::AddCommand("Edit.CopyLines", [] { CopyLines(ResultForms::Form::shown); });
+    HostMenus::AddCommand("Edit.CopyAscii", [] { CopyLines(ResultForms::Form::ascii); });
+    HostMenus::AddCommand("Edit.CopyLatex", [] { CopyLines(ResultForms::Form::latex); });
+}
 
 void Copy() {
     const Document::Series& series = Document::The().Current();
-    const Document::Titles& titles = Document::The().GetTitles();
-    const QStringList lines = ResultText::Lines(series.result, series.request.s0, series.points->mn, FitLaw::UnitsOf(series.result.model, titles.x, titles.y));
+    const QStringList lines = ResultText::Lines(series.result, series.request.s0, series.points->mn, unitsOf(series));
     QString html = QStringLiteral("<table>");
     for (const QString& line : lines)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),
@@ -41,6 +51,13 @@ void Copy() {
     data->setHtml(html);
     QApplication::clipboard()->setMimeData(data);
     Host::ShowStatus(Tr::tr("Copied the results"));
+}
+
+void CopyLines(ResultForms::Form form) {
+    const Document::Series& series = Document::The().Current();
+    const QStringList lines = ResultText::RoundedAB(series.result, unitsOf(series), form) + ResultText::LawConstants(series.result, form);
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    Host::ShowStatus(Tr::tr("Copied A and B"));
 }
 
 }  // namespace CopyResults

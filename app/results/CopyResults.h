@@ -1,11 +1,18 @@
 #pragma once
-// Edit › Copy Results: the results in words onto the clipboard, as text and as a small HTML table.
+// Edit › Copy Results: the results in words onto the clipboard, as text and as a small HTML table;
+// and A and B alone, a line each, in the form where they are to be pasted.
+
+#include "data/text/ResultForms.h"
 
 namespace CopyResults {
 
-// Adds "Edit.CopyResults" to the host's commands; call before the menus are built.
+// Adds "Edit.CopyResults" and the commands that copy A and B in each form to the host's
+// commands; call before the menus are built.
 void RegisterCommands();
 // Puts the rounded results, N, S0 and the quality figures of the current series on the clipboard.
 void Copy();
+// Puts the current series' A and B, then its law's constants, on the clipboard as lines to paste:
+// as the quality panel shows them, in ASCII, or for LaTeX (ResultForms.h).
+void CopyLines(ResultForms::Form form);
 
 }  // namespace CopyResults

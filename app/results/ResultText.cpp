@@ -24,34 +24,37 @@ struct Tr {
 
 QString FitName(const LineFit::Result& fit) { return Tr::tr(LineFit::Name(fit.kind)); }
 
-QString Rounded(const QString& name, double value, double error) {
+namespace {
+
+// A result rounded to its error, with its unit after it, in the form asked for.
+QString rounded(ResultForms::Form form, const QString& name, double value, double error, const std::string& unit = {}) {
     const RoundedResult::Notes notes{Tr::tr(" (no fit)").toStdString(), Tr::tr(" (not rounded: its error is 0)").toStdString(),
                                      Tr::tr(" (not rounded: its error is infinite)").toStdString()};
-    return QString::fromStdString(RoundedResult::Text(name.toStdString(), value, error, notes));
+    return QString::fromStdString(ResultForms::Line(form, name.toStdString(), value, error, unit, notes));
 }
-
-namespace {
 
 // A rounded result with its unit after it.
 QString withUnit(const QString& rounded, const std::string& unit) { return QString::fromStdString(Units::With(rounded.toStdString(), unit)); }
 
 }  // namespace
 
-QStringList RoundedAB(const LineFit::Result& r, const Units::Line& units) {
+QString Rounded(const QString& name, double value, double error) { return rounded(ResultForms::Form::shown, name, value, error); }
+
+QStringList RoundedAB(const LineFit::Result& r, const Units::Line& units, ResultForms::Form form) {
     if (!r.ok()) return {WhyNoResult(r)};
     const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
-    return {withUnit(Rounded(QStringLiteral("A"), r.a, r.shown.sa), units.a) + marked, withUnit(Rounded(QStringLiteral("B"), r.b, r.shown.sb), units.b) + marked};
+    return {rounded(form, QStringLiteral("A"), r.a, r.shown.sa, units.a) + marked, rounded(form, QStringLiteral("B"), r.b, r.shown.sb, units.b) + marked};
 }
 
 QString Count(const LineFit::Result& r, std::int64_t total) {
     return r.n < total ? Tr::tr("%1 of %2").arg(r.n).arg(total) : QString::number(r.n);
 }
 
-QStringList LawConstants(const LineFit::Result& r) {
+QStringList LawConstants(const LineFit::Result& r, ResultForms::Form form) {
     if (!r.ok()) return {};
     const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
     QStringList lines;
-    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.shown.sa, r.shown.sb)) lines << Rounded(QString::fromLatin1(c.name), c.value, c.error) + marked;
+    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.shown.sa, r.shown.sb)) lines << rounded(form, QString::fromLatin1(c.name), c.value, c.error) + marked;
     return lines;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "data/fit/LineFit.h"
+#include "data/text/ResultForms.h"
 #include "data/text/Units.h"
 
 namespace ResultText {
@@ -16,8 +17,9 @@ QString FitName(const LineFit::Result& fit);
 // "name = value ± error", rounded.
 QString Rounded(const QString& name, double value, double error);
 // A and B rounded to the errors shown with them, with their units, a line each, marked when
-// they are the scatter's. Without a fit, why, in a sentence.
-QStringList RoundedAB(const LineFit::Result& r, const Units::Line& units = {});
+// they are the scatter's; as the program shows them, or in another form for pasting. Without a
+// fit, why, in a sentence.
+QStringList RoundedAB(const LineFit::Result& r, const Units::Line& units = {}, ResultForms::Form form = ResultForms::Form::shown);
 // The points fitted of the `total` there are: "18", or "18 of 20" when some are out of the fit.
 QString Count(const LineFit::Result& r, std::int64_t total);
 // The results as lines of "name = value": A and B rounded to their errors, with their units,
@@ -25,7 +27,7 @@ QString Count(const LineFit::Result& r, std::int64_t total);
 QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total, const Units::Line& units = {});
 // The law's constants rounded to their errors, a line each: "C = 2.51 ± 0.03", "k = −0.231 ±
 // 0.002"; none for a law whose constants are A and B.
-QStringList LawConstants(const LineFit::Result& r);
+QStringList LawConstants(const LineFit::Result& r, ResultForms::Form form = ResultForms::Form::shown);
 // A law other than the line, a line each: "law = y = C·e^(k·x)", its constants and the points
 // it left out; nothing for the line.
 QStringList LawLines(const LineFit::Result& r);

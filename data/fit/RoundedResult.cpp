@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace RoundedResult {
@@ -40,12 +41,9 @@ std::string sixteenDigits(double v) {
 
 }  // namespace
 
-std::string Text(std::string_view name, double value, double error, const Notes& notes) {
-    const std::string head = std::string(name) + " = ";
-    if (!std::isfinite(value)) return head + (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf") + notes.noFit;
+std::optional<Parts> Round(double value, double error) {
     const double sigma = std::fabs(error);
-    if (sigma == 0) return head + sixteenDigits(value) + notes.errorZero;
-    if (!std::isfinite(sigma)) return head + sixteenDigits(value) + notes.errorInfinite;
+    if (!std::isfinite(value) || sigma == 0 || !std::isfinite(sigma)) return std::nullopt;
 
     // The error's three leading digits, and the decimal place of its last kept digit.
     int exponent = static_cast<int>(std::floor(std::log10(sigma)));
@@ -68,10 +66,18 @@ std::string Text(std::string_view name, double value, double error, const Notes&
     if ((size != 0 && size < 1e-3) || size > 1e4) {
         const int power = static_cast<int>(std::floor(std::log10(size)));
         const double unit = std::pow(10.0, power);
-        return head + "(" + fixed(value / unit, place - power) + " ± " + fixed(shownError / unit, place - power) + ")·10" +
-               superscript(power);
+        return Parts{fixed(value / unit, place - power), fixed(shownError / unit, place - power), power};
     }
-    return head + fixed(value, place) + " ± " + fixed(shownError, place);
+    return Parts{fixed(value, place), fixed(shownError, place), 0};
+}
+
+std::string Text(std::string_view name, double value, double error, const Notes& notes) {
+    const std::string head = std::string(name) + " = ";
+    if (!std::isfinite(value)) return head + (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf") + notes.noFit;
+    const std::optional<Parts> parts = Round(value, error);
+    if (!parts) return head + sixteenDigits(value) + (std::fabs(error) == 0 ? notes.errorZero : notes.errorInfinite);
+    if (parts->power == 0) return head + parts->value + " ± " + parts->error;
+    return head + "(" + parts->value + " ± " + parts->error + ")·10" + superscript(parts->power);
 }
 
 }  // namespace RoundedResult

@@ -10,6 +10,7 @@
 // An error of 0 or infinity gives nothing to round to: the value keeps 16 significant digits
 // and the text says why.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ struct Notes {
     std::string errorZero = " (not rounded: its error is 0)";
     std::string errorInfinite = " (not rounded: its error is infinite)";
 };
+
+// A result rounded by the rule above, in parts: "(1.234 ± 0.012)·10⁻³" is the value "1.234",
+// the error "0.012" and the power −3; a power of 0 is written as none.
+struct Parts {
+    std::string value, error;
+    int power = 0;
+};
+// None for a value that is not finite or an error of 0 or infinity, which give nothing to round to.
+std::optional<Parts> Round(double value, double error);
 
 // "name = value ± error", by the rule above (UTF-8).
 std::string Text(std::string_view name, double value, double error, const Notes& notes = {});
