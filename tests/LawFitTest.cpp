@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/FitLaw.h"
+#include "data/fit/LawRows.h"
 #include "data/fit/LineFit.h"
 #include "data/fit/ListPoints.h"
 #include "data/points/SameBits.h"
@@ -242,6 +244,64 @@ TEST(LawFit, PointsWithoutCoordinatesAreLeftOutAndCounted) {
     const LineFit::Result nothing = fit({{1, 2}, {-1, -2}}, Model::exp, 0.1);
     EXPECT_EQ(nothing.why, LineFit::Why::fewPoints);
     EXPECT_EQ(nothing.undefined, 2);
+}
+
+// A law's rows kept from fit to fit and mended one point at a time give bit for bit the fit of
+// the list made anew, through edits that take points out of the fit and bring them back, out of
+// the law's coordinates and into them, short lists and lists walked in halves.
+TEST(LawFit, KeptRowsMendedPointByPointFitAsMadeAnew) {
+    auto same = [](const LineFit::Result& got, const LineFit::Result& want) {
+        for (const auto& [g, w] : {std::pair{got.a, want.a}, {got.b, want.b}, {got.sa, want.sa}, {got.sb, want.sb}, {got.k, want.k}, {got.c, want.c},
+                                   {got.sc, want.sc}, {got.shown.sa, want.shown.sa}, {got.chi2nu.value_or(-1), want.chi2nu.value_or(-1)}})
+            if (!VellData::SameBits(g, w)) return false;
+        return got.n == want.n && got.undefined == want.undefined && got.why == want.why && got.kind == want.kind;
+    };
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    struct Case {
+        Model model;
+        std::int32_t size;
+        double s0;
+        bool errors;  // every point with a σy and a σx of its own
+        VellData::FitRange range;
+    };
+    const Case cases[] = {{Model::exp, 40, 0.1, false, {}},        {Model::power, 40, 0, true, {}},       {Model::log, 40, 0, false, {0.2, 30}},
+                          {Model::inverse, 40, 0.3, false, {}},    {Model::exp, 40, 0, false, {}},        {Model::exp, 70000, 0.1, false, {}},
+                          {Model::power, 70001, 0.1, true, {1, 1e9}}};
+    for (const Case& c : cases) {
+        VellData::Columns points;
+        for (std::int32_t i = 0; i < c.size; ++i) {
+            const double x = 0.5 + 30 * unit(random);
+            points.x.push_back(unit(random) < 0.05 ? -x : x);
+            points.y.push_back(std::exp(0.1 * x) * (1 + 0.05 * unit(random)) * (unit(random) < 0.05 ? -1 : 1));
+            if (c.errors) points.sy.push_back(0.1 + unit(random)), points.sx.push_back(0.01 + 0.1 * unit(random));
+        }
+        auto d = VellData::NewData();
+        d->Replace(points);
+        const LineFit::Request request{c.model, LineFit::Errors::fromPoints, c.s0};
+        LawRows::Kept kept;
+        const std::string name = std::string(FitLaw::Key(c.model)) + ", " + std::to_string(c.size) + " points";
+        ASSERT_TRUE(same(kept.Fit(*d, c.range, request), LineFit::Of(FitPoints::ListPoints(*d, c.range), request))) << name;
+        for (int edit = 0; edit < 60; ++edit) {
+            const auto at = static_cast<std::int32_t>(1 + random() % static_cast<std::uint64_t>(c.size));
+            d->SetPos(at);
+            const double pick = unit(random);
+            if (pick < 0.1) d->SetIn(!d->p->in);                 // left out, or brought back
+            else if (pick < 0.2) d->p->y = -d->p->y;              // out of the law's coordinates, or back in
+            else if (pick < 0.3) d->p->x = 100 * unit(random);    // out of the range, perhaps
+            else d->p->y *= 1 + 0.1 * (unit(random) - 0.5);
+            ASSERT_TRUE(same(kept.Refit(*d, c.range, request, *d->p, at), LineFit::Of(FitPoints::ListPoints(*d, c.range), request)))
+                << name << ", edit " << edit;
+        }
+    }
+
+    // A point whose error is 0 is named by its position.
+    auto d = VellData::NewData();
+    d->Replace({{1, 2, 3, 4, 5}, {2, 4, 8, 16, 32}, {0.1, 0.1, 0.1, 0, 0.1}});
+    LawRows::Kept kept;
+    const LineFit::Result zero = kept.Fit(*d, {}, {Model::exp, LineFit::Errors::fromPoints, 0});
+    EXPECT_EQ(zero.why, LineFit::Why::zeroError);
+    EXPECT_EQ(zero.zeroAt, 4);
 }
 
 TEST(LawFit, TheLawsValuesAndNames) {

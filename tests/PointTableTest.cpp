@@ -571,6 +571,20 @@ private slots:
         QVERIFY(!item("&Line  y = A·x + B")->isChecked());
         QVERIFY(std::fabs(VellMain::out.a + std::log(2.0)) < 1e-12);
         QVERIFY(std::fabs(Document::The().Current().result.c - 5) < 1e-12);
+        // Typing into a point mends the law's kept coordinates: the fit is the one made anew,
+        // bit for bit, the point leaving the law's coordinates and coming back included.
+        const int before = Undo::Stack().index();
+        for (const double y : {1.4, -1.0, 1.25}) {
+            Undo::SetPointOnce(3, 2, y);
+            const Document::Series& series = Document::The().Current();
+            const LineFit::Result fresh = LineFit::Of(FitPoints::ListPoints(*series.points, series.range), series.request);
+            QVERIFY2(std::bit_cast<std::uint64_t>(series.result.a) == std::bit_cast<std::uint64_t>(fresh.a) &&
+                         std::bit_cast<std::uint64_t>(series.result.sb) == std::bit_cast<std::uint64_t>(fresh.sb) &&
+                         series.result.undefined == fresh.undefined,
+                     qPrintable(QString::number(y)));
+        }
+        QCOMPARE(Document::The().Current().result.undefined, 0);
+        Undo::Stack().setIndex(before);
         // The table's fitted column is the law's y, its residual y less it.
         QCOMPARE(table()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("C·e^(k·X)"));
         QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Y − (C·e^(k·X))"));

@@ -5,9 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/fit/FitLaw.h"
 #include "data/fit/ListPoints.h"
 
-void Document::Series::Refit() { result = LineFit::Of(FitPoints::ListPoints(*points, range), request); }
+void Document::Series::Refit() {
+    if (FitLaw::Linearised(request.model)) {
+        result = lawRows_.Fit(*points, range, request);
+        return;
+    }
+    lawRows_.Clear();
+    result = LineFit::Of(FitPoints::ListPoints(*points, range), request);
+}
+
+void Document::Series::RefitPoint() {
+    if (!FitLaw::Linearised(request.model)) return Refit();
+    result = lawRows_.Refit(*points, range, request, *points->p, points->n);
+}
 
 Document::Document() : series_(1), fits_(1) { series_[0].Refit(); }
 
@@ -24,8 +37,9 @@ void Document::Changed(unsigned changes) {
     for (const auto& listener : listeners_) listener(changes);
 }
 
-void Document::Refitted(std::size_t s, unsigned changes) {
-    At(s).Refit();
+void Document::Refitted(std::size_t s, unsigned changes, bool onePoint) {
+    if (onePoint) At(s).RefitPoint();
+    else At(s).Refit();
     ++fits_;
     Changed(changes | kPoints);
 }
@@ -128,7 +142,7 @@ void Document::SetPoint(std::size_t s, std::int32_t at, double x, double y, bool
     d.p->y = y;
     if (fresh) d.SetFresh();
     else if (d.p->fresh) d.SetIn(true);
-    Refitted(s, kPoints);
+    Refitted(s, kPoints, true);
 }
 
 void Document::SetErrors(std::size_t s, std::int32_t at, double sy, double sx) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fit/LawRows.h"
 #include "data/fit/LineFit.h"
 #include "data/points/VellData.h"
 #include "data/text/Sheet.h"
@@ -43,6 +44,12 @@ public:
 
         // Fits the points as the request asks.
         void Refit();
+        // The same after the current point alone changed its x or y.
+        void RefitPoint();
+
+    private:
+        // A law's points in its coordinates, kept for the next fit (LawRows.h).
+        LawRows::Kept lawRows_;
     };
 
     // What a change changed, as bits.
@@ -141,8 +148,9 @@ public:
 private:
     Document();
     void Changed(unsigned changes);
-    // Series `s` refitted after a change of its points or S0; then Changed.
-    void Refitted(std::size_t s, unsigned changes);
+    // Series `s` refitted after a change of its points or S0, or of its current point alone;
+    // then Changed.
+    void Refitted(std::size_t s, unsigned changes, bool onePoint = false);
     Series& At(std::size_t s) { return series_[s]; }
     void Loaded(const PointsText::Sheet& sheet);
     // The sheet's series settings into a series, and the series into a sheet's.

@@ -1,10 +1,21 @@
 #include "data/fit/ColumnPoints.h"
 
+#include <algorithm>
+
 namespace FitPoints {
 
 ColumnPoints::ColumnPoints(const VellData::Columns& points, VellData::FitRange range)
     : c_(points), range_(range), all_(points.in.empty() && range.Whole()) {
     const std::size_t size = points.Size();
+    if (all_) {
+        // Every row: counted without a test of each, and halved at the middle row.
+        auto given = [size](const std::vector<double>& errors) { return std::count_if(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(std::min(size, errors.size())), VellData::Given); };
+        count_ = static_cast<std::int64_t>(size);
+        withSy_ = given(points.sy);
+        withSx_ = given(points.sx);
+        if (count_ >= ChainHalves::kSplitFrom) middle_ = size / 2;
+        return;
+    }
     for (std::size_t i = 0; i < size; ++i) {
         if (!all_ && !Fitted(i)) continue;
         ++count_;

@@ -160,4 +160,10 @@ void Finish(LineFit::Result& r, Model model, const Transformed& t) {
     }
 }
 
+LineFit::Result Fit(const Transformed& t, const LineFit::Request& request) {
+    LineFit::Result r = LineFit::Of(FitPoints::ColumnPoints(t.points), {Model::line, request.errors, t.s0});
+    Finish(r, request.model, t);
+    return r;
+}
+
 }  // namespace FitLaw

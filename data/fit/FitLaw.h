@@ -81,5 +81,8 @@ std::vector<Constant> Constants(const LineFit::Result& r, double sa, double sb);
 // The result of the line fitted to `t` as the law's: C and σC, the points left out, and with
 // errors equal in y the errors from the scatter.
 void Finish(LineFit::Result& r, LineFit::Model model, const Transformed& t);
+// The law the request asks for, fitted to its points in its coordinates: the line fitted to
+// them, finished as above.
+LineFit::Result Fit(const Transformed& t, const LineFit::Request& request);
 
 }  // namespace FitLaw

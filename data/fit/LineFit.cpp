@@ -68,10 +68,7 @@ Result lineOf(const Points& points, const Request& request) {
 template <class Points>
 Result Of(const Points& points, const Request& request) {
     if (!FitLaw::Linearised(request.model)) return lineOf(points, request);
-    const FitLaw::Transformed t = FitLaw::Transform(points, request.model, request.s0);
-    Result r = lineOf(FitPoints::ColumnPoints(t.points), {Model::line, request.errors, t.s0});
-    FitLaw::Finish(r, request.model, t);
-    return r;
+    return FitLaw::Fit(FitLaw::Transform(points, request.model, request.s0), request);
 }
 
 template Kind KindOf(const FitPoints::ListPoints&, const Request&);
