@@ -31,6 +31,13 @@ Sums Join(const Sums& a, const Sums& b) {
     return s;
 }
 
+Sums Without(const Sums& all, const Sums& some) {
+    Sums less = some;
+    less.n = -some.n;
+    for (Integer* v : {&less.x, &less.y, &less.xx, &less.xy, &less.yy}) *v = Integer{} - *v;
+    return Join(all, less);
+}
+
 }  // namespace ExactSums
 
 namespace ExactSums::detail {

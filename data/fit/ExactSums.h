@@ -80,6 +80,8 @@ struct AllCells {
 // The sums of two sets of points as the sums of all of them, as exact as each: the same,
 // whichever way the points were parted.
 Sums Join(const Sums& a, const Sums& b);
+// The sums of the points of `all` without those of `some`, which are among them: as exact.
+Sums Without(const Sums& all, const Sums& some);
 
 // `each(f)` calls f(x, y) for each point.
 template <class Each>

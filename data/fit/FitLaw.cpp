@@ -160,8 +160,8 @@ void Finish(LineFit::Result& r, Model model, const Transformed& t) {
     }
 }
 
-LineFit::Result Fit(const Transformed& t, const LineFit::Request& request) {
-    LineFit::Result r = LineFit::Of(FitPoints::ColumnPoints(t.points), {Model::line, request.errors, t.s0});
+LineFit::Result Fit(const Transformed& t, const LineFit::Request& request, const ExactSums::Sums* sums) {
+    LineFit::Result r = LineFit::Of(FitPoints::ColumnPoints(t.points), {Model::line, request.errors, t.s0}, sums);
     Finish(r, request.model, t);
     return r;
 }

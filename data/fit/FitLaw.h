@@ -82,7 +82,7 @@ std::vector<Constant> Constants(const LineFit::Result& r, double sa, double sb);
 // errors equal in y the errors from the scatter.
 void Finish(LineFit::Result& r, LineFit::Model model, const Transformed& t);
 // The law the request asks for, fitted to its points in its coordinates: the line fitted to
-// them, finished as above.
-LineFit::Result Fit(const Transformed& t, const LineFit::Request& request);
+// them, finished as above; with the exact sums of those points when they are kept (LineFit.h).
+LineFit::Result Fit(const Transformed& t, const LineFit::Request& request, const ExactSums::Sums* sums = nullptr);
 
 }  // namespace FitLaw

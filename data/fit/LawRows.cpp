@@ -6,7 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "data/fit/ColumnPoints.h"
 #include "data/fit/ListPoints.h"
+#include "data/fit/VellVell.h"
 #include "data/points/ChainHalves.h"
 #include "data/points/SameBits.h"
 
@@ -89,11 +91,12 @@ LineFit::Result Kept::Fit(const VellData::Data& d, const VellData::FitRange& ran
         for (std::size_t at = size / 2; at < size; ++at)
             if (rowOf_[at] >= 0) rowOf_[at] += shift;
     rows_.undefined = halves[0].undefined + halves[1].undefined;
+    sums_ = VellVell::SumsOf(FitPoints::ColumnPoints(c));
     return Fitted(d);
 }
 
 LineFit::Result Kept::Fitted(const VellData::Data& d) const {
-    LineFit::Result r = FitLaw::Fit(rows_, request_);
+    LineFit::Result r = FitLaw::Fit(rows_, request_, &sums_);
     // The rows count the points in the fit: the point with no error is named by its position,
     // which counts from the chain's end.
     if (r.why == LineFit::Why::zeroError) {
@@ -109,11 +112,15 @@ LineFit::Result Kept::Refit(const VellData::Data& d, const VellData::FitRange& r
                       request_.errors == request.errors && VellData::SameBits(request_.s0, request.s0) && at >= 1 && at <= d.mn;
     if (!same) return Fit(d, range, request);
     // The chain runs from the last position down.
+    const VellData::Columns& c = rows_.points;
     std::int32_t& was = rowOf_[static_cast<std::size_t>(d.mn - at)];
     const Row mended = RowOf(q);
     const std::int32_t now = RowOrNone(mended);
     if (was >= 0 && now >= 0) {
-        Write(static_cast<std::size_t>(was), mended);
+        const auto at = static_cast<std::size_t>(was);
+        auto sumsOf = [](double x, double y) { return ExactSums::Of([x, y](auto&& f) { f(x, y); }); };
+        sums_ = ExactSums::Join(ExactSums::Without(sums_, sumsOf(c.x[at], c.y[at])), sumsOf(mended.x, mended.y));
+        Write(at, mended);
         return Fitted(d);
     }
     // A point that comes into the fit or leaves it moves the rows after its own: they are made
@@ -128,6 +135,7 @@ LineFit::Result Kept::Refit(const VellData::Data& d, const VellData::FitRange& r
 
 void Kept::Clear() {
     rows_ = {};
+    sums_ = {};
     rowOf_ = {};
     of_ = nullptr;
 }

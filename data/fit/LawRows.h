@@ -5,11 +5,13 @@
 //
 // The rows are those of the points in the fit that have coordinates there, in the order of the
 // list's chain, as FitLaw::Transform makes them; a fit of them comes out bit for bit as that of
-// the coordinates made anew. Beside them, each point's row, or that it has none.
+// the coordinates made anew. Beside them, each point's row, or that it has none, and the exact
+// sums of the rows (ExactSums.h), which a point's change mends as exactly: K needs no pass.
 
 #include <cstdint>
 #include <vector>
 
+#include "data/fit/ExactSums.h"
 #include "data/fit/FitLaw.h"
 #include "data/fit/LineFit.h"
 #include "data/points/FitRange.h"
@@ -44,6 +46,7 @@ private:
 
     FitLaw::Transformed rows_;
     std::vector<std::int32_t> rowOf_;  // of each point, in the order of the chain
+    ExactSums::Sums sums_;             // of the rows' x and y, mended with them
     const VellData::Data* of_ = nullptr;  // nullptr when there are no rows
     std::uint64_t shape_ = 0;
     VellData::FitRange range_;

@@ -29,11 +29,17 @@ namespace {
 
 // The line, or the line through the origin, of the points.
 template <class Points>
-Result lineOf(const Points& points, const Request& request) {
+Result lineOf(const Points& points, const Request& request, const ExactSums::Sums* sums) {
     const Kind kind = KindOf(points, request);
     const bool origin = request.model == Model::origin;
-    if (kind == Kind::common)
-        return origin ? OriginFit::Of(points, kind, request.s0) : CommonFit::Of(VellVell::FitOf(points, request.s0), request.s0);
+    // VellVell's exact fit, of the sums given or of a pass over the points.
+    auto exactFit = [&] {
+        if (sums == nullptr) return VellVell::FitOf(points, request.s0);
+        double x0 = 0, y0 = 0, sy0 = 0;
+        const bool any = points.Front(request.s0, x0, y0, sy0);
+        return VellVell::FitOf(*sums, any ? y0 : 0, request.s0);
+    };
+    if (kind == Kind::common) return origin ? OriginFit::Of(points, kind, request.s0) : CommonFit::Of(exactFit(), request.s0);
     // The common fit gives K (and R² through the origin); each takes both cores in turn. Points
     // far from 1 are fitted scaled.
     auto ofErrors = [&](const auto& taken) {
@@ -55,7 +61,7 @@ Result lineOf(const Points& points, const Request& request) {
         r.whyNoR2 = common.ok() ? common.whyNoR2 : Missing::noFit;
         return r;
     }
-    const VellVell::Fit exact = VellVell::FitOf(points, request.s0);
+    const VellVell::Fit exact = exactFit();
     r.k = exact.k;
     if (!std::isfinite(exact.a)) r.whyNoR2 = Missing::noFit;
     else if (!std::isfinite(exact.k)) r.whyNoR2 = Missing::sameY;
@@ -66,15 +72,16 @@ Result lineOf(const Points& points, const Request& request) {
 }  // namespace
 
 template <class Points>
-Result Of(const Points& points, const Request& request) {
-    if (!FitLaw::Linearised(request.model)) return lineOf(points, request);
+Result Of(const Points& points, const Request& request, const ExactSums::Sums* sums) {
+    if (!FitLaw::Linearised(request.model)) return lineOf(points, request, sums);
+    // The sums given are of the points as given, not of their coordinates in the law.
     return FitLaw::Fit(FitLaw::Transform(points, request.model, request.s0), request);
 }
 
 template Kind KindOf(const FitPoints::ListPoints&, const Request&);
 template Kind KindOf(const FitPoints::ColumnPoints&, const Request&);
-template Result Of(const FitPoints::ListPoints&, const Request&);
-template Result Of(const FitPoints::ColumnPoints&, const Request&);
+template Result Of(const FitPoints::ListPoints&, const Request&, const ExactSums::Sums*);
+template Result Of(const FitPoints::ColumnPoints&, const Request&, const ExactSums::Sums*);
 
 const char* Name(Kind kind) {
     switch (kind) {

@@ -21,6 +21,7 @@
 #include <limits>
 #include <optional>
 
+#include "data/fit/ExactSums.h"
 #include "data/fit/FitPoints.h"
 
 namespace LineFit {
@@ -101,9 +102,12 @@ struct Result {
     bool ok() const { return why == Why::nothing; }
 };
 
-// The fit that `request` asks for of the points (FitPoints.h: a list's, or columns).
+// The fit that `request` asks for of the points (FitPoints.h: a list's, or columns). A fit that
+// keeps the exact sums of the points' x and y (ExactSums.h) gives them: K, and the common line,
+// are had from them without a pass over the points. A law fitted in coordinates of its own
+// takes no sums of the points as given.
 template <class Points>
-Result Of(const Points& points, const Request& request);
+Result Of(const Points& points, const Request& request, const ExactSums::Sums* sums = nullptr);
 
 // The kind of fit `request` asks for of these points.
 template <class Points>
