@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "data/fit/ExactInteger.h"
+#include "data/fit/ExactSums.h"
 #include "data/fit/CommonFit.h"
 #include "data/fit/FitQuality.h"
 #include "data/fit/VellVell.h"
@@ -154,6 +156,24 @@ TEST(ExactFit, ValuesSpanningTheDoubleRange) {
     }
     checkAgainstExact(halves, 0.5, "two halves of other orders", worst);
     report("wide", worst);
+}
+
+// Sums with some points taken away are those of the rest, as exact: the fit of them is the rest's
+// bit for bit, whatever orders the points taken away had.
+TEST(ExactFit, SumsWithoutSomePointsAreTheRests) {
+    const Points all = {{1e-200, 3}, {1, 1e-250}, {1e5, -7.5}, {2.5, 1e100}, {0.001, 0.1}, {1000, 0.3}, {3, 4e-309}, {4.5, 5e-324}, {7, 7.25}};
+    auto sumsOf = [](const Points& points) { return ExactSums::Of([&](auto&& f) { for (const auto& [x, y] : points) f(x, y); }); };
+    for (std::size_t from = 0; from < all.size(); ++from)
+        for (std::size_t count = 1; from + count <= all.size() && count + 2 <= all.size(); ++count) {
+            const Points some(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(from + count));
+            Points rest(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(from));
+            rest.insert(rest.end(), all.begin() + static_cast<std::ptrdiff_t>(from + count), all.end());
+            const VellVell::Fit got = VellVell::FitOf(ExactSums::Without(sumsOf(all), sumsOf(some)), rest[0].second, 0.5);
+            const VellVell::Fit want = VellVell::FitOf(sumsOf(rest), rest[0].second, 0.5);
+            const std::string name = "without points " + std::to_string(from + 1) + " to " + std::to_string(from + count);
+            for (const auto& [g, w] : {std::pair{got.a, want.a}, {got.b, want.b}, {got.sa, want.sa}, {got.sb, want.sb}, {got.k, want.k}})
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(g), std::bit_cast<std::uint64_t>(w)) << name;
+        }
 }
 
 // More points than the wide sums' buckets take between folds, on a line known exactly.
