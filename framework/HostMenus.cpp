@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "framework/Host.h"
+#include "framework/KeyboardLayouts.h"
 #include "framework/Language.h"
 #include "framework/Resources.h"
 #include "framework/StdCmds.h"
@@ -222,6 +223,7 @@ void Build(QMenuBar& bar, std::string_view path) {
     const Document doc = Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     for (const Problem& p : doc.problems)
         Trap::Report(std::string(path) + ", line " + std::to_string(p.line) + ": " + p.why);
+    KeyboardLayouts::FollowMenuKeys(bar);
     for (const Menu& m : doc.menus) {
         QMenu* menu = bar.addMenu(Language::Translated("Menus", QString::fromStdString(m.title)));
         for (const Item& item : m.items) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "app/shell/Startup.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
+#include "framework/KeyboardLayouts.h"
 #include "framework/Language.h"
 #include "framework/StdCmds.h"
 
@@ -115,6 +117,24 @@ private slots:
 
     // In English no text of these windows has a Cyrillic letter; in Russian none has a Latin
     // word but the names of values and units.
+    // Alt and the letter on a menu's key in the other keyboard layout open that menu: Alt+А
+    // (the F key under the Russian layout) opens "&File", Alt+A "&Файл"; every menu of the bar.
+    void theMenuKeysWorkInEitherLayout() {
+        QMenuBar* bar = Host::MainWindow()->menuBar();
+        for (QAction* menu : bar->actions()) {
+            const QKeySequence own = QKeySequence::mnemonic(menu->text());
+            QVERIFY2(!own.isEmpty(), qPrintable(menu->text()));
+            const QChar letter = QChar(own[0].key()).toLower();
+            const QChar other = KeyboardLayouts::OnTheSameKey(letter);
+            QVERIFY2(!other.isNull(), qPrintable(menu->text()));
+            QKeyEvent press(QEvent::KeyPress, other.toUpper().unicode(), Qt::AltModifier, QString(other));
+            QApplication::sendEvent(Host::MainWindow(), &press);
+            QCOMPARE(bar->activeAction(), menu);
+            menu->menu()->close();
+            bar->setActiveAction(nullptr);
+        }
+    }
+
     void noTextOfTheOtherLanguage() {
         if (language() == QLatin1String("C")) QSKIP("the program's own texts mix both, as they always have");
         static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
