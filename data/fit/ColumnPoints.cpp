@@ -8,19 +8,20 @@ ColumnPoints::ColumnPoints(const VellData::Columns& points, VellData::FitRange r
     : c_(points), range_(range), all_(points.in.empty() && range.Whole()) {
     const std::size_t size = points.Size();
     if (all_) {
-        // Every row: counted without a test of each, and halved at the middle row.
-        auto given = [size](const std::vector<double>& errors) { return std::count_if(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(std::min(size, errors.size())), VellData::Given); };
+        // Every row: counted without a test of each, halved at the middle row, and its errors
+        // looked at only as far as the first one given.
+        auto any = [size](const std::vector<double>& errors) { return std::any_of(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(std::min(size, errors.size())), VellData::Given); };
         count_ = static_cast<std::int64_t>(size);
-        withSy_ = given(points.sy);
-        withSx_ = given(points.sx);
+        anySy_ = any(points.sy);
+        anySx_ = any(points.sx);
         if (count_ >= ChainHalves::kSplitFrom) middle_ = size / 2;
         return;
     }
     for (std::size_t i = 0; i < size; ++i) {
         if (!all_ && !Fitted(i)) continue;
         ++count_;
-        withSy_ += VellData::Given(points.Sy(i));
-        withSx_ += VellData::Given(points.Sx(i));
+        anySy_ = anySy_ || VellData::Given(points.Sy(i));
+        anySx_ = anySx_ || VellData::Given(points.Sx(i));
     }
     if (count_ < ChainHalves::kSplitFrom) return;
     // As in columns of the fitted points alone: half of them, rounded down, before the middle.

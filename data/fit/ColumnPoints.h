@@ -13,8 +13,8 @@ public:
     explicit ColumnPoints(const VellData::Columns& points, VellData::FitRange range = {});
 
     std::int64_t Count() const { return count_; }
-    std::int64_t WithSy() const { return withSy_; }
-    std::int64_t WithSx() const { return withSx_; }
+    bool AnySy() const { return anySy_; }
+    bool AnySx() const { return anySx_; }
     bool Front(double s0, double& x, double& y, double& sy) const;
     std::int32_t FirstZeroSy(double s0) const;
     bool Halved() const { return middle_ > 0; }
@@ -40,7 +40,8 @@ private:
     const VellData::Columns& c_;
     VellData::FitRange range_;
     bool all_;  // every point is in the fit
-    std::int64_t count_ = 0, withSy_ = 0, withSx_ = 0;
+    std::int64_t count_ = 0;
+    bool anySy_ = false, anySx_ = false;
     std::size_t middle_ = 0;  // where the second half begins; 0 for short columns
 };
 

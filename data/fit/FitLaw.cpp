@@ -79,10 +79,10 @@ template <class Points>
 Transformed Transform(const Points& points, Model model, double s0) {
     Transformed t;
     // Errors equal in y where nothing says how large they are.
-    t.equalInY = LogY(model) && s0 == 0 && points.WithSy() == 0;
+    t.equalInY = LogY(model) && s0 == 0 && !points.AnySy();
     t.s0 = LogY(model) ? 0 : s0;
     const double common = t.equalInY ? 1 : s0;
-    const bool anySx = points.WithSx() > 0, ownSy = LogY(model) || points.WithSy() > 0;
+    const bool anySx = points.AnySx(), ownSy = LogY(model) || points.AnySy();
     // Each half writes where its points go, the first Count() / 2 of them from the start: the
     // columns are made once, with no copy.
     const auto count = static_cast<std::size_t>(points.Count()), split = points.Halved() ? count / 2 : count;

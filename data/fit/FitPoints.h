@@ -7,7 +7,7 @@
 //
 // Points of either kind offer:
 //   std::int64_t Count() const                      how many points are in the fit
-//   std::int64_t WithSy() const, WithSx() const     how many have a σy, a σx of their own
+//   bool AnySy() const, AnySx() const               whether some point has a σy, a σx of its own
 //   bool Front(double s0, double& x, double& y, double& sy) const
 //                                                   the first point in the fit; false for none
 //   std::int32_t FirstZeroSy(double s0) const       the position, as the user counts the points,

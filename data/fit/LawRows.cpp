@@ -48,10 +48,10 @@ LineFit::Result Kept::Fit(const VellData::Data& d, const VellData::FitRange& ran
     range_ = range;
     request_ = request;
     rows_ = {};
-    rows_.equalInY = FitLaw::LogY(model) && request.s0 == 0 && points.WithSy() == 0;
+    rows_.equalInY = FitLaw::LogY(model) && request.s0 == 0 && !points.AnySy();
     rows_.s0 = FitLaw::LogY(model) ? 0 : request.s0;
-    ownSy_ = FitLaw::LogY(model) || points.WithSy() > 0;
-    anySx_ = points.WithSx() > 0;
+    ownSy_ = FitLaw::LogY(model) || points.AnySy();
+    anySx_ = points.AnySx();
     const auto size = static_cast<std::size_t>(d.mn);
     rowOf_.assign(size, kOut);
     // Each half of the chain makes the rows of its points, the second from the middle (mn / 2

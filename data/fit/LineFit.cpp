@@ -22,7 +22,7 @@ Kind KindOf(const Points& points, const Request& request) {
         case Errors::york: return Kind::york;
         case Errors::fromPoints: break;
     }
-    return points.WithSx() > 0 ? Kind::york : points.WithSy() > 0 ? Kind::weighted : Kind::common;
+    return points.AnySx() ? Kind::york : points.AnySy() ? Kind::weighted : Kind::common;
 }
 
 namespace {

@@ -18,8 +18,8 @@ public:
     explicit ListPoints(const VellData::Data& d, VellData::FitRange range = {});
 
     std::int64_t Count() const { return count_; }
-    std::int64_t WithSy() const { return withSy_; }
-    std::int64_t WithSx() const { return withSx_; }
+    bool AnySy() const { return withSy_ > 0; }
+    bool AnySx() const { return withSx_ > 0; }
     bool Front(double s0, double& x, double& y, double& sy) const;
     std::int32_t FirstZeroSy(double s0) const;
     bool Halved() const { return middle_ != nullptr; }

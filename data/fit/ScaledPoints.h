@@ -45,8 +45,8 @@ public:
         : points_(points), fx_(std::ldexp(1.0, -scale.kx)), fy_(std::ldexp(1.0, -scale.ky)), fe_(std::ldexp(1.0, -scale.ke)) {}
 
     std::int64_t Count() const { return points_.Count(); }
-    std::int64_t WithSy() const { return points_.WithSy(); }
-    std::int64_t WithSx() const { return points_.WithSx(); }
+    bool AnySy() const { return points_.AnySy(); }
+    bool AnySx() const { return points_.AnySx(); }
     bool Front(double s0, double& x, double& y, double& sy) const {
         if (!points_.Front(s0, x, y, sy)) return false;
         x *= fx_, y *= fy_, sy = sy * fy_ * fe_;
