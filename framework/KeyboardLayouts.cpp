@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <algorithm>
 
 namespace KeyboardLayouts {
 
@@ -14,8 +16,16 @@ namespace {
 const QString kLatin = QStringLiteral("`qwertyuiop[]asdfghjkl;'zxcvbnm,.");
 const QString kRussian = QStringLiteral("ёйцукенгшщзхъфывапролджэячсмитьбю");
 
-// Opens the bar's menu whose key is the letter on the same key in the other layout, when Alt
-// and a letter that opens none reach a widget of the bar's window.
+// Whether one of the actions has the letter for its key.
+bool someKeyIs(const QList<QAction*>& actions, QChar letter) {
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(letter.toUpper().unicode())));
+    return std::any_of(actions.begin(), actions.end(),
+                       [&](const QAction* a) { return a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == wanted; });
+}
+
+// Alt and a letter that opens no menu of the bar, in a widget of its window, opens the one whose
+// key is the letter on the same key in the other layout; in an open menu, a letter that is no
+// item's key chooses the item whose key that other letter is.
 class MenuKeys : public QObject {
 public:
     explicit MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {}
@@ -25,10 +35,17 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->modifiers() != Qt::AltModifier || widget == nullptr || widget->window() != bar_->window()) return false;
+        if (widget == nullptr) return false;
         const QChar typed = key->text().isEmpty() ? QChar(key->key()).toLower() : key->text().at(0).toLower();
         const QChar other = OnTheSameKey(typed);
         if (other.isNull()) return false;
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu != nullptr && key->modifiers() == Qt::NoModifier) {
+            if (someKeyIs(menu->actions(), typed) || !someKeyIs(menu->actions(), other)) return false;
+            QKeyEvent same(QEvent::KeyPress, other.toUpper().unicode(), Qt::NoModifier, QString(other));
+            QApplication::sendEvent(menu, &same);
+            return true;
+        }
+        if (key->modifiers() != Qt::AltModifier || widget->window() != bar_->window()) return false;
         const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(other.toUpper().unicode())));
         for (QAction* menu : bar_->actions())
             if (menu->isVisible() && menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == wanted) {

@@ -1,8 +1,8 @@
 #pragma once
-// Alt and a letter open a menu whichever keyboard layout is on: the letter a key gives under the
-// Russian layout stands for the one it gives under the Latin layout, and the other way round, so
-// that Alt+F opens "&File" with the Russian layout on, and Alt+A "&Файл" with the Latin one. A
-// key whose own letter is some menu's key keeps it.
+// Alt and a letter open a menu, and a letter chooses in it, whichever keyboard layout is on: the
+// letter a key gives under the Russian layout stands for the one it gives under the Latin
+// layout, and the other way round, so that Alt+F opens "&File" with the Russian layout on, and
+// Alt+A "&Файл" with the Latin one. A key whose own letter is some menu's or item's key keeps it.
 
 #include <QChar>
 

@@ -133,6 +133,15 @@ private slots:
             menu->menu()->close();
             bar->setActiveAction(nullptr);
         }
+        // In an open menu, the letter on an item's key in the other layout chooses it: Windows › Plot.
+        QAction* windows = bar->actions().at(4);
+        QAction* plot = windows->menu()->actions().at(0);
+        QSignalSpy chosen(plot, &QAction::triggered);
+        bar->setActiveAction(windows);
+        const QChar other = KeyboardLayouts::OnTheSameKey(QChar(QKeySequence::mnemonic(plot->text())[0].key()));
+        QKeyEvent press(QEvent::KeyPress, other.toUpper().unicode(), Qt::NoModifier, QString(other));
+        QApplication::sendEvent(windows->menu(), &press);
+        QCOMPARE(chosen.count(), 1);
     }
 
     void noTextOfTheOtherLanguage() {
