@@ -16,11 +16,12 @@ namespace {
 const QString kLatin = QStringLiteral("`qwertyuiop[]asdfghjkl;'zxcvbnm,.");
 const QString kRussian = QStringLiteral("ёйцукенгшщзхъфывапролджэячсмитьбю");
 
-// Whether one of the actions has the letter for its key.
-bool someKeyIs(const QList<QAction*>& actions, QChar letter) {
+// The first of the actions that has the letter for its key, or nullptr.
+QAction* keyedBy(const QList<QAction*>& actions, QChar letter) {
     const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(letter.toUpper().unicode())));
-    return std::any_of(actions.begin(), actions.end(),
-                       [&](const QAction* a) { return a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == wanted; });
+    const auto found = std::find_if(actions.begin(), actions.end(),
+                                    [&](const QAction* a) { return a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == wanted; });
+    return found == actions.end() ? nullptr : *found;
 }
 
 // Alt and a letter that opens no menu of the bar, in a widget of its window, opens the one whose
@@ -40,19 +41,16 @@ protected:
         const QChar other = OnTheSameKey(typed);
         if (other.isNull()) return false;
         if (auto* menu = qobject_cast<QMenu*>(widget); menu != nullptr && key->modifiers() == Qt::NoModifier) {
-            if (someKeyIs(menu->actions(), typed) || !someKeyIs(menu->actions(), other)) return false;
+            if (keyedBy(menu->actions(), typed) != nullptr || keyedBy(menu->actions(), other) == nullptr) return false;
             QKeyEvent same(QEvent::KeyPress, other.toUpper().unicode(), Qt::NoModifier, QString(other));
             QApplication::sendEvent(menu, &same);
             return true;
         }
         if (key->modifiers() != Qt::AltModifier || widget->window() != bar_->window()) return false;
-        const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(other.toUpper().unicode())));
-        for (QAction* menu : bar_->actions())
-            if (menu->isVisible() && menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == wanted) {
-                bar_->setActiveAction(menu);
-                return true;
-            }
-        return false;
+        QAction* menu = keyedBy(bar_->actions(), other);
+        if (menu == nullptr) return false;
+        bar_->setActiveAction(menu);
+        return true;
     }
 
 private:

@@ -76,13 +76,25 @@ bool Carried(Model model, double x, double y, double sy, double sx, double& X, d
 }
 
 template <class Points>
-Transformed Transform(const Points& points, Model model, double s0) {
+Transformed Begun(const Points& points, Model model, double s0) {
     Transformed t;
     // Errors equal in y where nothing says how large they are.
     t.equalInY = LogY(model) && s0 == 0 && !points.AnySy();
     t.s0 = LogY(model) ? 0 : s0;
-    const double common = t.equalInY ? 1 : s0;
-    const bool anySx = points.AnySx(), ownSy = LogY(model) || points.AnySy();
+    t.common = t.equalInY ? 1 : s0;
+    t.anySx = points.AnySx();
+    t.ownSy = LogY(model) || points.AnySy();
+    return t;
+}
+
+bool CarriedInto(const Transformed& t, Model model, double x, double y, double sy, double sx, double& X, double& Y, double& sY, double& sX) {
+    return Carried(model, x, y, LogY(model) && !VellData::Given(sy) ? t.common : sy, sx, X, Y, sY, sX);
+}
+
+template <class Points>
+Transformed Transform(const Points& points, Model model, double s0) {
+    Transformed t = Begun(points, model, s0);
+    const bool anySx = t.anySx, ownSy = t.ownSy;
     // Each half writes where its points go, the first Count() / 2 of them from the start: the
     // columns are made once, with no copy.
     const auto count = static_cast<std::size_t>(points.Count()), split = points.Halved() ? count / 2 : count;
@@ -97,7 +109,7 @@ Transformed Transform(const Points& points, Model model, double s0) {
         // A walk with NaN for S0 tells a point's own σy from none.
         points.template Walk<true>(which, VellData::kNoError, [&](double x, double y, double sy, double sx) {
             double X = 0, Y = 0, sY = 0, sX = 0;
-            if (!Carried(model, x, y, LogY(model) && !VellData::Given(sy) ? common : sy, sx, X, Y, sY, sX)) {
+            if (!CarriedInto(t, model, x, y, sy, sx, X, Y, sY, sX)) {
                 ++undefined[which];
                 return;
             }
@@ -121,6 +133,7 @@ Transformed Transform(const Points& points, Model model, double s0) {
     return t;
 }
 
+template Transformed Begun(const FitPoints::ListPoints&, Model, double);
 template Transformed Transform(const FitPoints::ListPoints&, Model, double);
 template Transformed Transform(const FitPoints::ColumnPoints&, Model, double);
 

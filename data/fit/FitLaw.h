@@ -64,7 +64,15 @@ struct Transformed {
     double s0 = 0;             // the error of a Y without one of its own
     bool equalInY = false;     // S0 = 0 and no σy given: errors equal in y
     std::int64_t undefined = 0;
+    double common = 0;                   // the σy a point without its own is carried from
+    bool ownSy = false, anySx = false;   // whether the points have a column of σY, of σX
 };
+// How the points' errors are carried, set from the points before any is transformed: their
+// columns still empty.
+template <class Points>
+Transformed Begun(const Points& points, LineFit::Model model, double s0);
+// The point in the law's coordinates (Carried), a σy not given (NaN) carried from t's common one.
+bool CarriedInto(const Transformed& t, LineFit::Model model, double x, double y, double sy, double sx, double& X, double& Y, double& sY, double& sX);
 // Made for the points of FitPoints.h: those in the fit, in both halves at once.
 template <class Points>
 Transformed Transform(const Points& points, LineFit::Model model, double s0);

@@ -23,10 +23,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 Kept::Row Kept::RowOf(const VellData::Point& q) const {
     Row row{kNaN, 0, 0, 0};
     if (!(q.in && range_.Holds(q.x))) return row;
-    const LineFit::Model model = request_.model;
-    const double common = rows_.equalInY ? 1 : request_.s0;
-    if (!FitLaw::Carried(model, q.x, q.y, FitLaw::LogY(model) && !VellData::Given(q.sy) ? common : q.sy, q.sx, row.x, row.y, row.sy, row.sx))
-        row.x = row.y = kNaN;
+    if (!FitLaw::CarriedInto(rows_, request_.model, q.x, q.y, q.sy, q.sx, row.x, row.y, row.sy, row.sx)) row.x = row.y = kNaN;
     return row;
 }
 
@@ -36,22 +33,16 @@ void Kept::Write(std::size_t at, const Row& row) {
     VellData::Columns& c = rows_.points;
     c.x[at] = row.x;
     c.y[at] = row.y;
-    if (ownSy_) c.sy[at] = row.sy;
-    if (anySx_) c.sx[at] = row.sx;
+    if (rows_.ownSy) c.sy[at] = row.sy;
+    if (rows_.anySx) c.sx[at] = row.sx;
 }
 
 LineFit::Result Kept::Fit(const VellData::Data& d, const VellData::FitRange& range, const LineFit::Request& request) {
-    const FitPoints::ListPoints points(d, range);
-    const LineFit::Model model = request.model;
     of_ = &d;
     shape_ = d.Shape();
     range_ = range;
     request_ = request;
-    rows_ = {};
-    rows_.equalInY = FitLaw::LogY(model) && request.s0 == 0 && !points.AnySy();
-    rows_.s0 = FitLaw::LogY(model) ? 0 : request.s0;
-    ownSy_ = FitLaw::LogY(model) || points.AnySy();
-    anySx_ = points.AnySx();
+    rows_ = FitLaw::Begun(FitPoints::ListPoints(d, range), request.model, request.s0);
     const auto size = static_cast<std::size_t>(d.mn);
     rowOf_.assign(size, kOut);
     // Each half of the chain makes the rows of its points, the second from the middle (mn / 2
@@ -63,7 +54,7 @@ LineFit::Result Kept::Fit(const VellData::Data& d, const VellData::FitRange& ran
     std::array<Half, 2> halves = ChainHalves::Halves(d.fp->next, ChainHalves::SplitAt(d), [&](const VellData::Point* from, const VellData::Point* to) {
         Half half;
         VellData::Columns& c = half.rows;
-        for (std::vector<double>* column : {&c.x, &c.y, ownSy_ ? &c.sy : nullptr, anySx_ ? &c.sx : nullptr})
+        for (std::vector<double>* column : {&c.x, &c.y, rows_.ownSy ? &c.sy : nullptr, rows_.anySx ? &c.sx : nullptr})
             if (column != nullptr) column->reserve(from == d.fp->next ? size : size / 2 + 1);
         std::size_t at = from == d.fp->next ? 0 : size / 2;
         for (const VellData::Point* q = from; q != to; q = q->next, ++at) {
@@ -77,8 +68,8 @@ LineFit::Result Kept::Fit(const VellData::Data& d, const VellData::FitRange& ran
             rowOf_[at] = static_cast<std::int32_t>(c.x.size());
             c.x.push_back(row.x);
             c.y.push_back(row.y);
-            if (ownSy_) c.sy.push_back(row.sy);
-            if (anySx_) c.sx.push_back(row.sx);
+            if (rows_.ownSy) c.sy.push_back(row.sy);
+            if (rows_.anySx) c.sx.push_back(row.sx);
         }
         return half;
     });

@@ -51,7 +51,6 @@ private:
     std::uint64_t shape_ = 0;
     VellData::FitRange range_;
     LineFit::Request request_;
-    bool ownSy_ = false, anySx_ = false;  // whether the rows have those columns
 };
 
 }  // namespace LawRows

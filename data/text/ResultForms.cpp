@@ -59,9 +59,9 @@ std::string AsciiUnit(std::string_view unit) { return spelled(unit, false); }
 std::string LatexUnit(std::string_view unit) { return spelled(unit, true); }
 
 std::string Line(Form form, std::string_view name, double value, double error, std::string_view unit, const RoundedResult::Notes& notes) {
-    const std::optional<RoundedResult::Parts> parts = RoundedResult::Round(value, error);
     const std::string shown = RoundedResult::Text(name, value, error, notes);
     if (form == Form::shown) return Units::With(shown, std::string(unit));
+    const std::optional<RoundedResult::Parts> parts = RoundedResult::Round(value, error);
     if (!parts) {
         if (form == Form::ascii) return shown;
         // The value as the text has it, its note after the formula.
