@@ -9,9 +9,9 @@
 #include <QStatusBar>
 #include <QVariant>
 #include <algorithm>
-#include <map>
 
 #include "framework/Language.h"
+#include "framework/WindowPlaces.h"
 
 namespace Host {
 
@@ -30,25 +30,6 @@ QMdiArea* documentArea() { return mainWindow ? qobject_cast<QMdiArea*>(mainWindo
 
 bool mayClose() { return quitting || !closeGuard || closeGuard(); }
 
-// Closing the main window asks the guard first.
-class MainWindowCloser : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A document window of the area clears the main window's mark when it is hidden, as
-        // minimising the main window hides it; the mark is the document's, and comes back.
-        if (event->type() == QEvent::ModifiedChange && watched == mainWindow && mainWindow->isWindowModified() != documentModified)
-            QMetaObject::invokeMethod(mainWindow, [] { if (mainWindow != nullptr) mainWindow->setWindowModified(documentModified); }, Qt::QueuedConnection);
-        if (event->type() == QEvent::Close && watched == mainWindow && !mayClose()) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
-};
-
 QString withoutMark(QString title) { return title.remove(QStringLiteral("[*]")); }
 
 // A tool window is known by the title the program gave it, whatever language shows it.
@@ -59,19 +40,40 @@ QString givenTitle(const QWidget* w) {
     return given.isValid() ? given.toString() : withoutMark(w->windowTitle());
 }
 
-// Where each tool window stood when it was last hidden, by title: it comes back there.
-std::map<QString, QPoint>& places() {
-    static std::map<QString, QPoint> remembered;
-    return remembered;
-}
+// Closing the main window asks the guard first, and keeps where the windows stand.
+class MainWindowCloser : public QObject {
+public:
+    using QObject::QObject;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A document window of the area clears the main window's mark when it is hidden, as
+        // minimising the main window hides it; the mark is the document's, and comes back.
+        if (event->type() == QEvent::ModifiedChange && watched == mainWindow && mainWindow->isWindowModified() != documentModified)
+            QMetaObject::invokeMethod(mainWindow, [] { if (mainWindow != nullptr) mainWindow->setWindowModified(documentModified); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::Close && watched == mainWindow) {
+            if (!mayClose()) {
+                event->ignore();
+                return true;
+            }
+            // The tool windows close with it, each kept where it stands.
+            WindowPlaces::Keep(WindowPlaces::kMainWindow, *mainWindow);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->property(kGivenTitle).isValid()) WindowPlaces::Keep(givenTitle(w), *w);
+        }
+        return false;
+    }
+};
+
+// Where each tool window stood when it was last hidden, and its size, are kept by its title: it
+// comes back there, in this run and the next.
 class PlaceKeeper : public QObject {
 public:
     PlaceKeeper(QWidget* window, QString title) : QObject(window), title_(std::move(title)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) places()[title_] = static_cast<QWidget*>(watched)->pos();
+        if (event->type() == QEvent::Hide) WindowPlaces::Keep(title_, *static_cast<QWidget*>(watched));
         return false;
     }
 
@@ -105,6 +107,7 @@ QMainWindow* CreateMainWindow() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     mainWindow->resize(std::clamp(screen.width() - kToolColumn, 640, 1000), std::min(screen.height(), 740));
     mainWindow->move(screen.topLeft());
+    WindowPlaces::Restore(WindowPlaces::kMainWindow, *mainWindow);
     mainWindow->show();
     return mainWindow;
 }
@@ -135,8 +138,8 @@ QWidget* OpenToolWindow(QWidget* content, const QString& title) {
     content->setWindowTitle(Language::Translated("Windows", title));
     content->setProperty(kGivenTitle, title);
     content->installEventFilter(new PlaceKeeper(content, title));
-    if (const auto place = places().find(title); place != places().end()) {
-        content->move(place->second);
+    if (WindowPlaces::Restore(title, *content)) {
+        // where the user left it
     } else if (placer && placer(content, title)) {
         // placed by the program
     } else if (mainWindow != nullptr) {

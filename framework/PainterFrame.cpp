@@ -24,6 +24,7 @@ PainterFrame::PainterFrame(QPainter& painter, bool printer)
       printer_(printer),
       pixelsPerUnitX_(painter.device()->logicalDpiX() / kUnitsPerInch),
       pixelsPerUnitY_(painter.device()->logicalDpiY() / kUnitsPerInch),
+      shrunk_(painter.worldTransform().m11()),
       smooth_(painter.testRenderHint(QPainter::Antialiasing)) {}
 
 void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
@@ -37,7 +38,7 @@ void PainterFrame::PaintView(QPainter& painter, Views::View& v, bool printer) {
 
 std::int32_t PainterFrame::Unit() const {
     // A high-density screen has more device pixels than logical ones.
-    const double devicePerUnit = pixelsPerUnitX_ * painter_.device()->devicePixelRatioF();
+    const double devicePerUnit = pixelsPerUnitX_ * painter_.device()->devicePixelRatioF() * shrunk_;
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(1 / devicePerUnit)));
 }
 
@@ -73,14 +74,14 @@ void PainterFrame::DrawRect(std::int32_t l, std::int32_t t, std::int32_t r, std:
     if (s < 0) {
         painter_.fillRect(rect, toolkitColor(col));
     } else if (s == 0) {
-        // A hairline outline is four strips one device pixel wide just inside the rectangle, so
-        // that an outline along the view's own edge stays inside the view on every device.
+        // A hairline outline is four strips one pixel wide just inside the rectangle, so that an
+        // outline along the view's own edge stays inside the view on every device.
         const QColor c = toolkitColor(col);
-        const double w = rect.width(), h = rect.height();
-        painter_.fillRect(QRectF(rect.left(), rect.top(), w, 1), c);
-        painter_.fillRect(QRectF(rect.left(), rect.bottom() - 1, w, 1), c);
-        painter_.fillRect(QRectF(rect.left(), rect.top(), 1, h), c);
-        painter_.fillRect(QRectF(rect.right() - 1, rect.top(), 1, h), c);
+        const double w = rect.width(), h = rect.height(), px = 1 / shrunk_;
+        painter_.fillRect(QRectF(rect.left(), rect.top(), w, px), c);
+        painter_.fillRect(QRectF(rect.left(), rect.bottom() - px, w, px), c);
+        painter_.fillRect(QRectF(rect.left(), rect.top(), px, h), c);
+        painter_.fillRect(QRectF(rect.right() - px, rect.top(), px, h), c);
     } else {
         UsePen(col, s);
         painter_.setBrush(Qt::NoBrush);

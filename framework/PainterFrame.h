@@ -39,6 +39,7 @@ private:
     bool printer_;
     double pixelsPerUnitX_;
     double pixelsPerUnitY_;
+    double shrunk_;  // the painter's own scale, where a window shows the view smaller than it is
     bool smooth_;
     bool penSet_ = false;
     Ports::Color penColor_ = 0;

@@ -45,10 +45,45 @@ void ViewWindow::FitToView() {
     // One pixel more than the view, so that outlines on its right and bottom edge show.
     const QSize wanted(static_cast<int>(std::ceil(size.w * dpiX / (25.4 * Ports::mm))) + 1,
                        static_cast<int>(std::ceil(size.h * dpiY / (25.4 * Ports::mm))) + 1);
-    if (wanted == this->size() && minimumSize() == wanted) return;
-    setFixedSize(wanted);
-    // The frame around it (a document window) follows.
-    if (QWidget* frame = parentWidget(); frame != nullptr && frame->isVisible()) frame->adjustSize();
+    if (wanted == natural_) return;
+    natural_ = wanted;
+    // A quarter of its size at the least: smaller, none of its text could be read.
+    setMinimumSize(wanted / 4);
+    updateGeometry();
+    FitFrame();
+    emit NaturalSizeChanged();
+}
+
+void ViewWindow::FitFrame() {
+    QWidget* frame = parentWidget();
+    if (frame == nullptr) {
+        resize(natural_);
+        return;
+    }
+    // The frame is sized by its host until it shows; a maximised one fills its room whatever.
+    if (!frame->isVisible() || frame->isMaximized()) return;
+    // What the frame adds around the view, from its wish rather than its size, which lags behind
+    // while its layout settles.
+    const QSize chrome = frame->sizeHint() - sizeHint();
+    QSize content = natural_;
+    if (const QWidget* room = frame->parentWidget()) {
+        // Shrunk as a whole, so that the window holds the picture and no empty band beside it.
+        const QSize space = room->size() - QSize(std::max(0, frame->x()), std::max(0, frame->y())) - chrome;
+        const double scale = std::min({1.0, static_cast<double>(space.width()) / natural_.width(), static_cast<double>(space.height()) / natural_.height()});
+        content = QSize(static_cast<int>(std::floor(scale * natural_.width())), static_cast<int>(std::floor(scale * natural_.height())));
+    }
+    frame->resize(content.expandedTo(minimumSize()) + chrome);
+}
+
+double ViewWindow::Scale() const {
+    if (natural_.isEmpty()) return 1;
+    return std::min({1.0, static_cast<double>(width()) / natural_.width(), static_cast<double>(height()) / natural_.height()});
+}
+
+bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The room may also have changed while the window was hidden.
+    if ((watched == watchedRoom_ && event->type() == QEvent::Resize) || (watched == parentWidget() && event->type() == QEvent::Show)) FitFrame();
+    return false;
 }
 
 ViewWindow::~ViewWindow() {
@@ -71,6 +106,17 @@ ViewWindow* ViewWindow::Showing(const Views::View& v) {
 }
 
 bool ViewWindow::event(QEvent* event) {
+    // The room the document window stands in is known once it shows: its size is watched, so
+    // that the window follows when the room grows or shrinks.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange) {
+        if (parentWidget() != nullptr) parentWidget()->installEventFilter(this);
+        QWidget* room = parentWidget() ? parentWidget()->parentWidget() : nullptr;
+        if (room != watchedRoom_) {
+            if (watchedRoom_ != nullptr) watchedRoom_->removeEventFilter(this);
+            watchedRoom_ = room;
+            if (room != nullptr) room->installEventFilter(this);
+        }
+    }
     // The Copy key copies the picture here, before any program-wide shortcut on the same key.
     if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         event->accept();
@@ -82,6 +128,7 @@ bool ViewWindow::event(QEvent* event) {
 void ViewWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (const double scale = Scale(); scale != 1) painter.scale(scale, scale);
     PainterFrame::PaintView(painter, *view_, false);
     qCDebug(lcPaint, "view painted");
 }
@@ -126,8 +173,9 @@ Views::Input mouse(Views::Input::Kind kind, const QMouseEvent& e) {
 
 bool ViewWindow::Hand(Views::Input input, QPointF at) {
     // Window pixels to the view's units, as the painting maps them the other way.
-    input.x = static_cast<std::int32_t>(std::lround(at.x() * 25.4 * Ports::mm / logicalDpiX()));
-    input.y = static_cast<std::int32_t>(std::lround(at.y() * 25.4 * Ports::mm / logicalDpiY()));
+    const double scale = Scale();
+    input.x = static_cast<std::int32_t>(std::lround(at.x() / scale * 25.4 * Ports::mm / logicalDpiX()));
+    input.y = static_cast<std::int32_t>(std::lround(at.y() / scale * 25.4 * Ports::mm / logicalDpiY()));
     const Views::Reply reply = Views::HandleInput(*view_, input);
     static const Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::CrossCursor, Qt::SizeHorCursor, Qt::PointingHandCursor};
     setCursor(shapes[reply.pointer]);

@@ -59,7 +59,8 @@ ViewWindow* plotWindow() { return ViewWindow::Showing(*VellMain::view); }
 QPoint placeOf(double x, double y, bool onStrip = false) {
     const VellPlot::Layout lay = VellMain::view->LayOut();
     const VellPlot::Mapping m = onStrip ? lay.Strip() : lay.main;
-    const double perUnitX = plotWindow()->logicalDpiX() / (25.4 * Ports::mm), perUnitY = plotWindow()->logicalDpiY() / (25.4 * Ports::mm);
+    const double scale = plotWindow()->Scale();
+    const double perUnitX = scale * plotWindow()->logicalDpiX() / (25.4 * Ports::mm), perUnitY = scale * plotWindow()->logicalDpiY() / (25.4 * Ports::mm);
     return QPoint(static_cast<int>(std::lround(m.x.Map(x) * perUnitX)), static_cast<int>(std::lround(m.y.Map(y) * perUnitY)));
 }
 

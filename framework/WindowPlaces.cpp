@@ -1,0 +1,53 @@
+#include "framework/WindowPlaces.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <algorithm>
+
+namespace WindowPlaces {
+
+namespace {
+
+QSettings& settings() {
+    static QSettings kept(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vell"), QStringLiteral("places"));
+    return kept;
+}
+
+QRect screen() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s != nullptr ? s->availableGeometry() : QRect();
+}
+
+QString key(const QString& name) {
+    const QSize size = screen().size();
+    return QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(name);
+}
+
+}  // namespace
+
+std::optional<QRect> Kept(const QString& name) {
+    const QRect place = settings().value(key(name)).toRect();
+    if (!place.isValid()) return std::nullopt;
+    return place;
+}
+
+void Keep(const QString& name, const QWidget& w) {
+    settings().setValue(key(name), QRect(w.pos(), w.size()));
+    // Written at once: a run that ends without quitting keeps the places all the same.
+    settings().sync();
+}
+
+bool Restore(const QString& name, QWidget& w) {
+    const std::optional<QRect> place = Kept(name);
+    if (!place) return false;
+    w.resize(place->size());
+    const QRect on = screen();
+    const QSize frame = w.frameGeometry().size();
+    w.move(std::clamp(place->x(), on.left(), std::max(on.left(), on.right() + 1 - frame.width())),
+           std::clamp(place->y(), on.top(), std::max(on.top(), on.bottom() + 1 - frame.height())));
+    return true;
+}
+
+}  // namespace WindowPlaces
