@@ -447,11 +447,7 @@ private slots:
 
         // Imported as new series: the file's own series, after those there are.
         write(at("more.tsv"), "# vell points\n# series = cold\nx\ty\n1\t2\n2\t4\n# series = warm\n1\t3\n2\t5\n");
-        actOnNextDialog("QFileDialog", [this](QWidget* w) {
-            auto* dialog = static_cast<QFileDialog*>(w);
-            dialog->selectFile(at("more.tsv"));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
+        saveDialogAnswer(at("more.tsv"), nullptr);
         choose("&Import as New Series...");
         QCOMPARE(document.AllSeries().size(), 5u);
         QCOMPARE(document.SeriesName(3), QStringLiteral("cold"));
