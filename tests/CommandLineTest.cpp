@@ -590,6 +590,54 @@ private slots:
         }
     }
 
+    // An 80 mm report figure: the legend's box, read from the SVG, holds none of the points'
+    // markers or error bars, also where the points fill the plot's corners (the diode's
+    // reverse bias, with both its errors, beside the project) and it moves outside; a corner
+    // asked for is kept, hide what it may.
+    void theExportedLegendHidesNoPoint() {
+        QTemporaryDir dir;
+        const QByteArray ohm = "U, V\tI, mA\n1\t2.1\n2\t3.9\n3\t6.2\n4\t8.0\n5\t9.8\n6\t12.1\n7\t14.0\n";
+        write(dir.filePath(QStringLiteral("ohm.tsv")), "# vell points\n# s0 = 0.3\n" + ohm);
+        write(dir.filePath(QStringLiteral("top-right.tsv")), "# vell points\n# s0 = 0.3\n# legendat = top right\n" + ohm);
+        std::vector<std::pair<QString, bool>> cases{{dir.filePath(QStringLiteral("ohm.tsv")), false}, {dir.filePath(QStringLiteral("top-right.tsv")), true}};
+        if (RealFilesMissing().empty()) cases.emplace_back(QString::fromLatin1(kRealFilesFolder) + QStringLiteral("/diode_a1_2.dat"), false);
+        for (const auto& [file, covers] : cases) {
+            const QString out = dir.filePath(QStringLiteral("figure.svg"));
+            QCOMPARE(vell({QStringLiteral("--export"), out, file, QStringLiteral("--width"), QStringLiteral("80"), QStringLiteral("--style"), QStringLiteral("report")}).status, 0);
+            QFile svg(out);
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(svg.readAll());
+            // Each painted thing is a group of its own: the fill or the pen it has, then its shapes.
+            QRectF legend;
+            std::vector<QRectF> marks;
+            const QRegularExpression group(QStringLiteral("<g fill=\"([^\"]*)\"[^>]*?(?:stroke-width=\"([0-9.]+)\")?[^>]*>([^<]*(?:<(?!/g>)[^<]*)*)</g>"));
+            const QRegularExpression rect(QStringLiteral("<rect x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+            const QRegularExpression line(QStringLiteral("points=\"([-0-9.]+),([-0-9.]+) ([-0-9.]+),([-0-9.]+) \""));
+            for (auto g = group.globalMatch(text); g.hasNext();) {
+                const QRegularExpressionMatch m = g.next();
+                const QString fill = m.captured(1), body = m.captured(3);
+                for (auto r = rect.globalMatch(body); r.hasNext();) {
+                    const QRegularExpressionMatch q = r.next();
+                    const QRectF box(q.captured(1).toDouble(), q.captured(2).toDouble(), q.captured(3).toDouble(), q.captured(4).toDouble());
+                    // The legend's white ground (not the picture's), and the square markers.
+                    if (fill == QLatin1String("#ffffff") && box.topLeft() != QPointF(0, 0)) legend = box;
+                    else if (fill == QLatin1String("#000000") && box.width() > 1.5 && box.width() < 20 && box.height() > 1.5 && box.height() < 20) marks.push_back(box);
+                }
+                // Error bars and their caps: the pen of half a millimetre.
+                if (fill == QLatin1String("none") && m.captured(2) == QLatin1String("1.77165"))
+                    for (auto l = line.globalMatch(body); l.hasNext();) {
+                        const QRegularExpressionMatch q = l.next();
+                        marks.push_back(QRectF(QPointF(q.captured(1).toDouble(), q.captured(2).toDouble()), QPointF(q.captured(3).toDouble(), q.captured(4).toDouble())).normalized());
+                    }
+            }
+            QVERIFY2(!legend.isEmpty(), qPrintable(file));
+            QVERIFY2(marks.size() >= 7, qPrintable(file));
+            int hidden = 0;
+            for (const QRectF& mark : marks) hidden += legend.intersects(mark.adjusted(-0.5, -0.5, 0.5, 0.5)) ? 1 : 0;
+            QVERIFY2((hidden > 0) == covers, qPrintable(QStringLiteral("%1: %2 of %3 marks under the legend").arg(file).arg(hidden).arg(marks.size())));
+        }
+    }
+
     // Export writes as Save does: on a full disk the picture there stays whole, nothing is left
     // beside it, and the message says the disk is full.
     void exportKeepsTheOldPictureOnAFullDisk() {
