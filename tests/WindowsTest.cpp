@@ -100,13 +100,14 @@ private slots:
         Document::The().SetLook(look);
     }
 
-    // Shrunk, the plot takes a click where its point shows.
+    // Shrunk or not, the plot takes a click where its point shows.
     void aShrunkPlotFindsThePointClicked() {
         if (!phase_.isEmpty()) QSKIP("the phases leave the points as they are, so that nothing asks to be saved");
         Document::The().Load({{1, 2, 3, 4, 5}, {2.1, 3.9, 6.2, 7.8, 30}, {}, {}}, 0.5);
         QApplication::processEvents();
         ViewWindow* plot = ViewWindow::Showing(*VellMain::view);
-        QVERIFY2(plot->Scale() < 1, "the plot shows at its true size on this screen");
+        // On the smaller screens the plot has not room for its true size.
+        if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1280) QVERIFY(plot->Scale() < 1);
         const VellPlot::Mapping m = VellMain::view->LayOut().main;
         const double perUnit = plot->Scale() * plot->logicalDpiX() / (25.4 * Ports::mm);
         const QPoint at(static_cast<int>(std::lround(m.x.Map(5) * perUnit)), static_cast<int>(std::lround(m.y.Map(30) * perUnit)));

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Tiles {
 
 namespace {
 
-// The plot's share of a room for the main window, and the main window's size around it.
 double scaleIn(const QSize& room, const Wanted& wanted) {
     if (wanted.plot.isEmpty()) return 1;
     const QSize plotRoom = room - wanted.aroundPlot;
@@ -15,43 +15,48 @@ double scaleIn(const QSize& room, const Wanted& wanted) {
                                static_cast<double>(plotRoom.height()) / wanted.plot.height()),
                       0.25, 1.0);
 }
+
 QSize mainAround(double scale, const Wanted& wanted) {
     return wanted.aroundPlot + QSize(static_cast<int>(std::floor(scale * wanted.plot.width())), static_cast<int>(std::floor(scale * wanted.plot.height())));
 }
 
-// The table fills the room from its corner to the screen's, at its least size where that is
-// more.
-QRect tableFrom(QPoint corner, const QRect& screen, const Wanted& wanted) {
-    return QRect(corner, QSize(screen.right() + 1 - corner.x(), screen.bottom() + 1 - corner.y()).expandedTo(wanted.tableLeast));
-}
+// One arrangement: the dialog under the main window (none, Points or Plot Options), and the
+// dialogs above the table in a row.
+enum class Under { none, points, options };
 
-Places optionsUnderPlot(const QRect& screen, const Wanted& wanted, int gap) {
-    const int rightColumn = std::max(wanted.points.width(), wanted.tableLeast.width());
-    const QSize room(screen.width() - (rightColumn > 0 ? rightColumn + gap : 0),
-                     screen.height() - (wanted.options.isEmpty() ? 0 : wanted.options.height() + gap));
+struct Laid {
     Places places;
-    places.arrangement = Arrangement::optionsUnderPlot;
-    places.plotScale = scaleIn(room, wanted);
-    places.main = QRect(screen.topLeft(), mainAround(places.plotScale, wanted));
-    if (!wanted.options.isEmpty())
-        places.options = QRect(QPoint(screen.left(), std::max(places.main.bottom() + 1 + gap, screen.bottom() + 1 - wanted.options.height())), wanted.options);
-    const int right = screen.left() + std::max(places.main.width(), wanted.options.width()) + gap;
-    if (!wanted.points.isEmpty()) places.points = QRect(QPoint(right, screen.top()), wanted.points);
-    places.table = tableFrom(QPoint(right, wanted.points.isEmpty() ? screen.top() : places.points.bottom() + 1 + gap), screen, wanted);
-    return places;
-}
+    double scale = 1;
+    bool fits = false;  // every window on the screen, none over another
+};
 
-Places optionsBesidePoints(const QRect& screen, const Wanted& wanted, int gap) {
-    const int dialogs = wanted.points.width() + gap + wanted.options.width();
-    const int left = screen.right() + 1 - std::max(dialogs, wanted.tableLeast.width());
-    Places places;
-    places.arrangement = Arrangement::optionsBesidePoints;
-    places.plotScale = scaleIn(QSize(left - gap - screen.left(), screen.height()), wanted);
-    places.main = QRect(screen.topLeft(), mainAround(places.plotScale, wanted));
-    places.points = QRect(QPoint(left, screen.top()), wanted.points);
-    places.options = QRect(QPoint(left + wanted.points.width() + gap, screen.top()), wanted.options);
-    places.table = tableFrom(QPoint(left, screen.top() + std::max(wanted.points.height(), wanted.options.height()) + gap), screen, wanted);
-    return places;
+Laid lay(const QRect& screen, const Wanted& wanted, int gap, Under under) {
+    const QSize below = under == Under::points ? wanted.points : under == Under::options ? wanted.options : QSize();
+    std::vector<const QSize*> row;
+    if (under != Under::points && !wanted.points.isEmpty()) row.push_back(&wanted.points);
+    if (under != Under::options && !wanted.options.isEmpty()) row.push_back(&wanted.options);
+    int rowWidth = 0, rowHeight = 0;
+    for (const QSize* s : row) rowWidth += s->width() + (rowWidth > 0 ? gap : 0), rowHeight = std::max(rowHeight, s->height());
+    const int rightColumn = std::max(rowWidth, wanted.tableLeast.width());
+    const QSize room(screen.width() - (rightColumn > 0 ? rightColumn + gap : 0), screen.height() - (below.isEmpty() ? 0 : below.height() + gap));
+
+    Laid laid;
+    laid.scale = scaleIn(room, wanted);
+    Places& p = laid.places;
+    p.main = QRect(screen.topLeft(), mainAround(laid.scale, wanted));
+    QRect* belowPlace = under == Under::points ? &p.points : under == Under::options ? &p.options : nullptr;
+    if (belowPlace != nullptr && !below.isEmpty())
+        *belowPlace = QRect(QPoint(screen.left(), std::max(p.main.bottom() + 1 + gap, screen.bottom() + 1 - below.height())), below);
+    const int right = screen.left() + std::max(p.main.width(), below.width()) + gap;
+    int x = right;
+    for (const QSize* s : row) {
+        (s == &wanted.points ? p.points : p.options) = QRect(QPoint(x, screen.top()), *s);
+        x += s->width() + gap;
+    }
+    const QPoint corner(right, screen.top() + (rowHeight > 0 ? rowHeight + gap : 0));
+    p.table = QRect(corner, QSize(screen.right() + 1 - corner.x(), screen.bottom() + 1 - corner.y()).expandedTo(wanted.tableLeast));
+    laid.fits = right + rightColumn <= screen.right() + 1 && p.table.bottom() <= screen.bottom() && p.main.bottom() < (belowPlace ? belowPlace->top() : screen.bottom() + 1);
+    return laid;
 }
 
 }  // namespace
@@ -59,12 +64,13 @@ Places optionsBesidePoints(const QRect& screen, const Wanted& wanted, int gap) {
 QSize MainIn(const QSize& room, const Wanted& wanted) { return mainAround(scaleIn(room, wanted), wanted); }
 
 Places Of(const QRect& screen, const Wanted& wanted, int gap) {
-    const Places under = optionsUnderPlot(screen, wanted, gap);
-    if (wanted.points.isEmpty() || wanted.options.isEmpty()) return under;
-    const Places beside = optionsBesidePoints(screen, wanted, gap);
-    // Beside only where the plot gains by it and the table keeps its least height there.
-    const bool tableFits = beside.table.bottom() <= screen.bottom();
-    return tableFits && beside.plotScale > under.plotScale ? beside : under;
+    // In this order where they leave the plot as much room: the first is the one most screens take.
+    Laid best = lay(screen, wanted, gap, Under::options);
+    for (Under under : {Under::none, Under::points}) {
+        const Laid other = lay(screen, wanted, gap, under);
+        if (other.fits && (!best.fits || other.scale > best.scale)) best = other;
+    }
+    return best.places;
 }
 
 }  // namespace Tiles
