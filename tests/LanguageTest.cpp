@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QHeaderView>
+#include <QTableView>
 #include <QtTest>
 #include <set>
 
@@ -24,6 +26,7 @@
 #include "app/files/Files.h"
 #include "app/files/ReaderMessages.h"
 #include "app/results/ResultText.h"
+#include "app/points/PointTable.h"
 #include "app/shell/Startup.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
@@ -113,6 +116,17 @@ private slots:
         // Every button whose text is a sign or two says what it does.
         for (const char* link : {"VellMain.Goto(0)", "VellMain.Goto(1)", "VellMain.Goto(2)", "VellMain.Goto(3)"})
             QVERIFY2(!button("Points", link)->toolTip().isEmpty(), link);
+    }
+
+    // Every heading of the point table shows whole in its column, in every language.
+    void theTableHeadingsFitTheirColumns() {
+        QTableView* table = PointTable::Table();
+        QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; c + 1 < table->model()->columnCount(); ++c) {  // the last stretches
+            if (table->isColumnHidden(c)) continue;
+            const QString heading = table->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(header->fontMetrics().horizontalAdvance(heading) + 8 <= table->columnWidth(c), qPrintable(heading));
+        }
     }
 
     // In English no text of these windows has a Cyrillic letter; in Russian none has a Latin

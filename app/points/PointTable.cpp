@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -357,7 +358,9 @@ void build() {
     // Wide enough for the longest number text, "-1.333333333333333E-17".
     const int numberWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 16;
     table->setColumnWidth(kNumber, table->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + 16);
-    table->setColumnWidth(kIn, table->fontMetrics().horizontalAdvance(Tr::tr("outside")) + 40);
+    // Room for its heading too, longer than the column's words in some languages.
+    table->setColumnWidth(kIn, std::max(table->fontMetrics().horizontalAdvance(Tr::tr("outside")) + 40,
+                                        table->horizontalHeader()->fontMetrics().horizontalAdvance(Tr::tr("in fit")) + 16));
     for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
     // Errors are mostly typed with a digit or two; a file's may carry a dozen.
     for (int c : {kSy, kSx}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("3.464101615E-8")) + 16);
