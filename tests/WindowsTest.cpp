@@ -1,5 +1,5 @@
-// The windows at start-up on small screens and on doubled ones (run once per screen, as CTest
-// gives it): none covers another, the whole plot shows, shrunk where it must be, and still
+// The windows at start-up on small screens and on doubled ones, in English and in Russian (run
+// once per screen and language, as CTest gives them): none covers another, the whole plot shows, shrunk where it must be, and still
 // answers the mouse; and the places the user gives the windows come back at the next start
 // (run twice on one screen: VELL_TEST_PHASE=keep, then restore).
 
@@ -15,8 +15,10 @@
 #include "app/document/Document.h"
 #include "app/document/VellMain.h"
 #include "app/files/Recovery.h"
+#include "app/shell/CommandLine.h"
 #include "app/shell/Startup.h"
 #include "framework/Host.h"
+#include "framework/Language.h"
 #include "framework/Ports.h"
 #include "framework/ViewWindow.h"
 
@@ -81,6 +83,8 @@ class WindowsTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // The windows speak the locale's language, as main makes them.
+        QVERIFY(Language::Use(QStringLiteral("vell"), CommandLine::LanguageOf({QStringLiteral("vell")}).value_or(QString())));
         // No points of a run before this one to offer back.
         QDir(Recovery::Folder()).removeRecursively();
         Startup::BuildHost();
