@@ -3,6 +3,7 @@
 // windows as main does and walks the texts of the forms, menus, tooltips and the About document.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +22,7 @@
 #include <QtTest>
 #include <set>
 
+#include "app/export/ExportDialog.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/DocumentTexts.h"
 #include "app/files/Files.h"
@@ -28,6 +30,7 @@
 #include "app/results/ResultText.h"
 #include "app/points/PointTable.h"
 #include "app/shell/Startup.h"
+#include "data/text/Sheet.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 #include "framework/KeyboardLayouts.h"
@@ -206,6 +209,25 @@ private slots:
             if (language() == QLatin1String("en")) QVERIFY2(!text.contains(cyrillic), qPrintable(text));
             if (language() == QLatin1String("ru")) QVERIFY2(!text.contains(latin), qPrintable(text));
         }
+    }
+
+    // Export Plot's row of widths is in the windows' language too.
+    void theExportWidthsSpeakIt() {
+        PointsText::Look look;
+        look.report = true;
+        look.widthMm = 80;
+        QStringList widths;
+        QTimer::singleShot(0, [&widths] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr) return;
+            if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("width")))
+                for (int i = 0; i < box->count(); ++i) widths << box->itemText(i);
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        std::int32_t chosen = 0;
+        QVERIFY(ExportDialog::Ask(nullptr, QStringLiteral("figure.png"), look, chosen).isEmpty());
+        const char* const one = language() == QLatin1String("ru") ? "80 мм, одна колонка" : "80 mm, one column";
+        QVERIFY2(widths.contains(QString::fromUtf8(one)), qPrintable(widths.join(QLatin1Char('|'))));
     }
 
     void theAboutDocumentSpeaksIt() {

@@ -81,6 +81,14 @@
         <source>&amp;Width:</source>
         <translation>&amp;Width:</translation>
     </message>
+    <message>
+        <source>%1 mm, one column</source>
+        <translation>%1 mm, one column</translation>
+    </message>
+    <message>
+        <source>%1 mm, two columns</source>
+        <translation>%1 mm, two columns</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

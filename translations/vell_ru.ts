@@ -81,6 +81,14 @@
         <source>&amp;Width:</source>
         <translation>&amp;Ширина:</translation>
     </message>
+    <message>
+        <source>%1 mm, one column</source>
+        <translation>%1 мм, одна колонка</translation>
+    </message>
+    <message>
+        <source>%1 mm, two columns</source>
+        <translation>%1 мм, две колонки</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

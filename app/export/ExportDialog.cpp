@@ -24,8 +24,9 @@ QString filters() { return Tr::tr("PNG image, 300 dpi (*.png);;SVG drawing (*.sv
 QComboBox* widths(std::int32_t current, bool report) {
     auto* box = new QComboBox;
     box->setObjectName(QStringLiteral("width"));
-    const std::pair<std::int32_t, const char*> usual[] = {{80, "80 mm, one column"}, {120, "120 mm"}, {150, "150 mm"}, {170, "170 mm, two columns"}};
-    for (const auto& [mm, text] : usual) box->addItem(QString::fromUtf8(text), mm);
+    const std::pair<std::int32_t, QString> usual[] = {
+        {80, Tr::tr("%1 mm, one column")}, {120, Tr::tr("%1 mm")}, {150, Tr::tr("%1 mm")}, {170, Tr::tr("%1 mm, two columns")}};
+    for (const auto& [mm, text] : usual) box->addItem(text.arg(mm), mm);
     if (box->findData(current) < 0) box->addItem(Tr::tr("%1 mm").arg(current), current);
     box->setCurrentIndex(box->findData(report ? current : 150));
     box->setEnabled(report);
