@@ -1,6 +1,7 @@
 #include "data/text/ResultForms.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 
@@ -53,6 +54,14 @@ std::string spelled(std::string_view unit, bool latex) {
     return out;
 }
 
+// The pieces one after another. GCC's release build takes a literal put before a string made on
+// the way ("(" + pair) for an overlapping copy, and warns; appending makes none.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (std::string_view piece : pieces) out += piece;
+    return out;
+}
+
 }  // namespace
 
 std::string AsciiUnit(std::string_view unit) { return spelled(unit, false); }
@@ -66,16 +75,18 @@ std::string Line(Form form, std::string_view name, double value, double error, s
         if (form == Form::ascii) return shown;
         // The value as the text has it, its note after the formula.
         const std::size_t equals = shown.find(" = ") + 3, note = shown.find(' ', equals);
-        return "$" + std::string(name) + " = \\num{" + shown.substr(equals, note - equals) + "}$" + (note == std::string::npos ? "" : shown.substr(note));
+        const std::string_view text = shown;
+        return joined({"$", name, " = \\num{", text.substr(equals, note - equals), "}$", note == std::string::npos ? "" : text.substr(note)});
     }
-    const std::string power = parts->power == 0 ? "" : "e" + std::to_string(parts->power);
+    const std::string power = parts->power == 0 ? "" : joined({"e", std::to_string(parts->power)});
     if (form == Form::ascii) {
-        const std::string pair = parts->value + " +/- " + parts->error;
-        const std::string number = power.empty() && unit.empty() ? pair : "(" + pair + ")" + power;
-        return std::string(name) + " = " + number + (unit.empty() ? "" : " " + AsciiUnit(unit));
+        const std::string pair = joined({parts->value, " +/- ", parts->error});
+        const std::string number = power.empty() && unit.empty() ? pair : joined({"(", pair, ")", power});
+        return joined({name, " = ", number, unit.empty() ? "" : " ", AsciiUnit(unit)});
     }
-    const std::string number = parts->value + " \\pm " + parts->error + (power.empty() ? "" : " " + power);
-    return "$" + std::string(name) + " = " + (unit.empty() ? "\\num{" + number + "}" : "\\qty{" + number + "}{" + LatexUnit(unit) + "}") + "$";
+    const std::string number = joined({parts->value, " \\pm ", parts->error, power.empty() ? "" : " ", power});
+    if (unit.empty()) return joined({"$", name, " = \\num{", number, "}$"});
+    return joined({"$", name, " = \\qty{", number, "}{", LatexUnit(unit), "}$"});
 }
 
 }  // namespace ResultForms
