@@ -25,8 +25,9 @@ QAction* keyedBy(const QList<QAction*>& actions, QChar letter) {
 }
 
 // Alt and a letter that opens no menu of the bar, in a widget of its window, opens the one whose
-// key is the letter on the same key in the other layout; in an open menu, a letter that is no
-// item's key chooses the item whose key that other letter is.
+// key is the letter on the same key in the other layout; in a tool window, the one whose key is
+// the letter or that other letter. In an open menu, a letter that is no item's key chooses the
+// item whose key that other letter is.
 class MenuKeys : public QObject {
 public:
     explicit MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {}
@@ -46,9 +47,17 @@ protected:
             QApplication::sendEvent(menu, &same);
             return true;
         }
-        if (key->modifiers() != Qt::AltModifier || widget->window() != bar_->window()) return false;
-        QAction* menu = keyedBy(bar_->actions(), other);
+        if (key->modifiers() != Qt::AltModifier) return false;
+        // A tool window of the bar's window has no menus of its own: there Alt and a letter that
+        // is no key of the window's own open the bar's menu, by the letter or the other one.
+        const QWidget* window = widget->window();
+        const bool tool = window != bar_->window() && window->windowType() == Qt::Tool && window->parentWidget() != nullptr &&
+                          window->parentWidget()->window() == bar_->window();
+        if (window != bar_->window() && !tool) return false;
+        QAction* menu = tool ? keyedBy(bar_->actions(), typed) : nullptr;
+        if (menu == nullptr) menu = keyedBy(bar_->actions(), other);
         if (menu == nullptr) return false;
+        if (tool) bar_->window()->activateWindow();
         bar_->setActiveAction(menu);
         return true;
     }

@@ -3,6 +3,7 @@
 // letter a key gives under the Russian layout stands for the one it gives under the Latin
 // layout, and the other way round, so that Alt+F opens "&File" with the Russian layout on, and
 // Alt+A "&Файл" with the Latin one. A key whose own letter is some menu's or item's key keeps it.
+// The tool windows (the dialogs, the table) open the menus by their keys too.
 
 #include <QChar>
 

@@ -132,10 +132,9 @@ private slots:
         }
     }
 
-    // In English no text of these windows has a Cyrillic letter; in Russian none has a Latin
-    // word but the names of values and units.
     // Alt and the letter on a menu's key in the other keyboard layout open that menu: Alt+А
-    // (the F key under the Russian layout) opens "&File", Alt+A "&Файл"; every menu of the bar.
+    // (the F key under the Russian layout) opens "&File", Alt+A "&Файл"; every menu of the bar, also
+    // from a dialog, whose window has no menu bar.
     void theMenuKeysWorkInEitherLayout() {
         QMenuBar* bar = Host::MainWindow()->menuBar();
         for (QAction* menu : bar->actions()) {
@@ -149,6 +148,15 @@ private slots:
             QCOMPARE(bar->activeAction(), menu);
             menu->menu()->close();
             bar->setActiveAction(nullptr);
+            // From the Points dialog's X, where the caret waits at start, by either letter.
+            QWidget* x = Host::FindWindow(QStringLiteral("Points"))->findChild<QLineEdit*>(QStringLiteral("VellMain.out.x"));
+            for (const QChar typed : {letter, other}) {
+                QKeyEvent inPoints(QEvent::KeyPress, typed.toUpper().unicode(), Qt::AltModifier, QString(typed));
+                QApplication::sendEvent(x, &inPoints);
+                QVERIFY2(bar->activeAction() == menu, qPrintable(menu->text() + QStringLiteral(" by ") + typed));
+                menu->menu()->close();
+                bar->setActiveAction(nullptr);
+            }
         }
         // In an open menu, the letter on an item's key in the other layout chooses it: Windows › Plot.
         QAction* windows = bar->actions().at(4);
@@ -161,6 +169,8 @@ private slots:
         QCOMPARE(chosen.count(), 1);
     }
 
+    // In English no text of these windows has a Cyrillic letter; in Russian none has a Latin
+    // word but the names of values and units.
     void noTextOfTheOtherLanguage() {
         if (language() == QLatin1String("C")) QSKIP("the program's own texts mix both, as they always have");
         static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
