@@ -42,8 +42,6 @@ std::optional<Model> FromKey(std::string_view key) {
     return std::nullopt;
 }
 
-bool Linearised(Model model) { return model != Model::line && model != Model::origin; }
-
 Units::Line UnitsOf(Model model, std::string_view xTitle, std::string_view yTitle) {
     return Linearised(model) ? Units::Line{} : Units::OfTitles(xTitle, yTitle);
 }

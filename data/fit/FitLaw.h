@@ -39,8 +39,9 @@ Units::Line UnitsOf(LineFit::Model model, std::string_view xTitle, std::string_v
 inline constexpr LineFit::Model kAll[] = {LineFit::Model::line, LineFit::Model::origin, LineFit::Model::exp,
                                          LineFit::Model::power, LineFit::Model::log, LineFit::Model::inverse};
 
-// Whether the law is fitted in coordinates of its own, and which of them are logarithms.
-bool Linearised(LineFit::Model model);
+// Whether the law is fitted in coordinates of its own, and which of them are logarithms. Asked
+// for every point a plot walks: inline.
+inline bool Linearised(LineFit::Model model) { return model != LineFit::Model::line && model != LineFit::Model::origin; }
 bool LogX(LineFit::Model model);
 bool LogY(LineFit::Model model);
 
