@@ -107,7 +107,7 @@ QMainWindow* CreateMainWindow() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     mainWindow->resize(std::clamp(screen.width() - kToolColumn, 640, 1000), std::min(screen.height(), 740));
     mainWindow->move(screen.topLeft());
-    WindowPlaces::Restore(WindowPlaces::kMainWindow, *mainWindow);
+    if (WindowPlaces::Restore(WindowPlaces::kMainWindow, *mainWindow)) keepOnScreen(mainWindow);
     mainWindow->show();
     return mainWindow;
 }

@@ -69,16 +69,18 @@ void ViewWindow::FitFrame() {
     if (const QWidget* room = frame->parentWidget()) {
         // Shrunk as a whole, so that the window holds the picture and no empty band beside it.
         const QSize space = room->size() - QSize(std::max(0, frame->x()), std::max(0, frame->y())) - chrome;
-        const double scale = std::min({1.0, static_cast<double>(space.width()) / natural_.width(), static_cast<double>(space.height()) / natural_.height()});
+        const double scale = ScaleIn(space);
         content = QSize(static_cast<int>(std::floor(scale * natural_.width())), static_cast<int>(std::floor(scale * natural_.height())));
     }
     frame->resize(content.expandedTo(minimumSize()) + chrome);
 }
 
-double ViewWindow::Scale() const {
+double ViewWindow::ScaleIn(const QSize& room) const {
     if (natural_.isEmpty()) return 1;
-    return std::min({1.0, static_cast<double>(width()) / natural_.width(), static_cast<double>(height()) / natural_.height()});
+    return std::min({1.0, static_cast<double>(room.width()) / natural_.width(), static_cast<double>(room.height()) / natural_.height()});
 }
+
+double ViewWindow::Scale() const { return ScaleIn(size()); }
 
 bool ViewWindow::eventFilter(QObject* watched, QEvent* event) {
     // The room may also have changed while the window was hidden.

@@ -55,6 +55,8 @@ private:
     // window has.
     void FitToView();
     void FitFrame();
+    // How much smaller than the view it shows in `room`: 1 where the view fits.
+    double ScaleIn(const QSize& room) const;
 
     std::shared_ptr<Views::View> view_;
     QSize natural_;

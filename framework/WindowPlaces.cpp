@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
-#include <algorithm>
 
 namespace WindowPlaces {
 
@@ -43,10 +42,7 @@ bool Restore(const QString& name, QWidget& w) {
     const std::optional<QRect> place = Kept(name);
     if (!place) return false;
     w.resize(place->size());
-    const QRect on = screen();
-    const QSize frame = w.frameGeometry().size();
-    w.move(std::clamp(place->x(), on.left(), std::max(on.left(), on.right() + 1 - frame.width())),
-           std::clamp(place->y(), on.top(), std::max(on.top(), on.bottom() + 1 - frame.height())));
+    w.move(place->topLeft());
     return true;
 }
 

@@ -19,8 +19,7 @@ inline const QString kMainWindow = QStringLiteral("main window");
 std::optional<QRect> Kept(const QString& name);
 // Keeps where w stands and its size under name.
 void Keep(const QString& name, const QWidget& w);
-// Puts w where the place kept under name says, wholly on the screen as far as it fits; false
-// where none is kept.
+// Puts w where the place kept under name says; false where none is kept.
 bool Restore(const QString& name, QWidget& w);
 
 }  // namespace WindowPlaces

@@ -600,7 +600,10 @@ private slots:
         write(dir.filePath(QStringLiteral("ohm.tsv")), "# vell points\n# s0 = 0.3\n" + ohm);
         write(dir.filePath(QStringLiteral("top-right.tsv")), "# vell points\n# s0 = 0.3\n# legendat = top right\n" + ohm);
         std::vector<std::pair<QString, bool>> cases{{dir.filePath(QStringLiteral("ohm.tsv")), false}, {dir.filePath(QStringLiteral("top-right.tsv")), true}};
-        if (RealFilesMissing().empty()) cases.emplace_back(QString::fromLatin1(kRealFilesFolder) + QStringLiteral("/diode_a1_2.dat"), false);
+        if (const std::string missing = RealFilesMissing(); missing.empty())
+            cases.emplace_back(QString::fromLatin1(kRealFilesFolder) + QStringLiteral("/diode_a1_2.dat"), false);
+        else
+            qInfo("the diode file's case %s", missing.c_str());
         for (const auto& [file, covers] : cases) {
             const QString out = dir.filePath(QStringLiteral("figure.svg"));
             QCOMPARE(vell({QStringLiteral("--export"), out, file, QStringLiteral("--width"), QStringLiteral("80"), QStringLiteral("--style"), QStringLiteral("report")}).status, 0);
