@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/fit/LineResult.h"
 #include "framework/Language.h"
 #include "framework/Printing.h"
 #include "framework/StdCmds.h"
@@ -76,9 +77,11 @@ void View::ShowFit(const LineFit::Result& r, double s0Shown) {
     fit = r;
 }
 
+FitResult::Result View::Result() const { return LineResult::Of(fit); }
+
 std::string View::FitName() const {
     // Named as the quality panel names it.
-    return fit.kind == LineFit::Kind::common ? std::string() : Language::Text("Results", LineFit::Name(fit.kind));
+    return fit.kind == FitResult::Weights::common ? std::string() : Language::Text("Results", LineFit::Name(fit.kind));
 }
 
 std::string View::PointCount() const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/fit/FitLaw.h"
+#include "data/fit/FitResult.h"
 #include "data/fit/LineFit.h"
 #include "data/text/PointsText.h"
 #include "data/points/FitRange.h"
@@ -81,6 +82,9 @@ public:
     // The fit whose results a, b, sa, sb and k show: the legend names its kind when it is not
     // the common one ("weighted by σy"), and the report look shows its errors, χ²/ν and N.
     LineFit::Result fit;
+    // That fit as every fit's result gives it (FitResult.h): what the legends read, by the
+    // parameters' names.
+    FitResult::Result Result() const;
 
     // The report look, for a figure in a lab report; off, the plot above stays as it is.
     bool report = false;
@@ -270,8 +274,9 @@ private:
     void PlaceLegend(Layout& lay, const Ranges& given, const Fonts::Font& in) const;
     void DrawLegend(Views::Frame& f, const Fonts::Font& in, const LegendPlan& plan, const Layout& lay) const;
     std::string Fitted(const std::string& text, std::int32_t room, const Fonts::Font& in) const;
-    // "A = (1.986 ± 0.019) mA/V" rounded to its error, marked when the error is the scatter's.
-    std::string RoundedLine(const char* name, double value, double error, const std::string& unit) const;
+    // "A = (1.986 ± 0.019) mA/V" rounded to the error shown with it, marked when that is the
+    // scatter's.
+    static std::string RoundedLine(const FitResult::Result& result, const FitResult::Parameter& p, const std::string& unit);
 };
 
 // A new view on d, sharing it, with automatic scaling and the fitted line on, opened at once

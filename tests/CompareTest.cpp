@@ -8,6 +8,7 @@
 
 #include "data/fit/CommonFit.h"
 #include "data/fit/Compare.h"
+#include "data/fit/LineResult.h"
 #include "tests/Lists.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST(Compare, EveryPairWithTheErrorsEachFitShows) {
     const LineFit::Result withS0 = CommonFit::Of(fitOf(*one, 0.5), 0.5);
     const LineFit::Result exact = CommonFit::Of(fitOf(*two, 0.1), 0.1);
     const LineFit::Result none = CommonFit::Of(fitOf(*listOf({{1, 1}}), 0.1), 0.1);
-    const std::vector<Compare::Pair> pairs = Compare::AllPairs({noS0, withS0, exact, none});
+    const std::vector<Compare::Pair> pairs = Compare::AllPairs({LineResult::Of(noS0), LineResult::Of(withS0), LineResult::Of(exact), LineResult::Of(none)});
     ASSERT_EQ(pairs.size(), 6U);
     const std::pair<int, int> order[] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     for (std::size_t i = 0; i < pairs.size(); ++i) {

@@ -1282,20 +1282,12 @@ No table of numbers was found.</translation>
         <translation>iterations = %1</translation>
     </message>
     <message>
-        <source>A (errors scaled by √(χ²/ν))</source>
-        <translation>A (errors scaled by √(χ²/ν))</translation>
+        <source>%1 (errors scaled by √(χ²/ν))</source>
+        <translation>%1 (errors scaled by √(χ²/ν))</translation>
     </message>
     <message>
-        <source>B (errors scaled by √(χ²/ν))</source>
-        <translation>B (errors scaled by √(χ²/ν))</translation>
-    </message>
-    <message>
-        <source>A (from the scatter)</source>
-        <translation>A (from the scatter)</translation>
-    </message>
-    <message>
-        <source>B (from the scatter)</source>
-        <translation>B (from the scatter)</translation>
+        <source>%1 (from the scatter)</source>
+        <translation>%1 (from the scatter)</translation>
     </message>
     <message>
         <source>No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.</source>

@@ -6,20 +6,23 @@
 #include <cmath>
 
 #include "data/fit/FitLaw.h"
+#include "data/fit/LineResult.h"
 #include "data/fit/ListPoints.h"
 
 void Document::Series::Refit() {
     if (FitLaw::Linearised(request.model)) {
         result = lawRows_.Fit(*points, range, request);
-        return;
+    } else {
+        lawRows_.Clear();
+        result = LineFit::Of(FitPoints::ListPoints(*points, range), request);
     }
-    lawRows_.Clear();
-    result = LineFit::Of(FitPoints::ListPoints(*points, range), request);
+    fit = LineResult::Of(result);
 }
 
 void Document::Series::RefitPoint() {
     if (!FitLaw::Linearised(request.model)) return Refit();
     result = lawRows_.Refit(*points, range, request, *points->p, points->n);
+    fit = LineResult::Of(result);
 }
 
 Document::Document() : series_(1), fits_(1) { series_[0].Refit(); }

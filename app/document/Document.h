@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/fit/LawRows.h"
+#include "data/fit/FitResult.h"
 #include "data/fit/LineFit.h"
 #include "data/points/VellData.h"
 #include "data/text/Sheet.h"
@@ -37,7 +38,10 @@ public:
         std::shared_ptr<VellData::Data> points = VellData::NewData();  // the cursor is the current point
         LineFit::Request request;  // S0 among it
         VellData::FitRange range;
-        LineFit::Result result;    // of the points as they are
+        // The fit of the points as they are: as the line's fit gives it, and as every fit's
+        // result says it (FitResult.h), which is what the windows show.
+        LineFit::Result result;
+        FitResult::Result fit;
         std::string name;
         bool shown = true;         // on the plot
         std::int32_t style = 0;    // its colour and marker there (SeriesStyle.h)

@@ -36,7 +36,7 @@ QString Verdict(const Compare::Pair& pair) {
     return slopes + QStringLiteral(", ") + intercepts;
 }
 
-QStringList Lines(const std::vector<LineFit::Result>& fits, const QStringList& names) {
+QStringList Lines(const std::vector<FitResult::Result>& fits, const QStringList& names) {
     QStringList lines;
     for (const Compare::Pair& pair : Compare::AllPairs(fits))
         lines << names.value(pair.a) + QStringLiteral(" – ") + names.value(pair.b) + QStringLiteral(": ") + Verdict(pair);
@@ -45,10 +45,10 @@ QStringList Lines(const std::vector<LineFit::Result>& fits, const QStringList& n
 
 QStringList OfDocument() {
     const Document& document = Document::The();
-    std::vector<LineFit::Result> fits;
+    std::vector<FitResult::Result> fits;
     QStringList names;
     for (std::size_t s = 0; s < document.AllSeries().size(); ++s) {
-        fits.push_back(document.AllSeries()[s].result);
+        fits.push_back(document.AllSeries()[s].fit);
         names << document.SeriesName(s);
     }
     return Lines(fits, names);

@@ -12,7 +12,7 @@ namespace CompareText {
 // The verdict on one pair.
 QString Verdict(const Compare::Pair& pair);
 // "U1 – U2: " and the verdict, a line for each pair of the fits, named by `names`.
-QStringList Lines(const std::vector<LineFit::Result>& fits, const QStringList& names);
+QStringList Lines(const std::vector<FitResult::Result>& fits, const QStringList& names);
 // The lines of the document's series, every two of them; none for a document of one.
 QStringList OfDocument();
 

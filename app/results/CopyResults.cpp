@@ -8,7 +8,6 @@
 #include "app/document/Document.h"
 #include "app/results/CompareText.h"
 #include "app/results/ResultText.h"
-#include "data/fit/FitLaw.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 
@@ -23,7 +22,7 @@ struct Tr {
 // The units of the series' A and B, from the axis titles.
 Units::Line unitsOf(const Document::Series& series) {
     const Document::Titles& titles = Document::The().GetTitles();
-    return FitLaw::UnitsOf(series.result.model, titles.x, titles.y);
+    return ResultText::UnitsOf(series.fit, titles.x, titles.y);
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void RegisterCommands() {
 
 void Copy() {
     const Document::Series& series = Document::The().Current();
-    const QStringList lines = ResultText::Lines(series.result, series.request.s0, series.points->mn, unitsOf(series));
+    const QStringList lines = ResultText::Lines(series.fit, series.request.s0, series.points->mn, unitsOf(series));
     QString html = QStringLiteral("<table>");
     for (const QString& line : lines)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),
@@ -55,7 +54,7 @@ void Copy() {
 
 void CopyLines(ResultForms::Form form) {
     const Document::Series& series = Document::The().Current();
-    const QStringList lines = ResultText::RoundedAB(series.result, unitsOf(series), form) + ResultText::LawConstants(series.result, form);
+    const QStringList lines = ResultText::RoundedAB(series.fit, unitsOf(series), form) + ResultText::LawConstants(series.fit, form);
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     Host::ShowStatus(Tr::tr("Copied A and B"));
 }

@@ -15,7 +15,6 @@
 #include "app/results/ResultText.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
-#include "data/fit/FitLaw.h"
 #include "framework/Host.h"
 #include "framework/QtText.h"
 #include "framework/Strings.h"
@@ -24,7 +23,13 @@ namespace FitQualityPanel {
 
 namespace {
 
-using LineFit::Missing;
+using FitResult::Missing;
+
+// The error of that kind of the parameter of that name; none where the fit has no such parameter.
+std::optional<double> errorOf(const FitResult::Result& r, const char* name, std::optional<double> FitResult::Parameter::*error) {
+    const FitResult::Parameter* p = r.Find(name);
+    return p != nullptr ? p->*error : std::nullopt;
+}
 
 // The panel's texts, in the language the windows speak.
 struct Tr {
@@ -157,8 +162,8 @@ public:
         if (document.FitCount() == shownFit_ && document.GetTitles() == shownTitles_) return;
         shownFit_ = document.FitCount();
         shownTitles_ = document.GetTitles();
-        const LineFit::Result& r = document.Current().result;
-        fit_->setText(Tr::tr("Fit: ") + ResultText::FitName(r) + (r.kind == LineFit::Kind::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
+        const FitResult::Result& r = document.Current().fit;
+        fit_->setText(Tr::tr("Fit: ") + ResultText::FitName(r) + (r.weights == FitResult::Weights::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
         n_.ShowCount(r.n, Missing::nothing);
         if (const std::int32_t total = Document::The().Current().points->mn; r.n < total) n_.ShowText(ResultText::Count(r, total));
         nu_.ShowCount(r.nu, Missing::fewPoints);
@@ -166,8 +171,8 @@ public:
         chi2_.Show(r.chi2, r.whyNoChi2);
         chi2nu_.Show(r.chi2nu, r.whyNoChi2);
         q_.Show(r.q, r.whyNoChi2);
-        results_->setText((ResultText::RoundedAB(r, FitLaw::UnitsOf(r.model, shownTitles_.x, shownTitles_.y)) + ResultText::LawLines(r)).join(QLatin1Char('\n')));
-        if (r.kind != LineFit::Kind::common) {
+        results_->setText((ResultText::RoundedAB(r, ResultText::UnitsOf(r, shownTitles_.x, shownTitles_.y)) + ResultText::LawLines(r)).join(QLatin1Char('\n')));
+        if (r.weights != FitResult::Weights::common) {
             ShowScaled(r);
             return;
         }
@@ -177,8 +182,8 @@ public:
         s_.Label(Tr::tr("Scatter s"), scatterFormula());
         sa_.Label(Tr::tr("SA from the scatter") + from);
         sb_.Label(Tr::tr("SB from the scatter") + from);
-        sa_.Show(r.saScatter, r.whyNoScatter);
-        sb_.Show(r.sbScatter, r.whyNoScatter);
+        sa_.Show(errorOf(r, "A", &FitResult::Parameter::scatter), r.whyNoScatter);
+        sb_.Show(errorOf(r, "B", &FitResult::Parameter::scatter), r.whyNoScatter);
         scatter_ = r.s;
         use_->setEnabled(r.s.has_value() && *r.s > 0);
     }
@@ -186,15 +191,16 @@ public:
 private:
     // The figures of a fit of the points' own errors: the scatter column shows the errors
     // scaled to the scatter.
-    void ShowScaled(const LineFit::Result& r) {
-        chi2_.Label(r.kind == LineFit::Kind::york ? Tr::tr("χ² (York's S)") : Tr::tr("χ² with σy"),
-                    r.kind == LineFit::Kind::york ? Tr::tr("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : Tr::tr("χ² = Σ((y − A·x − B)/σy)²"));
+    void ShowScaled(const FitResult::Result& r) {
+        const bool york = r.weights == FitResult::Weights::york;
+        chi2_.Label(york ? Tr::tr("χ² (York's S)") : Tr::tr("χ² with σy"),
+                    york ? Tr::tr("S = Σ(y − A·x − B)²/(σy² + A²·σx²)") : Tr::tr("χ² = Σ((y − A·x − B)/σy)²"));
         s_.Label(QStringLiteral("√(χ²/ν)"), Tr::tr("How many times the stated errors the scatter of the points is"));
         s_.Show(r.chi2nu ? std::optional<double>(std::sqrt(*r.chi2nu)) : std::nullopt, r.whyNoScatter);
         sa_.Label(Tr::tr("SA scaled by √(χ²/ν)"));
         sb_.Label(Tr::tr("SB scaled by √(χ²/ν)"));
-        sa_.Show(r.saScaled, r.whyNoScatter);
-        sb_.Show(r.sbScaled, r.whyNoScatter);
+        sa_.Show(errorOf(r, "A", &FitResult::Parameter::scaled), r.whyNoScatter);
+        sb_.Show(errorOf(r, "B", &FitResult::Parameter::scaled), r.whyNoScatter);
         scatter_.reset();
         use_->setEnabled(false);
     }

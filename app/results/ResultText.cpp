@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "data/fit/FitLaw.h"
 #include "data/fit/RoundedResult.h"
@@ -22,7 +25,9 @@ struct Tr {
 
 }  // namespace
 
-QString FitName(const LineFit::Result& fit) { return Tr::tr(LineFit::Name(fit.kind)); }
+QString FitName(const FitResult::Result& fit) { return Tr::tr(LineFit::Name(fit.weights)); }
+
+Units::Line UnitsOf(const FitResult::Result& fit, std::string_view xTitle, std::string_view yTitle) { return Units::OfModel(fit.model, xTitle, yTitle); }
 
 namespace {
 
@@ -40,54 +45,73 @@ QString withUnit(const QString& rounded, const std::string& unit) { return QStri
 
 QString Rounded(const QString& name, double value, double error) { return rounded(ResultForms::Form::shown, name, value, error); }
 
-QStringList RoundedAB(const LineFit::Result& r, const Units::Line& units, ResultForms::Form form) {
-    if (!r.ok()) return {WhyNoResult(r)};
-    const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
-    return {rounded(form, QStringLiteral("A"), r.a, r.shown.sa, units.a) + marked, rounded(form, QStringLiteral("B"), r.b, r.shown.sb, units.b) + marked};
-}
+namespace {
 
-QString Count(const LineFit::Result& r, std::int64_t total) {
-    return r.n < total ? Tr::tr("%1 of %2").arg(r.n).arg(total) : QString::number(r.n);
-}
+QString nameOf(const FitResult::Parameter& p) { return QString::fromStdString(p.name); }
 
-QStringList LawConstants(const LineFit::Result& r, ResultForms::Form form) {
-    if (!r.ok()) return {};
-    const QString marked = r.shown.scatter ? Tr::tr(" (scatter)") : QString();
+// Each of the parameters, or the constants, rounded to the errors shown with them.
+QStringList roundedEach(const FitResult::Result& r, const std::vector<FitResult::Parameter>& list, const Units::Line& units, ResultForms::Form form) {
+    const QString marked = r.scatterShown ? Tr::tr(" (scatter)") : QString();
     QStringList lines;
-    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.shown.sa, r.shown.sb)) lines << rounded(form, QString::fromLatin1(c.name), c.value, c.error) + marked;
+    for (const FitResult::Parameter& p : list) lines << rounded(form, nameOf(p), p.value, p.shown, Units::OfParameter(units, p.name)) + marked;
     return lines;
 }
 
-QString Undefined(const LineFit::Result& r) {
+}  // namespace
+
+QStringList RoundedAB(const FitResult::Result& r, const Units::Line& units, ResultForms::Form form) {
+    if (!r.ok()) return {WhyNoResult(r)};
+    return roundedEach(r, r.parameters, units, form);
+}
+
+QString Count(const FitResult::Result& r, std::int64_t total) {
+    return r.n < total ? Tr::tr("%1 of %2").arg(r.n).arg(total) : QString::number(r.n);
+}
+
+QStringList LawConstants(const FitResult::Result& r, ResultForms::Form form) {
+    if (!r.ok()) return {};
+    return roundedEach(r, r.constants, {}, form);
+}
+
+QString Undefined(const FitResult::Result& r) {
     if (r.undefined == 0) return {};
-    const char* where = r.model == LineFit::Model::exp ? QT_TRANSLATE_NOOP("Results", "y ≤ 0") : r.model == LineFit::Model::power ? QT_TRANSLATE_NOOP("Results", "x ≤ 0 or y ≤ 0")
-                        : r.model == LineFit::Model::log                   ? QT_TRANSLATE_NOOP("Results", "x ≤ 0")
-                                                                          : QT_TRANSLATE_NOOP("Results", "x = 0");
+    // Where the law's coordinates are not defined.
+    const char* where = QT_TRANSLATE_NOOP("Results", "x = 0");
+    switch (FitLaw::FromKey(r.model).value_or(LineFit::Model::inverse)) {
+        case LineFit::Model::exp: where = QT_TRANSLATE_NOOP("Results", "y ≤ 0"); break;
+        case LineFit::Model::power: where = QT_TRANSLATE_NOOP("Results", "x ≤ 0 or y ≤ 0"); break;
+        case LineFit::Model::log: where = QT_TRANSLATE_NOOP("Results", "x ≤ 0"); break;
+        default: break;
+    }
     if (r.undefined == 1) return Tr::tr("1 point with %1 left out").arg(Tr::tr(where));
     return Tr::tr("%1 points with %2 left out").arg(r.undefined).arg(Tr::tr(where));
 }
 
-QStringList LawLines(const LineFit::Result& r) {
-    if (r.model == LineFit::Model::line) return {};
-    QStringList lines{Tr::tr("law = %1").arg(QString::fromUtf8(FitLaw::Equation(r.model)))};
+QStringList LawLines(const FitResult::Result& r) {
+    if (r.model == FitLaw::Key(LineFit::Model::line)) return {};
+    QStringList lines{Tr::tr("law = %1").arg(QString::fromStdString(r.equation))};
     lines << LawConstants(r);
     if (r.undefined > 0) lines << Undefined(r);
     return lines;
 }
 
-QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total, const Units::Line& units) {
+QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, const Units::Line& units) {
     const QString n = QStringLiteral("N = ") + Count(r, total);
-    auto a = [&](const QString& name, double error) { return withUnit(Rounded(name, r.a, error), units.a); };
-    auto b = [&](const QString& name, double error) { return withUnit(Rounded(name, r.b, error), units.b); };
+    // Each parameter with the error asked for, named as given ("A (from the scatter)").
+    auto each = [&](const QString& named, auto error) {
+        QStringList lines;
+        for (const FitResult::Parameter& p : r.parameters)
+            if (const std::optional<double> e = error(p)) lines << withUnit(Rounded(named.arg(nameOf(p)), p.value, *e), Units::OfParameter(units, p.name));
+        return lines;
+    };
     // The law, its constants and the points it could not take follow A and B.
-    if (r.kind != LineFit::Kind::common) {
-        QStringList lines{a(QStringLiteral("A"), r.sa), b(QStringLiteral("B"), r.sb)};
+    if (r.weights != FitResult::Weights::common) {
+        QStringList lines = each(QStringLiteral("%1"), [](const FitResult::Parameter& p) { return std::optional(p.error); });
         lines << LawLines(r);
         lines << Tr::tr("fit = %1").arg(FitName(r)) << n;
-        if (r.kind == LineFit::Kind::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
-        if (r.saScaled) {
-            lines << a(Tr::tr("A (errors scaled by √(χ²/ν))"), *r.saScaled) << b(Tr::tr("B (errors scaled by √(χ²/ν))"), *r.sbScaled)
-                  << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
+        if (r.weights == FitResult::Weights::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
+        if (const QStringList scaled = each(Tr::tr("%1 (errors scaled by √(χ²/ν))"), [](const FitResult::Parameter& p) { return p.scaled; }); !scaled.isEmpty()) {
+            lines << scaled << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
         }
         return lines;
     }
@@ -96,28 +120,25 @@ QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total, const
     lines << n << QStringLiteral("S0 = %1").arg(shortestText(s0));
     if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
     if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
-    if (r.s) {
-        lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << a(Tr::tr("A (from the scatter)"), *r.saScatter)
-              << b(Tr::tr("B (from the scatter)"), *r.sbScatter);
-    }
+    if (r.s) lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << each(Tr::tr("%1 (from the scatter)"), [](const FitResult::Parameter& p) { return p.scatter; });
     if (r.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
     return lines;
 }
 
-QString WhyNoResult(const LineFit::Result& r) {
+QString WhyNoResult(const FitResult::Result& r) {
     switch (r.why) {
-        case LineFit::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.zeroAt);
-        case LineFit::Why::fewPoints:
-            if (r.model == LineFit::Model::origin) return Tr::tr("No result: no point is in the fit; a line through the origin needs one.");
+        case FitResult::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.at);
+        case FitResult::Why::fewPoints:
+            if (r.model == FitLaw::Key(LineFit::Model::origin)) return Tr::tr("No result: no point is in the fit; a line through the origin needs one.");
             return r.n == 0 ? Tr::tr("No result: no point is in the fit; a line needs two.") : Tr::tr("No result: one point; a line needs two.");
-        case LineFit::Why::noSpread:
-            if (r.model == LineFit::Model::origin) return Tr::tr("No result: every x is 0, so no line through the origin can be fitted.");
+        case FitResult::Why::noSpread:
+            if (r.model == FitLaw::Key(LineFit::Model::origin)) return Tr::tr("No result: every x is 0, so no line through the origin can be fitted.");
             return Tr::tr("No result: all x are equal, so no line can be fitted.");
-        case LineFit::Why::noConvergence:
+        case FitResult::Why::noConvergence:
             return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
-        case LineFit::Why::vertical:
+        case FitResult::Why::vertical:
             return Tr::tr("No result: with these errors in x and y the best line is vertical, which has no slope.");
-        case LineFit::Why::nothing: break;
+        case FitResult::Why::nothing: break;
     }
     return {};
 }

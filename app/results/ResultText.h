@@ -5,36 +5,40 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
-#include "data/fit/LineFit.h"
+#include "data/fit/FitResult.h"
 #include "data/text/ResultForms.h"
 #include "data/text/Units.h"
 
 namespace ResultText {
 
 // The fit in words: "common S0", "weighted by σy", "errors in x and y (York)".
-QString FitName(const LineFit::Result& fit);
+QString FitName(const FitResult::Result& fit);
+// The units the axes' titles give the fit's parameters: those of A and B of a straight line, none
+// for a law fitted in coordinates of its own.
+Units::Line UnitsOf(const FitResult::Result& fit, std::string_view xTitle, std::string_view yTitle);
 // "name = value ± error", rounded.
 QString Rounded(const QString& name, double value, double error);
-// A and B rounded to the errors shown with them, with their units, a line each, marked when
-// they are the scatter's; as the program shows them, or in another form for pasting. Without a
-// fit, why, in a sentence.
-QStringList RoundedAB(const LineFit::Result& r, const Units::Line& units = {}, ResultForms::Form form = ResultForms::Form::shown);
+// The parameters (A and B) rounded to the errors shown with them, with their units, a line each,
+// marked when they are the scatter's; as the program shows them, or in another form for
+// pasting. Without a fit, why, in a sentence.
+QStringList RoundedAB(const FitResult::Result& r, const Units::Line& units = {}, ResultForms::Form form = ResultForms::Form::shown);
 // The points fitted of the `total` there are: "18", or "18 of 20" when some are out of the fit.
-QString Count(const LineFit::Result& r, std::int64_t total);
+QString Count(const FitResult::Result& r, std::int64_t total);
 // The results as lines of "name = value": A and B rounded to their errors, with their units,
 // then N (of the `total` points), S0 (s0) and the figures the fit has.
-QStringList Lines(const LineFit::Result& r, double s0, std::int64_t total, const Units::Line& units = {});
+QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, const Units::Line& units = {});
 // The law's constants rounded to their errors, a line each: "C = 2.51 ± 0.03", "k = −0.231 ±
 // 0.002"; none for a law whose constants are A and B.
-QStringList LawConstants(const LineFit::Result& r, ResultForms::Form form = ResultForms::Form::shown);
+QStringList LawConstants(const FitResult::Result& r, ResultForms::Form form = ResultForms::Form::shown);
 // A law other than the line, a line each: "law = y = C·e^(k·x)", its constants and the points
 // it left out; nothing for the line.
-QStringList LawLines(const LineFit::Result& r);
+QStringList LawLines(const FitResult::Result& r);
 // The points a law left out where its coordinates are not defined: "1 point with y ≤ 0 left
 // out"; empty for none.
-QString Undefined(const LineFit::Result& r);
+QString Undefined(const FitResult::Result& r);
 // Why a fit has no result, in a sentence.
-QString WhyNoResult(const LineFit::Result& r);
+QString WhyNoResult(const FitResult::Result& r);
 
 }  // namespace ResultText

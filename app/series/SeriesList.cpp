@@ -54,10 +54,11 @@ QColor colourOf(std::int32_t style) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// "0.395 ± 0.006" rounded, or why there is none.
-QString rounded(const LineFit::Result& r, double value, double error) {
-    if (!r.ok()) return QStringLiteral("—");
-    return ResultText::Rounded(QString(), value, error).remove(0, 3);
+// The parameter of that name "0.395 ± 0.006" rounded, or a dash where there is none.
+QString rounded(const FitResult::Result& r, const char* name) {
+    const FitResult::Parameter* p = r.Find(name);
+    if (!r.ok() || p == nullptr) return QStringLiteral("—");
+    return ResultText::Rounded(QString(), p->value, p->shown).remove(0, 3);
 }
 
 void refresh() {
@@ -82,8 +83,7 @@ void refresh() {
         QTableWidgetItem* name = item(kName);
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         name->setText(document().SeriesName(i));
-        for (auto [column, text] : {std::pair{kN, ResultText::Count(s.result, s.points->mn)}, {kA, rounded(s.result, s.result.a, s.result.shown.sa)},
-                                    {kB, rounded(s.result, s.result.b, s.result.shown.sb)}}) {
+        for (auto [column, text] : {std::pair{kN, ResultText::Count(s.fit, s.points->mn)}, {kA, rounded(s.fit, "A")}, {kB, rounded(s.fit, "B")}}) {
             QTableWidgetItem* it = item(column);
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             it->setText(text);

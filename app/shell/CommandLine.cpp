@@ -26,6 +26,7 @@
 #include "data/fit/ExactSums.h"
 #include "data/fit/FitLaw.h"
 #include "data/fit/LineFit.h"
+#include "data/fit/LineResult.h"
 #include "data/fit/ListPoints.h"
 #include "data/fit/VellVell.h"
 #include "data/text/FitChoiceText.h"
@@ -320,19 +321,29 @@ Field word(std::string key, std::string value) { return {std::move(key), std::nu
 // as "inf" (null in JSON); a quality figure that is not defined prints nothing after its tab
 // (null in JSON). A fit of the points' own errors has no scatter figures of the common fit's
 // kind: its errors scaled by √(χ²/ν) stand for them.
-std::vector<Field> fieldsOf(const LineFit::Result& r, LineFit::Model model) {
+std::vector<Field> fieldsOf(const FitResult::Result& r) {
     std::vector<Field> fields{count("N", r.n)};
-    for (const auto& [name, value] : {std::pair{"A", r.a}, {"SA", r.sa}, {"B", r.b}, {"SB", r.sb}, {"K", r.k}}) fields.push_back(number(name, value));
-    const bool ownErrors = r.kind != LineFit::Kind::common;
-    for (const auto& [name, value] : {std::pair{"R2", r.r2}, {"s", r.s}, {"SA_s", r.saScatter}, {"SB_s", r.sbScatter}, {"chi2", r.chi2}, {"chi2_nu", r.chi2nu}, {"Q", r.q}})
-        fields.push_back(number(name, value));
-    if (ownErrors) fields.insert(fields.end(), {number("SA_scaled", r.saScaled), number("SB_scaled", r.sbScaled)});
-    fields.push_back(word("fit", r.kind == LineFit::Kind::york ? "york" : ownErrors ? "weighted" : "common"));
-    if (r.kind == LineFit::Kind::york) fields.push_back(count("iterations", r.iterations));
-    if (model != LineFit::Model::line) fields.push_back(word("model", FitLaw::Key(model)));
+    // Each parameter, then a law's constants, with its error from the stated errors ("A", "SA").
+    auto values = [&fields](const std::vector<FitResult::Parameter>& list) {
+        for (const FitResult::Parameter& p : list) fields.insert(fields.end(), {number(p.name, p.value), number("S" + p.name, p.error)});
+    };
+    // Each parameter's error of another kind: "SA_s".
+    auto errors = [&](const char* kind, std::optional<double> FitResult::Parameter::*error) {
+        for (const FitResult::Parameter& p : r.parameters) fields.push_back(number("S" + p.name + kind, p.*error));
+    };
+    values(r.parameters);
+    fields.push_back(number("K", r.k));
+    const bool ownErrors = r.weights != FitResult::Weights::common;
+    for (const auto& [name, value] : {std::pair{"R2", r.r2}, {"s", r.s}}) fields.push_back(number(name, value));
+    errors("_s", &FitResult::Parameter::scatter);
+    for (const auto& [name, value] : {std::pair{"chi2", r.chi2}, {"chi2_nu", r.chi2nu}, {"Q", r.q}}) fields.push_back(number(name, value));
+    if (ownErrors) errors("_scaled", &FitResult::Parameter::scaled);
+    fields.push_back(word("fit", r.weights == FitResult::Weights::york ? "york" : ownErrors ? "weighted" : "common"));
+    if (r.weights == FitResult::Weights::york) fields.push_back(count("iterations", r.iterations));
+    if (r.model != FitLaw::Key(LineFit::Model::line)) fields.push_back(word("model", r.model));
     // A law's constants follow the line of its coordinates: C = e^B with its error, and the
     // rate or power, which is A.
-    for (const FitLaw::Constant& c : FitLaw::Constants(r, r.sa, r.sb)) fields.insert(fields.end(), {number(c.name, c.value), number(std::string("S") + c.name, c.error)});
+    values(r.constants);
     return fields;
 }
 
@@ -374,7 +385,7 @@ std::string jsonObject(const std::vector<Field>& fields) {
 
 // What a fit without a figure it prints as "inf" has to say: why, on the error stream; and the
 // points a law left out.
-void sayWhy(const LineFit::Result& r, const QString& series = {}) {
+void sayWhy(const FitResult::Result& r, const QString& series = {}) {
     const QString before = series.isEmpty() ? QString() : series + QStringLiteral(": ");
     if (!r.ok()) std::fprintf(stderr, "vell: %s%s\n", qPrintable(before), qPrintable(ResultText::WhyNoResult(r)));
     if (r.undefined > 0) std::fprintf(stderr, "vell: %s%s\n", qPrintable(before), qPrintable(ResultText::Undefined(r)));
@@ -384,19 +395,18 @@ void sayWhy(const LineFit::Result& r, const QString& series = {}) {
 // block for each pair.
 struct Fitted {
     QString name;
-    LineFit::Model model;
-    LineFit::Result fit;
+    FitResult::Result fit;
 };
 
 std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
-    std::vector<LineFit::Result> fits;
+    std::vector<FitResult::Result> fits;
     for (const Fitted& s : series) fits.push_back(s.fit);
     const std::vector<Compare::Pair> pairs = Compare::AllPairs(fits);
     std::string out;
     if (json) {
         out = "{\"series\": [";
         for (std::size_t i = 0; i < series.size(); ++i) {
-            std::vector<Field> fields = fieldsOf(series[i].fit, series[i].model);
+            std::vector<Field> fields = fieldsOf(series[i].fit);
             fields.insert(fields.begin(), word("name", series[i].name.toStdString()));
             out += (i > 0 ? ", " : "") + jsonObject(fields);
         }
@@ -405,7 +415,7 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
         return out + "]}\n";
     }
     for (std::size_t i = 0; i < series.size(); ++i)
-        out += (i > 0 ? "\n" : "") + std::string("series\t") + series[i].name.toStdString() + "\n" + plainLines(fieldsOf(series[i].fit, series[i].model));
+        out += (i > 0 ? "\n" : "") + std::string("series\t") + series[i].name.toStdString() + "\n" + plainLines(fieldsOf(series[i].fit));
     for (const Compare::Pair& pair : pairs)
         out += "\ncompare\t" + series[static_cast<std::size_t>(pair.a)].name.toStdString() + " – " + series[static_cast<std::size_t>(pair.b)].name.toStdString() + "\n" +
                plainLines(fieldsOf(pair)) + "verdict\t" + CompareText::Verdict(pair).toStdString() + "\n";
@@ -414,8 +424,8 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
 
 // A series of a sheet fitted as the options and the sheet ask, and what it has to say said.
 Fitted fitted(const QString& name, const PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
-    Fitted f{name, modelOf(parser, o, sheet.model), {}};
-    f.fit = LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), {f.model, LineFit::Errors::fromPoints, s0Option.value_or(sheet.s0.value_or(0))});
+    const LineFit::Request request{modelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0Option.value_or(sheet.s0.value_or(0))};
+    Fitted f{name, LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), request))};
     sayWhy(f.fit, name);
     return f;
 }
@@ -439,11 +449,11 @@ int printFit(const QString& file, const QCommandLineParser& parser, const Option
     }
     const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
     const LineFit::Model model = modelOf(parser, o, read->sheet.model);
-    const LineFit::Result r = !summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
+    const FitResult::Result r = LineResult::Of(!summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
                               : model == LineFit::Model::origin ? CommonFit::ThroughOrigin(summed.sums, summed.firstY, s0)
-                                                                : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0);
+                                                                : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0));
     sayWhy(r);
-    const std::vector<Field> fields = fieldsOf(r, model);
+    const std::vector<Field> fields = fieldsOf(r);
     std::fputs((json ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
     return 0;
 }

@@ -17,20 +17,21 @@ Difference Of(double v1, double s1, double v2, double s2) {
     return {d, sd, z, p};
 }
 
-Pair Of(const std::vector<LineFit::Result>& fits, std::int32_t a, std::int32_t b) {
-    const LineFit::Result& one = fits[static_cast<std::size_t>(a)];
-    const LineFit::Result& two = fits[static_cast<std::size_t>(b)];
-    Pair pair{a, b};
-    if (!one.ok() || !two.ok()) {
-        pair.slope = pair.intercept = Of(LineFit::kNone, 0, 0, 0);
-        return pair;
-    }
-    pair.slope = Of(one.a, one.shown.sa, two.a, two.shown.sa);
-    pair.intercept = Of(one.b, one.shown.sb, two.b, two.shown.sb);
-    return pair;
+Pair Of(const std::vector<FitResult::Result>& fits, std::int32_t a, std::int32_t b) {
+    const FitResult::Result& one = fits[static_cast<std::size_t>(a)];
+    const FitResult::Result& two = fits[static_cast<std::size_t>(b)];
+    // A parameter of that name of either fit against the other's; nothing to compare where
+    // either has none.
+    auto named = [&](const char* name) {
+        const FitResult::Parameter* p1 = one.ok() ? one.Find(name) : nullptr;
+        const FitResult::Parameter* p2 = two.ok() ? two.Find(name) : nullptr;
+        if (p1 == nullptr || p2 == nullptr) return Of(FitResult::kNone, 0, 0, 0);
+        return Of(p1->value, p1->shown, p2->value, p2->shown);
+    };
+    return {a, b, named("A"), named("B")};
 }
 
-std::vector<Pair> AllPairs(const std::vector<LineFit::Result>& fits) {
+std::vector<Pair> AllPairs(const std::vector<FitResult::Result>& fits) {
     std::vector<Pair> pairs;
     const auto n = static_cast<std::int32_t>(fits.size());
     for (std::int32_t a = 0; a < n; ++a)

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/fit/LineFit.h"
+#include "data/fit/FitResult.h"
 
 namespace Compare {
 
@@ -24,14 +24,14 @@ struct Difference {
 Difference Of(double v1, double s1, double v2, double s2);
 
 // Series a against series b (a < b, counted from 0): A − A and B − B, with the errors the fits
-// show (LineFit::Result::shown).
+// show (FitResult::Parameter::shown).
 struct Pair {
     std::int32_t a = 0, b = 0;
     Difference slope{}, intercept{};
 };
-Pair Of(const std::vector<LineFit::Result>& fits, std::int32_t a, std::int32_t b);
+Pair Of(const std::vector<FitResult::Result>& fits, std::int32_t a, std::int32_t b);
 
 // Every pair of the fits, (0, 1), (0, 2), … (1, 2), …
-std::vector<Pair> AllPairs(const std::vector<LineFit::Result>& fits);
+std::vector<Pair> AllPairs(const std::vector<FitResult::Result>& fits);
 
 }  // namespace Compare

@@ -42,9 +42,6 @@ std::optional<Model> FromKey(std::string_view key) {
     return std::nullopt;
 }
 
-Units::Line UnitsOf(Model model, std::string_view xTitle, std::string_view yTitle) {
-    return Linearised(model) ? Units::Line{} : Units::OfTitles(xTitle, yTitle);
-}
 bool LogX(Model model) { return model == Model::power || model == Model::log; }
 bool LogY(Model model) { return model == Model::exp || model == Model::power; }
 

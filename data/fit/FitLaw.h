@@ -22,7 +22,6 @@
 
 #include "data/fit/LineFit.h"
 #include "data/points/Columns.h"
-#include "data/text/Units.h"
 
 namespace FitLaw {
 
@@ -32,9 +31,6 @@ const char* Key(LineFit::Model model);
 std::optional<LineFit::Model> FromKey(std::string_view key);
 // The law as an equation: "y = C·e^(k·x)".
 const char* Equation(LineFit::Model model);
-// The units the axes' titles give A and B of a fit of the law: none for a law fitted in
-// coordinates of its own, whose A and B are of logarithms or reciprocals.
-Units::Line UnitsOf(LineFit::Model model, std::string_view xTitle, std::string_view yTitle);
 // Every law, in the order menus offer them.
 inline constexpr LineFit::Model kAll[] = {LineFit::Model::line, LineFit::Model::origin, LineFit::Model::exp,
                                          LineFit::Model::power, LineFit::Model::log, LineFit::Model::inverse};

@@ -18,11 +18,11 @@
 // that make it one (exponential, power, logarithmic, inverse), each point's errors carried there.
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "data/fit/ExactSums.h"
 #include "data/fit/FitPoints.h"
+#include "data/fit/FitResult.h"
 
 namespace LineFit {
 
@@ -36,29 +36,13 @@ struct Request {
     double s0 = 0;  // the y error of every point without one of its own
 };
 
-enum class Kind { common, weighted, york };
+// How the points' errors were taken, why a fit has no result, and why a figure of its quality is
+// missing: as every fit's result says them (FitResult.h).
+using Kind = FitResult::Weights;
+using Why = FitResult::Why;
+using Missing = FitResult::Missing;
 
-// Why a fit has no result.
-enum class Why {
-    nothing,
-    zeroError,      // a point's y error is 0 (its own, or S0 standing for it): its weight is infinite
-    fewPoints,      // fewer than two points
-    noSpread,       // every x is the same: no slope can be had
-    noConvergence,  // the errors-in-both fit did not settle on a slope
-    vertical,       // the errors-in-both fit's least S is at a vertical line: no slope
-};
-
-// Why a figure of the fit's quality is missing.
-enum class Missing {
-    nothing,
-    noFit,      // there is no fit
-    sameY,      // every y is the same: the points have no correlation coefficient
-    fewPoints,  // ν = N − 2 is not above 0
-    noS0,       // the common fit with S0 = 0: the stated errors say nothing
-    outOfRange, // beyond the range of doubles: errors so small (S0 = 10⁻³²⁰) that χ² is past it
-};
-
-constexpr double kNone = std::numeric_limits<double>::infinity();
+constexpr double kNone = FitResult::kNone;
 
 struct Result {
     Kind kind = Kind::common;

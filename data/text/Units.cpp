@@ -60,4 +60,13 @@ std::string With(const std::string& rounded, const std::string& unit) {
     return rounded.substr(0, value) + "(" + rounded.substr(value) + ") " + unit;
 }
 
+Line OfModel(std::string_view model, std::string_view xTitle, std::string_view yTitle) {
+    return model == "line" || model == "origin" ? OfTitles(xTitle, yTitle) : Line{};
+}
+
+const std::string& OfParameter(const Line& units, std::string_view name) {
+    static const std::string none;
+    return name == "A" ? units.a : name == "B" ? units.b : none;
+}
+
 }  // namespace Units

@@ -22,6 +22,12 @@ struct Line {
 Line OfLine(std::string_view xUnit, std::string_view yUnit);
 // The same for the titles of the axes.
 inline Line OfTitles(std::string_view xTitle, std::string_view yTitle) { return OfLine(Of(xTitle), Of(yTitle)); }
+// The units the titles give the A and B of a fit of the model named ("line", "exp"): those of the
+// straight line, with or without B; none for a law fitted in coordinates of its own, whose A and
+// B are of logarithms or reciprocals.
+Line OfModel(std::string_view model, std::string_view xTitle, std::string_view yTitle);
+// The unit of the parameter of that name: A's or B's; none for any other.
+const std::string& OfParameter(const Line& units, std::string_view name);
 
 // A rounded result ("A = 1.97 ± 0.04", "A = (2.38 ± 0.04)·10⁻⁵") with its unit after it, the
 // value and error in brackets where they have none: "A = (1.97 ± 0.04) mA/V". A result that was

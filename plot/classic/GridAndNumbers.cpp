@@ -201,10 +201,10 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     // A law other than the line is named, with its constants rounded to their errors to leave
     // the heading room: the four lines below keep the line of its coordinates.
     std::string heading = name.empty() ? results : results + " (" + name + ")";
-    if (fit.model != LineFit::Model::line) {
-        heading += std::string(", ") + FitLaw::Equation(fit.model);
-        if (fit.ok())
-            for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) heading += ", " + RoundedResult::Text(c.name, c.value, c.error);
+    if (const FitResult::Result result = Result(); result.model != FitLaw::Key(LineFit::Model::line)) {
+        heading += ", " + result.equation;
+        if (result.ok())
+            for (const FitResult::Parameter& c : result.constants) heading += ", " + RoundedResult::Text(c.name, c.value, c.shown);
     }
     if (SomeOut()) heading += ", " + PointCount();
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, heading + " :", *font);

@@ -18,6 +18,7 @@
 
 #include "data/fit/FitLaw.h"
 #include "data/fit/RoundedResult.h"
+#include "data/text/Units.h"
 #include "framework/Language.h"
 #include "plot/report/ReportLayout.h"
 #include "plot/VellPlot.h"
@@ -51,39 +52,38 @@ std::int64_t sizeOf(const Area& a) { return static_cast<std::int64_t>(a.Width())
 }  // namespace
 
 std::vector<std::string> View::LegendLines() const {
+    const FitResult::Result result = Result();
     const std::string name = FitName();
-    const std::string law = FitLaw::Equation(fit.model);
+    const std::string& law = result.equation;
     std::vector<std::string> lines{name.empty() ? law : law + ", " + name};
     const std::string n = PointCount();
-    if (!std::isfinite(a) || !std::isfinite(b)) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
-    auto result = [&](const char* name, double value, double error, const std::string& unit) { return RoundedLine(name, value, error, unit); };
-    for (const FitLaw::Constant& c : FitLaw::Constants(fit, fit.shown.sa, fit.shown.sb)) lines.push_back(result(c.name, c.value, c.error, {}));
-    const Units::Line units = FitLaw::UnitsOf(fit.model, xTitle, yTitle);
-    lines.push_back(result("A", a, fit.shown.sa, units.a));
-    lines.push_back(result("B", b, fit.shown.sb, units.b));
-    if (fit.chi2nu && std::isfinite(*fit.chi2nu))
-        lines.push_back("χ²/ν = " + (*fit.chi2nu >= 10 ? significant(std::round(*fit.chi2nu), 15) : significant(*fit.chi2nu, 2, true)));
+    if (!result.ok()) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
+    for (const FitResult::Parameter& c : result.constants) lines.push_back(RoundedLine(result, c, {}));
+    const Units::Line units = Units::OfModel(result.model, xTitle, yTitle);
+    for (const FitResult::Parameter& p : result.parameters) lines.push_back(RoundedLine(result, p, Units::OfParameter(units, p.name)));
+    if (result.chi2nu && std::isfinite(*result.chi2nu))
+        lines.push_back("χ²/ν = " + (*result.chi2nu >= 10 ? significant(std::round(*result.chi2nu), 15) : significant(*result.chi2nu, 2, true)));
     lines.push_back(n);
     return lines;
 }
 
-std::string View::RoundedLine(const char* name, double value, double error, const std::string& unit) const {
-    if (!(error > 0) || !std::isfinite(error)) return std::string(name) + " = " + significant(value, 6);
-    return Units::With(RoundedResult::Text(name, value, error), unit) + (fit.shown.scatter ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
+std::string View::RoundedLine(const FitResult::Result& result, const FitResult::Parameter& p, const std::string& unit) {
+    if (!(p.shown > 0) || !std::isfinite(p.shown)) return p.name + " = " + significant(p.value, 6);
+    return Units::With(RoundedResult::Text(p.name, p.value, p.shown), unit) + (result.scatterShown ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
 }
 
 std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() const {
     std::vector<std::pair<std::string, Ports::Color>> lines;
     auto add = [&lines](const View& v) {
-        const std::string heading = (v.name.empty() ? FitLaw::Equation(v.fit.model) : v.name) + ", " + v.PointCount();
+        const FitResult::Result result = v.Result();
+        const std::string heading = (v.name.empty() ? result.equation : v.name) + ", " + v.PointCount();
         lines.emplace_back(heading, v.Ink());
-        if (!std::isfinite(v.a) || !std::isfinite(v.b)) {
+        if (!result.ok()) {
             lines.emplace_back(Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "no fit")), v.Ink());
             return;
         }
-        const Units::Line units = FitLaw::UnitsOf(v.fit.model, v.xTitle, v.yTitle);
-        lines.emplace_back(v.RoundedLine("A", v.a, v.fit.shown.sa, units.a), v.Ink());
-        lines.emplace_back(v.RoundedLine("B", v.b, v.fit.shown.sb, units.b), v.Ink());
+        const Units::Line units = Units::OfModel(result.model, v.xTitle, v.yTitle);
+        for (const FitResult::Parameter& p : result.parameters) lines.emplace_back(RoundedLine(result, p, Units::OfParameter(units, p.name)), v.Ink());
     };
     add(*this);
     for (const Series& other : others) add(Showing(other));
