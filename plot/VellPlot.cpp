@@ -77,6 +77,19 @@ void View::ShowFit(const LineFit::Result& r, double s0Shown) {
     fit = r;
 }
 
+void View::Show(const Scene& scene) {
+    data = scene.current.data;
+    fitRange = scene.current.fitRange;
+    ShowFit(scene.current.fit, scene.current.s0);
+    style = scene.current.style;
+    name = scene.current.name;
+    others = scene.others;
+    title = scene.title;
+    xTitle = scene.xTitle;
+    yTitle = scene.yTitle;
+    SetLook(scene.look);
+}
+
 FitResult::Result View::Result() const { return LineResult::Of(fit); }
 
 std::string View::FitName() const {

@@ -25,6 +25,7 @@
 #include "framework/Views.h"
 #include "plot/Layout.h"
 #include "plot/Residual.h"
+#include "plot/Scene.h"
 #include "plot/report/RoundTicks.h"
 
 namespace VellPlot {
@@ -105,17 +106,13 @@ public:
     // The document's other series shown with this one, drawn under it, each in its own colour
     // and marker (SeriesStyle.h) with its own line; the report's legend names them all, this
     // one first. The residuals' strip shows this one.
-    struct Series {
-        std::shared_ptr<VellData::Data> data;
-        VellData::FitRange fitRange;
-        LineFit::Result fit;
-        double s0 = 0;
-        std::int32_t style = 0;
-        std::string name;
-    };
+    using Series = Scene::Series;
     std::vector<Series> others;
     std::int32_t style = 0;  // this series' colour and marker
     std::string name;        // this series', for a legend of several
+    // Shows the scene: its current series as this view's own, the others under it, its titles
+    // and look.
+    void Show(const Scene& scene);
     // The view of another series: this one's look and ranges with the series' points and fit,
     // and no current point of its own.
     View Showing(const Series& other) const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/document/Document.h"
+#include "app/document/DocumentScene.h"
 #include "app/document/Undo.h"
 #include "data/points/SameBits.h"
 #include "framework/Dialog.h"
@@ -42,22 +43,7 @@ void Update() {
     out.sb = series.result.sb;
     out.k = series.result.k;
     Dialog::Update(out);
-    view->data = series.points;
-    view->fitRange = series.range;
-    view->ShowFit(series.result, series.request.s0);
-    view->style = series.style;
-    view->name = series.name;
-    // The other series shown, under the current one.
-    view->others.clear();
-    const std::vector<Document::Series>& all = document().AllSeries();
-    for (std::size_t s = 0; s < all.size(); ++s)
-        if (s != document().CurrentIndex() && all[s].shown)
-            view->others.push_back({all[s].points, all[s].range, all[s].result, all[s].request.s0, all[s].style, all[s].name});
-    const Document::Titles& titles = document().GetTitles();
-    view->title = titles.title;
-    view->xTitle = titles.x;
-    view->yTitle = titles.y;
-    view->SetLook(document().GetLook());
+    view->Show(DocumentScene::Of(document()));
     view->velldraw = drawVell;
     Dialog::Update(*view);
     Views::Update(*view, Views::keepFrames);

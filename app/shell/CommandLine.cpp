@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/document/DocumentScene.h"
 #include "app/export/PlotExport.h"
 #include "app/results/CompareText.h"
 #include "app/results/ResultText.h"
@@ -510,29 +511,24 @@ int writePicture(const QString& out, const QString& file, const QCommandLinePars
     if (parser.isSet(o.band)) look.band = true;
     if (parser.isSet(o.residuals)) look.residuals = true;
 
-    const double s0 = s0Option.value_or(sheet.s0.value_or(0));
+    // The document the window would make of the file, with what the options say in place of the
+    // file's own, is drawn as the window draws it.
+    sheet.look = look;
+    if (parser.isSet(o.title)) sheet.title = parser.value(o.title).toStdString();
+    if (parser.isSet(o.xTitle)) sheet.xTitle = parser.value(o.xTitle).toStdString();
+    if (parser.isSet(o.yTitle)) sheet.yTitle = parser.value(o.yTitle).toStdString();
+    auto asked = [&](PointsText::Sheet& series) {
+        series.s0 = s0Option.value_or(series.s0.value_or(0));
+        series.model = modelOf(parser, o, series.model);
+    };
+    asked(sheet);
+    for (PointsText::Sheet& series : sheet.more) asked(series);
+    Document& document = Document::The();
+    document.Replace(sheet);
     auto view = std::make_shared<VellPlot::View>();
-    view->data = VellData::NewData();
-    view->data->Replace(sheet);
-    view->fitRange = sheet.range;
     view->au = true;
     view->velldraw = true;
-    view->SetLook(look);
-    view->title = parser.isSet(o.title) ? parser.value(o.title).toStdString() : sheet.title;
-    view->xTitle = parser.isSet(o.xTitle) ? parser.value(o.xTitle).toStdString() : sheet.xTitle;
-    view->yTitle = parser.isSet(o.yTitle) ? parser.value(o.yTitle).toStdString() : sheet.yTitle;
-    view->ShowFit(LineFit::Of(FitPoints::ListPoints(*view->data, sheet.range), {modelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0}), s0);
-    // A file's further series, shown in it, are drawn with the first, each in its own style.
-    view->name = sheet.name;
-    for (std::size_t i = 0; i < sheet.more.size(); ++i) {
-        const PointsText::Sheet& series = sheet.more[i];
-        if (series.hidden) continue;
-        auto points = VellData::NewData();
-        points->Replace(series);
-        const double own = s0Option.value_or(series.s0.value_or(0));
-        const LineFit::Result fit = LineFit::Of(FitPoints::ListPoints(*points, series.range), {modelOf(parser, o, series.model), LineFit::Errors::fromPoints, own});
-        view->others.push_back({points, series.range, fit, own, static_cast<std::int32_t>(i + 1), series.name});
-    }
+    view->Show(DocumentScene::Of(document));
     const QByteArray bytes = PlotExport::Picture(*view, out, why);
     if (bytes.isEmpty()) return fail(QStringLiteral("cannot draw %1: %2").arg(out, why));
     // As Save writes: a picture there stays whole until the new one is wholly on the disk.

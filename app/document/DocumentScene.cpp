@@ -1,0 +1,26 @@
+#include "app/document/DocumentScene.h"
+
+namespace DocumentScene {
+
+namespace {
+
+VellPlot::Scene::Series seriesOf(const Document::Series& s) { return {s.points, s.range, s.result, s.request.s0, s.style, s.name}; }
+
+}  // namespace
+
+VellPlot::Scene Of(const Document& document) {
+    VellPlot::Scene scene;
+    const std::vector<Document::Series>& all = document.AllSeries();
+    scene.current = seriesOf(document.Current());
+    // The current series is drawn shown or not; the others as they are shown.
+    for (std::size_t s = 0; s < all.size(); ++s)
+        if (s != document.CurrentIndex() && all[s].shown) scene.others.push_back(seriesOf(all[s]));
+    const Document::Titles& titles = document.GetTitles();
+    scene.title = titles.title;
+    scene.xTitle = titles.x;
+    scene.yTitle = titles.y;
+    scene.look = document.GetLook();
+    return scene;
+}
+
+}  // namespace DocumentScene
