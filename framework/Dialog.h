@@ -1,6 +1,6 @@
 #pragma once
 // What the dialog toolkit offers the program: refreshing the controls bound to a record,
-// the beep for text that does not convert, and the notifier operation codes.
+// the beep for text that does not convert, and the notifier operation code.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,8 @@
 
 namespace Dialog {
 
-constexpr std::int32_t pressed = 1, released = 2, changed = 3, included = 5, excluded = 6, set = 7;
+// What a notifier is told happened: the control's value changed.
+constexpr std::int32_t changed = 3;
 
 // Sounds the system beep; counted, so tests can observe it.
 void Beep();

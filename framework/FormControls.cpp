@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QToolTip>
 #include <QScopedValueRollback>
+#include <functional>
 #include <utility>
 
 #include "framework/Strings.h"
@@ -26,8 +27,22 @@ FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readO
 }
 
 namespace {
+
 FieldControl::PasteHook pasteHook;
+
+// A field's context menu, its Paste pasting as the field's own Paste key does.
+void popUpMenu(QLineEdit* field, QContextMenuEvent* event, const std::function<void()>& paste) {
+    QMenu* menu = field->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, field, paste);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
+
+}  // namespace
 
 void FieldControl::SetPasteHook(PasteHook hook) { pasteHook = std::move(hook); }
 
@@ -51,15 +66,7 @@ void FieldControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void FieldControl::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste")) continue;
-        // The menu's Paste pastes as the key does.
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, &FieldControl::PasteFromClipboard);
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUpMenu(this, event, [this] { PasteFromClipboard(); });
 }
 
 void FieldControl::PasteFromClipboard() {
@@ -205,14 +212,7 @@ void TextFieldControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextFieldControl::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste")) continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, &TextFieldControl::PasteFromClipboard);
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUpMenu(this, event, [this] { PasteFromClipboard(); });
 }
 
 void TextFieldControl::PasteFromClipboard() {

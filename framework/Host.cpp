@@ -157,6 +157,16 @@ QWidget* OpenToolWindow(QWidget* content, const QString& title) {
     return content;
 }
 
+void OpenKeptToolWindow(QWidget* content, const QString& title, bool first) {
+    if (first) {
+        OpenToolWindow(content, title);
+        content->setAttribute(Qt::WA_DeleteOnClose, false);
+        return;
+    }
+    content->show();
+    Raise(content);
+}
+
 QWidget* FindWindow(const QString& title) {
     if (QMdiArea* area = documentArea())
         for (QMdiSubWindow* sub : area->subWindowList())

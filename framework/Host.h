@@ -21,6 +21,9 @@ QWidget* OpenDocumentWindow(QWidget* content, const QString& title);
 // comes back where it was last; one opened for the first time goes where the program's placer
 // puts it, or else down the right of the main window; either way wholly on the screen.
 QWidget* OpenToolWindow(QWidget* content, const QString& title);
+// A tool window kept for the whole run: opened as above the first time (`first`), closing it
+// then only hides it; later it is shown again where it was, and raised.
+void OpenKeptToolWindow(QWidget* content, const QString& title, bool first);
 // Places a tool window that opens for the first time, before it is shown; false leaves it to
 // the host.
 void SetPlacer(std::function<bool(QWidget* window, const QString& title)> placer);

@@ -88,10 +88,6 @@ bool Write(const QString& file, const QByteArray& bytes, const QString& what) {
     return false;
 }
 
-namespace {
-
-}  // namespace
-
 void RegisterCommands() {
     HostMenus::AddCommand("Files.New", New);
     HostMenus::AddCommand("Files.Open", Open);

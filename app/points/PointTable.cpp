@@ -381,15 +381,10 @@ void build() {
 void RegisterCommands() { HostMenus::AddCommand("PointTable.Open", Open); }
 
 void Open() {
-    if (window == nullptr) {
-        build();
-        Host::OpenToolWindow(window, QStringLiteral("Point Table"));
-        // One table for the whole run: closing it only hides it.
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        return;
-    }
-    window->show();
-    Host::Raise(window);
+    const bool first = window == nullptr;
+    if (first) build();
+    // One window for the whole run: closing it only hides it.
+    Host::OpenKeptToolWindow(window, QStringLiteral("Point Table"), first);
 }
 
 QWidget* Window() { return window; }

@@ -219,14 +219,10 @@ void RegisterCommands() {
 }
 
 void Open() {
-    if (window == nullptr) {
-        build();
-        Host::OpenToolWindow(window, QStringLiteral("Series"));
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        return;
-    }
-    window->show();
-    Host::Raise(window);
+    const bool first = window == nullptr;
+    if (first) build();
+    // One window for the whole run: closing it only hides it.
+    Host::OpenKeptToolWindow(window, QStringLiteral("Series"), first);
 }
 
 QWidget* Window() { return window; }
