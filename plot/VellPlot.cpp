@@ -97,14 +97,6 @@ std::string View::FitName() const {
     return fit.kind == FitResult::Weights::common ? std::string() : Language::Text("Results", LineFit::Name(fit.kind));
 }
 
-std::string View::PointCount() const {
-    if (!SomeOut()) return "N = " + std::to_string(fit.n);
-    std::string text = Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "N = %1 of %2"));
-    for (const auto& [mark, count] : {std::pair<const char*, std::int64_t>{"%1", fit.n}, {"%2", data->mn}})
-        if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(count));
-    return text;
-}
-
 Area View::PlotArea(const Layout& lay) const {
     if (report) return lay.report.main;
     return {lay.xf, lay.plotTop, kPlotRight, kChartBottom - lay.yf};
@@ -116,13 +108,14 @@ std::int32_t View::PointAt(const Layout& lay, std::int32_t x, std::int32_t y, st
     const Area strip = StripArea(lay);
     const bool onStrip = strip.Height() > 0 && y >= strip.t && y <= strip.b && std::isfinite(a) && std::isfinite(b);
     const Mapping m = onStrip ? lay.Strip() : lay.main;
-    const Residual residual = Residuals();
+    const SeriesItem own = Own();
+    const Residual residual = own.Residuals();
     std::int32_t found = 0, pos = data->mn;
     double nearest = static_cast<double>(reach) * reach;
     // The chain runs from the highest position down: of points as near, the lowest is found.
     for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next, --pos) {
         double at = q->y, error = 0;
-        if (onStrip && (!Fitted(*q) || !residual.Of(q->x, q->y, s0, at, error))) continue;
+        if (onStrip && (!own.Fitted(*q) || !residual.Of(q->x, q->y, s0, at, error))) continue;
         const double dx = m.x.Map(q->x) - static_cast<double>(x), dy = m.y.Map(at) - static_cast<double>(y);
         if (const double d = dx * dx + dy * dy; d <= nearest) nearest = d, found = pos;
     }

@@ -26,16 +26,13 @@
 #include "plot/Layout.h"
 #include "plot/Residual.h"
 #include "plot/Scene.h"
+#include "plot/items/SeriesItem.h"
 #include "plot/report/RoundTicks.h"
 
 namespace VellPlot {
 
 // The one font of all plot text: the default typeface at 8 points.
 extern const std::shared_ptr<const Fonts::Font> font;
-
-// Lists of more points than this are painted as the pixels they cover, one call for many points;
-// smaller ones point by point.
-extern std::int32_t denseAbove;
 
 class View : public Views::View {
 public:
@@ -44,12 +41,10 @@ public:
     static constexpr std::int32_t kChartBottom = 3600000;  // 100 mm
     static constexpr std::int32_t kPlotRight = 5328000;    // 148 mm
     static constexpr std::int32_t kPlotTop = 72000;        // 2 mm
-    // A point's marker is 1 mm square; its error bar and the bar's caps are 0.5 mm thick, the
-    // caps as wide as the marker.
-    static constexpr std::int32_t kHalfMarker = 18000;
-    static constexpr std::int32_t kBarThickness = 18000;
-    // A point out of the fit, its marker and its bars.
-    static constexpr Ports::Color kOutGrey = 0x909090;
+    // A point's marks (Marks.h).
+    static constexpr std::int32_t kHalfMarker = VellPlot::kHalfMarker;
+    static constexpr std::int32_t kBarThickness = VellPlot::kBarThickness;
+    static constexpr Ports::Color kOutGrey = VellPlot::kOutGrey;
 
     std::shared_ptr<VellData::Data> data;  // shared with the program, or the copy's own
     // The x range the fit takes its points from, shaded between two brackets when it is not the
@@ -113,11 +108,15 @@ public:
     // Shows the scene: its current series as this view's own, the others under it, its titles
     // and look.
     void Show(const Scene& scene);
-    // The view of another series: this one's look and ranges with the series' points and fit,
-    // and no current point of its own.
-    View Showing(const Series& other) const;
+    // This view's own series, as the items that draw a series take it: its points, range, fit
+    // and style, the line the view's own a and b.
+    SeriesItem Own() const;
+    // Another series of the document on this view.
+    SeriesItem Other(const Series& other) const { return {other, Extent()}; }
     // The colour of this series' points and line.
     Ports::Color Ink() const;
+    // Whether some point of this series is out of the fit: "N = 18 of 20".
+    bool SomeOut() const { return Own().SomeOut(); }
 
     void CopyFromSimpleView(const Views::View& source) override;
     void HandlePropMsg(Properties::Message& msg) override;
@@ -136,47 +135,15 @@ public:
     std::function<void(const Layout&)> afterPaint;
     // The points, the fitted line and, on the screen, the current point; the other series first.
     void DrawData(Views::Frame& f, const Layout& lay) const;
-    // The points under m: one by one when few, else as the pixels they cover; `counted`, when
-    // given, counts them under the legend's places.
-    void DrawPoints(Views::Frame& f, const Mapping& m, CornerCount* counted = nullptr) const;
-    // The residuals of the points in the fit under the strip's mapping m, in the series' colour.
-    void DrawResiduals(Views::Frame& f, const Mapping& m) const;
     // The other series' points and lines, the lines `thickness` thick and cut to the plot area,
-    // unless the caller has `clipped` the frame to it; their points counted as DrawPoints does.
+    // unless the caller has `clipped` the frame to it; their points counted under the legend's
+    // places when `counted` is given.
     void DrawOthers(Views::Frame& f, const Layout& lay, bool lines, std::int32_t thickness, bool clipped, CornerCount* counted = nullptr) const;
-    // This series' fitted line or curve, cut to the plot area.
-    void DrawFittedIn(Views::Frame& f, const Layout& lay, std::int32_t thickness) const;
-    // Which points a pass over many of them paints: every one, those in the fit, those out of it.
-    enum class Which { all, fitted, out };
-    bool Takes(Which which, const VellData::Point& q) const { return which == Which::all || Fitted(q) == (which == Which::fitted); }
-    // Whether points out of the fit are to be painted apart from those in it.
-    bool Apart() const { return data->LeftOut() > 0 || !fitRange.Whole(); }
-    // Whether the points' bars are all alike under m, as S0 makes them on linear axes: many
-    // points are then painted by the cells of a grid, else one by one as the pixels they cover.
-    bool Alike(const Mapping& m) const { return !data->AnyErrors() && !m.x.log && !m.y.log; }
-    // The points' markers, bars and caps as the device pixels they cover (many points).
-    void DrawDense(Views::Frame& f, const Mapping& m, Which which = Which::all, CornerCount* counted = nullptr) const;
-    // The points out of the fit, in grey: one by one when they are few, else as the pixels they
-    // cover; `counted`, when given, counts them under the legend's places.
-    void DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const;
-    // The same for points with errors of their own, whose bars differ from point to point.
-    // With `less`, each point stands at its residual, with its y error carried to the fit's
-    // coordinates; `corners`, when given, counts the points under the legend's places on the way.
-    void DrawDenseErrors(Views::Frame& f, const Mapping& m, const Residual* less = nullptr, CornerCount* corners = nullptr, Which which = Which::all,
-                         Ports::Color col = Ports::black) const;
     void DrawGrid(Views::Frame& f, const Layout& lay) const;
-    // The fitted line over the x range of r, or the law's curve (FitLaw.h), which the caller cuts
-    // to the plot area.
-    void DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const;
-    // The i-th of `steps` even steps across the x range of r along the axis s.
-    static double Along(const ScaleMap& s, const Ranges& r, std::int32_t i, std::int32_t steps);
     // A segment between two points given in data units, mapped by m.
     void DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, double x2, double y2, Ports::Color col, std::int32_t s) const;
     // The white bands, outlines, axis numbers, titles and the results legend.
     void DrawNums(Views::Frame& f, const Layout& lay) const;
-    // A point's marker (the series' own: filled in the fit, else hollow), its y bar (its own σy,
-    // else S0) and its x bar where it has a σx.
-    void DrawPoint(Views::Frame& f, const Mapping& m, const VellData::Point& q, Ports::Color col) const;
     void Print();
     // The ranges of the points, each widened by a tenth of itself at each end, with the grid
     // spacings: the automatic ones, into r.
@@ -218,14 +185,6 @@ public:
     // The numbers of the classic look's logarithmic axis over [lo, hi], `length` units long: two
     // font sizes apart at least.
     RoundTicks::Axis LogNumbers(double lo, double hi, std::int32_t length) const;
-    // Whether the point is in the fit.
-    bool Fitted(const VellData::Point& q) const { return q.in && fitRange.Holds(q.x); }
-    // What the residuals' strip takes off each point: the fitted line, in the fit's coordinates.
-    Residual Residuals() const { return {fit.model, a, b}; }
-    // Whether some point is out of the fit: "N = 18 of 20".
-    bool SomeOut() const { return Apart() && fit.n < data->mn; }
-    // "N = 20", or "N = 18 of 20" with points out of the fit, in the windows' language.
-    std::string PointCount() const;
 
 private:
     // The whole picture with the layout; in the classic look, the view keeps the results its
@@ -261,8 +220,6 @@ private:
     // Whether every series shown is painted point by point, so that what a legend would hide
     // is counted before painting.
     bool PointByPoint() const;
-    // Counts, for each place, this series' points whose marker or bars reach into it under m.
-    void CountReaching(const Mapping& m, const std::array<Area, 4>& places, std::array<std::int64_t, 4>& counts) const;
     // The place that hides the fewest of the points counted, the line through a place breaking
     // a tie; the first of the fewest, in the order of the places.
     std::size_t Emptiest(const std::array<std::int64_t, 4>& counts, const LegendPlan& plan, const Layout& lay) const;

@@ -206,7 +206,7 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
         if (result.ok())
             for (const FitResult::Parameter& c : result.constants) heading += ", " + RoundedResult::Text(c.name, c.value, c.shown);
     }
-    if (SomeOut()) heading += ", " + PointCount();
+    if (const SeriesItem own = Own(); own.SomeOut()) heading += ", " + own.PointCount();
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, heading + " :", *font);
     // Results below 1e-50 show as 0.
     const std::string error = said(QT_TRANSLATE_NOOP("Plot", " error = "));

@@ -20,7 +20,7 @@
 #include "plot/dense/DenseMarks.h"
 #include "plot/FramePosition.h"
 #include "plot/dense/PixelGrid.h"
-#include "plot/VellPlot.h"
+#include "plot/items/SeriesItem.h"
 
 namespace VellPlot {
 
@@ -28,13 +28,13 @@ std::int32_t denseAbove = 4096;
 
 namespace {
 
-constexpr double kHalfBar = View::kBarThickness / 2.0;  // of a bar across, of a cap up and down
+constexpr double kHalfBar = kBarThickness / 2.0;  // of a bar across, of a cap up and down
 constexpr std::int64_t kMostCells = std::int64_t{1} << 26;  // coarser cells beyond this
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-DenseMarks::DenseMarks(const View& v, const Mapping& m, std::int32_t unit, double lean, double offset) : lean_(lean) {
+DenseMarks::DenseMarks(const SeriesItem& v, const Mapping& m, std::int32_t unit, double lean, double offset) : lean_(lean) {
     const PixelGrid grid(unit, v.Extent(), kMostCells);
     unit_ = grid.unit, edge_ = grid.edge, width_ = grid.width, tall_ = grid.tall;
     std::int64_t split = 4;  // cells a pixel across and down
@@ -45,12 +45,12 @@ DenseMarks::DenseMarks(const View& v, const Mapping& m, std::int32_t unit, doubl
     const double u = static_cast<double>(unit_);
     cell_ = u / static_cast<double>(split);
     origin_ = -static_cast<double>(edge_) * u;
-    halfBar_ = std::min(std::fabs(v.s0 * m.y.scale), 1e15);
+    halfBar_ = std::min(std::fabs(v.Of().s0 * m.y.scale), 1e15);
     const double perCell = 1 / cell_;
     xmin_ = m.x.from;
     shift_ = offset + m.y.from;
-    toCellX_ = (m.x.origin - View::kHalfMarker - origin_) * perCell;
-    toCellY_ = (m.y.origin - View::kHalfMarker - origin_) * perCell;
+    toCellX_ = (m.x.origin - kHalfMarker - origin_) * perCell;
+    toCellY_ = (m.y.origin - kHalfMarker - origin_) * perCell;
     cellsPerX_ = m.x.scale * perCell, cellsPerY_ = m.y.scale * perCell;
     lastColumn_ = static_cast<double>(cellColumns_), lastRow_ = static_cast<double>(cellRows_);
     marked_.assign(static_cast<std::size_t>(cellColumns_ * columnWords_), 0);
@@ -82,7 +82,7 @@ void DenseMarks::Draw(Views::Frame& f, Ports::Color col) const {
     // Pixels that a line's thickness touches at all.
     auto touchedFrom = [&](double v) { return static_cast<std::int64_t>(std::floor((v - origin_) / u)); };
     auto touchedTo = [&](double v) { return static_cast<std::int64_t>(std::ceil((v - origin_) / u)); };
-    constexpr double kHalfMarker = View::kHalfMarker;
+    constexpr double kHalfMarker = VellPlot::kHalfMarker;
 
     // A cell stands for its points as if their marker began at its middle.
     auto middle = [&](std::int64_t c) { return Middle(static_cast<double>(c) + 0.5); };
@@ -180,17 +180,17 @@ void DenseMarks::Draw(Views::Frame& f, Ports::Color col) const {
         if (capsTo[static_cast<std::size_t>(cy)] > -kInfinity) endCaps(cy);
 }
 
-void View::DrawDense(Views::Frame& f, const Mapping& m, Which which, CornerCount* counted) const {
+void SeriesItem::DrawDense(Views::Frame& f, const Mapping& m, Which which, CornerCount* counted) const {
     DenseMarks marks(*this, m, f.Unit(), 0, 0);
     MarkAll(*this, which, counted, marks);
     marks.Draw(f, Ink());
 }
 
-void View::DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const {
-    const VellData::Data& d = *data;
+void SeriesItem::DrawOut(Views::Frame& f, const Mapping& m, CornerCount* counted) const {
+    const VellData::Data& d = *s_.data;
     // The fit counts the points it took: a point or a few left out of many need no pass of
     // their own over the pixels.
-    if (d.mn - fit.n <= denseAbove) {
+    if (d.mn - s_.fit.n <= denseAbove) {
         for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
             if (Fitted(*q)) continue;
             DrawPoint(f, m, *q, Ink());

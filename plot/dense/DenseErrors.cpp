@@ -17,7 +17,7 @@
 #include "data/points/ChainHalves.h"
 #include "plot/dense/Coverage.h"
 #include "plot/dense/PixelGrid.h"
-#include "plot/VellPlot.h"
+#include "plot/items/SeriesItem.h"
 
 namespace VellPlot {
 
@@ -25,7 +25,7 @@ namespace {
 
 // The counts have one entry a pixel: at most this many, a coarser grid beyond (printers).
 constexpr std::int64_t kMostPixels = std::int64_t{1} << 22;
-constexpr double kHalfBar = View::kBarThickness / 2.0;
+constexpr double kHalfBar = kBarThickness / 2.0;
 
 // Per line of pixels (a column, or a row), counts that rise where a bar begins and fall where
 // it ends.
@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, const Residual* less, CornerCount* corners, Which which, Ports::Color col) const {
+void SeriesItem::DrawDenseErrors(Views::Frame& f, const Mapping& m, const Residual* less, CornerCount* corners, Which which, Ports::Color col) const {
     const PixelGrid grid(f.Unit(), Extent(), kMostPixels);
     const std::int64_t unit = grid.unit, edge = grid.edge, width = grid.width, tall = grid.tall;
     const double perUnit = 1 / static_cast<double>(unit), shift = static_cast<double>(edge) + 0.5;
@@ -127,7 +127,7 @@ void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, const Residual* le
         };
         // Where a point stands and how long its bars are, in units; false far off the device.
         auto place = [&](const VellData::Point& q, double& x, double& y, double& sy, double& sx) {
-            double at = q.y, error = VellData::Given(q.sy) ? q.sy : s0;
+            double at = q.y, error = VellData::Given(q.sy) ? q.sy : s_.s0;
             // A point the law has no coordinates for lands nowhere, as NaN does.
             if (less != nullptr && !less->Of(q.x, q.y, error, at, error)) at = std::numeric_limits<double>::quiet_NaN();
             x = m.x.origin + (m.x.Along(q.x) - m.x.from) * m.x.scale, y = m.y.origin - (m.y.Along(at) - m.y.from) * m.y.scale;
@@ -161,14 +161,14 @@ void View::DrawDenseErrors(Views::Frame& f, const Mapping& m, const Residual* le
     auto empty = [&] { return Cover{Coverage(width, tall), Spans(width, tall), Spans(tall, width), places}; };
     // A long list in two halves at once, whose pixels join.
     Cover all = empty();
-    const VellData::Point* const middle = ChainHalves::SplitAt(*data);
+    const VellData::Point* const middle = ChainHalves::SplitAt(*s_.data);
     if (middle == nullptr) {
-        walk(nullptr, data->fp->next, nullptr, all);
+        walk(nullptr, s_.data->fp->next, nullptr, all);
     } else {
         // The second half takes its first point as the whole walk would, after the first half's last.
         Cover second = empty();
-        ChainHalves::Helper::Get().Both([&] { walk(data->BeforeMiddle(), middle, nullptr, second); },
-                                        [&] { walk(nullptr, data->fp->next, middle, all); });
+        ChainHalves::Helper::Get().Both([&] { walk(s_.data->BeforeMiddle(), middle, nullptr, second); },
+                                        [&] { walk(nullptr, s_.data->fp->next, middle, all); });
         all.ink.Join(second.ink);
         all.yBars.Join(second.yBars);
         all.xBars.Join(second.xBars);

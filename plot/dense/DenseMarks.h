@@ -12,15 +12,15 @@
 
 #include "data/points/ChainHalves.h"
 #include "plot/report/ReportLayout.h"
-#include "plot/VellPlot.h"
+#include "plot/items/SeriesItem.h"
 
 namespace VellPlot {
 
 class DenseMarks {
 public:
-    // Under the mapping m of a paint of v, each point at y − (lean·x + offset), for a frame of
+    // Under the mapping m of a paint of the series v, each point at y − (lean·x + offset), for a frame of
     // `unit` universal units a pixel.
-    DenseMarks(const View& v, const Mapping& m, std::int32_t unit, double lean, double offset);
+    DenseMarks(const SeriesItem& v, const Mapping& m, std::int32_t unit, double lean, double offset);
 
     // The column of cells where a marker at x begins, or -1 off the grid (NaN too): the same
     // under every mapping of the view.
@@ -65,7 +65,7 @@ public:
 
 private:
     // Units at a marker's middle, from the cell where it begins.
-    double Middle(double c) const { return origin_ + c * cell_ + View::kHalfMarker; }
+    double Middle(double c) const { return origin_ + c * cell_ + kHalfMarker; }
 
     std::int64_t unit_, edge_, width_, tall_;  // the pixel grid
     std::int64_t cellColumns_, cellRows_, columnWords_, columnBits_;
@@ -89,13 +89,13 @@ private:
 // places on the first. A long list is walked in two halves at once, the second marking copies
 // that are then joined.
 template <class... More>
-void MarkAll(const View& v, View::Which which, CornerCount* corners, DenseMarks& first, More&... more) {
-    const VellData::Data& d = *v.data;
+void MarkAll(const SeriesItem& v, SeriesItem::Which which, CornerCount* corners, DenseMarks& first, More&... more) {
+    const VellData::Data& d = v.Data();
     if (corners != nullptr) first.CountUnder(*corners);
     auto walk = [&](const VellData::Point* from, const VellData::Point* to, DenseMarks& marks, auto&... others) {
         auto each = [&]<bool kCount>() {
             for (const VellData::Point* q = from; q != to; q = q->next) {
-                if (which != View::Which::all && !v.Takes(which, *q)) continue;
+                if (which != SeriesItem::Which::all && !v.Takes(which, *q)) continue;
                 const std::int64_t column = marks.Column(q->x);
                 if (column < 0) continue;
                 marks.Take<kCount>(column, q->x, q->y);

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "plot/VellPlot.h"
+#include "framework/Views.h"
+#include "plot/items/Marks.h"
 
 namespace VellPlot {
 
@@ -24,7 +25,7 @@ struct PixelGrid {
     }
 
 private:
-    std::int64_t Margin() const { return static_cast<std::int64_t>(View::kHalfMarker) / unit + 2; }
+    std::int64_t Margin() const { return static_cast<std::int64_t>(kHalfMarker) / unit + 2; }
     std::int64_t Columns(std::int64_t viewWidth) const { return viewWidth / unit + 2 * Margin() + 1; }
     std::int64_t Rows(std::int64_t viewHeight) const { return viewHeight / unit + 2 * Margin() + 1; }
 };

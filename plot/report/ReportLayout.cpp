@@ -113,10 +113,11 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
     const ScaleMap across{.log = LogAcross()}, up{.upwards = true, .log = LogUp()};
     const bool fitResiduals = residuals && fitted;
     // The reaches of a series' points; of the residuals for this one alone, which the strip shows.
-    auto reachesOf = [&](const View& series, bool withResiduals) {
-        const bool barEach = series.data->AnyErrors() || up.log;
+    auto reachesOf = [&](const SeriesItem& series, bool withResiduals) {
+        const VellData::Data& data = series.Data();
+        const bool barEach = data.AnyErrors() || up.log;
         const Residual residual = series.Residuals();
-        const double s0 = series.s0;
+        const double s0 = series.Of().s0;
         auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
             Reaches r;
             for (const VellData::Point* q = from; q != to; q = q->next) {
@@ -136,7 +137,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
             }
             return r;
         };
-        const std::array<Reaches, 2> halves = ChainHalves::Halves(series.data->fp->next, ChainHalves::SplitAt(*series.data), walk);
+        const std::array<Reaches, 2> halves = ChainHalves::Halves(data.fp->next, ChainHalves::SplitAt(data), walk);
         Reaches all = halves[0];
         all.xs.Join(halves[1].xs);
         all.ys.Join(halves[1].ys);
@@ -145,13 +146,13 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
         return all;
     };
     // Typed ranges without residuals need no pass at all.
-    Reaches all = au || fitResiduals ? reachesOf(*this, fitResiduals) : Reaches{};
+    Reaches all = au || fitResiduals ? reachesOf(Own(), fitResiduals) : Reaches{};
     // The other series' points, and with every series' residuals on the strip, theirs.
     const bool otherResiduals = fitResiduals && allResiduals;
     if (au || otherResiduals)
         for (const Series& other : others) {
-            const View series = Showing(other);
-            const Reaches more = reachesOf(series, otherResiduals && std::isfinite(series.a) && std::isfinite(series.b));
+            const SeriesItem series = Other(other);
+            const Reaches more = reachesOf(series, otherResiduals && series.HasFit());
             if (au) all.xs.Join(more.xs), all.ys.Join(more.ys);
             all.rs.Join(more.rs);
         }

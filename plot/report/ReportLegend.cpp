@@ -17,6 +17,7 @@
 #include <QtGlobal>
 
 #include "data/fit/FitLaw.h"
+#include "data/fit/LineResult.h"
 #include "data/fit/RoundedResult.h"
 #include "data/text/Units.h"
 #include "framework/Language.h"
@@ -45,8 +46,6 @@ std::string significant(double v, int digits, bool zeros = false) {
     return text;
 }
 
-bool meets(const Area& box, double l, double t, double r, double b) { return l <= box.r && r >= box.l && t <= box.b && b >= box.t; }
-
 std::int64_t sizeOf(const Area& a) { return static_cast<std::int64_t>(a.Width()) * a.Height(); }
 
 }  // namespace
@@ -56,7 +55,7 @@ std::vector<std::string> View::LegendLines() const {
     const std::string name = FitName();
     const std::string& law = result.equation;
     std::vector<std::string> lines{name.empty() ? law : law + ", " + name};
-    const std::string n = PointCount();
+    const std::string n = Own().PointCount();
     if (!result.ok()) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
     for (const FitResult::Parameter& c : result.constants) lines.push_back(RoundedLine(result, c, {}));
     const Units::Line units = Units::OfModel(result.model, xTitle, yTitle);
@@ -74,19 +73,19 @@ std::string View::RoundedLine(const FitResult::Result& result, const FitResult::
 
 std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() const {
     std::vector<std::pair<std::string, Ports::Color>> lines;
-    auto add = [&lines](const View& v) {
-        const FitResult::Result result = v.Result();
-        const std::string heading = (v.name.empty() ? result.equation : v.name) + ", " + v.PointCount();
+    auto add = [&](const SeriesItem& v) {
+        const FitResult::Result result = LineResult::Of(v.Of().fit);
+        const std::string heading = (v.Of().name.empty() ? result.equation : v.Of().name) + ", " + v.PointCount();
         lines.emplace_back(heading, v.Ink());
         if (!result.ok()) {
             lines.emplace_back(Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "no fit")), v.Ink());
             return;
         }
-        const Units::Line units = Units::OfModel(result.model, v.xTitle, v.yTitle);
+        const Units::Line units = Units::OfModel(result.model, xTitle, yTitle);
         for (const FitResult::Parameter& p : result.parameters) lines.emplace_back(RoundedLine(result, p, Units::OfParameter(units, p.name)), v.Ink());
     };
-    add(*this);
-    for (const Series& other : others) add(Showing(other));
+    add(Own());
+    for (const Series& other : others) add(Other(other));
     return lines;
 }
 
@@ -148,24 +147,6 @@ bool View::PointByPoint() const {
     return data->mn <= denseAbove && std::all_of(others.begin(), others.end(), [](const Series& s) { return s.data->mn <= denseAbove; });
 }
 
-void View::CountReaching(const Mapping& m, const std::array<Area, 4>& places, std::array<std::int64_t, 4>& counts) const {
-    constexpr double h = kHalfMarker;
-    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        if (std::isnan(m.x.Along(q->x)) || std::isnan(m.y.Along(q->y))) continue;
-        const double x = m.x.Map(q->x), y = m.y.Map(q->y);
-        // The y bar with its caps, the x bar with its caps; each takes the marker in. An end
-        // that lies nowhere on a logarithmic axis is NaN, which fmin and fmax pass over.
-        const double sy = VellData::Given(q->sy) ? q->sy : s0;
-        const double up = m.y.Map(m.y.Above(q->y, sy)), down = m.y.Map(m.y.Below(q->y, sy));
-        const bool across = VellData::Given(q->sx) && q->sx > 0;
-        const double left = across ? m.x.Map(m.x.Below(q->x, q->sx)) : x, right = across ? m.x.Map(m.x.Above(q->x, q->sx)) : x;
-        const double top = std::fmin(std::fmin(up, down), y - h), bottom = std::fmax(std::fmax(up, down), y + h);
-        const double leftmost = std::fmin(left, x - h), rightmost = std::fmax(right, x + h);
-        for (std::size_t c = 0; c < places.size(); ++c)
-            counts[c] += meets(places[c], x - h, top, x + h, bottom) || meets(places[c], leftmost, y - h, rightmost, y + h);
-    }
-}
-
 std::size_t View::Emptiest(const std::array<std::int64_t, 4>& counts, const LegendPlan& plan, const Layout& layout) const {
     std::array<std::int64_t, 4> hidden{};
     const ScaleMap &mx = layout.main.x, &my = layout.main.y;
@@ -192,8 +173,8 @@ void View::PlaceLegend(Layout& lay, const Ranges& given, const Fonts::Font& in) 
         const LegendPlan plan = PlanInside(in, out.main);
         if (plan.lines.empty()) return;
         std::array<std::int64_t, 4> reaching{};
-        CountReaching(lay.main, plan.places, reaching);
-        for (const Series& other : others) Showing(other).CountReaching(lay.main, plan.places, reaching);
+        Own().CountReaching(lay.main, plan.places, reaching);
+        for (const Series& other : others) Other(other).CountReaching(lay.main, plan.places, reaching);
         const std::size_t corner = Emptiest(reaching, plan, lay);
         out.legendCorner = static_cast<std::int32_t>(corner);
         if (reaching[corner] == 0) return;

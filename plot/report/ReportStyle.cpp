@@ -29,21 +29,6 @@ constexpr std::int32_t kLineThickness = 12600;  // 0.35 mm
 constexpr std::int32_t kBandSteps = 64;
 }  // namespace
 
-void View::DrawResiduals(Views::Frame& f, const Mapping& m) const {
-    if (!std::isfinite(a) || !std::isfinite(b)) return;
-    const Residual less = Residuals();
-    if (data->mn > denseAbove) {
-        DrawDenseErrors(f, m, &less, nullptr, Apart() ? Which::fitted : Which::all, Ink());
-        return;
-    }
-    for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) {
-        VellData::Point at = *q;
-        // A point out of the fit has no residual.
-        if (!Fitted(*q) || !less.Of(q->x, q->y, VellData::Given(q->sy) ? q->sy : s0, at.y, at.sy)) continue;
-        DrawPoint(f, m, at, Ink());
-    }
-}
-
 void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     const std::shared_ptr<const Fonts::Font> in = ReportFont();
     const std::int32_t fs = in->size;
@@ -57,8 +42,9 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     const Ranges& r = layout.ranges;
     const Mapping& main = layout.main;
     const Mapping strip = layout.Strip();
-    const bool fitted = std::isfinite(a) && std::isfinite(b);
-    const Residual residual = Residuals();
+    const SeriesItem own = Own();
+    const bool fitted = own.HasFit();
+    const Residual residual = own.Residuals();
     // Grid lines across an area: at the x ticks and the ticks up its side.
     auto gridLines = [&](const Mapping& m, const RoundTicks::Axis& across, const RoundTicks::Axis& up, double lo, double hi) {
         for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, m, across.At(i), hi, across.At(i), lo, kGridGrey, 0);
@@ -71,31 +57,31 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     // Many points without errors of their own are marked for both areas in one walk over them
     // (a law's residuals have errors of their own in its coordinates); those out of the fit,
     // which have no residual, are painted apart.
-    const bool apart = Apart();
-    const Which inFit = apart ? Which::fitted : Which::all;
+    const bool apart = own.Apart();
+    const SeriesItem::Which inFit = apart ? SeriesItem::Which::fitted : SeriesItem::Which::all;
     std::optional<DenseMarks> mainMarks, stripMarks;
-    if (d.mn > denseAbove && Alike(main)) {
-        mainMarks.emplace(*this, main, f.Unit(), 0, 0);
+    if (d.mn > denseAbove && own.Alike(main)) {
+        mainMarks.emplace(own, main, f.Unit(), 0, 0);
         if (residuals && fitted && !FitLaw::Linearised(fit.model)) {
-            stripMarks.emplace(*this, strip, f.Unit(), a, b);
-            MarkAll(*this, inFit, under, *mainMarks, *stripMarks);
+            stripMarks.emplace(own, strip, f.Unit(), a, b);
+            MarkAll(own, inFit, under, *mainMarks, *stripMarks);
         } else {
-            MarkAll(*this, inFit, under, *mainMarks);
+            MarkAll(own, inFit, under, *mainMarks);
         }
     }
     // The points under a mapping, or with `less` their residuals, counted under the legend's
     // places on the way when asked; of residuals, only those of the points in the fit.
     auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, const Residual* less, CornerCount* counted) {
-        if (d.mn > denseAbove && apart && less == nullptr) DrawOut(f, m, counted);
+        if (d.mn > denseAbove && apart && less == nullptr) own.DrawOut(f, m, counted);
         if (marked)
             marked->Draw(f, Ink());
         else if (less != nullptr)
-            DrawResiduals(f, m);
+            own.DrawResiduals(f, m);
         else if (d.mn > denseAbove)
-            DrawDenseErrors(f, m, nullptr, counted, inFit, Ink());
+            own.DrawDenseErrors(f, m, nullptr, counted, inFit, Ink());
         else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-                DrawPoint(f, m, *q, Ink());
+                own.DrawPoint(f, m, *q, Ink());
                 if (counted != nullptr) counted->Take(m.x.Map(q->x), m.y.Map(q->y));
             }
     };
@@ -107,8 +93,8 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
     DrawOthers(f, layout, line, kLineThickness, true, under);
     points(main, mainMarks, nullptr, under);
-    if (line && fitted) DrawFitted(f, main, r, kLineThickness);
-    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) DrawPoint(f, main, *d.p, Ports::red);
+    if (line && fitted) own.DrawFitted(f, main, r, kLineThickness);
+    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) own.DrawPoint(f, main, *d.p, Ports::red);
     f.Unclip();
 
     // The residuals' strip: the same x, its own y, the zero line.
@@ -117,7 +103,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
         DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
         if (allResiduals)
-            for (const Series& other : others) Showing(other).DrawResiduals(f, strip);
+            for (const Series& other : others) Other(other).DrawResiduals(f, strip);
         if (fitted) points(strip, stripMarks, &residual, nullptr);
         f.Unclip();
         f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
@@ -186,7 +172,7 @@ void View::DrawBand(Views::Frame& f, const Layout& layout) const {
         lower.clear();
     };
     for (std::int32_t i = 0; i <= kBandSteps; ++i) {
-        const double x = Along(m.x, r, i, kBandSteps), X = FitLaw::AcrossOf(fit.model, x);
+        const double x = SeriesItem::Along(m.x, r, i, kBandSteps), X = FitLaw::AcrossOf(fit.model, x);
         const double sigma = std::sqrt(std::max(0.0, e.sa * e.sa * X * X + 2 * e.cov * X + e.sb * e.sb));
         const double Y = a * X + b, above = FitLaw::Back(fit.model, Y + sigma), below = FitLaw::Back(fit.model, Y - sigma);
         if (!std::isfinite(above) || !std::isfinite(below)) {
