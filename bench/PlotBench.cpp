@@ -48,7 +48,7 @@ void BM_PaintOffscreen96dpi(benchmark::State& state) {
 // then the plot area and the strip marked on one walk, the legend's corner counted on the way.
 void BM_PaintReport96dpi(benchmark::State& state) {
     auto v = viewWithPoints(state.range(0));
-    v->report = v->band = v->residuals = true;
+    v->look.report = v->look.band = v->look.residuals = true;
     v->fit.n = state.range(0);
     v->fit.shown = {v->sa, v->sb, 0, false};
     v->fit.chi2nu = 1.0;

@@ -98,11 +98,11 @@ std::string View::FitName() const {
 }
 
 Area View::PlotArea(const Layout& lay) const {
-    if (report) return lay.report.main;
+    if (look.report) return lay.report.main;
     return {lay.xf, lay.plotTop, kPlotRight, kChartBottom - lay.yf};
 }
 
-Area View::StripArea(const Layout& lay) const { return report && residuals ? lay.report.strip : Area{}; }
+Area View::StripArea(const Layout& lay) const { return look.report && look.residuals ? lay.report.strip : Area{}; }
 
 std::int32_t View::PointAt(const Layout& lay, std::int32_t x, std::int32_t y, std::int32_t reach) const {
     const Area strip = StripArea(lay);
@@ -139,19 +139,14 @@ void View::HandlePropMsg(Properties::Message& msg) {
 }
 
 PointsText::Look View::GetLook() const {
-    return {report, line, legend, band, residuals, widthMm, logAxes, allResiduals, static_cast<PointsText::LegendAt>(legendAt)};
+    PointsText::Look shown = look;
+    shown.legendAt = static_cast<PointsText::LegendAt>(legendAt);
+    return shown;
 }
 
-void View::SetLook(const PointsText::Look& look) {
-    report = look.report;
-    line = look.line;
-    legend = look.legend;
-    band = look.band;
-    residuals = look.residuals;
-    widthMm = look.widthMm;
-    logAxes = look.logAxes;
-    allResiduals = look.allResiduals;
-    legendAt = static_cast<std::int32_t>(look.legendAt);
+void View::SetLook(const PointsText::Look& given) {
+    look = given;
+    legendAt = static_cast<std::int32_t>(given.legendAt);
 }
 
 void View::Print() {

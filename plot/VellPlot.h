@@ -82,18 +82,13 @@ public:
     // parameters' names.
     FitResult::Result Result() const;
 
-    // The report look, for a figure in a lab report; off, the plot above stays as it is.
-    bool report = false;
-    bool line = true;        // the fitted line
-    bool legend = true;      // the results, inside the plot area or beside it
-    std::int32_t legendAt = 0;  // where the legend stands: a PointsText::LegendAt
-    bool band = false;       // the ±1σ band of the line, shaded under the points
-    bool residuals = false;  // a strip under the plot with y − (A·x + B) on the same x axis
-    // Logarithmic axes where the law fitted takes logarithms (FitLaw.h): on them it is straight.
-    bool logAxes = false;
-    // The residuals of every series shown on the strip, each in its colour, not the current one's alone.
-    bool allResiduals = false;
-    std::int32_t widthMm = 150;  // the figure's width on paper; its text grows from 8 to 10 points with it
+    // The report look, for a figure in a lab report, and its switches (Sheet.h); off, the plot
+    // above stays as it is. Log axes are logarithmic where the law fitted takes logarithms
+    // (FitLaw.h): on them it is straight.
+    PointsText::Look look;
+    // Where the legend stands, a PointsText::LegendAt, as the chooser of Plot Options binds it:
+    // an integer beside the look, which GetLook and SetLook carry.
+    std::int32_t legendAt = 0;
 
     // Shows the fit r of points whose y error is s0: its results go into a, b, sa, sb and k.
     void ShowFit(const LineFit::Result& r, double s0);
@@ -180,8 +175,8 @@ public:
     std::string FitName() const;
     // Whether each axis is logarithmic: the switch is on and the law fitted takes the logarithm
     // of its values.
-    bool LogAcross() const { return logAxes && FitLaw::LogX(fit.model); }
-    bool LogUp() const { return logAxes && FitLaw::LogY(fit.model); }
+    bool LogAcross() const { return look.logAxes && FitLaw::LogX(fit.model); }
+    bool LogUp() const { return look.logAxes && FitLaw::LogY(fit.model); }
     // The numbers of the classic look's logarithmic axis over [lo, hi], `length` units long: two
     // font sizes apart at least.
     RoundTicks::Axis LogNumbers(double lo, double hi, std::int32_t length) const;

@@ -76,7 +76,7 @@ double differing(const QImage& a, const QImage& b, const View& v) {
     const VellPlot::Layout lay = v.LayOut();
     int left = static_cast<int>(lay.xf * perUnit), right = static_cast<int>(View::kPlotRight * perUnit);
     int top = static_cast<int>(lay.plotTop * perUnit), bottom = static_cast<int>((View::kChartBottom - lay.yf) * perUnit);
-    if (v.report) left = top = 0, right = a.width(), bottom = a.height();
+    if (v.look.report) left = top = 0, right = a.width(), bottom = a.height();
     long differ = 0, all = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x, ++all)
@@ -116,7 +116,7 @@ TEST(DenseDrawing, LooksLikeThePointByPointPaint) {
         RecordProperty("trial" + std::to_string(trial), std::to_string(share));
         // The report look marks the plot area and the residuals' strip on one walk over the
         // points, and chooses the legend's place on the way.
-        v->report = v->band = v->residuals = true;
+        v->look.report = v->look.band = v->look.residuals = true;
         v->fit.n = n;
         v->fit.shown = {v->sa, v->sb, 0, false};
         v->fit.chi2nu = 1.0;
@@ -187,7 +187,7 @@ TEST(DenseDrawing, AnyViewPaintsWithoutFault) {
             points.push_back({odd ? values[i % 8] : unit(random) * 10, odd ? values[(i / 8) % 8] : unit(random) * 10});
         }
         auto v = viewOn(points, trial % 3 == 0 ? 1e12 : unit(random));
-        v->report = v->residuals = trial % 4 >= 2;
+        v->look.report = v->look.residuals = trial % 4 >= 2;
         if (trial % 2 == 1) {
             v->au = false;
             v->xmin = unit(random) * 5;

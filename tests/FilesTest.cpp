@@ -416,7 +416,7 @@ private slots:
             QCOMPARE(enabled, c.report);
             QCOMPARE(QImage(at(c.name)).width(), c.pngWidth);
         }
-        QCOMPARE(view.widthMm, 80);
+        QCOMPARE(view.look.widthMm, 80);
         Document::The().SetLook({});
     }
 

@@ -215,7 +215,7 @@ private slots:
         auto* residuals = control<QAbstractButton>("Plot Options", "VellMain.view.residuals");
         QTest::mouseClick(report, Qt::LeftButton);
         QTest::mouseClick(residuals, Qt::LeftButton);
-        QVERIFY(VellMain::view->report && VellMain::view->residuals);
+        QVERIFY(VellMain::view->look.report && VellMain::view->look.residuals);
         QTRY_VERIFY2(whole(), qPrintable(shown()));
         // Plot Options, put under the main window, went down with its bottom edge as far as the
         // screen lets it.

@@ -130,7 +130,7 @@ TEST(PlotLayout, LongNumbersWidenTheLeftMargin) {
 TEST(PlotLayout, PaintingLeavesTheViewAsItIs) {
     for (const bool report : {false, true}) {
         auto v = viewOf({{0, 1}, {1, 3}, {2, 4.5}, {3, 7}}, 2);
-        v->report = v->residuals = report;
+        v->look.report = v->look.residuals = report;
         v->xmin = -7, v->xmax = 9, v->xf = 123, v->xm = 0.5;
         RecordingFrame f;
         v->Restore(f, 0, 0, 0, 0);
@@ -310,7 +310,7 @@ TEST(PlotLegend, UnitsFromTheAxisTitles) {
     auto v = viewOf({{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}});
     v->s0 = 0.1;
     v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::line, LineFit::Errors::fromPoints, 0.1}), 0.1);
-    v->report = true;
+    v->look.report = true;
     v->xTitle = "U, V";
     v->yTitle = "I [mA]";
     const std::vector<std::string> lines = v->LegendLines();
@@ -470,7 +470,7 @@ TEST(PlotData, ALawsBandAndResiduals) {
     auto v = viewOf(few);
     v->s0 = 0.1;
     v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0.1}), 0.1);
-    v->report = v->band = v->residuals = true;
+    v->look.report = v->look.band = v->look.residuals = true;
     const auto calls = paint(*v, true);
     const VellPlot::Layout lay = v->LayOut();
     const VellPlot::Mapping strip = lay.Strip();
@@ -497,7 +497,7 @@ TEST(PlotData, ALawsBandAndResiduals) {
     for (int i = 0; i < 6000; ++i) many.push_back({i / 1000.0, 5 * std::exp(-i / 2000.0) * (i % 2 == 0 ? 1.01 : 0.99)});
     auto dense = viewOf(many);
     dense->ShowFit(LineFit::Of(FitPoints::ListPoints(*dense->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0}), 0);
-    dense->report = dense->residuals = true;
+    dense->look.report = dense->look.residuals = true;
     const auto denseCalls = paint(*dense, true);
     const VellPlot::Area area = dense->StripArea(dense->LayOut());
     const std::int32_t zero = dense->LayOut().Strip().y.Map(0);
@@ -511,7 +511,7 @@ TEST(PlotData, ALawsBandAndResiduals) {
     EXPECT_GT(below, 0) << "and of ln 0.99";
 
     auto line = viewOf(few);
-    line->report = line->residuals = true;
+    line->look.report = line->look.residuals = true;
     EXPECT_TRUE(upright(paint(*line, true), "Δy")) << "a line's strip";
 }
 
@@ -523,8 +523,8 @@ TEST(PlotData, LogarithmicAxes) {
     for (const bool report : {false, true}) {
         auto v = viewOf(points);
         v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::exp, LineFit::Errors::fromPoints, 0}), 0);
-        v->report = report;
-        v->logAxes = true;
+        v->look.report = report;
+        v->look.logAxes = true;
         const auto calls = paint(*v, true);
         const VellPlot::Layout lay = v->LayOut();
         ASSERT_TRUE(lay.main.y.log && !lay.main.x.log) << report;
@@ -563,8 +563,8 @@ TEST(PlotData, ALawsCurve) {
     ASSERT_TRUE(r.ok());
     v->ShowFit(r, 0.01);
     for (const bool report : {false, true}) {
-        v->report = report;
-        v->band = v->residuals = report;
+        v->look.report = report;
+        v->look.band = v->look.residuals = report;
         const auto calls = paint(*v, true);
         const auto clip = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Call::Clip; });
         ASSERT_NE(clip, calls.end()) << report;
@@ -576,13 +576,13 @@ TEST(PlotData, ALawsCurve) {
         // Each chord begins where the one before it ended, and its ends lie on the law.
         for (std::size_t i = 1; i < chords.size(); ++i) EXPECT_EQ(chords[i].x0, chords[i - 1].x1) << report << " " << i;
     }
-    v->report = false;
+    v->look.report = false;
     const auto calls = paint(*v, true);
     const std::vector<std::string> heading = strings(calls, 3600000 + fontSize());
     ASSERT_EQ(heading.size(), 1u);
     EXPECT_NE(heading[0].find("y = C·e^(k·x), C = "), std::string::npos) << heading[0];
     EXPECT_NE(heading[0].find(", k = "), std::string::npos) << heading[0];
-    v->report = true;
+    v->look.report = true;
     // A law's A and B are of its own coordinates: the axes' units are not theirs.
     v->xTitle = "t, s";
     v->yTitle = "U, V";
@@ -836,7 +836,7 @@ TEST(PlotSeries, AnotherSeriesInItsColour) {
     v->others.push_back({other, {}, otherFit, 0.2, 1, "hot"});
     const Ports::Color blue = SeriesStyle::Colour(1);
     for (const bool report : {false, true}) {
-        v->report = report;
+        v->look.report = report;
         const std::vector<Call> calls = paint(*v, true);
         EXPECT_GE(v->xmax, 8) << report;
         EXPECT_GE(v->ymax, 20) << report;
@@ -897,7 +897,7 @@ TEST(PlotSeries, EverySeriesResidualsOnTheStrip) {
     v->ShowFit(LineFit::Of(FitPoints::ListPoints(*v->data), {LineFit::Model::line, LineFit::Errors::common, 0.1}), 0.1);
     auto other = listOf({{1, 5}, {2, 9.5}, {3, 12}});
     v->others.push_back({other, {}, LineFit::Of(FitPoints::ListPoints(*other), {LineFit::Model::line, LineFit::Errors::common, 0.2}), 0.2, 1, "hot"});
-    v->report = v->residuals = true;
+    v->look.report = v->look.residuals = true;
     const Ports::Color blue = SeriesStyle::Colour(1);
     // Blue lines wholly inside an area: the bars and caps drawn there.
     auto markersIn = [&](const std::vector<Call>& calls, const VellPlot::Area& area) {
@@ -911,7 +911,7 @@ TEST(PlotSeries, EverySeriesResidualsOnTheStrip) {
     const std::vector<Call> alone = paint(*v, true);
     const VellPlot::Area strip = v->StripArea(v->LayOut());
     EXPECT_EQ(markersIn(alone, strip), 0);
-    v->allResiduals = true;
+    v->look.allResiduals = true;
     const std::vector<Call> all = paint(*v, true);
     // Each of the three residuals: its bar and two caps.
     EXPECT_GE(markersIn(all, v->StripArea(v->LayOut())), 3 * 3);

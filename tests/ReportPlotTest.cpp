@@ -27,7 +27,7 @@ std::shared_ptr<View> reportOf(const std::vector<std::pair<double, double>>& poi
     v->data = listOf(points, 1);
     v->au = true;
     v->velldraw = true;
-    v->report = true;
+    v->look.report = true;
     v->s0 = s0;
     v->ShowFit(CommonFit::Of(fitOf(*v->data, s0), s0), s0);
     v->fit.chi2nu.reset();
@@ -136,7 +136,7 @@ TEST(ReportPlot, TheLegendTakesTheEmptiestCorner) {
         for (const std::int32_t denseAbove : {kept, 0}) {  // counted point by point, then on the pass of many points
             VellPlot::denseAbove = denseAbove;
             auto v = reportOf(c.points);
-            v->line = false;
+            v->look.line = false;
             const RecordingFrame f = paint(*v);
             VellPlot::denseAbove = kept;
             // The outlines: the plot area first, the legend's last.
@@ -179,8 +179,8 @@ TEST(ReportPlot, TheLegendHidesNoMarkNorBar) {
         auto v = reportOf(c.points, c.s0);
         if (c.sx > 0)
             for (VellData::Point* q = v->data->fp->next; q != nullptr; q = q->next) q->sx = c.sx;
-        v->widthMm = 80;
-        v->line = false;
+        v->look.widthMm = 80;
+        v->look.line = false;
         v->legendAt = static_cast<std::int32_t>(c.at);
         const Views::Size before = v->Extent();
         const RecordingFrame f = paint(*v);
@@ -215,7 +215,7 @@ TEST(ReportPlot, TheLegendHidesNoMarkNorBar) {
 // as below it.
 TEST(ReportPlot, TheBandLiesUnderThePointsEvenAboutTheLine) {
     auto v = reportOf(kOhm, 0.2);
-    v->band = true;
+    v->look.band = true;
     const RecordingFrame f = paint(*v);
     const auto band = std::find_if(f.calls.begin(), f.calls.end(), [](const Call& c) { return c.op == Call::Polygon; });
     ASSERT_NE(band, f.calls.end());
@@ -243,7 +243,7 @@ TEST(ReportPlot, TheBandLiesUnderThePointsEvenAboutTheLine) {
 // B), a zero line.
 TEST(ReportPlot, ResidualsStandInAStripOfTheirOwn) {
     auto v = reportOf({{0, 0}, {1, 1.5}, {2, 1.5}, {3, 3}});  // residuals −0.15, 0.45, −0.45, 0.15
-    v->residuals = true;
+    v->look.residuals = true;
     const RecordingFrame f = paint(*v);
     std::vector<Call> outlines, markers;
     for (const Call& c : f.calls) {
@@ -280,7 +280,7 @@ TEST(ReportPlot, PointsOutOfTheFitHaveNoResidual) {
         std::vector<std::pair<double, double>> points;
         for (int i = 0; i < count; ++i) points.push_back({i, i + (i % 2 ? 0.5 : -0.5)});
         auto v = reportOf(points);
-        v->residuals = true;
+        v->look.residuals = true;
         v->data->SetPos(count);  // the last point, by hand
         v->data->SetIn(false);
         v->fitRange = {-1, count - 1.5};
@@ -320,13 +320,13 @@ TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
         for (int i = 0; i < n; ++i) points.emplace_back(offset + scale * unit(random), scale * (i + unit(random)) - offset);
         auto v = reportOf(points, scale * unit(random) * 0.3);
         const std::int32_t widths[] = {80, 120, 150, 170, static_cast<std::int32_t>(40 + 360 * unit(random))};
-        v->widthMm = widths[run % 5];
+        v->look.widthMm = widths[run % 5];
         v->title = words[random() % 5];
         v->xTitle = words[random() % 5];
         v->yTitle = words[random() % 5];
-        v->band = unit(random) < 0.5;
-        v->residuals = unit(random) < 0.5;
-        v->legend = unit(random) < 0.8;
+        v->look.band = unit(random) < 0.5;
+        v->look.residuals = unit(random) < 0.5;
+        v->look.legend = unit(random) < 0.8;
         v->legendAt = static_cast<std::int32_t>(random() % std::size(PointsText::kLegendAtWords));
         v->fit.chi2nu = unit(random) < 0.5 ? std::optional<double>(10 * unit(random)) : std::nullopt;
         if (unit(random) < 0.3) {
@@ -338,7 +338,7 @@ TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
         }
         const RecordingFrame f = paint(*v);
         const Views::Size size = v->Extent();
-        std::string all = where + " (width " + std::to_string(v->widthMm) + (v->au ? "" : ", typed ranges") + "):";
+        std::string all = where + " (width " + std::to_string(v->look.widthMm) + (v->au ? "" : ", typed ranges") + "):";
         for (const Call& c : f.calls)
             if (c.op == Call::String || c.op == Call::StringUp)
                 all += " [" + c.text.substr(0, 20) + " @" + std::to_string(c.x0) + "," + std::to_string(c.y0) + "]";
@@ -346,7 +346,7 @@ TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {
         std::vector<Box> areas, legends, texts;
         for (const Call& c : f.calls)
             if (c.op == Call::Rect && c.s == 0)
-                (areas.size() < (v->residuals ? 2u : 1u) ? areas : legends).push_back({c.x0, c.y0, c.x1, c.y1});
+                (areas.size() < (v->look.residuals ? 2u : 1u) ? areas : legends).push_back({c.x0, c.y0, c.x1, c.y1});
         std::size_t text = 0;
         for (const Call& c : f.calls) {
             if (c.op != Call::String && c.op != Call::StringUp) continue;

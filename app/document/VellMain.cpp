@@ -143,17 +143,20 @@ void RegisterNames(Meta::Registry& names) {
                                {"ymin", &VellPlot::View::ymin}, {"ymax", &VellPlot::View::ymax},
                                {"yd", &VellPlot::View::yd}, {"ynd", &VellPlot::View::ynd}})
         viewField(name, field);
-    for (auto [name, field] : {std::pair{"au", &VellPlot::View::au}, {"report", &VellPlot::View::report}, {"line", &VellPlot::View::line},
-                               {"legend", &VellPlot::View::legend}, {"band", &VellPlot::View::band}, {"residuals", &VellPlot::View::residuals},
-                               {"logAxes", &VellPlot::View::logAxes}})
-        names.Add(std::string("VellMain.view.") + name, Meta::Bool([field]() -> bool* { return view ? &(view.get()->*field) : nullptr; }));
+    names.Add("VellMain.view.au", Meta::Bool([]() -> bool* { return view ? &view->au : nullptr; }));
+    // The look's switches by the names its table gives them.
+    auto lookSwitch = [&](const char* name, bool PointsText::Look::*member) {
+        names.Add(std::string("VellMain.view.") + name, Meta::Bool([member]() -> bool* { return view ? &(view->look.*member) : nullptr; }));
+    };
+    lookSwitch("report", &PointsText::Look::report);
+    for (const PointsText::LookSwitch& s : PointsText::kLookSwitches) lookSwitch(s.name, s.member);
     for (auto [name, field] : {std::pair{"title", &VellPlot::View::title}, {"xTitle", &VellPlot::View::xTitle},
                                {"yTitle", &VellPlot::View::yTitle}})
         names.Add(std::string("VellMain.view.") + name,
                   Meta::Text([field]() -> std::string* { return view ? &(view.get()->*field) : nullptr; },
                              static_cast<int>(PointsText::kLongestTitle)));
     names.Add("VellMain.drawVell", Meta::Bool([] { return &drawVell; }));
-    names.Add("VellMain.view.widthMm", Meta::Int([]() -> std::int32_t* { return view ? &view->widthMm : nullptr; }));
+    names.Add("VellMain.view.widthMm", Meta::Int([]() -> std::int32_t* { return view ? &view->look.widthMm : nullptr; }));
     names.Add("VellMain.view.legendAt", Meta::Int([]() -> std::int32_t* { return view ? &view->legendAt : nullptr; }));
 
     names.Add("VellMain.Notifn", Meta::Notifier(Notifn));

@@ -73,12 +73,15 @@ void appendComment(std::string& out, std::string_view key, std::string_view valu
 // The look, unless it is the plain one every file has without saying.
 void appendLook(std::string& out, const std::optional<Look>& look) {
     if (!look || *look == Look{}) return;
-    auto onOff = [](bool on) { return on ? "on" : "off"; };
     out += std::string("# style = ") + (look->report ? "report" : "classic") + "\n";
-    out += std::string("# line = ") + onOff(look->line) + "\n# legend = " + onOff(look->legend) + "\n# band = " + onOff(look->band) +
-           "\n# residuals = " + onOff(look->residuals) + "\n# width = " + std::to_string(look->widthMm) + "\n";
-    if (look->logAxes) out += "# logaxes = on\n";
-    if (look->allResiduals) out += "# allresiduals = on\n";
+    // The switches always said, the width, then those said only when on.
+    auto switches = [&](bool saidWhenOff) {
+        for (const LookSwitch& s : kLookSwitches)
+            if (s.saidWhenOff == saidWhenOff && (saidWhenOff || (*look).*s.member)) out += std::string("# ") + s.key + " = " + ((*look).*s.member ? "on" : "off") + "\n";
+    };
+    switches(true);
+    out += "# width = " + std::to_string(look->widthMm) + "\n";
+    switches(false);
     if (look->legendAt != LegendAt::automatic) out += std::string("# legendat = ") + kLegendAtWords[static_cast<std::size_t>(look->legendAt)] + "\n";
 }
 

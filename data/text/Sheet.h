@@ -30,6 +30,21 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
+// The look's switches, each as a file says it ("# band = on") and as Plot Options binds it
+// ("VellMain.view.band"), in the order a file says them; one that is off unless said is said only
+// when on. The report style, the width and the legend's place are said in words of their own.
+struct LookSwitch {
+    const char* key;
+    const char* name;
+    bool Look::*member;
+    bool saidWhenOff;
+};
+inline constexpr LookSwitch kLookSwitches[] = {
+    {"line", "line", &Look::line, true},           {"legend", "legend", &Look::legend, true},
+    {"band", "band", &Look::band, true},           {"residuals", "residuals", &Look::residuals, true},
+    {"logaxes", "logAxes", &Look::logAxes, false}, {"allresiduals", "allResiduals", &Look::allResiduals, false},
+};
+
 // The points with S0, the x range of the fit, the law fitted, the titles and the look.
 struct Sheet : VellData::Columns {
     std::optional<double> s0;

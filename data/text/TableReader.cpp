@@ -388,9 +388,6 @@ private:
     // "# style = report|classic", "# line|legend|band|residuals|logaxes|allresiduals = on|off", "# width = mm",
     // "# legendat = top right" and the other places; a value that is none of these is left out with a note.
     bool LookSetting(std::string_view key, std::string_view value, std::size_t line) {
-        static constexpr std::pair<const char*, bool PointsText::Look::*> kSwitches[] = {
-            {"line", &PointsText::Look::line}, {"legend", &PointsText::Look::legend}, {"band", &PointsText::Look::band}, {"residuals", &PointsText::Look::residuals},
-            {"logaxes", &PointsText::Look::logAxes}, {"allresiduals", &PointsText::Look::allResiduals}};
         // The look read so far, made when the first setting of it comes.
         auto look = [&]() -> PointsText::Look& { return result_.sheet.look ? *result_.sheet.look : result_.sheet.look.emplace(); };
         auto ignored = [&](Code code) {
@@ -402,10 +399,10 @@ private:
             look().report = EqualsIgnoringCase(value, "report");
             return true;
         }
-        for (const auto& [name, field] : kSwitches) {
-            if (!EqualsIgnoringCase(key, name)) continue;
+        for (const PointsText::LookSwitch& s : PointsText::kLookSwitches) {
+            if (!EqualsIgnoringCase(key, s.key)) continue;
             if (!EqualsIgnoringCase(value, "on") && !EqualsIgnoringCase(value, "off")) return ignored(Code::notASwitch);
-            look().*field = EqualsIgnoringCase(value, "on");
+            look().*s.member = EqualsIgnoringCase(value, "on");
             return true;
         }
         if (EqualsIgnoringCase(key, "width")) {

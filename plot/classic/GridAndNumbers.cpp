@@ -46,7 +46,7 @@ void View::Restore(Views::Frame& f, std::int32_t, std::int32_t, std::int32_t, st
 }
 
 void View::Paint(Views::Frame& f, const Layout& lay) {
-    if (report) {
+    if (look.report) {
         PaintReport(f, lay);
         return;
     }

@@ -99,15 +99,15 @@ void View::SetMaxMin(Ranges& r) const {
 std::int32_t View::TitleBand() const { return font->size + Ports::mm; }
 
 Views::Size View::Extent() const {
-    if (!report) return {kWidth, kChartBottom + 4 * font->size};
+    if (!look.report) return {kWidth, kChartBottom + 4 * font->size};
     // Two to three, and a fifth of the width more for the residuals.
-    const std::int32_t width = std::clamp(widthMm, PointsText::Look::kNarrowestMm, PointsText::Look::kWidestMm) * Ports::mm;
-    return {width, width * 2 / 3 + (residuals ? width / 5 : 0)};
+    const std::int32_t width = std::clamp(look.widthMm, PointsText::Look::kNarrowestMm, PointsText::Look::kWidestMm) * Ports::mm;
+    return {width, width * 2 / 3 + (look.residuals ? width / 5 : 0)};
 }
 
 std::shared_ptr<const Fonts::Font> View::ReportFont() const {
     // 8 points in one column of a page, 9 in between, 10 across two.
-    const std::int32_t points = widthMm < 100 ? 8 : widthMm < 160 ? 9 : 10;
+    const std::int32_t points = look.widthMm < 100 ? 8 : look.widthMm < 160 ? 9 : 10;
     return Fonts::dir.This(Fonts::defaultTypeface, points * Ports::point, Fonts::normal);
 }
 
@@ -115,13 +115,13 @@ Layout View::LayOut() const {
     const Ranges given{xmin, xmax, xd, xnd, ymin, ymax, yd, ynd};
     Layout lay;
     lay.ranges = given;
-    if (!report) {
+    if (!look.report) {
         LayOutClassic(lay);
         return lay;
     }
     const std::shared_ptr<const Fonts::Font> in = ReportFont();
     LayOutReport(lay, *in, Extent());
-    if (legend && lay.report.drawable) PlaceLegend(lay, given, *in);
+    if (look.legend && lay.report.drawable) PlaceLegend(lay, given, *in);
     return lay;
 }
 

@@ -111,7 +111,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
         Reach xs, ys, rs;
     };
     const ScaleMap across{.log = LogAcross()}, up{.upwards = true, .log = LogUp()};
-    const bool fitResiduals = residuals && fitted;
+    const bool fitResiduals = look.residuals && fitted;
     // The reaches of a series' points; of the residuals for this one alone, which the strip shows.
     auto reachesOf = [&](const SeriesItem& series, bool withResiduals) {
         const VellData::Data& data = series.Data();
@@ -148,7 +148,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
     // Typed ranges without residuals need no pass at all.
     Reaches all = au || fitResiduals ? reachesOf(Own(), fitResiduals) : Reaches{};
     // The other series' points, and with every series' residuals on the strip, theirs.
-    const bool otherResiduals = fitResiduals && allResiduals;
+    const bool otherResiduals = fitResiduals && look.allResiduals;
     if (au || otherResiduals)
         for (const Series& other : others) {
             const SeriesItem series = Other(other);
@@ -169,7 +169,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
         out.xTitleText = withNote(xTitle, xNote);
         out.yTitleText = withNote(yTitle, yNote);
         // The strip's title: how far each point lies from the line, in the fit's y.
-        out.stripTitleText = residuals ? withNote(FitLaw::LogY(fit.model) ? "Δ ln y" : "Δy", rNote) : std::string();
+        out.stripTitleText = look.residuals ? withNote(FitLaw::LogY(fit.model) ? "Δ ln y" : "Δy", rNote) : std::string();
         const std::int32_t top = kPad + (title.empty() ? 0 : row + kGap) + halfNumber;
         out.titleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
         out.xTitleBaseline = size.h - kPad - static_cast<std::int32_t>(kDescent * fs);
@@ -177,18 +177,18 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
         const std::int32_t bottom = out.xNumbersBaseline - static_cast<std::int32_t>(kAscent * fs) - kGap - halfNumber;
         const std::int32_t room = bottom - top;
         std::int32_t mainBottom = bottom;
-        if (residuals) {
+        if (look.residuals) {
             const std::int32_t strip = room / 4;
             mainBottom = bottom - strip - 2 * halfNumber - kGap;
             out.strip = {0, bottom - strip, 0, bottom};
         }
         out.main = {0, top, 0, mainBottom};
-        if (out.main.Height() < 2 * fs || (residuals && out.strip.Height() < fs)) return;
+        if (out.main.Height() < 2 * fs || (look.residuals && out.strip.Height() < fs)) return;
 
         // Numbers up the side, then as many across as fit side by side.
         const std::int32_t spaces = static_cast<std::int32_t>(out.main.Height() / (kPitch * fs));
         out.y = ticks(up, au, padded(ys, out.main.Height()), range.ymin, range.ymax, range.ynd, std::min(kMostTicks, au ? spaces + 1 : spaces), yEnds);
-        out.r = residuals
+        out.r = look.residuals
                     ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
                                           std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
                     : RoundTicks::Axis{};

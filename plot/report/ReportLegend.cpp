@@ -153,7 +153,7 @@ std::size_t View::Emptiest(const std::array<std::int64_t, 4>& counts, const Lege
     const double y0 = my.origin;
     for (std::size_t c = 0; c < plan.places.size(); ++c) {
         hidden[c] = 2 * counts[c];
-        if (!line || !std::isfinite(a) || !std::isfinite(b)) continue;
+        if (!look.line || !std::isfinite(a) || !std::isfinite(b)) continue;
         auto lineAt = [&](std::int32_t frameX) { return y0 - (my.Along(FitLaw::At(fit.model, a, b, mx.Unmap(frameX))) - my.from) * my.scale; };
         const double left = lineAt(plan.places[c].l), right = lineAt(plan.places[c].r);
         hidden[c] += std::max(left, right) >= plan.places[c].t && std::min(left, right) <= plan.places[c].b;

@@ -52,7 +52,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     };
     // The legend's corner, unless the layout has placed it, is the one that hides the fewest of
     // the points, counted as they are painted.
-    LegendPlan plan = legend ? PlanFor(*in, layout) : LegendPlan{};
+    LegendPlan plan = look.legend ? PlanFor(*in, layout) : LegendPlan{};
     CornerCount* const under = !plan.lines.empty() && lay.legendCorner < 0 && lay.legendOutside.Width() <= 0 ? &plan.under : nullptr;
     // Many points without errors of their own are marked for both areas in one walk over them
     // (a law's residuals have errors of their own in its coordinates); those out of the fit,
@@ -62,7 +62,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     std::optional<DenseMarks> mainMarks, stripMarks;
     if (d.mn > denseAbove && own.Alike(main)) {
         mainMarks.emplace(own, main, f.Unit(), 0, 0);
-        if (residuals && fitted && !FitLaw::Linearised(fit.model)) {
+        if (look.residuals && fitted && !FitLaw::Linearised(fit.model)) {
             stripMarks.emplace(own, strip, f.Unit(), a, b);
             MarkAll(own, inFit, under, *mainMarks, *stripMarks);
         } else {
@@ -89,20 +89,20 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
     // The plot area: band, grid, points, line.
     f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
     DrawFitRange(f, main, r);
-    if (band && fitted) DrawBand(f, layout);
+    if (look.band && fitted) DrawBand(f, layout);
     gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
-    DrawOthers(f, layout, line, kLineThickness, true, under);
+    DrawOthers(f, layout, look.line, kLineThickness, true, under);
     points(main, mainMarks, nullptr, under);
-    if (line && fitted) own.DrawFitted(f, main, r, kLineThickness);
+    if (look.line && fitted) own.DrawFitted(f, main, r, kLineThickness);
     if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) own.DrawPoint(f, main, *d.p, Ports::red);
     f.Unclip();
 
     // The residuals' strip: the same x, its own y, the zero line.
-    if (residuals) {
+    if (look.residuals) {
         f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
         gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
         DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
-        if (allResiduals)
+        if (look.allResiduals)
             for (const Series& other : others) Other(other).DrawResiduals(f, strip);
         if (fitted) points(strip, stripMarks, &residual, nullptr);
         f.Unclip();
@@ -142,7 +142,7 @@ void View::PaintReport(Views::Frame& f, const Layout& layout) const {
         f.DrawStringUp(lay.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in);
     };
     upward(lay.yTitleText, lay.main.t, lay.main.b, yTitle.empty());
-    if (residuals) upward(lay.stripTitleText, lay.strip.t, lay.strip.b, false);
+    if (look.residuals) upward(lay.stripTitleText, lay.strip.t, lay.strip.b, false);
     if (!plan.lines.empty()) DrawLegend(f, *in, plan, layout);
 }
 
