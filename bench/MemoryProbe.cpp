@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         VellMain::AddPoint();
         VellMain::out.x = i;
         VellMain::out.y = 0.5 * i + i % 7;
-        VellMain::Notif(Dialog::changed, 0, 0);
+        Dialog::Notify(&VellMain::out.y, VellMain::Notif);
         if (i % 100 == 0) QApplication::processEvents();
     }
     QApplication::processEvents();

@@ -82,7 +82,7 @@ void typeIntoY(benchmark::State& state) {
     double y = 0;
     for (auto _ : state) {
         VellMain::out.y = (y += 1);
-        VellMain::Notif(Dialog::changed, 0, 0);
+        Dialog::Notify(&VellMain::out.y, VellMain::Notif);
         benchmark::DoNotOptimize(Pictures::Image(*VellMain::view, 96));
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Dialog {
@@ -10,6 +11,7 @@ namespace Dialog {
 namespace {
 
 std::int32_t beeps = 0;
+const void* changing = nullptr;
 std::vector<std::function<void(const void*)>> typedListeners;
 
 std::vector<BoundControl*>& openControls() {
@@ -25,6 +27,16 @@ void Beep() {
 }
 
 std::int32_t BeepCount() { return beeps; }
+
+void Notify(const void* variable, const Notifier& notify, std::int32_t from, std::int32_t to) {
+    if (!notify) return;
+    // A notifier may set off another control's: each names its own variable while it runs.
+    const void* const outer = std::exchange(changing, variable);
+    notify(changed, from, to);
+    changing = outer;
+}
+
+const void* Changing() { return changing; }
 
 void OnTyped(std::function<void(const void* variable)> listener) { typedListeners.push_back(std::move(listener)); }
 

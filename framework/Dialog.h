@@ -15,6 +15,15 @@ constexpr std::int32_t changed = 3;
 void Beep();
 std::int32_t BeepCount();
 
+// A control's notifier, told what happened, with the value before and after where it is an integer.
+using Notifier = std::function<void(std::int32_t op, std::int32_t from, std::int32_t to)>;
+// Tells `notify` that the variable bound to a control changed, as the control does: while it
+// runs, Changing() names that variable.
+void Notify(const void* variable, const Notifier& notify, std::int32_t from = 0, std::int32_t to = 0);
+// The variable whose change the running notifier is told of; null outside a notifier, or for a
+// notifier called by hand.
+const void* Changing();
+
 // Called whenever the user types into a field a text that converts, with the address of the
 // variable the field is bound to, after its notifier, whether or not the value changed: the
 // program may take typing "0" over a 0 as an answer.

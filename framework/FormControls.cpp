@@ -184,12 +184,12 @@ void FieldControl::Set(double real, std::int32_t integer) {
         auto& variable = *static_cast<std::int32_t*>(address_);
         if (integer == variable) return;
         const std::int32_t old = std::exchange(variable, integer);
-        if (notify_) notify_(Dialog::changed, old, integer);
+        Dialog::Notify(address_, notify_, old, integer);
     } else {
         auto& variable = *static_cast<double*>(address_);
         if (real == variable) return;
         variable = real;
-        if (notify_) notify_(Dialog::changed, 0, 0);
+        Dialog::Notify(address_, notify_);
     }
 }
 
@@ -198,7 +198,7 @@ TextFieldControl::TextFieldControl(const Meta::Item& variable, Notify notify, QW
     if (variable.longest > 0) setMaxLength(variable.longest);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         *address_ = text.toStdString();
-        if (notify_) notify_(Dialog::changed, 0, 0);
+        Dialog::Notify(address_, notify_);
     });
     Refresh();
 }
@@ -237,7 +237,7 @@ CheckBoxControl::CheckBoxControl(const QString& text, const Meta::Item& variable
     : QCheckBox(text, parent), address_(static_cast<bool*>(variable.address())), notify_(std::move(notify)) {
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {
         *address_ = checked;
-        if (notify_) notify_(Dialog::changed, 0, 0);
+        Dialog::Notify(address_, notify_);
     });
     Refresh();
 }
@@ -252,7 +252,7 @@ ChoiceControl::ChoiceControl(const QStringList& items, const Meta::Item& variabl
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (*address_ == index) return;
         *address_ = index;
-        if (notify_) notify_(Dialog::changed, 0, 0);
+        Dialog::Notify(address_, notify_);
     });
 }
 

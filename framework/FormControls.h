@@ -12,7 +12,7 @@
 
 // The notifier of a control: called with the operation code and, for integer fields, the old
 // and the new value; empty when the control has none.
-using Notify = std::function<void(std::int32_t, std::int32_t, std::int32_t)>;
+using Notify = Dialog::Notifier;
 
 // A one-line field showing a real or integer variable; editable unless read-only.
 // A paste goes in without the blanks and line ends around it (a spreadsheet's cell comes with

@@ -23,7 +23,7 @@ struct Record {
 };
 
 Record record;
-struct NotifierCall { std::int32_t op, from, to; double real; };
+struct NotifierCall { std::int32_t op, from, to; double real; const void* changing; };
 std::vector<NotifierCall> notifications;
 int adds = 0, removes = 0;
 
@@ -34,7 +34,7 @@ Meta::Registry testNames() {
     names.Add("T.result", Meta::Real([] { return &record.result; }, true));
     names.Add("T.flag", Meta::Bool([] { return &record.flag; }));
     names.Add("T.Notify", Meta::Notifier([](std::int32_t op, std::int32_t from, std::int32_t to) {
-        notifications.push_back({op, from, to, record.real});
+        notifications.push_back({op, from, to, record.real, Dialog::Changing()});
         Dialog::Update(record);
     }));
     names.Add("T.Add", Meta::Command([] { ++adds; }));
@@ -114,6 +114,21 @@ private slots:
         QCOMPARE(notifications[1].real, 1.5);
         QCOMPARE(record.real, 1.5);
         QCOMPARE(x->text(), QStringLiteral("1.5"));
+    }
+
+    // The notifier is told which variable changed: each control names its own, and nothing names
+    // one outside a notifier or in a notifier called by hand.
+    void theNotifierKnowsWhichVariableChanged() {
+        QTest::keyClicks(field("T.real"), "3");
+        QTest::keyClicks(field("T.integer"), "2");
+        QTest::mouseClick(form->findChild<QCheckBox*>(QStringLiteral("T.flag")), Qt::LeftButton);
+        QCOMPARE(notifications.size(), std::size_t{3});
+        QCOMPARE(notifications[0].changing, static_cast<const void*>(&record.real));
+        QCOMPARE(notifications[1].changing, static_cast<const void*>(&record.integer));
+        QCOMPARE(notifications[2].changing, static_cast<const void*>(&record.flag));
+        QCOMPARE(Dialog::Changing(), nullptr);
+        testNames().Find("T.Notify")->notifier(Dialog::changed, 0, 0);
+        QCOMPARE(notifications.back().changing, nullptr);
     }
 
     void badTextBeepsAndChangesNothing() {

@@ -75,17 +75,22 @@ void Run() {
 void Notifn(std::int32_t, std::int32_t, std::int32_t) { GoTo(out.n); }
 
 void Notif(std::int32_t, std::int32_t, std::int32_t) {
+    // The control that changed names its variable; what it changed goes into the document as an
+    // undoable step, which refreshes everything. A notifier called by hand names none: the plot's
+    // options changed.
+    const void* changed = Dialog::Changing();
     const VellData::Data& d = list();
-    const bool pointChanged = !VellData::SameBits(d.p->x, out.x) || !VellData::SameBits(d.p->y, out.y);
-    const bool s0Changed = !VellData::SameBits(document().Current().request.s0, out.s0);
-    const bool titlesChanged = viewTitles() != document().GetTitles();
-    if (pointChanged) Undo::SetPoint(d.n, out.x, out.y);
-    if (s0Changed) Undo::SetS0(out.s0);
-    if (titlesChanged) Undo::SetTitles(document().GetTitles(), viewTitles());
-    if (pointChanged || s0Changed || titlesChanged) return;
-    // The plot's own options: its look goes into the document, and the plot repaints unrefitted.
-    if (view->GetLook() != document().GetLook()) document().SetLook(view->GetLook());
-    else Update();
+    if (changed == &out.x || changed == &out.y) {
+        if (!VellData::SameBits(d.p->x, out.x) || !VellData::SameBits(d.p->y, out.y)) return Undo::SetPoint(d.n, out.x, out.y);
+    } else if (changed == &out.s0) {
+        if (!VellData::SameBits(document().Current().request.s0, out.s0)) return Undo::SetS0(out.s0);
+    } else if (changed == &view->title || changed == &view->xTitle || changed == &view->yTitle) {
+        if (viewTitles() != document().GetTitles()) return Undo::SetTitles(document().GetTitles(), viewTitles());
+    } else if (view->GetLook() != document().GetLook()) {
+        // The plot's look goes into the document; the plot repaints unrefitted.
+        return document().SetLook(view->GetLook());
+    }
+    Update();
 }
 
 void Goto(std::int32_t n) {

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/points/ChainHalves.h"
+#include "data/points/SameBits.h"
 #include "data/text/PointsText.h"
 #include "framework/Dialog.h"
 #include "plot/VellPlot.h"
@@ -165,13 +167,20 @@ RoundTicks::Axis View::LogNumbers(double lo, double hi, std::int32_t length) con
 
 void View::CalculateView(const Layout& lay) {
     const Ranges& r = lay.ranges;
-    xmin = r.xmin, xmax = r.xmax, xd = r.xd, xnd = r.xnd;
-    ymin = r.ymin, ymax = r.ymax, yd = r.yd, ynd = r.ynd;
+    // Plot Options is refreshed where the paint showed other ranges than the view held: the
+    // program refreshed it with the view's own already.
+    bool changed = false;
+    auto write = [&changed](double& field, double value) {
+        changed = changed || !VellData::SameBits(field, value);
+        field = value;
+    };
+    for (auto [field, value] : {std::pair{&xmin, r.xmin}, {&xmax, r.xmax}, {&xd, r.xd}, {&xnd, r.xnd}, {&ymin, r.ymin}, {&ymax, r.ymax}, {&yd, r.yd},
+                                {&ynd, r.ynd}, {&xm, lay.xm}, {&ym, lay.ym}})
+        write(*field, value);
+    changed = changed || xf != lay.xf || yf != lay.yf;
     xf = lay.xf;
     yf = lay.yf;
-    xm = lay.xm;
-    ym = lay.ym;
-    Dialog::Update(*this);
+    if (changed) Dialog::Update(*this);
 }
 
 }  // namespace VellPlot
