@@ -55,6 +55,27 @@ struct Issue {
     std::string English(std::string_view name) const;
 };
 
+// How each code is worded: a text with %1 and %2 for what the issue holds (Args), and another
+// for one count (`special`: "1 row without x was left out", "no points"). The texts are English;
+// the program's windows give each to the translations, the command line takes it as it is.
+struct Wording {
+    enum class Args { none, field, fieldValue, value, keyValue, count };
+    Issue::Code code;
+    Args args;
+    const char* text;
+    const char* specialText = nullptr;  // when the issue's count is `special`
+    std::size_t special = 0;
+};
+// The wording of a code.
+const Wording& WordingOf(Issue::Code code);
+// The issue's wording and its %1 and %2 as text, `places` of them (0 to 2).
+struct Filled {
+    const char* text;
+    std::string one, two;
+    int places = 0;
+};
+Filled Fill(const Issue& issue);
+
 // Every code, for those who word them.
 inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::notANumber, Issue::Code::notFinite,  Issue::Code::outOfRange, Issue::Code::negativeError, Issue::Code::fieldMissing,
