@@ -27,7 +27,7 @@
 #include "plot/Residual.h"
 #include "plot/Scene.h"
 #include "plot/items/SeriesItem.h"
-#include "plot/report/RoundTicks.h"
+#include "plot/RoundTicks.h"
 
 namespace VellPlot {
 

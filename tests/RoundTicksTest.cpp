@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "plot/report/RoundTicks.h"
+#include "plot/RoundTicks.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/export/ExportDialog.h"
 #include "app/files/Files.h"
 #include "app/points/PointTable.h"
-#include "app/shell/Messages.h"
+#include "framework/Messages.h"
 #include "framework/HostMenus.h"
 #include "framework/Pictures.h"
 

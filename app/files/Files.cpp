@@ -18,7 +18,7 @@
 #include "app/files/TableFindings.h"
 #include "app/files/TextFile.h"
 #include "app/points/PointTable.h"
-#include "app/shell/Messages.h"
+#include "framework/Messages.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 #include "framework/SafeFile.h"

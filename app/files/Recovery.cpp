@@ -20,7 +20,7 @@
 #include "app/files/Files.h"
 #include "app/files/PointsFile.h"
 #include "app/files/ReaderMessages.h"
-#include "app/shell/Messages.h"
+#include "framework/Messages.h"
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/shell/Messages.h"
+#include "framework/Messages.h"
 #include "data/text/TableReader.h"
 
 namespace TextFile {

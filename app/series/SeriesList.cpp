@@ -20,7 +20,7 @@
 #include "app/files/ReaderMessages.h"
 #include "app/files/TableInPieces.h"
 #include "app/points/PointsClipboard.h"
-#include "app/shell/Messages.h"
+#include "framework/Messages.h"
 #include "app/results/CompareText.h"
 #include "app/results/ResultText.h"
 #include "framework/Host.h"

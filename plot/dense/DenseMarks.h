@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/points/ChainHalves.h"
-#include "plot/report/ReportLayout.h"
+#include "plot/Area.h"
 #include "plot/items/SeriesItem.h"
 
 namespace VellPlot {

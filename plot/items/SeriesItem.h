@@ -13,7 +13,6 @@
 #include "plot/Scene.h"
 #include "plot/ScaleMap.h"
 #include "plot/items/Marks.h"
-#include "plot/report/ReportLayout.h"
 
 namespace VellPlot {
 

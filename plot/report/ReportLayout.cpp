@@ -1,7 +1,7 @@
 // The report look's layout: rows and columns for the texts, then ticks that fit
 // the room left.
 
-#include "plot/report/ReportLayout.h"
+#include "plot/Layout.h"
 
 #include <algorithm>
 #include <array>

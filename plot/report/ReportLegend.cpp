@@ -21,7 +21,7 @@
 #include "data/fit/RoundedResult.h"
 #include "data/text/Units.h"
 #include "framework/Language.h"
-#include "plot/report/ReportLayout.h"
+#include "plot/Layout.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {

@@ -16,7 +16,7 @@
 #include "framework/Language.h"
 #include "plot/dense/DenseMarks.h"
 #include "plot/FramePosition.h"
-#include "plot/report/ReportLayout.h"
+#include "plot/Layout.h"
 #include "plot/VellPlot.h"
 
 namespace VellPlot {

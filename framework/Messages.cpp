@@ -1,4 +1,4 @@
-#include "app/shell/Messages.h"
+#include "framework/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

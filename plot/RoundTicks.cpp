@@ -1,4 +1,4 @@
-#include "plot/report/RoundTicks.h"
+#include "plot/RoundTicks.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,18 +1,13 @@
 #pragma once
-// Where everything of the report look stands: the plot area (and the residuals'
-// strip under it), the ticks of each axis and the rows of the titles and
-// numbers. Texts are measured with the report font; a text's ink is taken to
-// reach kAscent font sizes above its baseline and kDescent below, and no two
-// texts, nor a text and a frame, come closer than that.
+// Boxes of a picture in universal units, the room a text's ink takes about its baseline, and the
+// count of the points that lie under boxes in the plot area's corners.
 
 #include <array>
 #include <cstdint>
-#include <string>
-
-#include "plot/report/RoundTicks.h"
 
 namespace VellPlot {
 
+// A text's ink reaches this many font sizes above its baseline and below it.
 constexpr double kAscent = 0.8, kDescent = 0.25;
 
 struct Area {
@@ -43,26 +38,6 @@ struct CornerCount {
     void Add(const std::array<std::int64_t, 4>& more) {
         for (std::size_t place = 0; place < counts.size(); ++place) counts[place] += more[place];
     }
-};
-
-struct ReportLayout {
-    bool drawable = false;     // false when the view is too small or the ranges have no scale
-    Area main, strip;          // strip: empty without residuals
-    RoundTicks::Axis x, y, r;  // numbers along x, y and the residuals
-    RoundTicks::Axis xGrid, yGrid, rGrid;
-    bool xNumbers = false;  // false when not even two x numbers fit side by side
-    std::int32_t xNumbersBaseline = 0;
-    // The rows of the titles; for the upright y title, the x of its baseline.
-    std::int32_t titleBaseline = 0, xTitleBaseline = 0, yTitleBaseline = 0;
-    // The titles with their axes' notes; the residuals' title stands beside the strip.
-    std::string titleText, xTitleText, yTitleText, stripTitleText;
-    double rmin = 0, rmax = 0;  // the residuals' range
-    // Where the legend stands: outside the plot area in this box, when it is not empty; else in
-    // the corner of the plot area numbered here (0 top left, 1 top right, 2 bottom right,
-    // 3 bottom left), or, with -1, in the one that hides the fewest points counted as they are
-    // painted.
-    Area legendOutside;
-    std::int32_t legendCorner = -1;
 };
 
 }  // namespace VellPlot
