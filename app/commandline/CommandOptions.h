@@ -1,0 +1,62 @@
+#pragma once
+// The command line's options, and the words of its failures: what each option is, how they are
+// checked before anything is done, and how a failure or a wrong call is said.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include "data/fit/LineFit.h"
+
+namespace CommandLine {
+
+// The languages the windows speak, for --lang.
+extern const QStringList kLanguages;
+
+struct Options {
+    QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Print the fit of the points in <file> and exit."), QStringLiteral("file")};
+    QCommandLineOption s0{QStringLiteral("s0"), QStringLiteral("The y error of every point (else the file's, else 0)."), QStringLiteral("S")};
+    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --fit: print one JSON object.")};
+    QCommandLineOption x{QStringLiteral("x"), QStringLiteral("With --fit: the column of x, from 1; 0 for the row number."), QStringLiteral("C")};
+    QCommandLineOption y{QStringLiteral("y"), QStringLiteral("With --fit: the column of y, from 1; several, as 2,3,4, fit each as a series and compare them."),
+                         QStringLiteral("C")};
+    QCommandLineOption sy{QStringLiteral("sy"), QStringLiteral("With --fit: the column of each point's y error σy, from 1; none for no column."),
+                          QStringLiteral("C")};
+    QCommandLineOption sx{QStringLiteral("sx"), QStringLiteral("With --fit: the column of each point's x error σx, from 1; none for no column."),
+                          QStringLiteral("C")};
+    QCommandLineOption table{QStringLiteral("table"), QStringLiteral("Of several tables in the file, the one to take, from 1, or all (else the first)."),
+                             QStringLiteral("K")};
+    QCommandLineOption range{QStringLiteral("range"), QStringLiteral("Fit only the points with x from XMIN to XMAX; either end may be empty (else the file's range)."),
+                             QStringLiteral("XMIN:XMAX")};
+    QCommandLineOption exclude{QStringLiteral("exclude"), QStringLiteral("Leave the points at these positions, from 1, out of the fit: 3,7-9 (else the file's)."),
+                               QStringLiteral("LIST")};
+    QCommandLineOption model{QStringLiteral("model"), QStringLiteral("The law to fit: line, origin, exp, power, log or inverse (else the file's, else line)."),
+                             QStringLiteral("law")};
+    QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
+                                QStringLiteral("out")};
+    QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
+    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("With --export: the figure's width in mm (else the file's, else 150)."), QStringLiteral("MM")};
+    QCommandLineOption band{QStringLiteral("band"), QStringLiteral("With --export: shade the ±1σ band of the line.")};
+    QCommandLineOption residuals{QStringLiteral("residuals"), QStringLiteral("With --export: add the residuals under the plot.")};
+    QCommandLineOption title{QStringLiteral("title"), QStringLiteral("With --export: the plot's title."), QStringLiteral("text")};
+    QCommandLineOption xTitle{QStringLiteral("xtitle"), QStringLiteral("With --export: the x axis's title."), QStringLiteral("text")};
+    QCommandLineOption yTitle{QStringLiteral("ytitle"), QStringLiteral("With --export: the y axis's title."), QStringLiteral("text")};
+    QCommandLineOption lang{QStringLiteral("lang"), QStringLiteral("The language of the windows: ru or en (else the system's)."), QStringLiteral("code")};
+};
+
+
+// The parser set up with every option.
+void SetUp(QCommandLineParser& parser, const Options& o);
+// Says why on the error stream; status 1.
+int Fail(const QString& why);
+// The options themselves are wrong: what is wrong, then how the program is called; status 2.
+int Usage(const QString& mistake);
+// What is wrong with the options, whatever they ask for: one the program does not know or
+// without its value, one given twice, a --lang that names no language of the windows. Empty
+// when nothing is; the arguments are parsed either way.
+QString MistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o);
+// The law the options ask for, else `otherwise` (the file's). The option's value was checked first.
+LineFit::Model ModelOf(const QCommandLineParser& parser, const Options& o, LineFit::Model otherwise);
+
+}  // namespace CommandLine

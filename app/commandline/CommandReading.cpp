@@ -1,0 +1,162 @@
+#include "app/commandline/CommandReading.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
+#include "app/files/TableFindings.h"
+#include "app/files/TableInPieces.h"
+#include "data/fit/ColumnPoints.h"
+#include "data/fit/FitLaw.h"
+#include "data/text/FitChoiceText.h"
+#include "data/text/TableReader.h"
+
+namespace CommandLine {
+
+namespace {
+
+// The column an option's `value` names, or nullopt with the failure printed; `least` is 0 where
+// the row number may stand. A column of errors may be "none", where the file would offer one.
+std::optional<std::int32_t> column(const QCommandLineOption& option, const QString& value, std::int32_t least, const TextTable::Format& format, bool errors) {
+    const QString name = option.names().front();
+    if (errors && value == QLatin1String("none")) return TextTable::kNoColumn;
+    bool number = false;
+    const int c = value.toInt(&number);
+    const auto columns = static_cast<int>(format.columns.size());
+    if (number && c >= least && c <= columns) return c;
+    Fail(QStringLiteral("--%1 %2: the file has %3 column%4; give a number from %5 to %3")
+             .arg(name, value)
+             .arg(columns)
+             .arg(columns == 1 ? QString() : QStringLiteral("s"))
+             .arg(least) +
+         (errors ? QStringLiteral(", or none") : QString()));
+    return std::nullopt;
+}
+
+// The points of the sheet the options leave out of the fit, and its x range, in place of the
+// file's own; false, the failure printed, for a list or range that is malformed or names a
+// point the sheet does not have.
+bool chooseFitted(PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o) {
+    if (parser.isSet(o.range)) {
+        const std::optional<VellData::FitRange> range = FitChoiceText::ReadRange(parser.value(o.range).toStdString());
+        if (!range) {
+            Fail(QStringLiteral("--range \"%1\": give XMIN:XMAX with XMIN not above XMAX; either end may be empty").arg(parser.value(o.range)));
+            return false;
+        }
+        sheet.range = *range;
+    }
+    if (parser.isSet(o.exclude)) {
+        const auto runs = FitChoiceText::ReadPositions(parser.value(o.exclude).toStdString());
+        if (!runs) {
+            Fail(QStringLiteral("--exclude \"%1\": give positions of points from 1, as 3,7-9").arg(parser.value(o.exclude)));
+            return false;
+        }
+        if (const std::int32_t highest = FitChoiceText::Highest(*runs); static_cast<std::size_t>(highest) > sheet.Size()) {
+            Fail(QStringLiteral("--exclude: there is no point %1; the file has %2").arg(highest).arg(sheet.Size()));
+            return false;
+        }
+        sheet.in = FitChoiceText::Flags(*runs, 0, sheet.Size());
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommandLineParser& parser, const Options& o, Summed* summed,
+                                             const QString& y) {
+    QString error;
+    TableInPieces::File text;
+    if (!text.Open(file, error)) {
+        Fail(QStringLiteral("cannot open %1: %2").arg(file, error));
+        return std::nullopt;
+    }
+    const TextTable::Format& format = text.Format();
+    // The columns the import preview would offer, errors included.
+    const TextTable::Choice offered = TextTable::Offered(format);
+    TextTable::Choice choice = offered;
+    if (format.Found()) {
+        for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
+            if (!parser.isSet(*option)) continue;
+            const QString value = option == &o.y && !y.isEmpty() ? y : parser.value(*option);
+            const std::optional<std::int32_t> c = column(*option, value, least, format, field == &choice.sy || field == &choice.sx);
+            if (!c) return std::nullopt;
+            *field = *c;
+        }
+        // The errors offered go with the columns they were offered for, and none goes with
+        // errors given.
+        // errors given; nor with several columns of y, which are series, not errors.
+        if (choice.x != offered.x || choice.y != offered.y || !y.isEmpty() || parser.isSet(o.sy) || parser.isSet(o.sx)) {
+            if (!parser.isSet(o.sy)) choice.sy = TextTable::kNoColumn;
+            if (!parser.isSet(o.sx)) choice.sx = TextTable::kNoColumn;
+        }
+    }
+    TableReader::Options options;
+    if (parser.isSet(o.table)) {
+        bool number = false;
+        const int table = parser.value(o.table).toInt(&number);
+        if (parser.value(o.table) != QLatin1String("all") && (!number || table < 1)) {
+            Fail(QStringLiteral("--table \"%1\": give a table's number from 1, or all").arg(parser.value(o.table)));
+            return std::nullopt;
+        }
+        options.table = number ? static_cast<std::size_t>(table) : 0;
+    }
+    // Points chosen by position or x, and a law's coordinates, need the points themselves.
+    const bool law = FitLaw::Linearised(ModelOf(parser, o, LineFit::Model::line));
+    if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn && !parser.isSet(o.range) && !parser.isSet(o.exclude) && !law) {
+        summed->taken = true;
+        options.take = [summed](const PointsText::Sheet& batch) {
+            const FitPoints::ColumnPoints fitted(batch, batch.range);
+            double x = 0, sy = 0;
+            if (summed->sums.n == 0) fitted.Front(0, x, summed->firstY, sy);
+            summed->sums = ExactSums::Join(summed->sums, ExactSums::Of([&fitted](auto&& f) {
+                FitPoints::Each<false>(fitted, 0, [&f](double x, double y, double, double) { f(x, y); });
+            }));
+        };
+    }
+    std::optional<PointsText::Result> read = text.Read(choice, file.toStdString(), options, error);
+    if (!read) {
+        Fail(QStringLiteral("cannot read %1: %2").arg(file, error));
+        return std::nullopt;
+    }
+    // What the file leaves out came too late for the sums, or its law needs the points: it is
+    // read again whole.
+    if (read && summed != nullptr && summed->taken && (read->choiceAfterTaken || FitLaw::Linearised(ModelOf(parser, o, read->sheet.model)))) {
+        summed->taken = false;
+        options.take = {};
+        TableInPieces::File again;
+        if (again.Open(file, error)) read = again.Read(choice, file.toStdString(), options, error);
+        else read.reset();
+        if (!read) {
+            Fail(QStringLiteral("cannot read %1: %2").arg(file, error));
+            return std::nullopt;
+        }
+    }
+    PointsText::Result& result = *read;
+    const std::size_t tables = result.tables.size();
+    if (options.table > tables && tables > 0) {
+        Fail(QStringLiteral("--table %1: the file has %2 table%3").arg(options.table).arg(tables).arg(tables == 1 ? QString() : QStringLiteral("s")));
+        return std::nullopt;
+    }
+    // One run of the data cut by a line of text may be two measurements or one: the user says.
+    if (result.Cut() && !parser.isSet(o.table)) {
+        const auto cut = std::find_if(result.tables.begin(), result.tables.end(), [](const PointsText::Result::Table& t) { return t.cut; });
+        Fail(QStringLiteral("%1:%2: \"%3\" parts the data into %4 tables; give --table 1 to %4, or --table all")
+                 .arg(file)
+                 .arg(cut->gapLine)
+                 .arg(QString::fromStdString(cut->gapText))
+                 .arg(tables));
+        return std::nullopt;
+    }
+    if (!result.ok()) {
+        std::fprintf(stderr, "%s\n", result.Message().c_str());
+        return std::nullopt;
+    }
+    // What was guessed goes to the error stream, so that what is printed stays as it is.
+    const QStringList guesses = TableFindings::Guesses(result, parser.isSet(o.x) && parser.isSet(o.y));
+    if (!guesses.isEmpty()) std::fprintf(stderr, "vell: %s\n", qPrintable(guesses.join(QStringLiteral("; "))));
+    for (const PointsText::Issue& note : result.notes) std::fprintf(stderr, "%s\n", result.Said(note).c_str());
+    if (!chooseFitted(result.sheet, parser, o)) return std::nullopt;
+    return read;
+}
+
+}  // namespace CommandLine

@@ -1,0 +1,219 @@
+#include "app/commandline/FitOutput.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/commandline/CommandReading.h"
+#include "app/results/CompareText.h"
+#include "app/results/ResultText.h"
+#include "data/fit/ColumnPoints.h"
+#include "data/fit/CommonFit.h"
+#include "data/fit/Compare.h"
+#include "data/fit/FitLaw.h"
+#include "data/fit/LineFit.h"
+#include "data/fit/LineResult.h"
+#include "data/fit/VellVell.h"
+#include "framework/Strings.h"
+
+namespace CommandLine {
+
+namespace {
+
+// A text as a JSON string's contents: quotes, backslashes and control characters escaped.
+std::string jsonEscaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += {'\\', c};
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else out += c;
+    }
+    return out;
+}
+
+std::string jsonNumber(const std::optional<double>& v) {
+    if (!v || !std::isfinite(*v)) return "null";
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, *v).ptr);
+}
+
+// One line of what --fit prints: a number, a count or a word after its key.
+struct Field {
+    std::string key;
+    std::optional<double> number;  // none: printed empty, null in JSON
+    std::string word;              // in place of a number: "york"
+    bool count = false;
+};
+
+Field number(std::string key, std::optional<double> value) { return {std::move(key), value, {}, false}; }
+Field count(std::string key, std::int64_t value) { return {std::move(key), static_cast<double>(value), {}, true}; }
+Field word(std::string key, std::string value) { return {std::move(key), std::nullopt, std::move(value), false}; }
+
+// A fit's fields in the order they print. A result that is +infinity for want of a fit prints
+// as "inf" (null in JSON); a quality figure that is not defined prints nothing after its tab
+// (null in JSON). A fit of the points' own errors has no scatter figures of the common fit's
+// kind: its errors scaled by √(χ²/ν) stand for them.
+std::vector<Field> fieldsOf(const FitResult::Result& r) {
+    std::vector<Field> fields{count("N", r.n)};
+    // Each parameter, then a law's constants, with its error from the stated errors ("A", "SA").
+    auto values = [&fields](const std::vector<FitResult::Parameter>& list) {
+        for (const FitResult::Parameter& p : list) fields.insert(fields.end(), {number(p.name, p.value), number("S" + p.name, p.error)});
+    };
+    // Each parameter's error of another kind: "SA_s".
+    auto errors = [&](const char* kind, std::optional<double> FitResult::Parameter::*error) {
+        for (const FitResult::Parameter& p : r.parameters) fields.push_back(number("S" + p.name + kind, p.*error));
+    };
+    values(r.parameters);
+    fields.push_back(number("K", r.k));
+    const bool ownErrors = r.weights != FitResult::Weights::common;
+    for (const auto& [name, value] : {std::pair{"R2", r.r2}, {"s", r.s}}) fields.push_back(number(name, value));
+    errors("_s", &FitResult::Parameter::scatter);
+    for (const auto& [name, value] : {std::pair{"chi2", r.chi2}, {"chi2_nu", r.chi2nu}, {"Q", r.q}}) fields.push_back(number(name, value));
+    if (ownErrors) errors("_scaled", &FitResult::Parameter::scaled);
+    fields.push_back(word("fit", r.weights == FitResult::Weights::york ? "york" : ownErrors ? "weighted" : "common"));
+    if (r.weights == FitResult::Weights::york) fields.push_back(count("iterations", r.iterations));
+    if (r.model != FitLaw::Key(LineFit::Model::line)) fields.push_back(word("model", r.model));
+    // A law's constants follow the line of its coordinates: C = e^B with its error, and the
+    // rate or power, which is A.
+    values(r.constants);
+    return fields;
+}
+
+// The fields of two series compared, counted from 0 (Compare.h); what there is nothing to say
+// of prints empty.
+std::vector<Field> fieldsOf(const Compare::Pair& pair) {
+    std::vector<Field> fields{count("a", pair.a), count("b", pair.b)};
+    auto defined = [](const std::string& key, double v) { return number(key, v == v ? std::optional(v) : std::nullopt); };
+    for (const auto& [name, d] : {std::pair{"A", pair.slope}, {"B", pair.intercept}})
+        fields.insert(fields.end(), {defined(std::string("d") + name, d.d), defined(std::string("Sd") + name, d.sd), defined(std::string("z") + name, d.z),
+                                     defined(std::string("p") + name, d.p)});
+    return fields;
+}
+
+// "key<TAB>value" lines.
+std::string plainLines(const std::vector<Field>& fields) {
+    std::string out;
+    for (const Field& f : fields) {
+        out += f.key + "\t";
+        if (!f.word.empty()) out += f.word;
+        else if (f.count) out += std::to_string(static_cast<std::int64_t>(*f.number));
+        else if (f.number) out += Strings::RealToStringForm(*f.number, 16, 0, 0, ' ');
+        out += "\n";
+    }
+    return out;
+}
+
+// {"key": value, ...}
+std::string jsonObject(const std::vector<Field>& fields) {
+    std::string out = "{";
+    for (const Field& f : fields) {
+        out += (out.size() > 1 ? ", \"" : "\"") + f.key + "\": ";
+        if (!f.word.empty()) out += "\"" + jsonEscaped(f.word) + "\"";
+        else if (f.count) out += std::to_string(static_cast<std::int64_t>(*f.number));
+        else out += jsonNumber(f.number);
+    }
+    return out + "}";
+}
+
+// What a fit without a figure it prints as "inf" has to say: why, on the error stream; and the
+// points a law left out.
+void sayWhy(const FitResult::Result& r, const QString& series = {}) {
+    const QString before = series.isEmpty() ? QString() : series + QStringLiteral(": ");
+    if (!r.ok()) std::fprintf(stderr, "vell: %s%s\n", qPrintable(before), qPrintable(ResultText::WhyNoResult(r)));
+    if (r.undefined > 0) std::fprintf(stderr, "vell: %s%s\n", qPrintable(before), qPrintable(ResultText::Undefined(r)));
+}
+
+// Series fitted, each under its name, and every two compared: a block for each series, then a
+// block for each pair.
+struct Fitted {
+    QString name;
+    FitResult::Result fit;
+};
+
+std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
+    std::vector<FitResult::Result> fits;
+    for (const Fitted& s : series) fits.push_back(s.fit);
+    const std::vector<Compare::Pair> pairs = Compare::AllPairs(fits);
+    std::string out;
+    if (json) {
+        out = "{\"series\": [";
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            std::vector<Field> fields = fieldsOf(series[i].fit);
+            fields.insert(fields.begin(), word("name", series[i].name.toStdString()));
+            out += (i > 0 ? ", " : "") + jsonObject(fields);
+        }
+        out += "], \"compare\": [";
+        for (std::size_t i = 0; i < pairs.size(); ++i) out += (i > 0 ? ", " : "") + jsonObject(fieldsOf(pairs[i]));
+        return out + "]}\n";
+    }
+    for (std::size_t i = 0; i < series.size(); ++i)
+        out += (i > 0 ? "\n" : "") + std::string("series\t") + series[i].name.toStdString() + "\n" + plainLines(fieldsOf(series[i].fit));
+    for (const Compare::Pair& pair : pairs)
+        out += "\ncompare\t" + series[static_cast<std::size_t>(pair.a)].name.toStdString() + " – " + series[static_cast<std::size_t>(pair.b)].name.toStdString() + "\n" +
+               plainLines(fieldsOf(pair)) + "verdict\t" + CompareText::Verdict(pair).toStdString() + "\n";
+    return out;
+}
+
+// A series of a sheet fitted as the options and the sheet ask, and what it has to say said.
+Fitted fitted(const QString& name, const PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    const LineFit::Request request{ModelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0Option.value_or(sheet.s0.value_or(0))};
+    Fitted f{name, LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), request))};
+    sayWhy(f.fit, name);
+    return f;
+}
+
+// The name of a file's series: its own, else its place ("series 2").
+QString seriesName(const PointsText::Sheet& sheet, std::size_t i) {
+    return sheet.name.empty() ? QStringLiteral("series %1").arg(i + 1) : QString::fromStdString(sheet.name);
+}
+
+}  // namespace
+
+int PrintFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    Summed summed;
+    const std::optional<PointsText::Result> read = ReadPoints(file, parser, o, &summed);
+    if (!read) return 1;
+    const bool json = parser.isSet(o.json);
+    // A file of several series prints them all, compared.
+    if (const PointsText::Sheet& sheet = read->sheet; !sheet.more.empty()) {
+        std::vector<Fitted> series{fitted(seriesName(sheet, 0), sheet, parser, o, s0Option)};
+        for (std::size_t i = 0; i < sheet.more.size(); ++i) series.push_back(fitted(seriesName(sheet.more[i], i + 1), sheet.more[i], parser, o, s0Option));
+        std::fputs(seriesOutput(series, json).c_str(), stdout);
+        return 0;
+    }
+    const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
+    const LineFit::Model model = ModelOf(parser, o, read->sheet.model);
+    const FitResult::Result r = LineResult::Of(!summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
+                              : model == LineFit::Model::origin ? CommonFit::ThroughOrigin(summed.sums, summed.firstY, s0)
+                                                                : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0));
+    sayWhy(r);
+    const std::vector<Field> fields = fieldsOf(r);
+    std::fputs((json ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
+    return 0;
+}
+
+int PrintSeries(const QString& file, const QStringList& columns, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    if (columns.size() > PointsText::kMostSeries) return Fail(QStringLiteral("--y %1: give at most %2 columns").arg(parser.value(o.y)).arg(PointsText::kMostSeries));
+    for (const QString& y : columns) {
+        bool number = false;
+        if (y.toInt(&number), !number) return Fail(QStringLiteral("--y \"%1\": give columns from 1, as 2,3,4").arg(parser.value(o.y)));
+    }
+    std::vector<Fitted> series;
+    for (const QString& y : columns) {
+        const std::optional<PointsText::Result> read = ReadPoints(file, parser, o, nullptr, y);
+        if (!read) return 1;
+        const std::size_t c = static_cast<std::size_t>(read->choice.y);
+        const std::string& named = c >= 1 && c <= read->format.columns.size() ? read->format.columns[c - 1].name : std::string();
+        series.push_back(fitted(named.empty() ? QStringLiteral("column %1").arg(c) : QString::fromStdString(named), read->sheet, parser, o, s0Option));
+    }
+    std::fputs(seriesOutput(series, parser.isSet(o.json)).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace CommandLine
