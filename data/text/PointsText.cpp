@@ -73,16 +73,16 @@ void appendComment(std::string& out, std::string_view key, std::string_view valu
 // The look, unless it is the plain one every file has without saying.
 void appendLook(std::string& out, const std::optional<Look>& look) {
     if (!look || *look == Look{}) return;
-    out += std::string("# style = ") + (look->report ? "report" : "classic") + "\n";
+    out += std::string("# ") + Key::style + " = " + (look->report ? "report" : "classic") + "\n";
     // The switches always said, the width, then those said only when on.
     auto switches = [&](bool saidWhenOff) {
         for (const LookSwitch& s : kLookSwitches)
             if (s.saidWhenOff == saidWhenOff && (saidWhenOff || (*look).*s.member)) out += std::string("# ") + s.key + " = " + ((*look).*s.member ? "on" : "off") + "\n";
     };
     switches(true);
-    out += "# width = " + std::to_string(look->widthMm) + "\n";
+    out += std::string("# ") + Key::width + " = " + std::to_string(look->widthMm) + "\n";
     switches(false);
-    if (look->legendAt != LegendAt::automatic) out += std::string("# legendat = ") + kLegendAtWords[static_cast<std::size_t>(look->legendAt)] + "\n";
+    if (look->legendAt != LegendAt::automatic) out += std::string("# ") + Key::legendAt + " = " + kLegendAtWords[static_cast<std::size_t>(look->legendAt)] + "\n";
 }
 
 // Pieces of rows made by several threads and handed to the sink in order. At most `window`
@@ -155,15 +155,15 @@ private:
 };
 
 // A series' name, where the document has several: "-" for none, which reads back as a name.
-void appendName(std::string& out, const Sheet& series) { appendComment(out, "series", series.name.empty() ? std::string_view("-") : std::string_view(series.name)); }
+void appendName(std::string& out, const Sheet& series) { appendComment(out, Key::series, series.name.empty() ? std::string_view("-") : std::string_view(series.name)); }
 
 // What a series says of itself: its switch where the document has several series, the points it
 // leaves out, its range and its law.
 void appendSeries(std::string& out, const Sheet& series, bool several) {
-    if (several && series.hidden) out += "# shown = off\n";
-    appendComment(out, "out", FitChoiceText::WritePositions(series.in));
-    appendComment(out, "range", FitChoiceText::WriteRange(series.range));
-    if (series.model != LineFit::Model::line) appendComment(out, "model", FitLaw::Key(series.model));
+    if (several && series.hidden) out += std::string("# ") + Key::shown + " = off\n";
+    appendComment(out, Key::out, FitChoiceText::WritePositions(series.in));
+    appendComment(out, Key::range, FitChoiceText::WriteRange(series.range));
+    if (series.model != LineFit::Model::line) appendComment(out, Key::model, FitLaw::Key(series.model));
 }
 
 // One series' rows, a piece at a time.
@@ -182,12 +182,10 @@ bool writeRows(const Sheet& sheet, char separator, bool errors, const Sink& sink
 
 bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads) {
     const bool errors = anyErrors(sheet), several = !sheet.more.empty();
-    std::string head = "# vell points\n# s0 = ";
+    std::string head = std::string("# vell points\n# ") + Key::s0 + " = ";
     appendNumber(head, sheet.s0.value_or(0));
     head += '\n';
-    appendComment(head, "title", sheet.title);
-    appendComment(head, "x", sheet.xTitle);
-    appendComment(head, "y", sheet.yTitle);
+    for (const TitleKey& t : kTitleKeys) appendComment(head, t.key, sheet.*t.member);
     appendLook(head, sheet.look);
     if (several) appendName(head, sheet);
     appendSeries(head, sheet, several);
@@ -197,7 +195,7 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
         // A series' S0 comes after its name, where it is its own.
         std::string start;
         appendName(start, series);
-        start += "# s0 = ";
+        start += std::string("# ") + Key::s0 + " = ";
         appendNumber(start, series.s0.value_or(0));
         start += '\n';
         appendSeries(start, series, true);
@@ -218,7 +216,7 @@ std::string Write(const Sheet& sheet, char separator) {
 
 std::string WriteRows(const Sheet& rows) {
     std::string out;
-    appendComment(out, "out", FitChoiceText::WritePositions(rows.in));
+    appendComment(out, Key::out, FitChoiceText::WritePositions(rows.in));
     out += header(hasErrors(rows), '\t');
     appendRows(out, rows, 0, std::min(rows.x.size(), rows.y.size()), '\t', hasErrors(rows));
     return out;

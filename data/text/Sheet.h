@@ -60,6 +60,19 @@ struct Sheet : VellData::Columns {
     std::vector<Sheet> more;
 };
 
+// The keys of a points file's "# key = value" lines, as the writer writes them and the reader
+// reads them (in any case); the look's switches are in kLookSwitches.
+namespace Key {
+inline constexpr char s0[] = "s0", series[] = "series", shown[] = "shown", out[] = "out", range[] = "range", model[] = "model", style[] = "style",
+                      width[] = "width", legendAt[] = "legendat";
+}
+// The titles of the plot and its axes, each with its key, in the order a file says them.
+struct TitleKey {
+    const char* key;
+    std::string Sheet::*member;
+};
+inline const TitleKey kTitleKeys[] = {{"title", &Sheet::title}, {"x", &Sheet::xTitle}, {"y", &Sheet::yTitle}};
+
 // A document holds at most this many series of points.
 constexpr std::int32_t kMostSeries = 16;
 

@@ -301,7 +301,7 @@ private:
         // S0, the range, the law and the switch of a series after the first are its own; the
         // titles and the look are the document's.
         PointsText::Sheet& sheet = result_.seriesStarts.empty() ? result_.sheet : result_.seriesStarts.back().series;
-        if (equals != std::string_view::npos && EqualsIgnoringCase(key, "s0")) {
+        if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::s0)) {
             double s0 = 0;
             PointsText::Issue issue;
             issue.value = TableFields::Shown(value);
@@ -314,18 +314,14 @@ private:
             } else {
                 sheet.s0 = s0;
             }
-        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "title")) {
-            result_.sheet.title = Title(value, line);
-        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "x")) {
-            result_.sheet.xTitle = Title(value, line);
-        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "y")) {
-            result_.sheet.yTitle = Title(value, line);
-        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "series")) {
+        } else if (const PointsText::TitleKey* title = equals != std::string_view::npos ? TitleKeyed(key) : nullptr) {
+            result_.sheet.*title->member = Title(value, line);
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::series)) {
             StartSeries(Title(value, line));
-        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "shown")) {
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::shown)) {
             if (EqualsIgnoringCase(value, "on") || EqualsIgnoringCase(value, "off")) sheet.hidden = EqualsIgnoringCase(value, "off");
             else Ignored(Code::notASwitch, key, value, line);
-        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, "model")) {
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::model)) {
             std::string lower(value);
             std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
             if (const auto model = FitLaw::FromKey(lower)) sheet.model = *model;
@@ -337,6 +333,13 @@ private:
         } else if (!EqualsIgnoringCase(TextTable::Trim(body), "vell points")) {
             ++result_.foreignComments;
         }
+    }
+
+    // The title a key names, null for none.
+    static const PointsText::TitleKey* TitleKeyed(std::string_view key) {
+        for (const PointsText::TitleKey& t : PointsText::kTitleKeys)
+            if (EqualsIgnoringCase(key, t.key)) return &t;
+        return nullptr;
     }
 
     // "# series = name": the points from here on are a series of that name, up to the next such
@@ -357,8 +360,8 @@ private:
     // "# out = 3,7-9" and "# range = 1.5:10", of the series they follow; a malformed value is
     // left out with a note.
     bool FitChoice(std::string_view key, std::string_view value, std::size_t line) {
-        const bool out = EqualsIgnoringCase(key, "out");
-        if (!out && !EqualsIgnoringCase(key, "range")) return false;
+        const bool out = EqualsIgnoringCase(key, PointsText::Key::out);
+        if (!out && !EqualsIgnoringCase(key, PointsText::Key::range)) return false;
         if (built_.Passed() > 0) result_.choiceAfterTaken = true;
         PointsText::Result::SeriesStart* series = result_.seriesStarts.empty() ? nullptr : &result_.seriesStarts.back();
         if (out) {
@@ -394,7 +397,7 @@ private:
             Ignored(code, key, value, line);
             return true;
         };
-        if (EqualsIgnoringCase(key, "style")) {
+        if (EqualsIgnoringCase(key, PointsText::Key::style)) {
             if (!EqualsIgnoringCase(value, "report") && !EqualsIgnoringCase(value, "classic")) return ignored(Code::notAStyle);
             look().report = EqualsIgnoringCase(value, "report");
             return true;
@@ -405,14 +408,14 @@ private:
             look().*s.member = EqualsIgnoringCase(value, "on");
             return true;
         }
-        if (EqualsIgnoringCase(key, "width")) {
+        if (EqualsIgnoringCase(key, PointsText::Key::width)) {
             double mm = 0;
             if (NumberText::Read(value, true, mm) != NumberText::Parse::ok || !(mm >= PointsText::Look::kNarrowestMm && mm <= PointsText::Look::kWidestMm))
                 return ignored(Code::notAWidth);
             look().widthMm = static_cast<std::int32_t>(std::lround(mm));
             return true;
         }
-        if (EqualsIgnoringCase(key, "legendat")) {
+        if (EqualsIgnoringCase(key, PointsText::Key::legendAt)) {
             const auto* const words = std::begin(PointsText::kLegendAtWords);
             const auto* const found = std::find_if(words, std::end(PointsText::kLegendAtWords), [&](const char* w) { return EqualsIgnoringCase(value, w); });
             if (found == std::end(PointsText::kLegendAtWords)) return ignored(Code::notAPlace);
