@@ -67,8 +67,10 @@ struct AgainstFit {
 };
 AgainstFit againstFit(const VellData::Point& q) {
     const VellMain::Out& out = VellMain::out;
-    const LineFit::Result& fit = Document::The().Current().result;
-    const double sy = VellData::Given(q.sy) ? q.sy : out.s0, fitted = FitLaw::At(fit.model, out.a, out.b, q.x);
+    const Document::Series& series = Document::The().Current();
+    const LineFit::Result& fit = series.result;
+    // The fitted curve, of whatever model: none without a fit.
+    const double sy = VellData::Given(q.sy) ? q.sy : out.s0, fitted = series.fit.curve ? series.fit.curve(q.x) : std::nan("");
     double x = q.x, y = q.y, sY = sy, sX = q.sx;
     if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, q.x, q.y, sy, q.sx, x, y, sY, sX)) return {fitted, q.y - fitted, std::nan(""), std::nan("")};
     const bool york = VellData::Given(sX) && fit.kind == LineFit::Kind::york;

@@ -23,8 +23,6 @@ using Code = PointsText::Issue::Code;
 using TextTable::Choice;
 using TextTable::Format;
 
-// A quoted field runs on over at most so many line ends.
-constexpr std::size_t kLinesInAField = 64;
 // Progress is told about every so many lines: a few hundred times for a million points.
 constexpr std::size_t kLinesBetweenProgress = 4096;
 // Pieces of text shorter than this are read by one thread: handing half over costs more than it
@@ -215,16 +213,7 @@ private:
     // to the line that closes it, within this piece and a few lines. True when it does; else
     // the line and the cursor stay as they were.
     bool RunOn(TextLines::Cursor& cursor, std::string_view& line) {
-        TextLines::Cursor ahead = cursor;
-        std::string_view next;
-        for (std::size_t more = 0; more < kLinesInAField && ahead.Ended() && ahead.Next(next); ++more) {
-            const std::string_view longer(line.data(), static_cast<std::size_t>(next.data() + next.size() - line.data()));
-            if (TextTable::Split(longer, format_.dialect, fields_, needed_)) {
-                line = longer;
-                cursor = ahead;
-                return true;
-            }
-        }
+        if (TextLines::RunOn(cursor, line, [&](std::string_view longer) { return TextTable::Split(longer, format_.dialect, fields_, needed_); })) return true;
         TextTable::Split(line, format_.dialect, fields_, needed_);
         return false;
     }

@@ -19,8 +19,6 @@ constexpr std::size_t kSampledLines = 4096;  // lines that are neither empty nor
 constexpr std::size_t kSampledBytes = 1 << 20;
 constexpr std::size_t kMostColumns = 1024;
 constexpr std::size_t kCandidateCores = 8;
-// A quoted field runs on over at most so many line ends, as the reader has it.
-constexpr std::size_t kLinesInAField = 64;
 // Fewer lines of numbers than this before the best run are taken for settings, not a table.
 constexpr std::size_t kLeastTableRows = 3;
 // A status column: one or two whole numbers, over at least so many rows.
@@ -231,18 +229,8 @@ private:
     // A line with an open quote runs on to the line that closes it, as the reader reads it: a
     // quoted field may hold line ends.
     static void RunOn(TextLines::Cursor& cursor, std::string_view& line) {
-        auto open = [](std::string_view text) { return std::count(text.begin(), text.end(), '"') % 2 == 1; };
-        if (!open(line)) return;
-        TextLines::Cursor ahead = cursor;
-        std::string_view next;
-        for (std::size_t more = 0; more < kLinesInAField && ahead.Ended() && ahead.Next(next); ++more) {
-            const std::string_view longer(line.data(), static_cast<std::size_t>(next.data() + next.size() - line.data()));
-            if (!open(longer)) {
-                line = longer;
-                cursor = ahead;
-                return;
-            }
-        }
+        auto closed = [](std::string_view text) { return std::count(text.begin(), text.end(), '"') % 2 == 0; };
+        if (!closed(line)) TextLines::RunOn(cursor, line, closed);
     }
 
     std::vector<Shape> ShapesUnder(const Dialect& d) {

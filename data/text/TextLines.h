@@ -57,4 +57,24 @@ private:
     bool ended_ = false;
 };
 
+// A quoted field may hold line ends (a spreadsheet's note): a line whose quote is open runs on to
+// the line that closes it, over at most kLinesInAField line ends. `closed(text)` says whether the
+// text's quotes are all closed. True, the line longer and the cursor past what it took in, where
+// the line runs on; else both stay as they were.
+inline constexpr std::size_t kLinesInAField = 64;
+template <class Closed>
+bool RunOn(Cursor& cursor, std::string_view& line, Closed closed) {
+    Cursor ahead = cursor;
+    std::string_view next;
+    for (std::size_t more = 0; more < kLinesInAField && ahead.Ended() && ahead.Next(next); ++more) {
+        const std::string_view longer(line.data(), static_cast<std::size_t>(next.data() + next.size() - line.data()));
+        if (closed(longer)) {
+            line = longer;
+            cursor = ahead;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace TextLines
