@@ -1302,6 +1302,26 @@ No table of numbers was found.</translation>
         <translation>No result: all x are equal, so no line can be fitted.</translation>
     </message>
     <message>
+        <source>No result: %1 points for %2 free parameters; a fit needs at least as many points as parameters.</source>
+        <translation>No result: %1 points for %2 free parameters; a fit needs at least as many points as parameters.</translation>
+    </message>
+    <message>
+        <source>No result: the fit did not converge in %1 steps.</source>
+        <translation>No result: the fit did not converge in %1 steps.</translation>
+    </message>
+    <message>
+        <source>No result: the model is not defined at point %1 (x = %2).</source>
+        <translation>No result: the model is not defined at point %1 (x = %2).</translation>
+    </message>
+    <message>
+        <source>No result: the parameters %1 are not determined by these points.</source>
+        <translation>No result: the parameters %1 are not determined by these points.</translation>
+    </message>
+    <message>
+        <source>No result: no parameters were found where the model has a value at every point.</source>
+        <translation>No result: no parameters were found where the model has a value at every point.</translation>
+    </message>
+    <message>
         <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
         <translation>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</translation>
     </message>
@@ -1578,6 +1598,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Series %1</source>
         <translation>Series %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
     </message>
 </context>
 <context>

@@ -1302,6 +1302,26 @@ No table of numbers was found.</source>
         <translation>Результата нет: все x равны, прямую провести нельзя.</translation>
     </message>
     <message>
+        <source>No result: %1 points for %2 free parameters; a fit needs at least as many points as parameters.</source>
+        <translation>Результата нет: %1 точек на %2 свободных параметров; точек нужно не меньше, чем параметров.</translation>
+    </message>
+    <message>
+        <source>No result: the fit did not converge in %1 steps.</source>
+        <translation>Результата нет: подгонка не сошлась за %1 шагов.</translation>
+    </message>
+    <message>
+        <source>No result: the model is not defined at point %1 (x = %2).</source>
+        <translation>Результата нет: модель не определена в точке %1 (x = %2).</translation>
+    </message>
+    <message>
+        <source>No result: the parameters %1 are not determined by these points.</source>
+        <translation>Результата нет: эти точки не определяют параметры %1.</translation>
+    </message>
+    <message>
+        <source>No result: no parameters were found where the model has a value at every point.</source>
+        <translation>Результата нет: не найдено параметров, при которых модель определена во всех точках.</translation>
+    </message>
+    <message>
         <source>No result: the fit with errors in x and y did not settle on a slope in %1 passes.</source>
         <translation>Результата нет: подгонка с ошибками по x и y не сошлась к наклону за %1 проходов.</translation>
     </message>
@@ -1578,6 +1598,10 @@ No table of numbers was found.</source>
     <message>
         <source>Series %1</source>
         <translation>Серия %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@ namespace {
 
 QString nameOf(const FitResult::Parameter& p) { return QString::fromStdString(p.name); }
 
+// "b2", "b2 and b3", "b1, b2 and b3".
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : i + 1 == names.size() ? Tr::tr(" and ").toStdString() : ", ") + names[i];
+    return out;
+}
+
 // Each of the parameters, or the constants, rounded to the errors shown with them.
 QStringList roundedEach(const FitResult::Result& r, const std::vector<FitResult::Parameter>& list, const Units::Line& units, ResultForms::Form form) {
     const QString marked = r.scatterShown ? Tr::tr(" (scatter)") : QString();
@@ -126,18 +133,27 @@ QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, con
 }
 
 QString WhyNoResult(const FitResult::Result& r) {
+    // A formula of one's own, not the line or a law of the Fit menu.
+    const bool formula = !FitLaw::FromKey(r.model);
     switch (r.why) {
         case FitResult::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.at);
         case FitResult::Why::fewPoints:
+            if (formula) return Tr::tr("No result: %1 points for %2 free parameters; a fit needs at least as many points as parameters.").arg(r.n).arg(r.n - r.nu);
             if (r.model == FitLaw::Key(LineFit::Model::origin)) return Tr::tr("No result: no point is in the fit; a line through the origin needs one.");
             return r.n == 0 ? Tr::tr("No result: no point is in the fit; a line needs two.") : Tr::tr("No result: one point; a line needs two.");
         case FitResult::Why::noSpread:
             if (r.model == FitLaw::Key(LineFit::Model::origin)) return Tr::tr("No result: every x is 0, so no line through the origin can be fitted.");
             return Tr::tr("No result: all x are equal, so no line can be fitted.");
         case FitResult::Why::noConvergence:
+            if (formula) return Tr::tr("No result: the fit did not converge in %1 steps.").arg(r.iterations);
             return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);
         case FitResult::Why::vertical:
             return Tr::tr("No result: with these errors in x and y the best line is vertical, which has no slope.");
+        case FitResult::Why::notDefined:
+            return Tr::tr("No result: the model is not defined at point %1 (x = %2).").arg(r.at).arg(shortestText(r.x));
+        case FitResult::Why::undetermined:
+            return Tr::tr("No result: the parameters %1 are not determined by these points.").arg(QString::fromStdString(joined(r.names)));
+        case FitResult::Why::noMinimum: return Tr::tr("No result: no parameters were found where the model has a value at every point.");
         case FitResult::Why::nothing: break;
     }
     return {};

@@ -54,6 +54,9 @@ enum class Why {
     noSpread,       // every x is the same (every x is 0 through the origin)
     noConvergence,  // the iteration did not settle (in `iterations` steps)
     vertical,       // the best line is vertical: no slope
+    notDefined,     // the model has no value at point `at` (x = `x`)
+    undetermined,   // the points do not determine the parameters `names`
+    noMinimum,      // no parameters were found where the model has a value at every point
 };
 
 // Why a figure of the fit's quality is missing.
@@ -72,6 +75,9 @@ struct Result {
     std::string model;
     std::string equation;
     Weights weights = Weights::common;
+    // Whether the points' errors were stated (S0 above 0, or errors of their own): without, the
+    // errors from the stated ones are none, and those shown are the scatter's.
+    bool stated = true;
 
     std::vector<Parameter> parameters;
     std::vector<Parameter> constants;  // a law's own constants, carried from its parameters
@@ -94,7 +100,9 @@ struct Result {
 
     // How the fit ended.
     Why why = Why::nothing;
-    std::int32_t at = 0;          // with zeroError: the position of the first such point
+    std::int32_t at = 0;          // with zeroError or notDefined: the position of the first such point
+    double x = 0;                 // with notDefined: its x
+    std::vector<std::string> names;  // with undetermined: the parameters the points leave open
     std::int32_t iterations = 0;  // steps that moved the parameters (none for an exact solution)
     // Points the model is not defined at, left out (y ≤ 0 of an exponential).
     std::int64_t undefined = 0;

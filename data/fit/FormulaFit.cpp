@@ -1,0 +1,591 @@
+#include "data/fit/FormulaFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <utility>
+
+#include "data/fit/FitQuality.h"
+
+namespace FormulaFit {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The QR factors of a least-squares problem ‖b − A·d‖ built a row at a time by Givens rotations:
+// R upper triangular (m × m, row by row), z = Qᵀb's first m entries, and what lies beyond them,
+// so that ‖b − A·d‖² = ‖z − R·d‖² + rest for every d.
+struct RowQR {
+    explicit RowQR(std::size_t m) : m(m), R(m * m, 0.0), z(m, 0.0) {}
+    std::size_t m;
+    std::vector<double> R, z;
+    double rest = 0;
+
+    void Add(double* row, double rhs) {
+        for (std::size_t j = 0; j < m; ++j) {
+            if (row[j] == 0) continue;
+            double& diagonal = R[j * m + j];
+            const double r = std::hypot(diagonal, row[j]), c = diagonal / r, s = row[j] / r;
+            diagonal = r;
+            for (std::size_t k = j + 1; k < m; ++k) {
+                double& rk = R[j * m + k];
+                const double t = c * rk + s * row[k];
+                row[k] = c * row[k] - s * rk;
+                rk = t;
+            }
+            const double t = c * z[j] + s * rhs;
+            rhs = c * rhs - s * z[j];
+            z[j] = t;
+        }
+        rest += rhs * rhs;
+    }
+    // d with R·d = z, by back substitution; false where R is singular.
+    bool Solve(std::vector<double>& d) const {
+        d.assign(m, 0.0);
+        for (std::size_t j = m; j-- > 0;) {
+            double sum = z[j];
+            for (std::size_t k = j + 1; k < m; ++k) sum -= R[j * m + k] * d[k];
+            if (R[j * m + j] == 0) return false;
+            d[j] = sum / R[j * m + j];
+        }
+        return std::all_of(d.begin(), d.end(), [](double v) { return std::isfinite(v); });
+    }
+    double ColumnNorm(std::size_t j) const {
+        double sum = 0;
+        for (std::size_t i = 0; i <= j; ++i) sum += R[i * m + j] * R[i * m + j];
+        return std::sqrt(sum);
+    }
+    // (RᵀR)⁻¹ = R⁻¹R⁻ᵀ; empty where R is singular.
+    std::vector<double> Covariance() const {
+        std::vector<double> inverse(m * m, 0.0);
+        for (std::size_t j = 0; j < m; ++j) {
+            if (R[j * m + j] == 0) return {};
+            inverse[j * m + j] = 1 / R[j * m + j];
+            for (std::size_t i = j; i-- > 0;) {
+                double sum = 0;
+                for (std::size_t k = i + 1; k <= j; ++k) sum += R[i * m + k] * inverse[k * m + j];
+                inverse[i * m + j] = -sum / R[i * m + i];
+            }
+        }
+        std::vector<double> c(m * m, 0.0);
+        for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t j = 0; j < m; ++j) {
+                double sum = 0;
+                for (std::size_t k = std::max(i, j); k < m; ++k) sum += inverse[i * m + k] * inverse[j * m + k];
+                c[i * m + j] = sum;
+            }
+        return c;
+    }
+};
+
+// The fit's problem: the formula, the points with their weights (1/σ each; 1 for all when no
+// errors are stated), and which parameters are free.
+class Problem {
+public:
+    Problem(const Formula::Parsed& f, const Points& points, std::vector<double> weights, std::vector<std::size_t> free)
+        : f_(f), points_(points), weights_(std::move(weights)), free_(std::move(free)) {}
+
+    // Errors in x: each point weighs by its effective variance σy² + (f′(x)·σx)², which moves with
+    // the parameters; χ² is then York's S, minimised with the weights' own derivatives taken in.
+    void SetErrorsInX(std::vector<double> sy, std::vector<double> sx) {
+        sy_ = std::move(sy);
+        sx_ = std::move(sx);
+    }
+    bool ErrorsInX() const { return !sx_.empty(); }
+    // The weight of point i at p: 1/σ, with f′(x) = dx there.
+    double WeightAt(std::size_t i, double dx) const {
+        if (sx_.empty()) return weights_[i];
+        return 1 / std::sqrt(sy_[i] * sy_[i] + dx * dx * sx_[i] * sx_[i]);
+    }
+
+    const Formula::Parsed& F() const { return f_; }
+    const Points& Pts() const { return points_; }
+    const std::vector<std::size_t>& Free() const { return free_; }
+    std::vector<double>& Weights() { return weights_; }
+    double Weight(std::size_t i) const { return weights_[i]; }
+
+    // χ² at p, infinity where the model has no value at some point (`bad` its index).
+    double Chi2(const std::vector<double>& p, std::size_t* bad = nullptr, const std::vector<std::size_t>* subset = nullptr) const {
+        double sum = 0;
+        const std::size_t n = subset ? subset->size() : points_.Size();
+        std::vector<double> dp(sx_.empty() ? 0 : f_.Parameters().size());
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = subset ? (*subset)[k] : k;
+            double dx = 0;
+            const double value = sx_.empty() ? f_.Value(points_.x[i], p.data()) : f_.Derivatives(points_.x[i], p.data(), dp.data(), dx);
+            const double r = WeightAt(i, dx) * Residual(i, p.data(), value);
+            if (!std::isfinite(r)) {
+                if (bad) *bad = i;
+                return kInf;
+            }
+            sum += r * r;
+        }
+        return std::isfinite(sum) ? sum : kInf;
+    }
+
+    // The QR factors of the free parameters' Jacobian, weighted or not, at p; false where the
+    // model or a derivative has no value at some point.
+    bool Factors(const std::vector<double>& p, RowQR& qr, bool weighted = true) const {
+        const std::size_t m = free_.size();
+        std::vector<double> dp(f_.Parameters().size()), dxp(dp.size()), row(m);
+        for (std::size_t i = 0; i < points_.Size(); ++i) {
+            double dx = 0;
+            const bool york = weighted && !sx_.empty();
+            const double value = york ? f_.MixedDerivatives(points_.x[i], p.data(), dp.data(), dx, dxp.data()) : f_.Derivatives(points_.x[i], p.data(), dp.data(), dx);
+            const double w = weighted ? WeightAt(i, dx) : 1;
+            const double r = w * Residual(i, p.data(), value);
+            // ρ = (y − f)/σ: ∂ρ/∂p = −(∂f/∂p)/σ − ρ·(∂σ/∂p)/σ, with ∂σ/∂p = f′·σx²·(∂f′/∂p)/σ.
+            for (std::size_t j = 0; j < m; ++j)
+                row[j] = w * dp[free_[j]] + (york ? r * w * w * dx * sx_[i] * sx_[i] * dxp[free_[j]] : 0.0);
+            if (!std::isfinite(r) || !std::all_of(row.begin(), row.end(), [](double v) { return std::isfinite(v); })) return false;
+            qr.Add(row.data(), r);
+        }
+        return true;
+    }
+
+    // Residuals in extended precision, for a fit so close that a double's rounding of the values
+    // is most of them.
+    void SetPrecise(bool precise) { precise_ = precise; }
+    // y − f at point i, given f there.
+    double Residual(std::size_t i, const double* p, double value) const {
+        if (!precise_) return points_.y[i] - value;
+        return static_cast<double>(points_.y[i] - f_.PreciseValue(points_.x[i], p));
+    }
+
+private:
+    bool precise_ = false;
+    std::vector<double> sy_, sx_;  // with errors in x, each point's σy and σx
+    const Formula::Parsed& f_;
+    const Points& points_;
+    std::vector<double> weights_;
+    std::vector<std::size_t> free_;
+};
+
+// How a local search ended.
+struct Local {
+    std::vector<double> p;
+    double chi2 = kInf;
+    std::int32_t steps = 0;
+    bool converged = false;
+};
+
+// Levenberg–Marquardt from p, the parameters scaled by their columns' norms (Moré), the damping
+// changed by Nielsen's rule: a step is taken only where χ² falls.
+Local Marquardt(const Problem& problem, std::vector<double> p, std::int32_t mostSteps) {
+    const std::size_t m = problem.Free().size();
+    Local out;
+    out.p = p;
+    out.chi2 = problem.Chi2(p);
+    if (!std::isfinite(out.chi2)) return out;
+    if (m == 0) {
+        out.converged = true;
+        return out;
+    }
+    std::vector<double> scale(m, 0.0), d, trial;
+    double lambda = 1e-3, nu = 2;
+    std::int32_t trials = 0;
+    bool small = false;  // the last step taken was too small to change anything
+    while (out.steps < mostSteps && trials < 20 * mostSteps + 100) {
+        RowQR qr(m);
+        if (!problem.Factors(out.p, qr)) return out;
+        for (std::size_t j = 0; j < m; ++j) scale[j] = std::max(scale[j], qr.ColumnNorm(j));
+        for (std::size_t j = 0; j < m; ++j)
+            if (scale[j] == 0) scale[j] = 1;
+        // The gradient, scaled: converged where it vanishes.
+        double gradient = 0;
+        for (std::size_t j = 0; j < m; ++j) {
+            double g = 0;
+            for (std::size_t i = 0; i <= j; ++i) g += qr.R[i * m + j] * qr.z[i];
+            gradient = std::max(gradient, std::fabs(g) / (scale[j] * std::sqrt(std::max(out.chi2, 1e-300))));
+        }
+        if (gradient <= 1e-15 || out.chi2 == 0) {
+            out.converged = true;
+            return out;
+        }
+        bool taken = false;
+        while (!taken && trials < 20 * mostSteps + 100) {
+            ++trials;
+            RowQR damped = qr;
+            std::vector<double> row(m);
+            for (std::size_t j = 0; j < m; ++j) {
+                std::fill(row.begin(), row.end(), 0.0);
+                row[j] = std::sqrt(lambda) * scale[j];
+                damped.Add(row.data(), 0);
+            }
+            if (!damped.Solve(d)) {
+                lambda *= nu, nu *= 2;
+                if (lambda > 1e300) return out;
+                continue;
+            }
+            // The fall of χ² the linear model predicts: ‖z‖² − ‖z − R·d‖².
+            double predicted = 0, stepNorm = 0, pNorm = 0;
+            for (std::size_t i = 0; i < m; ++i) {
+                double rd = 0;
+                for (std::size_t k = i; k < m; ++k) rd += qr.R[i * m + k] * d[k];
+                predicted += qr.z[i] * qr.z[i] - (qr.z[i] - rd) * (qr.z[i] - rd);
+            }
+            trial = out.p;
+            for (std::size_t j = 0; j < m; ++j) {
+                trial[problem.Free()[j]] += d[j];
+                stepNorm += (scale[j] * d[j]) * (scale[j] * d[j]);
+                pNorm += (scale[j] * out.p[problem.Free()[j]]) * (scale[j] * out.p[problem.Free()[j]]);
+            }
+            const double chi2 = problem.Chi2(trial);
+            const double actual = out.chi2 - chi2;
+            const double ratio = predicted > 0 ? actual / predicted : -1;
+            const bool tiny = std::sqrt(stepNorm) <= 1e-14 * (std::sqrt(pNorm) + 1e-300);
+            if (std::isfinite(chi2) && actual >= 0 && (ratio > 1e-4 || (tiny && actual >= 0))) {
+                const bool settled = tiny || actual <= 1e-16 * out.chi2;
+                out.p = trial;
+                out.chi2 = chi2;
+                ++out.steps;
+                taken = true;
+                lambda *= std::max(1.0 / 3, 1 - std::pow(2 * std::min(ratio, 1.0) - 1, 3));
+                nu = 2;
+                if (settled && small) {
+                    out.converged = true;
+                    return out;
+                }
+                small = settled;
+            } else {
+                // No step of any length lowers χ² any more: the minimum, to the doubles' precision.
+                if (tiny || lambda > 1e20) {
+                    out.converged = lambda > 1e20 || tiny;
+                    return out;
+                }
+                lambda *= nu, nu *= 2;
+            }
+        }
+    }
+    return out;
+}
+
+// How far the parameters lie from 1, in decades: of two answers with the same χ², the one nearer
+// (a period of 44 months rather than its alias of 2·10⁻⁵ on whole months).
+double remoteness(const std::vector<double>& p) {
+    double sum = 0;
+    for (const double v : p) sum += v != 0 ? std::fabs(std::log10(std::fabs(v))) : 0;
+    return sum;
+}
+
+// Whether `a` is a better answer than `b`: converged where `b` is not, else the less χ², the
+// parameters nearer 1 where the χ² are the same to 10⁻¹⁰.
+bool preferred(const Local& a, const Local& b) {
+    if (a.converged != b.converged) return a.converged && std::isfinite(a.chi2);
+    if (!std::isfinite(a.chi2)) return false;
+    if (!std::isfinite(b.chi2)) return true;
+    if (std::fabs(a.chi2 - b.chi2) <= 1e-10 * std::max(a.chi2, b.chi2)) return remoteness(a.p) < remoteness(b.p);
+    return a.chi2 < b.chi2;
+}
+
+// The free parameters in which the formula is linear, all at once.
+std::vector<std::size_t> linearOf(const Formula::Parsed& f, const std::vector<std::size_t>& free) {
+    std::vector<std::size_t> linear;
+    std::uint32_t mask = 0;
+    for (const std::size_t j : free)
+        if (f.AffineIn(1u << j) && f.AffineIn(mask | 1u << j)) linear.push_back(j), mask |= 1u << j;
+    return linear;
+}
+
+// The linear parameters' least-squares values with the others as p holds them, into p; false
+// where they are not determined or the model has no value.
+bool solveLinear(const Problem& problem, const std::vector<std::size_t>& linear, std::vector<double>& p, const std::vector<std::size_t>& subset) {
+    const std::size_t m = linear.size();
+    if (m == 0) return true;
+    const Formula::Parsed& f = problem.F();
+    std::vector<double> at = p, dp(f.Parameters().size()), row(m);
+    for (const std::size_t j : linear) at[j] = 0;
+    RowQR qr(m);
+    for (const std::size_t i : subset) {
+        double dx = 0;
+        const double h = f.Derivatives(problem.Pts().x[i], at.data(), dp.data(), dx);
+        const double w = problem.Weight(i);
+        for (std::size_t k = 0; k < m; ++k) row[k] = w * dp[linear[k]];
+        const double rhs = w * (problem.Pts().y[i] - h);
+        if (!std::isfinite(rhs) || !std::all_of(row.begin(), row.end(), [](double v) { return std::isfinite(v); })) return false;
+        qr.Add(row.data(), rhs);
+    }
+    std::vector<double> solved;
+    if (!qr.Solve(solved)) return false;
+    for (std::size_t k = 0; k < m; ++k) p[linear[k]] = solved[k];
+    return true;
+}
+
+// Values a parameter of unknown scale may plausibly take for points spread over [lo, hi]:
+// magnitudes from 10⁻⁶ to 10⁶ of 1, of the spread and of its inverse, either sign, and places
+// across the range.
+// `perDecade` magnitudes a decade, `places` steps across the range.
+std::vector<double> plausible(double lo, double hi, int perDecade = 2, int places = 16) {
+    const double span = hi > lo ? hi - lo : 1, reach = std::max({std::fabs(lo), std::fabs(hi), 1e-300});
+    std::vector<double> values;
+    for (const double unit : {1.0, span, 1 / span, reach, 1 / reach})
+        for (int k = -6 * perDecade; k <= 6 * perDecade; ++k)
+            for (const double sign : {1.0, -1.0}) values.push_back(sign * unit * std::pow(10.0, static_cast<double>(k) / perDecade));
+    for (int k = 0; k <= places; ++k) values.push_back(lo + span * k / places);
+    return values;
+}
+
+}  // namespace
+
+FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, const Request& request) {
+    FitResult::Result out;
+    const std::vector<std::string>& names = formula.Parameters();
+    const std::size_t all = names.size();
+    out.model = formula.Text();
+    out.equation = "y = " + formula.Text();
+    out.n = static_cast<std::int64_t>(points.Size());
+
+    // The errors: stated where S0 or a point's own σy is; a point's σ of 0 weighs infinitely.
+    const bool anySy = std::any_of(points.sy.begin(), points.sy.end(), [](double e) { return !std::isnan(e); });
+    const bool anySx = std::any_of(points.sx.begin(), points.sx.end(), [](double e) { return !std::isnan(e) && e > 0; });
+    out.stated = request.s0 > 0 || anySy;
+    out.weights = anySx ? FitResult::Weights::york : anySy ? FitResult::Weights::weighted : FitResult::Weights::common;
+    std::vector<double> weights(points.Size(), 1.0);
+    if (out.stated) {
+        for (std::size_t i = 0; i < points.Size(); ++i) {
+            const double sy = i < points.sy.size() && !std::isnan(points.sy[i]) ? points.sy[i] : request.s0;
+            if (!(sy > 0) && !(anySx && i < points.sx.size() && points.sx[i] > 0)) {
+                out.why = FitResult::Why::zeroError;
+                out.at = points.position[i];
+                return out;
+            }
+            weights[i] = 1 / sy;
+        }
+    }
+
+    std::vector<double> p(all, 1.0);
+    std::vector<std::size_t> free, unstarted;
+    for (std::size_t j = 0; j < all; ++j) {
+        const std::optional<double> held = j < request.hold.size() ? request.hold[j] : std::nullopt;
+        const std::optional<double> start = j < request.start.size() ? request.start[j] : std::nullopt;
+        if (held) {
+            p[j] = *held;
+            continue;
+        }
+        free.push_back(j);
+        if (start) p[j] = *start;
+        else unstarted.push_back(j);
+    }
+    out.nu = out.n - static_cast<std::int64_t>(free.size());
+    if (out.nu < 0 || out.n == 0) {
+        out.why = FitResult::Why::fewPoints;
+        return out;
+    }
+    Problem problem(formula, points, weights, free);
+    if (anySx) {
+        std::vector<double> sy(points.Size()), sx(points.Size());
+        for (std::size_t i = 0; i < points.Size(); ++i) {
+            sy[i] = i < points.sy.size() && !std::isnan(points.sy[i]) ? points.sy[i] : request.s0;
+            sx[i] = i < points.sx.size() && !std::isnan(points.sx[i]) ? points.sx[i] : 0;
+        }
+        problem.SetErrorsInX(std::move(sy), std::move(sx));
+    }
+
+    // The starts: those given, and where some are missing, the least χ² of trials over the
+    // plausible values of the parameters the formula is not linear in, those it is linear in
+    // solved for at each.
+    const std::vector<std::size_t> linear = linearOf(formula, free);
+    std::vector<std::size_t> everyPoint(points.Size());
+    std::iota(everyPoint.begin(), everyPoint.end(), std::size_t{0});
+    // A few hundred points, evenly spread, are enough to rank the trials.
+    std::vector<std::size_t> sample;
+    const std::size_t step = std::max<std::size_t>(1, points.Size() / 400);
+    for (std::size_t i = 0; i < points.Size(); i += step) sample.push_back(i);
+    const auto [lo, hi] = std::minmax_element(points.x.begin(), points.x.end());
+    const std::vector<double> values = plausible(*lo, *hi);
+    auto search = [&](const std::vector<std::size_t>& unknown) {
+        std::vector<std::size_t> tried;
+        for (const std::size_t j : unknown)
+            if (std::find(linear.begin(), linear.end(), j) == linear.end()) tried.push_back(j);
+        std::vector<std::pair<double, std::vector<double>>> ranked;
+        auto consider = [&](std::vector<double> q) {
+            if (!solveLinear(problem, linear, q, sample)) return;
+            const double chi2 = problem.Chi2(q, nullptr, &sample);
+            if (std::isfinite(chi2)) ranked.emplace_back(chi2, std::move(q));
+        };
+        if (tried.empty()) {
+            consider(p);
+        } else if (tried.size() == 1) {
+            for (const double v : values) {
+                std::vector<double> q = p;
+                q[tried[0]] = v;
+                consider(std::move(q));
+            }
+        } else {
+            std::mt19937_64 random(20270104);
+            std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
+            const std::size_t count = std::min<std::size_t>(6000, 2000 * tried.size());
+            for (std::size_t t = 0; t < count; ++t) {
+                std::vector<double> q = p;
+                for (const std::size_t j : tried) q[j] = values[pick(random)];
+                consider(std::move(q));
+            }
+        }
+        // Trials about as good are ranked by how near 1 their parameters are: a fit of many
+        // terms through the noise, with a rate or period of 10⁻⁵, is seldom the one meant.
+        auto nearly = [](const std::pair<double, std::vector<double>>& a, const std::pair<double, std::vector<double>>& b) {
+            const double ka = std::round(std::log10(a.first) * 20), kb = std::round(std::log10(b.first) * 20);
+            return ka != kb ? ka < kb : remoteness(a.second) < remoteness(b.second);
+        };
+        std::sort(ranked.begin(), ranked.end(), nearly);
+        // The best trials, each a few steps down, ranked again: where χ² falls fastest at first
+        // is seldom where it ends least.
+        std::vector<std::pair<double, std::vector<double>>> descended;
+        for (std::size_t k = 0; k < ranked.size() && k < 48; ++k) {
+            Local few = Marquardt(problem, ranked[k].second, 12);
+            if (std::isfinite(few.chi2)) descended.emplace_back(few.chi2, std::move(few.p));
+        }
+        std::sort(descended.begin(), descended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The best two then each tried again one parameter at a time over finer values, the
+        // others held: a period or a place between the coarse values is found so.
+        const std::vector<double> fine = plausible(*lo, *hi, 4, 64);
+        for (std::size_t k = 0; k < descended.size() && k < 2; ++k) {
+            std::pair<double, std::vector<double>> refined = descended[k];
+            for (const std::size_t j : tried)
+                for (const double v : fine) {
+                    std::vector<double> q = refined.second;
+                    q[j] = v;
+                    if (!solveLinear(problem, linear, q, sample)) continue;
+                    if (const double chi2 = problem.Chi2(q, nullptr, &sample); chi2 < refined.first) refined = {chi2, std::move(q)};
+                }
+            Local few = Marquardt(problem, refined.second, 12);
+            if (std::isfinite(few.chi2)) descended.emplace_back(few.chi2, std::move(few.p));
+        }
+        std::sort(descended.begin(), descended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::vector<double>> found;
+        for (std::size_t k = 0; k < descended.size() && found.size() < 8; ++k) found.push_back(std::move(descended[k].second));
+        return found;
+    };
+    std::vector<std::vector<double>> starts{p};
+    if (!unstarted.empty()) {
+        for (std::vector<double>& q : search(unstarted)) starts.push_back(std::move(q));
+    } else if (!linear.empty()) {
+        std::vector<double> q = p;
+        if (solveLinear(problem, linear, q, everyPoint)) starts.push_back(std::move(q));
+    }
+
+    // The least χ² reached from any start; where none converged from the starts given, from the
+    // trials as if none were given.
+    Local best;
+    std::size_t bad = points.Size();
+    auto descend = [&](const std::vector<std::vector<double>>& from) {
+        for (const std::vector<double>& start : from) {
+            Local local = Marquardt(problem, start, request.mostSteps);
+            if (!std::isfinite(local.chi2) && bad == points.Size()) problem.Chi2(start, &bad);
+            if (preferred(local, best)) best = std::move(local);
+        }
+    };
+    // A formula linear in every free parameter (a polynomial) is a linear least-squares problem:
+    // its QR solution is the answer, with no iteration. Errors in x make it nonlinear.
+    std::vector<double> solved = p;
+    if (linear.size() == free.size() && !anySx && solveLinear(problem, linear, solved, everyPoint)) {
+        best.p = std::move(solved);
+        best.chi2 = problem.Chi2(best.p);
+        best.converged = std::isfinite(best.chi2);
+        best.steps = 1;
+    }
+    if (!best.converged) descend(starts);
+    if (!best.converged && unstarted.size() < free.size()) descend(search(free));
+    // A fit whose residuals are below 10⁻⁷ of the values goes on with them in extended precision.
+    double size = 0;
+    for (std::size_t i = 0; i < points.Size(); ++i) size += (problem.Weight(i) * points.y[i]) * (problem.Weight(i) * points.y[i]);
+    if (best.converged && best.steps > 1 && best.chi2 < 1e-14 * size) {
+        problem.SetPrecise(true);
+        Local polished = Marquardt(problem, best.p, request.mostSteps);
+        if (polished.converged && polished.chi2 <= best.chi2) polished.steps += best.steps, best = std::move(polished);
+    }
+    out.iterations = best.steps;
+    if (!std::isfinite(best.chi2)) {
+        if (bad < points.Size()) {
+            out.why = FitResult::Why::notDefined;
+            out.at = points.position[bad];
+            out.x = points.x[bad];
+        } else {
+            out.why = FitResult::Why::noMinimum;
+        }
+        return out;
+    }
+    if (!best.converged) {
+        out.why = FitResult::Why::noConvergence;
+        return out;
+    }
+
+    // The errors at the answer.
+    const std::size_t m = free.size();
+    RowQR weighted(m), plain(m);
+    problem.Factors(best.p, weighted, true);
+    problem.Factors(best.p, plain, false);
+    double largest = 0;
+    for (std::size_t j = 0; j < m; ++j) largest = std::max(largest, std::fabs(weighted.R[j * m + j]));
+    for (std::size_t j = 0; j < m; ++j)
+        if (std::fabs(weighted.R[j * m + j]) <= 1e-14 * largest * static_cast<double>(m)) out.names.push_back(names[free[j]]);
+    if (!out.names.empty()) {
+        out.why = FitResult::Why::undetermined;
+        return out;
+    }
+    const std::vector<double> cw = weighted.Covariance(), cu = plain.Covariance();
+    // The residuals in extended precision: at a close fit they are far smaller than the values
+    // (10⁻¹³ of them in NIST's Lanczos1), and a double's rounding of the values would be most of them.
+    long double rss = 0, chi2 = 0;
+    double meanY = 0, spread = 0;
+    std::vector<double> dp(all);
+    for (std::size_t i = 0; i < points.Size(); ++i) {
+        const long double r = points.y[i] - formula.PreciseValue(points.x[i], best.p.data());
+        double dx = 0;
+        if (problem.ErrorsInX()) formula.Derivatives(points.x[i], best.p.data(), dp.data(), dx);
+        const double w = problem.WeightAt(i, dx);
+        rss += r * r;
+        chi2 += r * r * w * w;
+        meanY += points.y[i];
+    }
+    meanY /= static_cast<double>(points.Size());
+    for (const double y : points.y) spread += (y - meanY) * (y - meanY);
+    out.rss = static_cast<double>(rss);
+    if (spread > 0) out.r2 = static_cast<double>(1 - rss / spread);
+    else out.whyNoR2 = FitResult::Missing::sameY;
+    const double nu = static_cast<double>(out.nu);
+    if (out.nu > 0) {
+        out.s = static_cast<double>(std::sqrt(rss / nu));
+    } else {
+        out.whyNoScatter = out.whyNoChi2 = FitResult::Missing::fewPoints;
+    }
+    if (out.stated && out.nu > 0) {
+        out.chi2 = static_cast<double>(chi2);
+        out.chi2nu = *out.chi2 / nu;
+        out.q = FitQuality::Probability(nu, *out.chi2);
+    } else if (!out.stated) {
+        out.whyNoChi2 = FitResult::Missing::noS0;
+    }
+    // Held parameters have no error and no covariance; the free ones take their places.
+    out.covariance.assign(all * all, 0.0);
+    if (out.s) out.covarianceScatter.assign(all * all, 0.0);
+    for (std::size_t a = 0; a < m; ++a)
+        for (std::size_t b = 0; b < m; ++b) {
+            out.covariance[free[a] * all + free[b]] = out.stated ? cw[a * m + b] : 0;
+            if (out.s) out.covarianceScatter[free[a] * all + free[b]] = *out.s * *out.s * cu[a * m + b];
+        }
+    out.scatterShown = !out.stated && out.s.has_value();
+    for (std::size_t j = 0; j < all; ++j) {
+        FitResult::Parameter parameter{names[j], best.p[j], 0, 0, std::nullopt, std::nullopt, false};
+        const auto at = std::find(free.begin(), free.end(), j);
+        if (at == free.end()) {
+            parameter.held = true;
+        } else {
+            const std::size_t k = static_cast<std::size_t>(at - free.begin());
+            if (out.stated) parameter.error = std::sqrt(cw[k * m + k]);
+            if (out.s) parameter.scatter = *out.s * std::sqrt(cu[k * m + k]);
+            if (out.stated && out.chi2nu) parameter.scaled = parameter.error * std::sqrt(*out.chi2nu);
+            parameter.shown = out.scatterShown ? *parameter.scatter : parameter.error;
+        }
+        out.parameters.push_back(std::move(parameter));
+    }
+    out.curve = [f = std::make_shared<const Formula::Parsed>(formula), q = best.p](double x) { return f->Value(x, q.data()); };
+    return out;
+}
+
+}  // namespace FormulaFit
