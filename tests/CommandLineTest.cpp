@@ -329,6 +329,60 @@ private slots:
         QCOMPARE(vell({QStringLiteral("--fit"), named}).out, vell({QStringLiteral("--fit"), plain, QStringLiteral("--model"), QStringLiteral("exp")}).out);
     }
 
+    // --model fits a formula of one's own, or a model of the catalogue by its name: each
+    // parameter with its errors, then the fit's quality; starts and held values by name; a
+    // formula that does not parse, a name it has not, a malformed list: status 2; a fit without a
+    // result says why and prints no figures: status 1.
+    void aFormulaIsFitted() {
+        QTemporaryDir dir;
+        std::string text = "# vell points\n# s0 = 0.01\n";
+        for (int i = 0; i < 12; ++i) text += std::to_string(0.5 * i) + "\t" + std::to_string(2 * std::exp(-0.5 * i / 3) + 1) + "\n";
+        const QString decay = dir.filePath(QStringLiteral("decay.txt"));
+        write(decay, QByteArray::fromStdString(text));
+        auto fieldsOf = [](const QString& out) {
+            std::map<QString, QString> fields;
+            QStringList keys;
+            for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                keys << line.section(QLatin1Char('\t'), 0, 0);
+                fields[keys.back()] = line.section(QLatin1Char('\t'), 1);
+            }
+            return std::pair{keys, fields};
+        };
+        for (const QString& model : {QStringLiteral("exp+c"), QStringLiteral("A*exp(-x/tau) + C")}) {
+            const Run r = vell({QStringLiteral("--fit"), decay, QStringLiteral("--model"), model});
+            QCOMPARE(r.status, 0);
+            const auto [keys, fields] = fieldsOf(r.out);
+            QCOMPARE(keys, (QStringList{"model", "N", "A", "SA", "SA_s", "SA_scaled", "tau", "Stau", "Stau_s", "Stau_scaled", "C", "SC", "SC_s", "SC_scaled",
+                                        "RSS", "chi2", "nu", "chi2_nu", "Q", "R2", "converged", "iterations"}));
+            QVERIFY2(std::fabs(fields.at("A").toDouble() - 2) < 1e-5 && std::fabs(fields.at("tau").toDouble() - 3) < 1e-4 && std::fabs(fields.at("C").toDouble() - 1) < 1e-5,
+                     qPrintable(r.out));
+            QVERIFY(fields.at("SA").toDouble() > 0);
+            QCOMPARE(fields.at("nu"), QStringLiteral("9"));
+        }
+        const Run held = vell({QStringLiteral("--fit"), decay, QStringLiteral("--model"), QStringLiteral("A*exp(-x/tau) + C"), QStringLiteral("--start"),
+                               QStringLiteral("A=1;tau=2"), QStringLiteral("--hold"), QStringLiteral("C=1"), QStringLiteral("--json")});
+        QCOMPARE(held.status, 0);
+        QVERIFY2(held.out.contains(QStringLiteral("\"C\": 1, \"SC\": null")) && held.out.contains(QStringLiteral("\"nu\": 10")), qPrintable(held.out));
+        const struct {
+            QStringList options;
+            int status;
+            QString said;
+        } wrong[] = {
+            {{"--model", "A*exp(-x/tau"}, 2, "vell: --model \"A*exp(-x/tau\": a ')' is missing after position 12\n"},
+            {{"--model", "sinn(x)*A"}, 2, "vell: --model \"sinn(x)*A\": unknown function 'sinn'\n"},
+            {{"--model", "A*x", "--start", "B=1"}, 2, "vell: --start \"B=1\": the formula has no parameter 'B'\n"},
+            {{"--model", "A*x", "--hold", "A"}, 2, "vell: --hold \"A\": 'A' is not NAME=VALUE\n"},
+            {{"--model", "exp", "--start", "C=1"}, 2, "vell: --start and --hold go with a formula: --model FORMULA\n"},
+            {{"--model", "A/(x - x)"}, 1, "vell: No result: the model is not defined at point 1 (x = 0.0).\n"},
+        };
+        for (const auto& w : wrong) {
+            const Run r = vell(QStringList{QStringLiteral("--fit"), decay} + w.options);
+            QCOMPARE(r.status, w.status);
+            QVERIFY2(r.err.startsWith(w.said), qPrintable(r.err));
+            QVERIFY(r.out.isEmpty());
+        }
+    }
+
     void severalColumnsAreSeriesCompared() {
         QTemporaryDir dir;
         // Four columns, which alone would be read as x, y and two columns of errors.

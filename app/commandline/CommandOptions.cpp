@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "data/fit/FitLaw.h"
+#include "data/formula/Catalogue.h"
+#include "data/formula/ParameterList.h"
 
 namespace CommandLine {
 
@@ -23,6 +25,8 @@ void SetUp(QCommandLineParser& parser, const Options& o) {
     parser.addOption(o.range);
     parser.addOption(o.exclude);
     parser.addOption(o.model);
+    parser.addOption(o.start);
+    parser.addOption(o.hold);
     for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle, &o.lang})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
@@ -37,7 +41,7 @@ int Usage(const QString& mistake) {
     std::fprintf(stderr, "vell: %s\n%s", qPrintable(mistake),
                  "usage: vell [--lang ru|en] [FILE]\n"
                  "       vell --fit FILE [--x C] [--y C[,C...]] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S]\n"
-                 "                  [--range XMIN:XMAX] [--exclude LIST] [--model LAW] [--json]\n"
+                 "                  [--range XMIN:XMAX] [--exclude LIST] [--model LAW|NAME|FORMULA [--start N=V,...] [--hold N=V,...]] [--json]\n"
                  "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
                  "       vell --help\n");
     return 2;
@@ -46,7 +50,7 @@ int Usage(const QString& mistake) {
 QString MistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o) {
     if (!parser.parse(arguments)) return parser.errorText();
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.range, &o.exclude, &o.model, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
+    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.range, &o.exclude, &o.model, &o.start, &o.hold, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
                                              &o.title, &o.xTitle, &o.yTitle, &o.lang}) {
         const QString name = option->names().front();
         if (given.count(name) > 1) return QStringLiteral("--%1 is given more than once").arg(name);
@@ -58,6 +62,35 @@ QString MistakeIn(QCommandLineParser& parser, const QStringList& arguments, cons
 
 LineFit::Model ModelOf(const QCommandLineParser& parser, const Options& o, LineFit::Model otherwise) {
     return parser.isSet(o.model) ? FitLaw::FromKey(parser.value(o.model).toStdString()).value_or(otherwise) : otherwise;
+}
+
+std::optional<Formula::Parsed> FormulaOf(const QCommandLineParser& parser, const Options& o, std::string& mistake) {
+    mistake.clear();
+    if (!parser.isSet(o.model)) return std::nullopt;
+    const std::string asked = parser.value(o.model).toStdString();
+    if (FitLaw::FromKey(asked)) return std::nullopt;
+    const Catalogue::Model* named = Catalogue::Find(asked);
+    Formula::Mistake wrong;
+    std::optional<Formula::Parsed> formula = Formula::Parse(named != nullptr ? named->formula : asked, wrong);
+    if (!formula) mistake = wrong.English();
+    return formula;
+}
+
+bool ValuesOf(const QCommandLineParser& parser, const QCommandLineOption& option, const Formula::Parsed& formula, std::vector<std::optional<double>>& values,
+              std::string& mistake) {
+    values.assign(formula.Parameters().size(), std::nullopt);
+    if (!parser.isSet(option)) return true;
+    const std::optional<ParameterList::Values> given = ParameterList::Read(parser.value(option).toStdString(), mistake);
+    if (!given) return false;
+    for (const auto& [name, value] : *given) {
+        const std::int32_t at = formula.IndexOf(name);
+        if (at < 0) {
+            mistake = "the formula has no parameter '" + name + "'";
+            return false;
+        }
+        values[static_cast<std::size_t>(at)] = value;
+    }
+    return true;
 }
 
 }  // namespace CommandLine

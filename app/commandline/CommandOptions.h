@@ -7,7 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/fit/LineFit.h"
+#include "data/formula/Formula.h"
 
 namespace CommandLine {
 
@@ -31,8 +36,12 @@ struct Options {
                              QStringLiteral("XMIN:XMAX")};
     QCommandLineOption exclude{QStringLiteral("exclude"), QStringLiteral("Leave the points at these positions, from 1, out of the fit: 3,7-9 (else the file's)."),
                                QStringLiteral("LIST")};
-    QCommandLineOption model{QStringLiteral("model"), QStringLiteral("The law to fit: line, origin, exp, power, log or inverse (else the file's, else line)."),
+    QCommandLineOption model{QStringLiteral("model"),
+                             QStringLiteral("The law to fit: line, origin, exp, power, log or inverse (else the file's, else line); a model of the catalogue by "
+                                            "its name (gauss+c, damped, ...); or a formula of x, as A*exp(-x/tau)+C."),
                              QStringLiteral("law")};
+    QCommandLineOption start{QStringLiteral("start"), QStringLiteral("With a formula: start values, as A=1,tau=2 (else found from the data)."), QStringLiteral("LIST")};
+    QCommandLineOption hold{QStringLiteral("hold"), QStringLiteral("With a formula: parameters held at a value, as C=0."), QStringLiteral("LIST")};
     QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
                                 QStringLiteral("out")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
@@ -58,5 +67,13 @@ int Usage(const QString& mistake);
 QString MistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o);
 // The law the options ask for, else `otherwise` (the file's). The option's value was checked first.
 LineFit::Model ModelOf(const QCommandLineParser& parser, const Options& o, LineFit::Model otherwise);
+// The formula --model asks for: a model of the catalogue by its name, or a formula as typed; none
+// for a law of the Fit menu or without --model. What is wrong with one that is no formula goes
+// into `mistake` (nullopt then too).
+std::optional<Formula::Parsed> FormulaOf(const QCommandLineParser& parser, const Options& o, std::string& mistake);
+// The values --start or --hold give the formula's parameters, by its parameters' order; false
+// with the mistake where the list is malformed or names a parameter the formula has not.
+bool ValuesOf(const QCommandLineParser& parser, const QCommandLineOption& option, const Formula::Parsed& formula, std::vector<std::optional<double>>& values,
+              std::string& mistake);
 
 }  // namespace CommandLine

@@ -101,7 +101,8 @@ std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommand
         options.table = number ? static_cast<std::size_t>(table) : 0;
     }
     // Points chosen by position or x, and a law's coordinates, need the points themselves.
-    const bool law = FitLaw::Linearised(ModelOf(parser, o, LineFit::Model::line));
+    std::string mistake;
+    const bool law = FitLaw::Linearised(ModelOf(parser, o, LineFit::Model::line)) || FormulaOf(parser, o, mistake);
     if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn && !parser.isSet(o.range) && !parser.isSet(o.exclude) && !law) {
         summed->taken = true;
         options.take = [summed](const PointsText::Sheet& batch) {

@@ -1,5 +1,6 @@
 #include "app/commandline/FitOutput.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "data/fit/CommonFit.h"
 #include "data/fit/Compare.h"
 #include "data/fit/FitLaw.h"
+#include "data/fit/FormulaFit.h"
 #include "data/fit/LineFit.h"
 #include "data/fit/LineResult.h"
 #include "data/fit/VellVell.h"
@@ -59,7 +61,20 @@ Field word(std::string key, std::string value) { return {std::move(key), std::nu
 // as "inf" (null in JSON); a quality figure that is not defined prints nothing after its tab
 // (null in JSON). A fit of the points' own errors has no scatter figures of the common fit's
 // kind: its errors scaled by √(χ²/ν) stand for them.
+// A formula's fit: each parameter with its errors from the stated errors (empty where none are
+// stated), from the scatter and scaled by √(χ²/ν), then the figures of the fit's quality.
+std::vector<Field> formulaFields(const FitResult::Result& r) {
+    std::vector<Field> fields{word("model", r.model), count("N", r.n)};
+    for (const FitResult::Parameter& p : r.parameters)
+        fields.insert(fields.end(), {number(p.name, p.value), number("S" + p.name, r.stated && !p.held ? std::optional(p.error) : std::nullopt),
+                                     number("S" + p.name + "_s", p.scatter), number("S" + p.name + "_scaled", p.scaled)});
+    fields.insert(fields.end(), {number("RSS", r.rss), number("chi2", r.chi2), count("nu", r.nu), number("chi2_nu", r.chi2nu), number("Q", r.q), number("R2", r.r2),
+                                 word("converged", "yes"), count("iterations", r.iterations)});
+    return fields;
+}
+
 std::vector<Field> fieldsOf(const FitResult::Result& r) {
+    if (!FitLaw::FromKey(r.model)) return formulaFields(r);
     std::vector<Field> fields{count("N", r.n)};
     // Each parameter, then a law's constants, with its error from the stated errors ("A", "SA").
     auto values = [&fields](const std::vector<FitResult::Parameter>& list) {
@@ -162,11 +177,26 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
 
 // A series of a sheet fitted as the options and the sheet ask, and what it has to say said.
 Fitted fitted(const QString& name, const PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
-    const LineFit::Request request{ModelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0Option.value_or(sheet.s0.value_or(0))};
+    const double s0 = s0Option.value_or(sheet.s0.value_or(0));
+    std::string mistake;
+    if (const std::optional<Formula::Parsed> formula = FormulaOf(parser, o, mistake)) {
+        FormulaFit::Request request;
+        request.s0 = s0;
+        // The lists were checked with the options.
+        ValuesOf(parser, o.start, *formula, request.start, mistake);
+        ValuesOf(parser, o.hold, *formula, request.hold, mistake);
+        Fitted f{name, FormulaFit::Fit(*formula, FormulaFit::Of(sheet, sheet.range), request)};
+        sayWhy(f.fit, name);
+        return f;
+    }
+    const LineFit::Request request{ModelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0};
     Fitted f{name, LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), request))};
     sayWhy(f.fit, name);
     return f;
 }
+
+// Whether a fit prints no figures: a formula's fit without a result says why and prints nothing.
+bool silent(const FitResult::Result& r) { return !r.ok() && !FitLaw::FromKey(r.model); }
 
 // The name of a file's series: its own, else its place ("series 2").
 QString seriesName(const PointsText::Sheet& sheet, std::size_t i) {
@@ -184,7 +214,16 @@ int PrintFit(const QString& file, const QCommandLineParser& parser, const Option
     if (const PointsText::Sheet& sheet = read->sheet; !sheet.more.empty()) {
         std::vector<Fitted> series{fitted(seriesName(sheet, 0), sheet, parser, o, s0Option)};
         for (std::size_t i = 0; i < sheet.more.size(); ++i) series.push_back(fitted(seriesName(sheet.more[i], i + 1), sheet.more[i], parser, o, s0Option));
+        if (std::any_of(series.begin(), series.end(), [](const Fitted& f) { return silent(f.fit); })) return 1;
         std::fputs(seriesOutput(series, json).c_str(), stdout);
+        return 0;
+    }
+    std::string mistake;
+    if (FormulaOf(parser, o, mistake)) {
+        const Fitted f = fitted(QString(), read->sheet, parser, o, s0Option);
+        if (silent(f.fit)) return 1;
+        const std::vector<Field> fields = fieldsOf(f.fit);
+        std::fputs((json ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
         return 0;
     }
     const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
@@ -211,6 +250,7 @@ int PrintSeries(const QString& file, const QStringList& columns, const QCommandL
         const std::size_t c = static_cast<std::size_t>(read->choice.y);
         const std::string& named = c >= 1 && c <= read->format.columns.size() ? read->format.columns[c - 1].name : std::string();
         series.push_back(fitted(named.empty() ? QStringLiteral("column %1").arg(c) : QString::fromStdString(named), read->sheet, parser, o, s0Option));
+        if (silent(series.back().fit)) return 1;
     }
     std::fputs(seriesOutput(series, parser.isSet(o.json)).c_str(), stdout);
     return 0;

@@ -57,8 +57,21 @@ int run(const QStringList& arguments) {
     } else if (!parser.isSet(o.fit)) {
         return Fail(QStringLiteral("--s0, --x, --y, --sy, --sx, --table, --range, --exclude, --model and --json go with --fit FILE"));
     }
-    if (parser.isSet(o.model) && !FitLaw::FromKey(parser.value(o.model).toStdString()))
+    // A model: a law, a model of the catalogue, or a formula; a bare word that is none of these
+    // is taken for a mistyped law.
+    std::string mistake;
+    const std::optional<Formula::Parsed> formula = FormulaOf(parser, o, mistake);
+    const QString model = parser.value(o.model);
+    if (parser.isSet(o.model) && !FitLaw::FromKey(model.toStdString()) && (!formula || !formula->UsesX()) &&
+        std::all_of(model.begin(), model.end(), [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }))
         return Fail(QStringLiteral("--model \"%1\": give line, origin, exp, power, log or inverse").arg(parser.value(o.model)));
+    if (!mistake.empty()) return Usage(QStringLiteral("--model \"%1\": %2").arg(parser.value(o.model), QString::fromStdString(mistake)));
+    if ((parser.isSet(o.start) || parser.isSet(o.hold)) && !formula) return Usage(QStringLiteral("--start and --hold go with a formula: --model FORMULA"));
+    for (const QCommandLineOption* option : {&o.start, &o.hold}) {
+        std::vector<std::optional<double>> values;
+        if (formula && !ValuesOf(parser, *option, *formula, values, mistake))
+            return Usage(QStringLiteral("--%1 \"%2\": %3").arg(option->names().front(), parser.value(*option), QString::fromStdString(mistake)));
+    }
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return Fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
     std::optional<double> s0;

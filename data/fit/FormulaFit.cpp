@@ -332,6 +332,20 @@ std::vector<double> plausible(double lo, double hi, int perDecade = 2, int place
 
 }  // namespace
 
+Points Of(const VellData::Columns& columns, const VellData::FitRange& range) {
+    Points p;
+    const bool sy = !columns.sy.empty(), sx = !columns.sx.empty();
+    for (std::size_t i = 0; i < columns.Size(); ++i) {
+        if (!columns.In(i) || !range.Holds(columns.x[i])) continue;
+        p.x.push_back(columns.x[i]);
+        p.y.push_back(columns.y[i]);
+        if (sy) p.sy.push_back(columns.Sy(i));
+        if (sx) p.sx.push_back(columns.Sx(i));
+        p.position.push_back(static_cast<std::int32_t>(i + 1));
+    }
+    return p;
+}
+
 FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, const Request& request) {
     FitResult::Result out;
     const std::vector<std::string>& names = formula.Parameters();

@@ -26,6 +26,8 @@
 
 #include "data/fit/FitResult.h"
 #include "data/formula/Formula.h"
+#include "data/points/Columns.h"
+#include "data/points/FitRange.h"
 
 namespace FormulaFit {
 
@@ -36,6 +38,9 @@ struct Points {
     std::vector<std::int32_t> position;
     std::size_t Size() const { return x.size(); }
 };
+
+// The points of the columns in the fit and in its x range.
+Points Of(const VellData::Columns& columns, const VellData::FitRange& range);
 
 struct Request {
     // By the formula's parameters: a start value, or none to be found; a value to hold, or none.
