@@ -14,7 +14,6 @@ namespace FormulaFit {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The QR factors of a least-squares problem ‖b − A·d‖ built a row at a time by Givens rotations:
@@ -410,8 +409,9 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
     std::vector<std::size_t> sample;
     const std::size_t step = std::max<std::size_t>(1, points.Size() / 400);
     for (std::size_t i = 0; i < points.Size(); i += step) sample.push_back(i);
-    const auto [lo, hi] = std::minmax_element(points.x.begin(), points.x.end());
-    const std::vector<double> values = plausible(*lo, *hi);
+    const auto ends = std::minmax_element(points.x.begin(), points.x.end());
+    const double lo = *ends.first, hi = *ends.second;
+    const std::vector<double> values = plausible(lo, hi);
     auto search = [&](const std::vector<std::size_t>& unknown) {
         std::vector<std::size_t> tried;
         for (const std::size_t j : unknown)
@@ -457,7 +457,7 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         std::sort(descended.begin(), descended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         // The best two then each tried again one parameter at a time over finer values, the
         // others held: a period or a place between the coarse values is found so.
-        const std::vector<double> fine = plausible(*lo, *hi, 4, 64);
+        const std::vector<double> fine = plausible(lo, hi, 4, 64);
         for (std::size_t k = 0; k < descended.size() && k < 2; ++k) {
             std::pair<double, std::vector<double>> refined = descended[k];
             for (const std::size_t j : tried)

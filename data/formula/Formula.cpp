@@ -255,6 +255,30 @@ private:
     std::vector<std::string>* parameters_ = nullptr;
 };
 
+template <class T>
+T apply(Op::Kind kind, T a);
+
+// Parts of the tree without x or a parameter become the numbers they are: "x^-2" and "x^(1/3)"
+// are then powers by a constant, whose derivatives stand also for a base below 0.
+void fold(Node& node) {
+    if (node.left) fold(*node.left);
+    if (node.right) fold(*node.right);
+    if (!node.left || node.left->op.kind != Op::number || (node.right && node.right->op.kind != Op::number)) return;
+    const double a = node.left->op.value, b = node.right ? node.right->op.value : 0;
+    double v = 0;
+    switch (node.op.kind) {
+        case Op::add: v = a + b; break;
+        case Op::sub: v = a - b; break;
+        case Op::mul: v = a * b; break;
+        case Op::div: v = a / b; break;
+        case Op::pow: v = std::pow(a, b); break;
+        default: v = apply(node.op.kind, a); break;
+    }
+    node.op = {Op::number, 0, v};
+    node.left.reset();
+    node.right.reset();
+}
+
 // The tree laid out in postfix order; a constant power keeps its exponent in the operation.
 void layOut(const Node& node, std::vector<Op>& ops, std::size_t& depth, std::size_t& deepest) {
     if (node.op.kind == Op::pow && node.right->Constant() && node.right->op.kind == Op::number) {
@@ -280,6 +304,7 @@ std::optional<Parsed> Parse(std::string_view text, Mistake& mistake) {
     std::unique_ptr<Node> tree = parser.Whole(parsed.parameters_);
     if (!tree) return std::nullopt;
     parsed.text_ = std::string(text);
+    fold(*tree);
     std::size_t depth = 0;
     layOut(*tree, parsed.ops_, depth, parsed.depth_);
     parsed.usesX_ = std::any_of(parsed.ops_.begin(), parsed.ops_.end(), [](const Op& op) { return op.kind == Op::variable; });
@@ -492,8 +517,8 @@ double Parsed::MixedDerivatives(double x, const double* p, double* dp, double& d
             case Op::variable:
             case Op::parameter: {
                 e[top] = {op.kind == Op::number ? op.value : op.kind == Op::variable ? x : p[op.index], op.kind == Op::variable ? 1.0 : 0.0};
-                std::fill_n(&vp[top * n], n, 0.0);
-                std::fill_n(&vxp[top * n], n, 0.0);
+                std::fill_n(vp.data() + top * n, n, 0.0);
+                std::fill_n(vxp.data() + top * n, n, 0.0);
                 if (op.kind == Op::parameter) vp[top * n + static_cast<std::size_t>(op.index)] = 1;
                 ++top;
                 break;
@@ -505,7 +530,7 @@ double Parsed::MixedDerivatives(double x, const double* p, double* dp, double& d
             case Op::pow: {
                 --top;
                 Entry &a = e[top - 1], b = e[top];
-                double *ap = &vp[(top - 1) * n], *bp = &vp[top * n], *axp = &vxp[(top - 1) * n], *bxp = &vxp[top * n];
+                double *ap = vp.data() + (top - 1) * n, *bp = vp.data() + top * n, *axp = vxp.data() + (top - 1) * n, *bxp = vxp.data() + top * n;
                 if (op.kind == Op::add || op.kind == Op::sub) {
                     const double sign = op.kind == Op::add ? 1 : -1;
                     a = {a.v + sign * b.v, a.vx + sign * b.vx};
@@ -526,7 +551,7 @@ double Parsed::MixedDerivatives(double x, const double* p, double* dp, double& d
                     a = {q, qx};
                 } else {
                     // u^w = exp(w·ln u).
-                    const double L = std::log(a.v), Lx = a.vx / a.v, h = b.v * L, hx = b.vx * L + b.v * Lx, v = std::exp(h);
+                    const double L = std::log(a.v), Lx = a.vx / a.v, hx = b.vx * L + b.v * Lx, v = std::pow(a.v, b.v);
                     for (std::size_t k = 0; k < n; ++k) {
                         const double Lp = ap[k] / a.v, Lxp = axp[k] / a.v - a.vx * ap[k] / (a.v * a.v);
                         const double hp = (bp[k] != 0 ? bp[k] * L : 0) + b.v * Lp;
@@ -541,7 +566,7 @@ double Parsed::MixedDerivatives(double x, const double* p, double* dp, double& d
             default: {
                 // g(u): g′·u′, and g″·ux·up + g′·uxp.
                 Entry& a = e[top - 1];
-                double *ap = &vp[(top - 1) * n], *axp = &vxp[(top - 1) * n];
+                double *ap = vp.data() + (top - 1) * n, *axp = vxp.data() + (top - 1) * n;
                 double v = 0, d1 = 0, d2 = 0;
                 if (op.kind == Op::square) v = a.v * a.v, d1 = 2 * a.v, d2 = 2;
                 else if (op.kind == Op::powConst) v = std::pow(a.v, op.value), d1 = op.value * std::pow(a.v, op.value - 1), d2 = op.value * (op.value - 1) * std::pow(a.v, op.value - 2);
