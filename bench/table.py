@@ -114,6 +114,12 @@ if len(sys.argv) > 4:
     opened = float(open(sys.argv[4]).read().strip().split()[-2])
     row("vell with 10^6 points open (plot, table), peak memory", f"{opened:.0f} MB", "<= 100 MB", opened <= 100)
 
+# A formula refitted from the last answer at a keystroke, against one pass of the model and its
+# derivatives over the points.
+for name, label, target in (("Damped", "10^5 points, 5-parameter damped oscillation", 30e6), ("Gauss", "10^6 points, Gaussian on a line", 250e6)):
+    t, one = ns(f"BM_FormulaRefit{name}"), ns(f"BM_FormulaPass{name}")
+    row(f"keystroke, {label}: refit", f"{t / 1e6:.1f} ms = {t / one:.1f} passes of the model and its derivatives", f"<= {target / 1e6:.0f} ms", t <= target)
+
 read, scope = ns("BM_ReadPointsText/1000000"), ns("BM_ReadScopeExport/1000000")
 row("open a 10^6-row scope export (sniff and read) / read vell's own file", f"{scope / 1e6:.0f} ms / {read / 1e6:.0f} ms = {scope / read:.2f}",
     "<= 2.0", scope <= 2 * read)

@@ -1,6 +1,7 @@
 #include "data/fit/FormulaFit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -9,12 +10,15 @@
 #include <utility>
 
 #include "data/fit/FitQuality.h"
+#include "data/points/ChainHalves.h"
 
 namespace FormulaFit {
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+// Passes over fewer points than this stay on one thread: handing half over costs more.
+constexpr std::size_t kTwoThreadsFrom = 20000;
 
 // The QR factors of a least-squares problem ‖b − A·d‖ built a row at a time by Givens rotations:
 // R upper triangular (m × m, row by row), z = Qᵀb's first m entries, and what lies beyond them,
@@ -29,7 +33,10 @@ struct RowQR {
         for (std::size_t j = 0; j < m; ++j) {
             if (row[j] == 0) continue;
             double& diagonal = R[j * m + j];
-            const double r = std::hypot(diagonal, row[j]), c = diagonal / r, s = row[j] / r;
+            // hypot's care only where the squares would leave the doubles: it costs several times more.
+            const double big = std::max(std::fabs(diagonal), std::fabs(row[j]));
+            const double r = big < 1e150 && big > 1e-150 ? std::sqrt(diagonal * diagonal + row[j] * row[j]) : std::hypot(diagonal, row[j]);
+            const double c = diagonal / r, s = row[j] / r;
             diagonal = r;
             for (std::size_t k = j + 1; k < m; ++k) {
                 double& rk = R[j * m + k];
@@ -42,6 +49,15 @@ struct RowQR {
             z[j] = t;
         }
         rest += rhs * rhs;
+    }
+    // Takes in the rows another part of the same problem was factored from.
+    void Join(const RowQR& other) {
+        std::vector<double> row(m);
+        for (std::size_t i = 0; i < m; ++i) {
+            std::copy_n(other.R.begin() + static_cast<std::ptrdiff_t>(i * m), m, row.begin());
+            Add(row.data(), other.z[i]);
+        }
+        rest += other.rest;
     }
     // d with R·d = z, by back substitution; false where R is singular.
     bool Solve(std::vector<double>& d) const {
@@ -110,20 +126,27 @@ public:
 
     // χ² at p, infinity where the model has no value at some point (`bad` its index).
     double Chi2(const std::vector<double>& p, std::size_t* bad = nullptr, const std::vector<std::size_t>* subset = nullptr) const {
-        double sum = 0;
         const std::size_t n = subset ? subset->size() : points_.Size();
-        std::vector<double> dp(sx_.empty() ? 0 : f_.Parameters().size());
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = subset ? (*subset)[k] : k;
-            double dx = 0;
-            const double value = sx_.empty() ? f_.Value(points_.x[i], p.data()) : f_.Derivatives(points_.x[i], p.data(), dp.data(), dx);
-            const double r = WeightAt(i, dx) * Residual(i, p.data(), value);
-            if (!std::isfinite(r)) {
-                if (bad) *bad = i;
-                return kInf;
+        const std::size_t parameters = sx_.empty() ? 0 : f_.Parameters().size();
+        std::array<std::size_t, 2> bads{points_.Size(), points_.Size()};
+        const std::array<double, 2> sums = Halves(n, 0.0, [&](std::size_t from, std::size_t to, int half) {
+            double sum = 0;
+            std::vector<double> dpHalf(parameters);
+            for (std::size_t k = from; k < to; ++k) {
+                const std::size_t i = subset ? (*subset)[k] : k;
+                double dx = 0;
+                const double value = sx_.empty() ? f_.Value(points_.x[i], p.data()) : f_.Derivatives(points_.x[i], p.data(), dpHalf.data(), dx);
+                const double r = WeightAt(i, dx) * Residual(i, p.data(), value);
+                if (!std::isfinite(r)) {
+                    bads[static_cast<std::size_t>(half)] = i;
+                    return kInf;
+                }
+                sum += r * r;
             }
-            sum += r * r;
-        }
+            return sum;
+        });
+        const double sum = sums[0] + sums[1];
+        if (bad) *bad = std::min(bads[0], bads[1]);
         return std::isfinite(sum) ? sum : kInf;
     }
 
@@ -131,20 +154,39 @@ public:
     // model or a derivative has no value at some point.
     bool Factors(const std::vector<double>& p, RowQR& qr, bool weighted = true) const {
         const std::size_t m = free_.size();
-        std::vector<double> dp(f_.Parameters().size()), dxp(dp.size()), row(m);
-        for (std::size_t i = 0; i < points_.Size(); ++i) {
-            double dx = 0;
-            const bool york = weighted && !sx_.empty();
-            const double value = york ? f_.MixedDerivatives(points_.x[i], p.data(), dp.data(), dx, dxp.data()) : f_.Derivatives(points_.x[i], p.data(), dp.data(), dx);
-            const double w = weighted ? WeightAt(i, dx) : 1;
-            const double r = w * Residual(i, p.data(), value);
-            // ρ = (y − f)/σ: ∂ρ/∂p = −(∂f/∂p)/σ − ρ·(∂σ/∂p)/σ, with ∂σ/∂p = f′·σx²·(∂f′/∂p)/σ.
-            for (std::size_t j = 0; j < m; ++j)
-                row[j] = w * dp[free_[j]] + (york ? r * w * w * dx * sx_[i] * sx_[i] * dxp[free_[j]] : 0.0);
-            if (!std::isfinite(r) || !std::all_of(row.begin(), row.end(), [](double v) { return std::isfinite(v); })) return false;
-            qr.Add(row.data(), r);
-        }
+        RowQR second(m);
+        const std::array<double, 2> fine = Halves(points_.Size(), 1.0, [&](std::size_t from, std::size_t to, int half) {
+            RowQR& into = half == 0 ? qr : second;
+            std::vector<double> dp(f_.Parameters().size()), dxp(dp.size()), row(m);
+            for (std::size_t i = from; i < to; ++i) {
+                double dx = 0;
+                const bool york = weighted && !sx_.empty();
+                const double value = york ? f_.MixedDerivatives(points_.x[i], p.data(), dp.data(), dx, dxp.data()) : f_.Derivatives(points_.x[i], p.data(), dp.data(), dx);
+                const double w = weighted ? WeightAt(i, dx) : 1;
+                const double r = w * Residual(i, p.data(), value);
+                // ρ = (y − f)/σ: ∂ρ/∂p = −(∂f/∂p)/σ − ρ·(∂σ/∂p)/σ, with ∂σ/∂p = f′·σx²·(∂f′/∂p)/σ.
+                for (std::size_t j = 0; j < m; ++j)
+                    row[j] = w * dp[free_[j]] + (york ? r * w * w * dx * sx_[i] * sx_[i] * dxp[free_[j]] : 0.0);
+                if (!std::isfinite(r) || !std::all_of(row.begin(), row.end(), [](double v) { return std::isfinite(v); })) return 0.0;
+                into.Add(row.data(), r);
+            }
+            return 1.0;
+        });
+        if (fine[0] == 0 || fine[1] == 0) return false;
+        qr.Join(second);
         return true;
+    }
+
+    // f(from, to, half) over [0, n) in two halves at once, the second on the helper thread, where
+    // n is large enough to pay for it; else the whole as the first half, and `neutral` for the
+    // second. The halves are fixed by n, so that the same points always give the same sums.
+    template <class F>
+    static std::array<double, 2> Halves(std::size_t n, double neutral, F&& f) {
+        if (n < kTwoThreadsFrom) return {f(std::size_t{0}, n, 0), neutral};
+        std::array<double, 2> out{};
+        const std::size_t middle = n / 2;
+        ChainHalves::Helper::Get().Both([&] { out[1] = f(middle, n, 1); }, [&] { out[0] = f(std::size_t{0}, middle, 0); });
+        return out;
     }
 
     // Residuals in extended precision, for a fit so close that a double's rounding of the values
@@ -171,6 +213,7 @@ struct Local {
     double chi2 = kInf;
     std::int32_t steps = 0;
     bool converged = false;
+    std::optional<RowQR> factors;  // the Jacobian's at p, where the search ended on them
 };
 
 // Levenberg–Marquardt from p, the parameters scaled by their columns' norms (Moré), the damping
@@ -202,8 +245,14 @@ Local Marquardt(const Problem& problem, std::vector<double> p, std::int32_t most
             for (std::size_t i = 0; i <= j; ++i) g += qr.R[i * m + j] * qr.z[i];
             gradient = std::max(gradient, std::fabs(g) / (scale[j] * std::sqrt(std::max(out.chi2, 1e-300))));
         }
-        if (gradient <= 1e-15 || out.chi2 == 0) {
+        // Converged where the gradient vanishes, or where the linear model says no more than
+        // 10⁻¹⁶ of χ² is left to gain (‖z‖², what a full Gauss–Newton step would take off): less
+        // than a double of χ² can tell.
+        double gain = 0;
+        for (const double zi : qr.z) gain += zi * zi;
+        if (gradient <= 1e-15 || out.chi2 == 0 || gain <= 1e-16 * out.chi2) {
             out.converged = true;
+            out.factors = std::move(qr);
             return out;
         }
         bool taken = false;
@@ -476,12 +525,8 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         return found;
     };
     std::vector<std::vector<double>> starts{p};
-    if (!unstarted.empty()) {
+    if (!unstarted.empty())
         for (std::vector<double>& q : search(unstarted)) starts.push_back(std::move(q));
-    } else if (!linear.empty()) {
-        std::vector<double> q = p;
-        if (solveLinear(problem, linear, q, everyPoint)) starts.push_back(std::move(q));
-    }
 
     // The least χ² reached from any start; where none converged from the starts given, from the
     // trials as if none were given.
@@ -503,12 +548,20 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         best.converged = std::isfinite(best.chi2);
         best.steps = 1;
     }
+    // With every start given, the starts with the linear parameters solved for too, unless the
+    // fit from them ended at once (the last answer, at a keystroke); then the trials where none
+    // converged.
     if (!best.converged) descend(starts);
+    if ((!best.converged || best.steps > 3) && unstarted.empty() && !linear.empty()) {
+        std::vector<double> q = p;
+        if (solveLinear(problem, linear, q, everyPoint)) descend({q});
+    }
     if (!best.converged && unstarted.size() < free.size()) descend(search(free));
     // A fit whose residuals are below 10⁻⁷ of the values goes on with them in extended precision.
     double size = 0;
     for (std::size_t i = 0; i < points.Size(); ++i) size += (problem.Weight(i) * points.y[i]) * (problem.Weight(i) * points.y[i]);
-    if (best.converged && best.steps > 1 && best.chi2 < 1e-14 * size) {
+    const bool close = best.converged && best.steps > 1 && best.chi2 < 1e-14 * size;
+    if (close) {
         problem.SetPrecise(true);
         Local polished = Marquardt(problem, best.p, request.mostSteps);
         if (polished.converged && polished.chi2 <= best.chi2) polished.steps += best.steps, best = std::move(polished);
@@ -531,9 +584,18 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
 
     // The errors at the answer.
     const std::size_t m = free.size();
-    RowQR weighted(m), plain(m);
-    problem.Factors(best.p, weighted, true);
-    problem.Factors(best.p, plain, false);
+    // The factors the search ended on, and without the weights: where every point weighs the
+    // same, those are the same scaled.
+    RowQR weighted = best.factors ? std::move(*best.factors) : RowQR(m);
+    if (!best.factors) problem.Factors(best.p, weighted, true);
+    const bool uniform = !anySx && std::all_of(weights.begin(), weights.end(), [&](double w) { return w == weights.front(); });
+    RowQR plain(m);
+    if (uniform) {
+        plain = weighted;
+        for (double& r : plain.R) r /= weights.front();
+    } else {
+        problem.Factors(best.p, plain, false);
+    }
     double largest = 0;
     for (std::size_t j = 0; j < m; ++j) largest = std::max(largest, std::fabs(weighted.R[j * m + j]));
     for (std::size_t j = 0; j < m; ++j)
@@ -543,20 +605,26 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         return out;
     }
     const std::vector<double> cw = weighted.Covariance(), cu = plain.Covariance();
-    // The residuals in extended precision: at a close fit they are far smaller than the values
-    // (10⁻¹³ of them in NIST's Lanczos1), and a double's rounding of the values would be most of them.
-    long double rss = 0, chi2 = 0;
+    // The residuals: from χ² where every point weighs the same; else, or at a close fit, a pass of
+    // their own, then in extended precision, since they are far smaller than the values there
+    // (10⁻¹³ of them in NIST's Lanczos1) and a double's rounding of the values would be most of them.
+    long double rss = 0, chi2 = best.chi2;
     double meanY = 0, spread = 0;
-    std::vector<double> dp(all);
-    for (std::size_t i = 0; i < points.Size(); ++i) {
-        const long double r = points.y[i] - formula.PreciseValue(points.x[i], best.p.data());
-        double dx = 0;
-        if (problem.ErrorsInX()) formula.Derivatives(points.x[i], best.p.data(), dp.data(), dx);
-        const double w = problem.WeightAt(i, dx);
-        rss += r * r;
-        chi2 += r * r * w * w;
-        meanY += points.y[i];
+    if (uniform && !close) {
+        rss = best.chi2 / (weights.front() * weights.front());
+    } else {
+        chi2 = 0;
+        std::vector<double> dp(all);
+        for (std::size_t i = 0; i < points.Size(); ++i) {
+            const long double r = close ? points.y[i] - formula.PreciseValue(points.x[i], best.p.data()) : points.y[i] - formula.Value(points.x[i], best.p.data());
+            double dx = 0;
+            if (problem.ErrorsInX()) formula.Derivatives(points.x[i], best.p.data(), dp.data(), dx);
+            const double w = problem.WeightAt(i, dx);
+            rss += r * r;
+            chi2 += r * r * w * w;
+        }
     }
+    for (const double y : points.y) meanY += y;
     meanY /= static_cast<double>(points.Size());
     for (const double y : points.y) spread += (y - meanY) * (y - meanY);
     out.rss = static_cast<double>(rss);
