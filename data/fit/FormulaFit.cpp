@@ -423,14 +423,12 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
     std::vector<double> p(all, 1.0);
     std::vector<std::size_t> free, unstarted;
     for (std::size_t j = 0; j < all; ++j) {
-        const std::optional<double> held = j < request.hold.size() ? request.hold[j] : std::nullopt;
-        const std::optional<double> start = j < request.start.size() ? request.start[j] : std::nullopt;
-        if (held) {
-            p[j] = *held;
+        if (j < request.hold.size() && request.hold[j]) {
+            p[j] = *request.hold[j];
             continue;
         }
         free.push_back(j);
-        if (start) p[j] = *start;
+        if (j < request.start.size() && request.start[j]) p[j] = *request.start[j];
         else unstarted.push_back(j);
     }
     out.nu = out.n - static_cast<std::int64_t>(free.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -362,7 +363,8 @@ T evaluate(const std::vector<Op>& ops, std::size_t depth, T x, const double* p) 
             default: s[top - 1] = apply(op.kind, s[top - 1]); break;
         }
     }
-    return s[0];
+    // A parsed program leaves one value.
+    return top == 1 ? s[0] : std::numeric_limits<T>::quiet_NaN();
 }
 
 // The derivative of a function of one argument at a, given its value v there.

@@ -1,6 +1,7 @@
 #include "data/formula/ParameterList.h"
 
 #include <charconv>
+#include <initializer_list>
 
 #include "data/text/NumberText.h"
 #include "data/text/TextTable.h"
@@ -20,26 +21,20 @@ std::optional<Values> Read(std::string_view text, std::string& mistake) {
             continue;
         }
         const std::size_t equals = item.find('=');
-        if (equals == std::string_view::npos) {
-            mistake = "'" + std::string(item) + "' is not NAME=VALUE";
+        // The mistake's words, joined from their pieces.
+        auto fail = [&](std::initializer_list<std::string_view> pieces) {
+            mistake.clear();
+            for (const std::string_view piece : pieces) mistake.append(piece);
             return std::nullopt;
-        }
+        };
+        if (equals == std::string_view::npos) return fail({"'", item, "' is not NAME=VALUE"});
         const std::string name(TextTable::Trim(item.substr(0, equals)));
         const std::string_view number = TextTable::Trim(item.substr(equals + 1));
         double value = 0;
-        if (name.empty()) {
-            mistake = "'" + std::string(item) + "' names no parameter before '='";
-            return std::nullopt;
-        }
-        if (NumberText::Read(number, false, value) != NumberText::Parse::ok) {
-            mistake = "'" + name + "' has no number after '=': '" + std::string(number) + "'";
-            return std::nullopt;
-        }
+        if (name.empty()) return fail({"'", item, "' names no parameter before '='"});
+        if (NumberText::Read(number, false, value) != NumberText::Parse::ok) return fail({"'", name, "' has no number after '=': '", number, "'"});
         for (const auto& [known, _] : values)
-            if (known == name) {
-                mistake = "'" + name + "' is given twice";
-                return std::nullopt;
-            }
+            if (known == name) return fail({"'", name, "' is given twice"});
         values.emplace_back(name, value);
     }
     return values;
@@ -49,7 +44,8 @@ std::string Write(const Values& values) {
     std::string out;
     for (const auto& [name, value] : values) {
         char number[32];
-        out += (out.empty() ? "" : "; ") + name + "=" + std::string(number, std::to_chars(number, number + sizeof number, value).ptr);
+        if (!out.empty()) out.append("; ");
+        out.append(name).append("=").append(number, std::to_chars(number, number + sizeof number, value).ptr);
     }
     return out;
 }
