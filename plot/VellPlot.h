@@ -191,6 +191,8 @@ private:
     // of the view of the given size from its top left corner (the rest is the legend's).
     void LayOutReport(Layout& lay, const Fonts::Font& in, Views::Size size) const;
     void DrawTitles(Views::Frame& f, const Layout& lay) const;
+    // The report look's paint, its items in order.
+    class ReportPaint;
     void PaintReport(Views::Frame& f, const Layout& lay) const;
     void YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& lay, const std::string& text, std::int32_t at) const;
     void DrawBand(Views::Frame& f, const Layout& lay) const;

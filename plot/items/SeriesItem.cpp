@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -128,16 +127,17 @@ void SeriesItem::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, 
     // area a value is held back, so that the chord keeps its way there and the clip cuts it.
     constexpr std::int32_t kSteps = 256;
     const double bottom = m.y.Along(r.ymin), span = m.y.Along(r.ymax) - bottom;
-    std::optional<std::pair<double, double>> last;
+    bool after = false;  // a point of the curve before this one
+    double lastX = 0, lastY = 0;
     for (std::int32_t i = 0; i <= kSteps; ++i) {
         const double x = Along(m.x, r, i, kSteps), y = FitLaw::At(fit.model, a, b, x);
         if (!std::isfinite(y)) {
-            last.reset();
+            after = false;
             continue;
         }
         const double held = m.y.Value(std::clamp(m.y.Along(y), bottom - 4 * span, bottom + 5 * span));
-        if (last) DrawSegment(f, m, last->first, last->second, x, held, Ink(), thickness);
-        last = {x, held};
+        if (after) DrawSegment(f, m, lastX, lastY, x, held, Ink(), thickness);
+        after = true, lastX = x, lastY = held;
     }
 }
 

@@ -29,122 +29,165 @@ constexpr std::int32_t kLineThickness = 12600;  // 0.35 mm
 constexpr std::int32_t kBandSteps = 64;
 }  // namespace
 
-void View::PaintReport(Views::Frame& f, const Layout& layout) const {
-    const std::shared_ptr<const Fonts::Font> in = ReportFont();
-    const std::int32_t fs = in->size;
-    const ReportLayout& lay = layout.report;
-    const Views::Size size = Extent();
-    if (!lay.drawable) {
-        f.DrawString(Ports::mm, fs, Ports::red, Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " ERROR : the range cannot be drawn ")), *in);
-        return;
+// One paint of the report look: what its items share (the font, this series' item, the marks of
+// many points made once for both areas, the legend's plan with the points counted under it), and
+// the items, each drawn by a function of its own.
+class View::ReportPaint {
+public:
+    ReportPaint(const View& v, Views::Frame& f, const Layout& layout)
+        : v_(v), f_(f), layout_(layout), lay_(layout.report), in_(v.ReportFont()), own_(v.Own()), fitted_(own_.HasFit()), residual_(own_.Residuals()) {}
+
+    // The painting order of the report look.
+    void Paint() {
+        if (!lay_.drawable) {
+            f_.DrawString(Ports::mm, in_->size, Ports::red, Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " ERROR : the range cannot be drawn ")), *in_);
+            return;
+        }
+        PlanLegend();
+        MarkMany();
+        PlotArea();
+        if (v_.look.residuals) Strip();
+        f_.DrawRect(lay_.main.l, lay_.main.t, lay_.main.r, lay_.main.b, 0, Ports::black);
+        Numbers();
+        Titles();
+        if (!plan_.lines.empty()) v_.DrawLegend(f_, *in_, plan_, layout_);
     }
-    const VellData::Data& d = *data;
-    const Ranges& r = layout.ranges;
-    const Mapping& main = layout.main;
-    const Mapping strip = layout.Strip();
-    const SeriesItem own = Own();
-    const bool fitted = own.HasFit();
-    const Residual residual = own.Residuals();
-    // Grid lines across an area: at the x ticks and the ticks up its side.
-    auto gridLines = [&](const Mapping& m, const RoundTicks::Axis& across, const RoundTicks::Axis& up, double lo, double hi) {
-        for (std::int32_t i = 0; i < across.count; ++i) DrawLine(f, m, across.At(i), hi, across.At(i), lo, kGridGrey, 0);
-        for (std::int32_t i = 0; i < up.count; ++i) DrawLine(f, m, r.xmin, up.At(i), r.xmax, up.At(i), kGridGrey, 0);
-    };
+
+private:
     // The legend's corner, unless the layout has placed it, is the one that hides the fewest of
     // the points, counted as they are painted.
-    LegendPlan plan = look.legend ? PlanFor(*in, layout) : LegendPlan{};
-    CornerCount* const under = !plan.lines.empty() && lay.legendCorner < 0 && lay.legendOutside.Width() <= 0 ? &plan.under : nullptr;
+    void PlanLegend() {
+        if (v_.look.legend) plan_ = v_.PlanFor(*in_, layout_);
+        under_ = !plan_.lines.empty() && lay_.legendCorner < 0 && lay_.legendOutside.Width() <= 0 ? &plan_.under : nullptr;
+    }
+
     // Many points without errors of their own are marked for both areas in one walk over them
     // (a law's residuals have errors of their own in its coordinates); those out of the fit,
     // which have no residual, are painted apart.
-    const bool apart = own.Apart();
-    const SeriesItem::Which inFit = apart ? SeriesItem::Which::fitted : SeriesItem::Which::all;
-    std::optional<DenseMarks> mainMarks, stripMarks;
-    if (d.mn > denseAbove && own.Alike(main)) {
-        mainMarks.emplace(own, main, f.Unit(), 0, 0);
-        if (look.residuals && fitted && !FitLaw::Linearised(fit.model)) {
-            stripMarks.emplace(own, strip, f.Unit(), a, b);
-            MarkAll(own, inFit, under, *mainMarks, *stripMarks);
+    void MarkMany() {
+        inFit_ = own_.Apart() ? SeriesItem::Which::fitted : SeriesItem::Which::all;
+        if (own_.Data().mn <= denseAbove || !own_.Alike(layout_.main)) return;
+        mainMarks_.emplace(own_, layout_.main, f_.Unit(), 0, 0);
+        if (v_.look.residuals && fitted_ && !FitLaw::Linearised(v_.fit.model)) {
+            stripMarks_.emplace(own_, layout_.Strip(), f_.Unit(), v_.a, v_.b);
+            MarkAll(own_, inFit_, under_, *mainMarks_, *stripMarks_);
         } else {
-            MarkAll(own, inFit, under, *mainMarks);
+            MarkAll(own_, inFit_, under_, *mainMarks_);
         }
     }
-    // The points under a mapping, or with `less` their residuals, counted under the legend's
-    // places on the way when asked; of residuals, only those of the points in the fit.
-    auto points = [&](const Mapping& m, const std::optional<DenseMarks>& marked, const Residual* less, CornerCount* counted) {
-        if (d.mn > denseAbove && apart && less == nullptr) own.DrawOut(f, m, counted);
+
+    // Grid lines across an area: at the x ticks and the ticks up its side.
+    void GridLines(const Mapping& m, const RoundTicks::Axis& up, double lo, double hi) const {
+        const Ranges& r = layout_.ranges;
+        for (std::int32_t i = 0; i < lay_.xGrid.count; ++i) v_.DrawLine(f_, m, lay_.xGrid.At(i), hi, lay_.xGrid.At(i), lo, kGridGrey, 0);
+        for (std::int32_t i = 0; i < up.count; ++i) v_.DrawLine(f_, m, r.xmin, up.At(i), r.xmax, up.At(i), kGridGrey, 0);
+    }
+
+    // This series' points under a mapping, or with `less` their residuals, counted under the
+    // legend's places on the way when asked; of residuals, only those of the points in the fit.
+    void Points(const Mapping& m, const std::optional<DenseMarks>& marked, const Residual* less, CornerCount* counted) const {
+        const VellData::Data& d = own_.Data();
+        if (d.mn > denseAbove && own_.Apart() && less == nullptr) own_.DrawOut(f_, m, counted);
         if (marked)
-            marked->Draw(f, Ink());
+            marked->Draw(f_, v_.Ink());
         else if (less != nullptr)
-            own.DrawResiduals(f, m);
+            own_.DrawResiduals(f_, m);
         else if (d.mn > denseAbove)
-            own.DrawDenseErrors(f, m, nullptr, counted, inFit, Ink());
+            own_.DrawDenseErrors(f_, m, nullptr, counted, inFit_, v_.Ink());
         else
             for (const VellData::Point* q = d.fp->next; q != nullptr; q = q->next) {
-                own.DrawPoint(f, m, *q, Ink());
+                own_.DrawPoint(f_, m, *q, v_.Ink());
                 if (counted != nullptr) counted->Take(m.x.Map(q->x), m.y.Map(q->y));
             }
-    };
-
-    // The plot area: band, grid, points, line.
-    f.Clip(lay.main.l, lay.main.t, lay.main.r, lay.main.b);
-    DrawFitRange(f, main, r);
-    if (look.band && fitted) DrawBand(f, layout);
-    gridLines(main, lay.xGrid, lay.yGrid, r.ymin, r.ymax);
-    DrawOthers(f, layout, look.line, kLineThickness, true, under);
-    points(main, mainMarks, nullptr, under);
-    if (look.line && fitted) own.DrawFitted(f, main, r, kLineThickness);
-    if (!Views::IsPrinterFrame(f) && d.n >= 1 && d.n <= d.mn) own.DrawPoint(f, main, *d.p, Ports::red);
-    f.Unclip();
-
-    // The residuals' strip: the same x, its own y, the zero line.
-    if (look.residuals) {
-        f.Clip(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b);
-        gridLines(strip, lay.xGrid, lay.rGrid, lay.rmin, lay.rmax);
-        DrawLine(f, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
-        if (look.allResiduals)
-            for (const Series& other : others) Other(other).DrawResiduals(f, strip);
-        if (fitted) points(strip, stripMarks, &residual, nullptr);
-        f.Unclip();
-        f.DrawRect(lay.strip.l, lay.strip.t, lay.strip.r, lay.strip.b, 0, Ports::black);
-        for (std::int32_t i = 0; i < lay.r.count; ++i) YNumber(f, *in, layout, lay.r.Label(i), strip.y.Map(lay.r.At(i)));
     }
-    f.DrawRect(lay.main.l, lay.main.t, lay.main.r, lay.main.b, 0, Ports::black);
 
-    // Numbers: up the side of each area, across under the lowest.
-    for (std::int32_t i = 0; i < lay.y.count; ++i) YNumber(f, *in, layout, lay.y.Label(i), main.y.Map(lay.y.At(i)));
-    if (lay.xNumbers)
-        for (std::int32_t i = 0; i < lay.x.count; ++i) {
-            const std::string text = lay.x.Label(i);
-            const std::int32_t w = in->StringWidth(text);
-            const std::int32_t left = std::clamp(main.x.Map(lay.x.At(i)) - w / 2, 0, std::max(0, size.w - w));
-            f.DrawString(left, lay.xNumbersBaseline, Ports::black, text, *in);
+    // The plot area: the fit's range, band, grid, the other series, the points, the line and, on
+    // the screen, the current point.
+    void PlotArea() {
+        const Ranges& r = layout_.ranges;
+        const Mapping& main = layout_.main;
+        const VellData::Data& d = own_.Data();
+        f_.Clip(lay_.main.l, lay_.main.t, lay_.main.r, lay_.main.b);
+        v_.DrawFitRange(f_, main, r);
+        if (v_.look.band && fitted_) v_.DrawBand(f_, layout_);
+        GridLines(main, lay_.yGrid, r.ymin, r.ymax);
+        v_.DrawOthers(f_, layout_, v_.look.line, kLineThickness, true, under_);
+        Points(main, mainMarks_, nullptr, under_);
+        if (v_.look.line && fitted_) own_.DrawFitted(f_, main, r, kLineThickness);
+        if (!Views::IsPrinterFrame(f_) && d.n >= 1 && d.n <= d.mn) own_.DrawPoint(f_, main, *d.p, Ports::red);
+        f_.Unclip();
+    }
+
+    // The residuals' strip: the same x, its own y, the zero line, every series' residuals or this
+    // one's, its frame and its numbers.
+    void Strip() {
+        const Ranges& r = layout_.ranges;
+        const Mapping strip = layout_.Strip();
+        f_.Clip(lay_.strip.l, lay_.strip.t, lay_.strip.r, lay_.strip.b);
+        GridLines(strip, lay_.rGrid, lay_.rmin, lay_.rmax);
+        v_.DrawLine(f_, strip, r.xmin, 0, r.xmax, 0, Ports::black, 0);
+        if (v_.look.allResiduals)
+            for (const Series& other : v_.others) v_.Other(other).DrawResiduals(f_, strip);
+        if (fitted_) Points(strip, stripMarks_, &residual_, nullptr);
+        f_.Unclip();
+        f_.DrawRect(lay_.strip.l, lay_.strip.t, lay_.strip.r, lay_.strip.b, 0, Ports::black);
+        for (std::int32_t i = 0; i < lay_.r.count; ++i) v_.YNumber(f_, *in_, layout_, lay_.r.Label(i), strip.y.Map(lay_.r.At(i)));
+    }
+
+    // Numbers up the side of the plot area, and across under the lowest area.
+    void Numbers() const {
+        const Mapping& main = layout_.main;
+        const Views::Size size = v_.Extent();
+        for (std::int32_t i = 0; i < lay_.y.count; ++i) v_.YNumber(f_, *in_, layout_, lay_.y.Label(i), main.y.Map(lay_.y.At(i)));
+        if (!lay_.xNumbers) return;
+        for (std::int32_t i = 0; i < lay_.x.count; ++i) {
+            const std::string text = lay_.x.Label(i);
+            const std::int32_t w = in_->StringWidth(text);
+            const std::int32_t left = std::clamp(main.x.Map(lay_.x.At(i)) - w / 2, 0, std::max(0, size.w - w));
+            f_.DrawString(left, lay_.xNumbersBaseline, Ports::black, text, *in_);
         }
+    }
 
-    // Titles, centred on the plot area and kept in the view; a note alone stands
-    // at its axis's end.
-    const std::int32_t room = size.w - 2 * Ports::mm;
-    auto across = [&](const std::string& given, std::int32_t baseline, bool atEnd) {
-        if (given.empty()) return;
-        const std::string text = Fitted(given, room, *in);
-        const std::int32_t w = in->StringWidth(text);
-        const std::int32_t wanted = atEnd ? lay.main.r - w : (lay.main.l + lay.main.r) / 2 - w / 2;
-        f.DrawString(std::clamp(wanted, Ports::mm, std::max(Ports::mm, size.w - Ports::mm - w)), baseline, Ports::black, text, *in);
-    };
-    across(lay.titleText, lay.titleBaseline, false);
-    across(lay.xTitleText, lay.xTitleBaseline, xTitle.empty());
-    // Up the side of the plot area, and the residuals' own title beside the strip.
-    auto upward = [&](const std::string& given, std::int32_t top, std::int32_t bottom, bool atEnd) {
-        if (given.empty()) return;
-        const std::string text = Fitted(given, bottom - top, *in);
-        const std::int32_t w = in->StringWidth(text);
-        const std::int32_t end = atEnd ? top + w : (top + bottom) / 2 + w / 2;
-        f.DrawStringUp(lay.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in);
-    };
-    upward(lay.yTitleText, lay.main.t, lay.main.b, yTitle.empty());
-    if (look.residuals) upward(lay.stripTitleText, lay.strip.t, lay.strip.b, false);
-    if (!plan.lines.empty()) DrawLegend(f, *in, plan, layout);
-}
+    // Titles, centred on the plot area and kept in the view; a note alone stands at its axis's
+    // end. Up the side of the plot area, and the residuals' own title beside the strip.
+    void Titles() const {
+        const Views::Size size = v_.Extent();
+        const std::int32_t room = size.w - 2 * Ports::mm;
+        auto across = [&](const std::string& given, std::int32_t baseline, bool atEnd) {
+            if (given.empty()) return;
+            const std::string text = v_.Fitted(given, room, *in_);
+            const std::int32_t w = in_->StringWidth(text);
+            const std::int32_t wanted = atEnd ? lay_.main.r - w : (lay_.main.l + lay_.main.r) / 2 - w / 2;
+            f_.DrawString(std::clamp(wanted, Ports::mm, std::max(Ports::mm, size.w - Ports::mm - w)), baseline, Ports::black, text, *in_);
+        };
+        across(lay_.titleText, lay_.titleBaseline, false);
+        across(lay_.xTitleText, lay_.xTitleBaseline, v_.xTitle.empty());
+        auto upward = [&](const std::string& given, std::int32_t top, std::int32_t bottom, bool atEnd) {
+            if (given.empty()) return;
+            const std::string text = v_.Fitted(given, bottom - top, *in_);
+            const std::int32_t w = in_->StringWidth(text);
+            const std::int32_t end = atEnd ? top + w : (top + bottom) / 2 + w / 2;
+            f_.DrawStringUp(lay_.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in_);
+        };
+        upward(lay_.yTitleText, lay_.main.t, lay_.main.b, v_.yTitle.empty());
+        if (v_.look.residuals) upward(lay_.stripTitleText, lay_.strip.t, lay_.strip.b, false);
+    }
+
+    const View& v_;
+    Views::Frame& f_;
+    const Layout& layout_;
+    const ReportLayout& lay_;
+    const std::shared_ptr<const Fonts::Font> in_;
+    const SeriesItem own_;
+    const bool fitted_;
+    const Residual residual_;
+    LegendPlan plan_;
+    CornerCount* under_ = nullptr;
+    SeriesItem::Which inFit_ = SeriesItem::Which::all;
+    std::optional<DenseMarks> mainMarks_, stripMarks_;
+};
+
+void View::PaintReport(Views::Frame& f, const Layout& layout) const { ReportPaint(*this, f, layout).Paint(); }
 
 void View::YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& layout, const std::string& text, std::int32_t at) const {
     const std::int32_t w = in.StringWidth(text);
