@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fit/FitResult.h"
 #include "data/fit/LineFit.h"
 #include "data/points/FitRange.h"
 #include "data/points/VellData.h"
@@ -24,6 +25,8 @@ struct Scene {
         double s0 = 0;            // the y error of a point without one of its own
         std::int32_t style = 0;   // its colour and marker (SeriesStyle.h)
         std::string name;
+        // A formula's fit, where the series fits one in place of the law: its curve is drawn.
+        FitResult::Result formula = {};
     };
     Series current;
     std::vector<Series> others;  // the other series shown, drawn under the current one

@@ -41,6 +41,7 @@ void View::CopyFromSimpleView(const Views::View& source) {
     b = src->b;
     s0 = src->s0;
     fit = src->fit;
+    formula = src->formula;
     fitRange = src->fitRange;
     xmin = src->xmin;
     xmax = src->xmax;
@@ -81,6 +82,7 @@ void View::Show(const Scene& scene) {
     data = scene.current.data;
     fitRange = scene.current.fitRange;
     ShowFit(scene.current.fit, scene.current.s0);
+    formula = scene.current.formula;
     style = scene.current.style;
     name = scene.current.name;
     others = scene.others;
@@ -90,7 +92,7 @@ void View::Show(const Scene& scene) {
     SetLook(scene.look);
 }
 
-FitResult::Result View::Result() const { return LineResult::Of(fit); }
+FitResult::Result View::Result() const { return formula.curve ? formula : LineResult::Of(fit); }
 
 std::string View::FitName() const {
     // Named as the quality panel names it.
@@ -106,9 +108,9 @@ Area View::StripArea(const Layout& lay) const { return look.report && look.resid
 
 std::int32_t View::PointAt(const Layout& lay, std::int32_t x, std::int32_t y, std::int32_t reach) const {
     const Area strip = StripArea(lay);
-    const bool onStrip = strip.Height() > 0 && y >= strip.t && y <= strip.b && std::isfinite(a) && std::isfinite(b);
-    const Mapping m = onStrip ? lay.Strip() : lay.main;
     const SeriesItem own = Own();
+    const bool onStrip = strip.Height() > 0 && y >= strip.t && y <= strip.b && own.HasFit();
+    const Mapping m = onStrip ? lay.Strip() : lay.main;
     const Residual residual = own.Residuals();
     std::int32_t found = 0, pos = data->mn;
     double nearest = static_cast<double>(reach) * reach;

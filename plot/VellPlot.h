@@ -78,7 +78,9 @@ public:
     // The fit whose results a, b, sa, sb and k show: the legend names its kind when it is not
     // the common one ("weighted by σy"), and the report look shows its errors, χ²/ν and N.
     LineFit::Result fit;
-    // That fit as every fit's result gives it (FitResult.h): what the legends read, by the
+    // A formula's fit in place of the line's, where the series fits one (its curve set).
+    FitResult::Result formula;
+    // The fit as every fit's result gives it (FitResult.h): what the legends read, by the
     // parameters' names.
     FitResult::Result Result() const;
 

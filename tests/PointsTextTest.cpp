@@ -347,6 +347,29 @@ TEST(PointsText, TheLawReadsBack) {
     EXPECT_EQ(odd.Said(odd.notes[0]), "odd:1: model \"cubic\" is not a law vell fits (line, origin, exp, power, log, inverse); left out");
 }
 
+// A formula of one's own in place of the law, with its starts and held values, reads back; a
+// model of the catalogue by its name reads as its formula; a list that is no list is a note.
+TEST(PointsText, TheFormulaReadsBack) {
+    PointsText::Sheet sheet;
+    sheet.x = {1, 2, 3};
+    sheet.y = {3, 5, 6};
+    sheet.formula = "A*exp(-x/tau) + C";
+    sheet.start = {{"A", 2.5}, {"tau", 0.125}};
+    sheet.hold = {{"C", 0}};
+    const std::string text = PointsText::Write(sheet);
+    EXPECT_NE(text.find("# model = A*exp(-x/tau) + C\n# start = A=2.5; tau=0.125\n# hold = C=0\n"), std::string::npos) << text;
+    const auto r = Read(text, "formula");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    EXPECT_EQ(r.sheet.formula, sheet.formula);
+    EXPECT_EQ(r.sheet.start, sheet.start);
+    EXPECT_EQ(r.sheet.hold, sheet.hold);
+    EXPECT_EQ(Read("# model = gauss+c\n1\t2\n2\t3\n", "named").sheet.formula, "A*exp(-(x-x0)^2/(2*s^2)) + C");
+    const auto bad = Read("# model = A*x\n# start = A\n1\t2\n2\t3\n", "bad");
+    ASSERT_TRUE(bad.ok()) << bad.Message();
+    ASSERT_EQ(bad.notes.size(), 1u);
+    EXPECT_EQ(bad.Said(bad.notes[0]), "bad:2: start \"A\" is not a list of parameters' values such as A=1; tau=2; left out");
+}
+
 TEST(PointsText, WhatIsFittedReadsBack) {
     PointsText::Sheet sheet;
     sheet.x = {1, 2, 3, 4, 5};

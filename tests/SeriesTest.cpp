@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
@@ -162,6 +163,37 @@ private slots:
         Document::The().SetCurrent(1);
         QCOMPARE(cell(1), QStringLiteral("9.0"));
         QVERIFY(Files::Modified());
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
+
+    // A series whose file names a formula of one's own is fitted by it with no start values, and
+    // refitted from the last answer as a point is typed; the plot draws its curve, the legend
+    // names its parameters; Fit › a law puts the law in its place, and undo brings it back.
+    void aFormulaFromAFileIsFittedAndDrawn() {
+        PointsText::Sheet sheet;
+        for (int i = 0; i < 30; ++i) sheet.x.push_back(0.3 * i), sheet.y.push_back(3.2 * std::exp(-0.3 * i / 2.4) + 0.8 + (i % 2 == 0 ? 0.01 : -0.01));
+        sheet.s0 = 0.01;
+        sheet.formula = "A*exp(-x/tau) + C";
+        Document& document = Document::The();
+        document.Replace(sheet);
+        const FitResult::Result& fit = document.Current().fit;
+        QVERIFY2(fit.ok(), "no fit");
+        QVERIFY(std::fabs(fit.Value("A") - 3.2) < 0.05 && std::fabs(fit.Value("tau") - 2.4) < 0.05 && std::fabs(fit.Value("C") - 0.8) < 0.05);
+        QVERIFY(std::isinf(VellMain::out.a));  // the dialog's A and B are the line's
+        VellMain::view->look.report = true;
+        const std::vector<std::string> legend = VellMain::view->LegendLines();
+        QCOMPARE(legend.front(), std::string("y = A*exp(-x/tau) + C"));
+        QVERIFY(legend[2].rfind("tau = ", 0) == 0);
+        VellMain::view->look.report = false;
+        QVERIFY(paintedIn(Ports::black) > 30);  // the points, and the curve in short chords
+        const double tau = fit.Value("tau");
+        Undo::SetPoint(1, 0, 4.5);
+        QVERIFY(document.Current().fit.ok() && document.Current().fit.Value("tau") != tau);
+        Undo::SetModel(LineFit::Model::line);
+        QVERIFY(document.Current().formula.empty());
+        Undo::Stack().undo();
+        QCOMPARE(document.Current().formula, std::string("A*exp(-x/tau) + C"));
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }

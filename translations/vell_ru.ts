@@ -1203,6 +1203,10 @@ No table of numbers was found.</source>
         <source>%1 &quot;%2&quot; is not a place for the legend (auto, top left, top right, bottom right, bottom left, right, below); left out</source>
         <translation>%1 «%2» — не место для легенды (auto, top left, top right, bottom right, bottom left, right, below); пропущено</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a list of parameters&apos; values such as A=1; tau=2; left out</source>
+        <translation>%1 &quot;%2&quot; — не список значений параметров вида A=1; tau=2; пропущено</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

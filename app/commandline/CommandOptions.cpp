@@ -69,10 +69,11 @@ std::optional<Formula::Parsed> FormulaOf(const QCommandLineParser& parser, const
     if (!parser.isSet(o.model)) return std::nullopt;
     const std::string asked = parser.value(o.model).toStdString();
     if (FitLaw::FromKey(asked)) return std::nullopt;
-    const Catalogue::Model* named = Catalogue::Find(asked);
     Formula::Mistake wrong;
-    std::optional<Formula::Parsed> formula = Formula::Parse(named != nullptr ? named->formula : asked, wrong);
+    std::optional<Formula::Parsed> formula = Formula::Parse(Catalogue::FormulaOf(asked).value_or(asked), wrong);
     if (!formula) mistake = wrong.English();
+    // A bare word that names nothing is a mistyped law, and no formula.
+    else if (!Catalogue::FormulaOf(asked)) return std::nullopt;
     return formula;
 }
 

@@ -121,7 +121,8 @@ std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommand
     }
     // What the file leaves out came too late for the sums, or its law needs the points: it is
     // read again whole.
-    if (read && summed != nullptr && summed->taken && (read->choiceAfterTaken || FitLaw::Linearised(ModelOf(parser, o, read->sheet.model)))) {
+    if (read && summed != nullptr && summed->taken && (read->choiceAfterTaken || FitLaw::Linearised(ModelOf(parser, o, read->sheet.model)) ||
+                                                       (!parser.isSet(o.model) && !read->sheet.formula.empty()))) {
         summed->taken = false;
         options.take = {};
         TableInPieces::File again;

@@ -179,18 +179,26 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
 Fitted fitted(const QString& name, const PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
     const double s0 = s0Option.value_or(sheet.s0.value_or(0));
     std::string mistake;
-    if (const std::optional<Formula::Parsed> formula = FormulaOf(parser, o, mistake)) {
-        FormulaFit::Request request;
-        request.s0 = s0;
+    // The formula the options name, else the file's own with its starts and held values.
+    std::optional<Formula::Parsed> formula = FormulaOf(parser, o, mistake);
+    FormulaFit::Request request;
+    request.s0 = s0;
+    if (formula) {
         // The lists were checked with the options.
         ValuesOf(parser, o.start, *formula, request.start, mistake);
         ValuesOf(parser, o.hold, *formula, request.hold, mistake);
+    } else if (!parser.isSet(o.model) && !sheet.formula.empty()) {
+        Formula::Mistake wrong;
+        formula = Formula::Parse(sheet.formula, wrong);
+        if (formula) request.start = FormulaFit::ValuesByParameter(*formula, sheet.start), request.hold = FormulaFit::ValuesByParameter(*formula, sheet.hold);
+    }
+    if (formula) {
         Fitted f{name, FormulaFit::Fit(*formula, FormulaFit::Of(sheet, sheet.range), request)};
         sayWhy(f.fit, name);
         return f;
     }
-    const LineFit::Request request{ModelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0};
-    Fitted f{name, LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), request))};
+    const LineFit::Request line{ModelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0};
+    Fitted f{name, LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), line))};
     sayWhy(f.fit, name);
     return f;
 }
@@ -219,7 +227,7 @@ int PrintFit(const QString& file, const QCommandLineParser& parser, const Option
         return 0;
     }
     std::string mistake;
-    if (FormulaOf(parser, o, mistake)) {
+    if (FormulaOf(parser, o, mistake) || (!parser.isSet(o.model) && !read->sheet.formula.empty())) {
         const Fitted f = fitted(QString(), read->sheet, parser, o, s0Option);
         if (silent(f.fit)) return 1;
         const std::vector<Field> fields = fieldsOf(f.fit);

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "data/fit/FitLaw.h"
+#include "data/fit/FormulaFit.h"
 #include "data/fit/LineResult.h"
 #include "data/fit/ListPoints.h"
 
 void Document::Series::Refit() {
+    if (!formula.empty()) return RefitFormula();
     if (FitLaw::Linearised(request.model)) {
         result = lawRows_.Fit(*points, range, request);
     } else {
@@ -19,8 +21,40 @@ void Document::Series::Refit() {
     fit = LineResult::Of(result);
 }
 
+void Document::Series::RefitFormula() {
+    lawRows_.Clear();
+    if (!parsed_ || parsed_->Text() != formula) {
+        Formula::Mistake mistake;
+        std::optional<Formula::Parsed> f = Formula::Parse(formula, mistake);
+        parsed_ = f ? std::make_shared<const Formula::Parsed>(std::move(*f)) : nullptr;
+        answer_.clear();
+    }
+    // The line's face shows no line: the formula's parameters are in its own result.
+    result = LineFit::Result{};
+    result.why = LineFit::Why::noConvergence;
+    if (!parsed_) {
+        fit = FitResult::Result{};
+        fit.model = formula;
+        fit.why = FitResult::Why::noMinimum;
+        return;
+    }
+    VellData::Columns columns;
+    points->Values(columns);
+    FormulaFit::Request r;
+    r.s0 = request.s0;
+    r.hold = FormulaFit::ValuesByParameter(*parsed_, hold);
+    // From the last answer where there is one, else from the starts given.
+    r.start = FormulaFit::ValuesByParameter(*parsed_, start);
+    if (answer_.size() == r.start.size())
+        for (std::size_t j = 0; j < answer_.size(); ++j) r.start[j] = answer_[j];
+    fit = FormulaFit::Fit(*parsed_, FormulaFit::Of(columns, range), r);
+    answer_.clear();
+    if (fit.ok())
+        for (const FitResult::Parameter& p : fit.parameters) answer_.push_back(p.value);
+}
+
 void Document::Series::RefitPoint() {
-    if (!FitLaw::Linearised(request.model)) return Refit();
+    if (!formula.empty() || !FitLaw::Linearised(request.model)) return Refit();
     result = lawRows_.Refit(*points, range, request, *points->p, points->n);
     fit = LineResult::Of(result);
 }
@@ -52,6 +86,9 @@ void Document::CopySeries(const Series& series, PointsText::Sheet& into) const {
     into.s0 = series.request.s0;
     into.range = series.range;
     into.model = series.request.model;
+    into.formula = series.formula;
+    into.start = series.start;
+    into.hold = series.hold;
     into.name = series.name;
     into.hidden = !series.shown;
 }
@@ -93,6 +130,9 @@ void Document::SetUp(Series& series, const PointsText::Sheet& sheet) {
     series.request.s0 = sheet.s0.value_or(0);
     series.range = sheet.range;
     series.request.model = sheet.model;
+    series.formula = sheet.formula;
+    series.start = sheet.start;
+    series.hold = sheet.hold;
     series.name = sheet.name;
     series.shown = !sheet.hidden;
 }
@@ -170,8 +210,9 @@ void Document::SetRange(std::size_t s, const VellData::FitRange& range) {
     Refitted(s, kPoints);
 }
 
-void Document::SetModel(std::size_t s, LineFit::Model model) {
+void Document::SetModel(std::size_t s, LineFit::Model model, const std::string& formula) {
     At(s).request.model = model;
+    At(s).formula = formula;
     Refitted(s, kPoints);
 }
 
@@ -230,6 +271,9 @@ void Document::Loaded(const PointsText::Sheet& sheet) {
     if (sheet.s0) first.request.s0 = *sheet.s0;
     first.range = sheet.range;
     first.request.model = sheet.model;
+    first.formula = sheet.formula;
+    first.start = sheet.start;
+    first.hold = sheet.hold;
     first.name = sheet.name;
     first.shown = !sheet.hidden;
     first.style = 0;

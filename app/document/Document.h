@@ -21,6 +21,8 @@
 #include "data/fit/LawRows.h"
 #include "data/fit/FitResult.h"
 #include "data/fit/LineFit.h"
+#include "data/formula/Formula.h"
+#include "data/formula/ParameterList.h"
 #include "data/points/VellData.h"
 #include "data/text/Sheet.h"
 
@@ -37,6 +39,10 @@ public:
     struct Series {
         std::shared_ptr<VellData::Data> points = VellData::NewData();  // the cursor is the current point
         LineFit::Request request;  // S0 among it
+        // A formula of one's own fitted in place of the law (Formula.h), empty for none, with
+        // the start values and the values it holds, by name.
+        std::string formula;
+        ParameterList::Values start, hold;
         VellData::FitRange range;
         // The fit of the points as they are: as the line's fit gives it, and as every fit's
         // result says it (FitResult.h), which is what the windows show.
@@ -54,6 +60,10 @@ public:
     private:
         // A law's points in its coordinates, kept for the next fit (LawRows.h).
         LawRows::Kept lawRows_;
+        // The formula parsed, and the last answer, from which the next fit starts.
+        void RefitFormula();
+        std::shared_ptr<const Formula::Parsed> parsed_;
+        std::vector<double> answer_;
     };
 
     // What a change changed, as bits.
@@ -106,7 +116,8 @@ public:
     // Takes the point at positions[i] (ascending) into the fit when in[i], else leaves it out.
     void SetIn(std::size_t s, const std::vector<std::int32_t>& positions, const std::vector<bool>& in);
     void SetRange(std::size_t s, const VellData::FitRange& range);
-    void SetModel(std::size_t s, LineFit::Model model);
+    // The law, or where `formula` is given that formula in its place.
+    void SetModel(std::size_t s, LineFit::Model model, const std::string& formula = {});
     // Inserts the rows after position `after`; the last inserted becomes current. One point
     // (0, 0) after the current one is a point just added: out of the fit until it is typed.
     void Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows);

@@ -4,7 +4,9 @@ namespace DocumentScene {
 
 namespace {
 
-VellPlot::Scene::Series seriesOf(const Document::Series& s) { return {s.points, s.range, s.result, s.request.s0, s.style, s.name}; }
+VellPlot::Scene::Series seriesOf(const Document::Series& s) {
+    return {s.points, s.range, s.result, s.request.s0, s.style, s.name, s.formula.empty() ? FitResult::Result{} : s.fit};
+}
 
 }  // namespace
 

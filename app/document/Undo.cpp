@@ -184,14 +184,15 @@ private:
 
 class ModelStep : public SeriesStep {
 public:
-    explicit ModelStep(LineFit::Model model) : models_{document().Current().request.model, model} {
+    explicit ModelStep(LineFit::Model model) : models_{document().Current().request.model, model}, formula_(document().Current().formula) {
         setText(Tr::tr("Fit %1").arg(QString::fromUtf8(FitLaw::Equation(model))));
     }
     void redo() override { document().SetModel(On(), models_[1]); }
-    void undo() override { document().SetModel(On(), models_[0]); }
+    void undo() override { document().SetModel(On(), models_[0], formula_); }
 
 private:
     LineFit::Model models_[2];  // before, after
+    std::string formula_;       // the formula fitted before, if one was
 };
 
 class AddSeriesStep : public QUndoCommand {
@@ -354,7 +355,7 @@ void SetRange(const VellData::FitRange& range) {
 }
 
 void SetModel(LineFit::Model model) {
-    if (model == document().Current().request.model) return;
+    if (model == document().Current().request.model && document().Current().formula.empty()) return;
     push(new ModelStep(model), false);
 }
 

@@ -61,9 +61,7 @@ int run(const QStringList& arguments) {
     // is taken for a mistyped law.
     std::string mistake;
     const std::optional<Formula::Parsed> formula = FormulaOf(parser, o, mistake);
-    const QString model = parser.value(o.model);
-    if (parser.isSet(o.model) && !FitLaw::FromKey(model.toStdString()) && (!formula || !formula->UsesX()) &&
-        std::all_of(model.begin(), model.end(), [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }))
+    if (parser.isSet(o.model) && !FitLaw::FromKey(parser.value(o.model).toStdString()) && !formula && mistake.empty())
         return Fail(QStringLiteral("--model \"%1\": give line, origin, exp, power, log or inverse").arg(parser.value(o.model)));
     if (!mistake.empty()) return Usage(QStringLiteral("--model \"%1\": %2").arg(parser.value(o.model), QString::fromStdString(mistake)));
     if ((parser.isSet(o.start) || parser.isSet(o.hold)) && !formula) return Usage(QStringLiteral("--start and --hold go with a formula: --model FORMULA"));

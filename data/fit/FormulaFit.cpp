@@ -380,6 +380,13 @@ std::vector<double> plausible(double lo, double hi, int perDecade = 2, int place
 
 }  // namespace
 
+std::vector<std::optional<double>> ValuesByParameter(const Formula::Parsed& formula, const std::vector<std::pair<std::string, double>>& values) {
+    std::vector<std::optional<double>> out(formula.Parameters().size());
+    for (const auto& [name, value] : values)
+        if (const std::int32_t at = formula.IndexOf(name); at >= 0) out[static_cast<std::size_t>(at)] = value;
+    return out;
+}
+
 Points Of(const VellData::Columns& columns, const VellData::FitRange& range) {
     Points p;
     const bool sy = !columns.sy.empty(), sx = !columns.sx.empty();

@@ -22,6 +22,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/fit/FitResult.h"
@@ -50,5 +52,9 @@ struct Request {
 };
 
 FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, const Request& request);
+
+// Values given by name (ParameterList.h) by the formula's parameters: none for a parameter not
+// named; a name the formula has not is passed over.
+std::vector<std::optional<double>> ValuesByParameter(const Formula::Parsed& formula, const std::vector<std::pair<std::string, double>>& values);
 
 }  // namespace FormulaFit

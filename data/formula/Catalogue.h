@@ -4,6 +4,7 @@
 // edited as its formula.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Catalogue {
@@ -34,6 +35,11 @@ inline constexpr Model kModels[] = {
     {"diode", "Shockley's diode", "I0*(exp(x/(n*0.025852)) - 1)"},
     {"resonance", "driven oscillator's amplitude", "F/sqrt((w0^2 - x^2)^2 + (g*x)^2)"},
 };
+
+// The formula a model's text names, where it names no law of the Fit menu (the caller asks that
+// first): the catalogue's formula of that key, else the text itself where it is a formula; a
+// bare word that is neither ("cubic") is a mistyped law, and none.
+std::optional<std::string> FormulaOf(std::string_view model);
 
 // The model of that key; none for another.
 inline const Model* Find(std::string_view key) {

@@ -120,34 +120,24 @@ private:
         return node;
     }
 
-    std::unique_ptr<Node> Sum() {
-        std::unique_ptr<Node> left = Product();
+    // Terms joined by two operators of one rank, left to right: + and − of products, * and / of
+    // unary terms.
+    std::unique_ptr<Node> Joined(std::unique_ptr<Node> (Parser::*term)(), char one, Op::Kind oneKind, char other, Op::Kind otherKind) {
+        std::unique_ptr<Node> left = (this->*term)();
         for (;;) {
             if (!left) return nullptr;
             Skip();
             std::size_t length = 0;
             const char op = Operator(length);
-            if (op != '+' && op != '-') return left;
+            if (op != one && op != other) return left;
             at_ += length;
-            std::unique_ptr<Node> right = Product();
+            std::unique_ptr<Node> right = (this->*term)();
             if (!right) return nullptr;
-            left = Make(op == '+' ? Op::add : Op::sub, std::move(left), std::move(right));
+            left = Make(op == one ? oneKind : otherKind, std::move(left), std::move(right));
         }
     }
-    std::unique_ptr<Node> Product() {
-        std::unique_ptr<Node> left = Unary();
-        for (;;) {
-            if (!left) return nullptr;
-            Skip();
-            std::size_t length = 0;
-            const char op = Operator(length);
-            if (op != '*' && op != '/') return left;
-            at_ += length;
-            std::unique_ptr<Node> right = Unary();
-            if (!right) return nullptr;
-            left = Make(op == '*' ? Op::mul : Op::div, std::move(left), std::move(right));
-        }
-    }
+    std::unique_ptr<Node> Sum() { return Joined(&Parser::Product, '+', Op::add, '-', Op::sub); }
+    std::unique_ptr<Node> Product() { return Joined(&Parser::Unary, '*', Op::mul, '/', Op::div); }
     std::unique_ptr<Node> Unary() {
         Skip();
         std::size_t length = 0;

@@ -163,7 +163,10 @@ void appendSeries(std::string& out, const Sheet& series, bool several) {
     if (several && series.hidden) out += std::string("# ") + Key::shown + " = off\n";
     appendComment(out, Key::out, FitChoiceText::WritePositions(series.in));
     appendComment(out, Key::range, FitChoiceText::WriteRange(series.range));
-    if (series.model != LineFit::Model::line) appendComment(out, Key::model, FitLaw::Key(series.model));
+    if (!series.formula.empty()) appendComment(out, Key::model, series.formula);
+    else if (series.model != LineFit::Model::line) appendComment(out, Key::model, FitLaw::Key(series.model));
+    appendComment(out, Key::start, ParameterList::Write(series.start));
+    appendComment(out, Key::hold, ParameterList::Write(series.hold));
 }
 
 // One series' rows, a piece at a time.

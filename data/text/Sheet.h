@@ -10,6 +10,7 @@
 
 #include "data/fit/LineFit.h"
 #include "data/points/Columns.h"
+#include "data/formula/ParameterList.h"
 #include "data/points/FitRange.h"
 
 namespace PointsText {
@@ -50,6 +51,10 @@ struct Sheet : VellData::Columns {
     std::optional<double> s0;
     VellData::FitRange range;           // "# range = 1.5:10"; the points left out are the columns' `in`
     LineFit::Model model = LineFit::Model::line;  // "# model = exp"
+    // A formula of one's own in place of the law ("# model = A*exp(-x/tau) + C"), empty for none,
+    // with its start values and the values it holds ("# start = A=1; tau=2", "# hold = C=0").
+    std::string formula;
+    ParameterList::Values start, hold;
     std::string title, xTitle, yTitle;  // empty when not given
     std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
     // A document of several series: these points are the first, and the others follow, each
@@ -63,8 +68,8 @@ struct Sheet : VellData::Columns {
 // The keys of a points file's "# key = value" lines, as the writer writes them and the reader
 // reads them (in any case); the look's switches are in kLookSwitches.
 namespace Key {
-inline constexpr char s0[] = "s0", series[] = "series", shown[] = "shown", out[] = "out", range[] = "range", model[] = "model", style[] = "style",
-                      width[] = "width", legendAt[] = "legendat";
+inline constexpr char s0[] = "s0", series[] = "series", shown[] = "shown", out[] = "out", range[] = "range", model[] = "model", start[] = "start",
+                      hold[] = "hold", style[] = "style", width[] = "width", legendAt[] = "legendat";
 }
 // The titles of the plot and its axes, each with its key, in the order a file says them.
 struct TitleKey {

@@ -8,6 +8,7 @@
 
 #include "data/points/ChainHalves.h"
 #include "data/fit/FitLaw.h"
+#include "data/formula/Catalogue.h"
 #include "data/points/Columns.h"
 #include "data/text/AsciiText.h"
 #include "data/text/NumberText.h"
@@ -313,8 +314,15 @@ private:
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::model)) {
             std::string lower(value);
             std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
-            if (const auto model = FitLaw::FromKey(lower)) sheet.model = *model;
+            if (const auto model = FitLaw::FromKey(lower)) sheet.model = *model, sheet.formula.clear();
+            else if (std::optional<std::string> formula = Catalogue::FormulaOf(value)) sheet.formula = std::move(*formula);
             else Ignored(Code::notALaw, key, value, line);
+        } else if (equals != std::string_view::npos && (EqualsIgnoringCase(key, PointsText::Key::start) || EqualsIgnoringCase(key, PointsText::Key::hold))) {
+            std::string mistake;
+            if (std::optional<ParameterList::Values> values = ParameterList::Read(value, mistake))
+                (EqualsIgnoringCase(key, PointsText::Key::start) ? sheet.start : sheet.hold) = std::move(*values);
+            else
+                Ignored(Code::notValues, key, value, line);
         } else if (equals != std::string_view::npos && FitChoice(key, value, line)) {
             // taken
         } else if (equals != std::string_view::npos && LookSetting(key, value, line)) {

@@ -30,7 +30,7 @@ void View::DrawLine(Views::Frame& f, const Mapping& m, double x1, double y1, dou
 Ports::Color View::Ink() const { return SeriesStyle::Colour(style); }
 
 SeriesItem View::Own() const {
-    Scene::Series own{data, fitRange, fit, s0, style, name};
+    Scene::Series own{data, fitRange, fit, s0, style, name, formula};
     own.fit.a = a;
     own.fit.b = b;
     return {std::move(own), Extent()};

@@ -3,6 +3,7 @@
 #include "plot/items/SeriesItem.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -54,9 +55,9 @@ bool meets(const Area& box, double l, double t, double r, double b) { return l <
 Ports::Color SeriesItem::Ink() const { return SeriesStyle::Colour(s_.style); }
 
 std::string SeriesItem::PointCount() const {
-    if (!SomeOut()) return "N = " + std::to_string(s_.fit.n);
+    if (!SomeOut()) return "N = " + std::to_string(Fitted());
     std::string text = Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "N = %1 of %2"));
-    for (const auto& [mark, count] : {std::pair<const char*, std::int64_t>{"%1", s_.fit.n}, {"%2", s_.data->mn}})
+    for (const auto& [mark, count] : {std::pair<const char*, std::int64_t>{"%1", Fitted()}, {"%2", s_.data->mn}})
         if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(count));
     return text;
 }
@@ -119,7 +120,9 @@ double SeriesItem::Along(const ScaleMap& s, const Ranges& r, std::int32_t i, std
 void SeriesItem::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const {
     const LineFit::Result& fit = s_.fit;
     const double a = fit.a, b = fit.b;
-    if (!FitLaw::Linearised(fit.model)) {
+    // The curve of a formula, or of a law; the line as it always was.
+    const std::function<double(double)> curve = Formula() ? s_.formula.curve : [&](double x) { return FitLaw::At(fit.model, a, b, x); };
+    if (!Formula() && !FitLaw::Linearised(fit.model)) {
         DrawSegment(f, m, r.xmin, a * r.xmin + b, r.xmax, a * r.xmax + b, Ink(), thickness);
         return;
     }
@@ -130,7 +133,7 @@ void SeriesItem::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, 
     bool after = false;  // a point of the curve before this one
     double lastX = 0, lastY = 0;
     for (std::int32_t i = 0; i <= kSteps; ++i) {
-        const double x = Along(m.x, r, i, kSteps), y = FitLaw::At(fit.model, a, b, x);
+        const double x = Along(m.x, r, i, kSteps), y = curve(x);
         if (!std::isfinite(y)) {
             after = false;
             continue;
@@ -143,8 +146,8 @@ void SeriesItem::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, 
 
 void SeriesItem::DrawFittedIn(Views::Frame& f, const Mapping& m, const Ranges& r, const Area& area, std::int32_t thickness) const {
     if (!HasFit()) return;
-    // A law's curve may leave the plot area: it is cut there. The line is drawn as it always was.
-    const bool law = FitLaw::Linearised(s_.fit.model);
+    // A curve may leave the plot area: it is cut there. The line is drawn as it always was.
+    const bool law = Formula() || FitLaw::Linearised(s_.fit.model);
     if (law) f.Clip(area.l, area.t, area.r, area.b);
     DrawFitted(f, m, r, thickness);
     if (law) f.Unclip();

@@ -29,7 +29,9 @@ public:
     const VellData::Data& Data() const { return *s_.data; }
     Views::Size Extent() const { return extent_; }
     // Whether there is a line or curve to draw.
-    bool HasFit() const { return std::isfinite(s_.fit.a) && std::isfinite(s_.fit.b); }
+    bool HasFit() const { return Formula() ? s_.formula.ok() : std::isfinite(s_.fit.a) && std::isfinite(s_.fit.b); }
+    // Whether the series fits a formula of its own, whose curve is drawn in place of the line.
+    bool Formula() const { return static_cast<bool>(s_.formula.curve) || !s_.formula.model.empty(); }
 
     // The colour of its points and line.
     Ports::Color Ink() const;
@@ -44,9 +46,11 @@ public:
     // points are then painted by the cells of a grid, else one by one as the pixels they cover.
     bool Alike(const Mapping& m) const { return !s_.data->AnyErrors() && !m.x.log && !m.y.log; }
     // What the residuals' strip takes off each point: the fitted line, in the fit's coordinates.
-    Residual Residuals() const { return {s_.fit.model, s_.fit.a, s_.fit.b}; }
+    Residual Residuals() const { return {s_.fit.model, s_.fit.a, s_.fit.b, s_.formula.curve}; }
+    // The number of points fitted.
+    std::int64_t Fitted() const { return Formula() ? s_.formula.n : s_.fit.n; }
     // Whether some point is out of the fit: "N = 18 of 20".
-    bool SomeOut() const { return Apart() && s_.fit.n < s_.data->mn; }
+    bool SomeOut() const { return Apart() && Fitted() < s_.data->mn; }
     // "N = 20", or "N = 18 of 20" with points out of the fit, in the windows' language.
     std::string PointCount() const;
 

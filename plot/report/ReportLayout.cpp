@@ -101,7 +101,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
     const std::int32_t fs = in.size;
     const std::int32_t row = static_cast<std::int32_t>((kAscent + kDescent) * fs);
     const std::int32_t halfNumber = static_cast<std::int32_t>((kAscent + kDescent) / 2 * fs) + 1;
-    const bool fitted = std::isfinite(a) && std::isfinite(b);
+    const bool fitted = Own().HasFit();
 
     // The data with their bars along the axes, and the residuals with theirs; a long
     // list by two threads. An error not given is NaN, which the reach passes over;

@@ -68,7 +68,7 @@ private:
         inFit_ = own_.Apart() ? SeriesItem::Which::fitted : SeriesItem::Which::all;
         if (own_.Data().mn <= denseAbove || !own_.Alike(layout_.main)) return;
         mainMarks_.emplace(own_, layout_.main, f_.Unit(), 0, 0);
-        if (v_.look.residuals && fitted_ && !FitLaw::Linearised(v_.fit.model)) {
+        if (v_.look.residuals && fitted_ && !own_.Formula() && !FitLaw::Linearised(v_.fit.model)) {
             stripMarks_.emplace(own_, layout_.Strip(), f_.Unit(), v_.a, v_.b);
             MarkAll(own_, inFit_, under_, *mainMarks_, *stripMarks_);
         } else {
