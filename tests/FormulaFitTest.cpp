@@ -207,6 +207,11 @@ TEST(FormulaFit, ALineAsAFormulaIsTheLine) {
     EXPECT_NEAR(r.parameters[b].error, common.sb, 1e-10 * common.sb);
     EXPECT_NEAR(*r.parameters[a].scatter, *common.saScatter, 1e-10 * *common.saScatter);
     EXPECT_NEAR(*r.chi2, *common.chi2, 1e-10 * *common.chi2);
+    // The curve's error is the line's band: √(SA²·x² + 2·cov·x + SB²).
+    for (const double x : {0.0, 300.0, 900.0}) {
+        const double band = std::sqrt(common.sa * common.sa * x * x + 2 * common.cov * x + common.sb * common.sb);
+        EXPECT_NEAR(r.curveError(x), band, 1e-9 * band) << x;
+    }
 
     // Pearson's data with York's weights (York et al. 2004).
     const double x[] = {0.0, 0.9, 1.8, 2.6, 3.3, 4.4, 5.2, 6.1, 6.5, 7.4};

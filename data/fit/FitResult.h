@@ -107,8 +107,10 @@ struct Result {
     // Points the model is not defined at, left out (y ≤ 0 of an exponential).
     std::int64_t undefined = 0;
 
-    // The fitted curve: y at x, NaN where the model is not defined; none without a fit.
-    std::function<double(double)> curve;
+    // The fitted curve: y at x, NaN where the model is not defined; none without a fit. And the
+    // curve's error at x, from the covariance of the errors shown, to first order:
+    // σ² = ∇f(x)ᵀ·C·∇f(x); none where the fit gives it no way (the line's, drawn by its own rule).
+    std::function<double(double)> curve, curveError;
 
     bool ok() const { return why == Why::nothing; }
     // The parameter, or the constant, of that name; null for none.

@@ -671,7 +671,20 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         }
         out.parameters.push_back(std::move(parameter));
     }
-    out.curve = [f = std::make_shared<const Formula::Parsed>(formula), q = best.p](double x) { return f->Value(x, q.data()); };
+    const auto shared = std::make_shared<const Formula::Parsed>(formula);
+    out.curve = [f = shared, q = best.p](double x) { return f->Value(x, q.data()); };
+    std::vector<double> shownCovariance(all * all);
+    for (std::size_t i = 0; i < all * all; ++i) shownCovariance[i] = out.scatterShown ? out.covarianceScatter[i] : out.covariance[i];
+    out.curveError = [f = shared, q = best.p, c = std::move(shownCovariance)](double x) {
+        const std::size_t n = q.size();
+        std::vector<double> g(n);
+        double dx = 0;
+        f->Derivatives(x, q.data(), g.data(), dx);
+        double variance = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) variance += g[i] * c[i * n + j] * g[j];
+        return std::sqrt(std::max(variance, 0.0));
+    };
     return out;
 }
 

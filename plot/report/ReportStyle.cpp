@@ -200,7 +200,10 @@ void View::YNumber(Views::Frame& f, const Fonts::Font& in, const Layout& layout,
 // value the band breaks, each piece a polygon of its own.
 void View::DrawBand(Views::Frame& f, const Layout& layout) const {
     const LineFit::Result::Shown& e = fit.shown;
-    if (!std::isfinite(e.sa) || !std::isfinite(e.sb) || !std::isfinite(e.cov)) return;
+    // A formula's band is its curve's error, to first order; the line's and a law's follow
+    // from SA, SB and their covariance in the fit's coordinates.
+    const bool curved = static_cast<bool>(formula.curveError);
+    if (!curved && (!std::isfinite(e.sa) || !std::isfinite(e.sb) || !std::isfinite(e.cov))) return;
     const Ranges& r = layout.ranges;
     const Mapping& m = layout.main;
     const double bottom = m.y.Along(r.ymin), span = m.y.Along(r.ymax) - bottom;
@@ -216,8 +219,15 @@ void View::DrawBand(Views::Frame& f, const Layout& layout) const {
     };
     for (std::int32_t i = 0; i <= kBandSteps; ++i) {
         const double x = SeriesItem::Along(m.x, r, i, kBandSteps), X = FitLaw::AcrossOf(fit.model, x);
-        const double sigma = std::sqrt(std::max(0.0, e.sa * e.sa * X * X + 2 * e.cov * X + e.sb * e.sb));
-        const double Y = a * X + b, above = FitLaw::Back(fit.model, Y + sigma), below = FitLaw::Back(fit.model, Y - sigma);
+        double above = 0, below = 0;
+        if (curved) {
+            const double y = formula.curve(x), sigma = formula.curveError(x);
+            above = y + sigma, below = y - sigma;
+        } else {
+            const double sigma = std::sqrt(std::max(0.0, e.sa * e.sa * X * X + 2 * e.cov * X + e.sb * e.sb));
+            const double Y = a * X + b;
+            above = FitLaw::Back(fit.model, Y + sigma), below = FitLaw::Back(fit.model, Y - sigma);
+        }
         if (!std::isfinite(above) || !std::isfinite(below)) {
             close();
             continue;
