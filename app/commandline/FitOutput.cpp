@@ -19,6 +19,7 @@
 #include "data/fit/LineFit.h"
 #include "data/fit/LineResult.h"
 #include "data/fit/VellVell.h"
+#include "data/text/NumberText.h"
 #include "framework/Strings.h"
 
 namespace CommandLine {
@@ -41,8 +42,9 @@ std::string jsonEscaped(const std::string& text) {
 
 std::string jsonNumber(const std::optional<double>& v) {
     if (!v || !std::isfinite(*v)) return "null";
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, *v).ptr);
+    std::string text;
+    NumberText::AppendShortest(text, *v);
+    return text;
 }
 
 // One line of what --fit prints: a number, a count or a word after its key.

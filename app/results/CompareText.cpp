@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/document/Document.h"
+#include "data/text/NumberText.h"
 
 namespace CompareText {
 
@@ -18,7 +19,7 @@ struct Tr {
 QString apart(const Compare::Difference& d, const char* agree, const char* differ, const char* exactly) {
     if (std::isinf(d.z)) return Tr::tr(exactly);
     const double z = std::fabs(d.z);
-    const QString p = d.p > 0 ? QString::number(d.p, 'g', 2) : QStringLiteral("0");
+    const QString p = d.p > 0 ? QString::fromStdString(NumberText::Significant(d.p, 2)) : QStringLiteral("0");
     return Tr::tr(z < 2 ? agree : differ).arg(Tr::tr("%1 σ (p = %2)").arg(z, 0, 'f', z < 100 ? 1 : 0).arg(p));
 }
 

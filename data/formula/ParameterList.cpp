@@ -43,9 +43,9 @@ std::optional<Values> Read(std::string_view text, std::string& mistake) {
 std::string Write(const Values& values) {
     std::string out;
     for (const auto& [name, value] : values) {
-        char number[32];
         if (!out.empty()) out.append("; ");
-        out.append(name).append("=").append(number, std::to_chars(number, number + sizeof number, value).ptr);
+        out.append(name).append("=");
+        NumberText::AppendShortest(out, value);
     }
     return out;
 }

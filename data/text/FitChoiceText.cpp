@@ -18,11 +18,6 @@ std::optional<std::int32_t> position(std::string_view text) {
     return v;
 }
 
-void appendNumber(std::string& out, double v) {
-    char buffer[32];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
-}
-
 }  // namespace
 
 std::optional<std::vector<Run>> ReadPositions(std::string_view text) {
@@ -91,9 +86,9 @@ std::optional<VellData::FitRange> ReadRange(std::string_view text) {
 std::string WriteRange(const VellData::FitRange& range) {
     if (range.Whole()) return {};
     std::string out;
-    if (range.from != -VellData::FitRange::kOpen) appendNumber(out, range.from);
+    if (range.from != -VellData::FitRange::kOpen) NumberText::AppendShortest(out, range.from);
     out += ':';
-    if (range.to != VellData::FitRange::kOpen) appendNumber(out, range.to);
+    if (range.to != VellData::FitRange::kOpen) NumberText::AppendShortest(out, range.to);
     return out;
 }
 

@@ -261,4 +261,15 @@ bool Missing(std::string_view s) {
     return std::any_of(std::begin(kMarks), std::end(kMarks), [s](std::string_view mark) { return EqualsIgnoringCase(s, mark); });
 }
 
+void AppendShortest(std::string& out, double v) {
+    char buffer[32];
+    out.append(buffer, WriteShortest(buffer, v));
+}
+
+std::string Significant(double v, int digits, bool zeros) {
+    char text[40];
+    std::snprintf(text, sizeof text, zeros ? "%#.*g" : "%.*g", digits, v);
+    return text;
+}
+
 }  // namespace NumberText

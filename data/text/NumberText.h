@@ -12,6 +12,8 @@
 // "00.0004716". A number below the smallest double reads as zero of its sign; one beyond the
 // largest, an infinity or a NaN is refused.
 
+#include <charconv>
+#include <string>
 #include <string_view>
 
 namespace NumberText {
@@ -31,6 +33,15 @@ bool ReadClock(std::string_view text, double& seconds, bool& dated);
 // times; or an infinity or NaN. Such a text in a column of numbers ("1.2.3", "2e") is a
 // mistyped number, never a word ("2Aвх", "1st").
 bool LooksNumeric(std::string_view text);
+
+// Numbers written for files, the clipboard and JSON: the shortest text that reads back to the same
+// double ("0.81", "1e-05"), appended; and the same at a place in a buffer of at least 32 bytes,
+// the end returned. The rows of a large file are written by the second, a point at a time.
+void AppendShortest(std::string& out, double v);
+inline char* WriteShortest(char* at, double v) { return std::to_chars(at, at + 32, v).ptr; }
+// v with `digits` significant digits, as a legend or a verdict rounds a figure ("0.91", "2.7E-4"
+// as "0.00027"); with `zeros`, the trailing zeros kept ("0.90").
+std::string Significant(double v, int digits, bool zeros = false);
 
 // True for what stands where a value is missing: nothing, or a mark spreadsheets, loggers and
 // statistics programs write ("NaN", "-", "n/a", "#N/A", ...).

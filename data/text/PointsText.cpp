@@ -20,12 +20,6 @@ namespace {
 // Rows are made into text this many at a time: about a megabyte.
 constexpr std::size_t kRowsPerPiece = 1 << 15;
 
-void appendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
-}
-
 bool hasErrors(const Sheet& sheet) { return !sheet.sy.empty() || !sheet.sx.empty(); }
 
 // Whether the rows of the document, every series', have the columns of errors: one table for all.
@@ -33,17 +27,17 @@ bool anyErrors(const Sheet& sheet) { return hasErrors(sheet) || std::any_of(shee
 
 // An error's field: empty when the point has none.
 char* appendError(char* at, const std::vector<double>& errors, std::size_t i) {
-    return i < errors.size() && VellData::Given(errors[i]) ? std::to_chars(at, at + 30, errors[i]).ptr : at;
+    return i < errors.size() && VellData::Given(errors[i]) ? NumberText::WriteShortest(at, errors[i]) : at;
 }
 
 // Rows begin to end - 1, each "x<separator>y\n", or with the errors "x<separator>y<separator>sy<separator>sx\n".
 void appendRows(std::string& out, const Sheet& sheet, std::size_t begin, std::size_t end, char separator, bool errors) {
     out.reserve(out.size() + (end - begin) * (errors ? 48 : 26));
     for (std::size_t i = begin; i < end; ++i) {
-        char row[128];
-        char* at = std::to_chars(row, row + 30, sheet.x[i]).ptr;
+        char row[4 * 32 + 8];  // four numbers of at most 32 bytes each, their separators and the line end
+        char* at = NumberText::WriteShortest(row, sheet.x[i]);
         *at++ = separator;
-        at = std::to_chars(at, at + 30, sheet.y[i]).ptr;
+        at = NumberText::WriteShortest(at, sheet.y[i]);
         if (errors) {
             *at++ = separator;
             at = appendError(at, sheet.sy, i);
@@ -186,7 +180,7 @@ bool writeRows(const Sheet& sheet, char separator, bool errors, const Sink& sink
 bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads) {
     const bool errors = anyErrors(sheet), several = !sheet.more.empty();
     std::string head = std::string("# vell points\n# ") + Key::s0 + " = ";
-    appendNumber(head, sheet.s0.value_or(0));
+    NumberText::AppendShortest(head, sheet.s0.value_or(0));
     head += '\n';
     for (const TitleKey& t : kTitleKeys) appendComment(head, t.key, sheet.*t.member);
     appendLook(head, sheet.look);
@@ -199,7 +193,7 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
         std::string start;
         appendName(start, series);
         start += std::string("# ") + Key::s0 + " = ";
-        appendNumber(start, series.s0.value_or(0));
+        NumberText::AppendShortest(start, series.s0.value_or(0));
         start += '\n';
         appendSeries(start, series, true);
         if (!sink(start) || !writeRows(series, separator, errors, sink, threads)) return false;

@@ -19,6 +19,7 @@
 #include "data/fit/FitLaw.h"
 #include "data/fit/LineResult.h"
 #include "data/fit/RoundedResult.h"
+#include "data/text/NumberText.h"
 #include "data/text/Units.h"
 #include "framework/Language.h"
 #include "plot/Layout.h"
@@ -39,13 +40,6 @@ constexpr std::int32_t kOutsideMost = 2;
 // The legend's lines stand this far apart.
 std::int32_t legendLineHeight(const Fonts::Font& in) { return static_cast<std::int32_t>(1.2 * in.size); }
 
-// `digits` significant digits; with `zeros`, trailing ones kept ("0.90").
-std::string significant(double v, int digits, bool zeros = false) {
-    char text[32];
-    std::snprintf(text, sizeof text, zeros ? "%#.*g" : "%.*g", digits, v);
-    return text;
-}
-
 std::int64_t sizeOf(const Area& a) { return static_cast<std::int64_t>(a.Width()) * a.Height(); }
 
 }  // namespace
@@ -61,13 +55,13 @@ std::vector<std::string> View::LegendLines() const {
     const Units::Line units = Units::OfModel(result.model, xTitle, yTitle);
     for (const FitResult::Parameter& p : result.parameters) lines.push_back(RoundedLine(result, p, Units::OfParameter(units, p.name)));
     if (result.chi2nu && std::isfinite(*result.chi2nu))
-        lines.push_back("χ²/ν = " + (*result.chi2nu >= 10 ? significant(std::round(*result.chi2nu), 15) : significant(*result.chi2nu, 2, true)));
+        lines.push_back("χ²/ν = " + (*result.chi2nu >= 10 ? NumberText::Significant(std::round(*result.chi2nu), 15) : NumberText::Significant(*result.chi2nu, 2, true)));
     lines.push_back(n);
     return lines;
 }
 
 std::string View::RoundedLine(const FitResult::Result& result, const FitResult::Parameter& p, const std::string& unit) {
-    if (!(p.shown > 0) || !std::isfinite(p.shown)) return p.name + " = " + significant(p.value, 6);
+    if (!(p.shown > 0) || !std::isfinite(p.shown)) return p.name + " = " + NumberText::Significant(p.value, 6);
     return Units::With(RoundedResult::Text(p.name, p.value, p.shown), unit) + (result.scatterShown ? Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", " (scatter)")) : "");
 }
 
