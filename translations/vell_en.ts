@@ -378,6 +378,14 @@
         <source>too large</source>
         <translation>too large</translation>
     </message>
+    <message>
+        <source>, converged in %1 steps</source>
+        <translation>, converged in %1 steps</translation>
+    </message>
+    <message>
+        <source>R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for</source>
+        <translation>R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -1388,6 +1396,10 @@ No table of numbers was found.</translation>
     <message>
         <source>No result: every x is 0, so no line through the origin can be fitted.</source>
         <translation>No result: every x is 0, so no line through the origin can be fitted.</translation>
+    </message>
+    <message>
+        <source>model = %1</source>
+        <translation>model = %1</translation>
     </message>
 </context>
 <context>

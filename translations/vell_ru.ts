@@ -378,6 +378,14 @@
         <source>too large</source>
         <translation>слишком велико</translation>
     </message>
+    <message>
+        <source>, converged in %1 steps</source>
+        <translation>, сошлась за %1 шагов</translation>
+    </message>
+    <message>
+        <source>R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for</source>
+        <translation>R² = 1 − RSS/Σ(y − ȳ)², доля разброса y, которую объясняет модель</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -1388,6 +1396,10 @@ No table of numbers was found.</source>
     <message>
         <source>No result: every x is 0, so no line through the origin can be fitted.</source>
         <translation>Нет результата: все x равны 0, поэтому прямую через начало координат подогнать нельзя.</translation>
+    </message>
+    <message>
+        <source>model = %1</source>
+        <translation>модель = %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/document/DocumentScene.h"
 #include "app/export/PlotExport.h"
 #include "app/files/TableFindings.h"
+#include "data/formula/ParameterList.h"
 #include "framework/SafeFile.h"
 #include "plot/VellPlot.h"
 
@@ -46,9 +47,23 @@ int WritePicture(const QString& out, const QString& file, const QCommandLinePars
     if (parser.isSet(o.title)) sheet.title = parser.value(o.title).toStdString();
     if (parser.isSet(o.xTitle)) sheet.xTitle = parser.value(o.xTitle).toStdString();
     if (parser.isSet(o.yTitle)) sheet.yTitle = parser.value(o.yTitle).toStdString();
+    // A formula the options name takes the file's law's or formula's place, with the options'
+    // starts and held values; a law they name, the file's formula's.
+    std::string mistake;
+    const std::optional<Formula::Parsed> formula = FormulaOf(parser, o, mistake);
+    auto named = [&](const QCommandLineOption& option) {
+        std::vector<std::optional<double>> values;
+        ParameterList::Values out;
+        if (formula && ValuesOf(parser, option, *formula, values, mistake))
+            for (std::size_t j = 0; j < values.size(); ++j)
+                if (values[j]) out.emplace_back(formula->Parameters()[j], *values[j]);
+        return out;
+    };
     auto asked = [&](PointsText::Sheet& series) {
         series.s0 = s0Option.value_or(series.s0.value_or(0));
         series.model = ModelOf(parser, o, series.model);
+        if (formula) series.formula = formula->Text(), series.start = named(o.start), series.hold = named(o.hold);
+        else if (parser.isSet(o.model)) series.formula.clear();
     };
     asked(sheet);
     for (PointsText::Sheet& series : sheet.more) asked(series);

@@ -167,6 +167,14 @@ public:
         n_.ShowCount(r.n, Missing::nothing);
         if (const std::int32_t total = Document::The().Current().points->mn; r.n < total) n_.ShowText(ResultText::Count(r, total));
         nu_.ShowCount(r.nu, Missing::fewPoints);
+        // A formula's R² is the share of y's spread it accounts for; the line's is K².
+        const bool formula = ResultText::IsFormula(r);
+        if (formula) {
+            fit_->setText(fit_->text() + (r.ok() ? Tr::tr(", converged in %1 steps").arg(r.iterations) : QString()));
+            r2_.Label(QStringLiteral("R²"), Tr::tr("R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for"));
+        } else {
+            r2_.Label(QStringLiteral("R² = K²"), Tr::tr("The square of the correlation coefficient K"));
+        }
         r2_.Show(r.r2, r.whyNoR2);
         chi2_.Show(r.chi2, r.whyNoChi2);
         chi2nu_.Show(r.chi2nu, r.whyNoChi2);

@@ -25,6 +25,8 @@ struct Tr {
 
 }  // namespace
 
+bool IsFormula(const FitResult::Result& fit) { return !FitLaw::FromKey(fit.model); }
+
 QString FitName(const FitResult::Result& fit) { return Tr::tr(LineFit::Name(fit.weights)); }
 
 Units::Line UnitsOf(const FitResult::Result& fit, std::string_view xTitle, std::string_view yTitle) { return Units::OfModel(fit.model, xTitle, yTitle); }
@@ -96,7 +98,7 @@ QString Undefined(const FitResult::Result& r) {
 
 QStringList LawLines(const FitResult::Result& r) {
     if (r.model == FitLaw::Key(LineFit::Model::line)) return {};
-    QStringList lines{Tr::tr("law = %1").arg(QString::fromStdString(r.equation))};
+    QStringList lines{(IsFormula(r) ? Tr::tr("model = %1") : Tr::tr("law = %1")).arg(QString::fromStdString(r.equation))};
     lines << LawConstants(r);
     if (r.undefined > 0) lines << Undefined(r);
     return lines;
@@ -133,8 +135,7 @@ QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, con
 }
 
 QString WhyNoResult(const FitResult::Result& r) {
-    // A formula of one's own, not the line or a law of the Fit menu.
-    const bool formula = !FitLaw::FromKey(r.model);
+    const bool formula = IsFormula(r);
     switch (r.why) {
         case FitResult::Why::zeroError: return Tr::tr("No result: point %1 has a y error of 0 (its own σy, or S0 for it), so its weight is infinite.").arg(r.at);
         case FitResult::Why::fewPoints:

@@ -13,6 +13,8 @@
 
 namespace ResultText {
 
+// Whether the fit is of a formula of one's own, not the line or a law of the Fit menu.
+bool IsFormula(const FitResult::Result& fit);
 // The fit in words: "common S0", "weighted by σy", "errors in x and y (York)".
 QString FitName(const FitResult::Result& fit);
 // The units the axes' titles give the fit's parameters: those of A and B of a straight line, none
