@@ -274,6 +274,21 @@ TEST(FormulaFit, SaysWhyThereIsNoResult) {
     }
 }
 
+// A list's points in the fit are taken as its columns' are, in the order of their positions.
+TEST(FormulaFit, AListsPointsAreItsColumns) {
+    VellData::Columns c{{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, {0.1, VellData::kNoError, 0.3, 0.4, 0.5}, {}, {true, false, true, true, true}};
+    VellData::Data list;
+    list.Replace(c);
+    const VellData::FitRange range{1.5, 4.5};
+    const FormulaFit::Points fromList = FormulaFit::Of(list, range), fromColumns = FormulaFit::Of(c, range);
+    EXPECT_EQ(fromList.x, fromColumns.x);
+    EXPECT_EQ(fromList.y, fromColumns.y);
+    EXPECT_EQ(fromList.position, fromColumns.position);
+    EXPECT_EQ(fromList.position, (std::vector<std::int32_t>{3, 4}));
+    ASSERT_EQ(fromList.sy.size(), 2u);
+    EXPECT_EQ(fromList.sy, fromColumns.sy);
+}
+
 TEST(FormulaFit, NistFromBothStarts) {
     const std::vector<NistProblem> problems = NistProblems();
     if (problems.empty()) GTEST_SKIP() << "NIST's nonlinear problems are not beside the project (" << kNistNonlinearFolder << ")";

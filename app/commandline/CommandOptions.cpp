@@ -14,21 +14,7 @@ void SetUp(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QStringLiteral("Fits a straight line y = A*x + B to measured points."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(o.fit);
-    parser.addOption(o.s0);
-    parser.addOption(o.json);
-    parser.addOption(o.x);
-    parser.addOption(o.y);
-    parser.addOption(o.sy);
-    parser.addOption(o.sx);
-    parser.addOption(o.table);
-    parser.addOption(o.range);
-    parser.addOption(o.exclude);
-    parser.addOption(o.model);
-    parser.addOption(o.start);
-    parser.addOption(o.hold);
-    for (const QCommandLineOption* option : {&o.exportTo, &o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle, &o.lang})
-        parser.addOption(*option);
+    for (const QCommandLineOption* option : o.All()) parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A points file to open."), QStringLiteral("[file]"));
 }
 
@@ -50,8 +36,7 @@ int Usage(const QString& mistake) {
 QString MistakeIn(QCommandLineParser& parser, const QStringList& arguments, const Options& o) {
     if (!parser.parse(arguments)) return parser.errorText();
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption* option : {&o.fit, &o.s0, &o.json, &o.x, &o.y, &o.sy, &o.sx, &o.table, &o.range, &o.exclude, &o.model, &o.start, &o.hold, &o.exportTo, &o.style, &o.width, &o.band, &o.residuals,
-                                             &o.title, &o.xTitle, &o.yTitle, &o.lang}) {
+    for (const QCommandLineOption* option : o.All()) {
         const QString name = option->names().front();
         if (given.count(name) > 1) return QStringLiteral("--%1 is given more than once").arg(name);
     }
@@ -69,11 +54,12 @@ std::optional<Formula::Parsed> FormulaOf(const QCommandLineParser& parser, const
     if (!parser.isSet(o.model)) return std::nullopt;
     const std::string asked = parser.value(o.model).toStdString();
     if (FitLaw::FromKey(asked)) return std::nullopt;
+    const std::optional<std::string> text = Catalogue::FormulaOf(asked);
     Formula::Mistake wrong;
-    std::optional<Formula::Parsed> formula = Formula::Parse(Catalogue::FormulaOf(asked).value_or(asked), wrong);
+    std::optional<Formula::Parsed> formula = Formula::Parse(text.value_or(asked), wrong);
     if (!formula) mistake = wrong.English();
     // A bare word that names nothing is a mistyped law, and no formula.
-    else if (!Catalogue::FormulaOf(asked)) return std::nullopt;
+    else if (!text) return std::nullopt;
     return formula;
 }
 

@@ -52,6 +52,12 @@ struct Options {
     QCommandLineOption xTitle{QStringLiteral("xtitle"), QStringLiteral("With --export: the x axis's title."), QStringLiteral("text")};
     QCommandLineOption yTitle{QStringLiteral("ytitle"), QStringLiteral("With --export: the y axis's title."), QStringLiteral("text")};
     QCommandLineOption lang{QStringLiteral("lang"), QStringLiteral("The language of the windows: ru or en (else the system's)."), QStringLiteral("code")};
+
+    // Every option, in the order the help lists them.
+    std::vector<const QCommandLineOption*> All() const {
+        return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &exportTo, &style, &width, &band, &residuals, &title, &xTitle,
+                &yTitle, &lang};
+    }
 };
 
 

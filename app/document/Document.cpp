@@ -38,8 +38,6 @@ void Document::Series::RefitFormula() {
         fit.why = FitResult::Why::noMinimum;
         return;
     }
-    VellData::Columns columns;
-    points->Values(columns);
     FormulaFit::Request r;
     r.s0 = request.s0;
     r.hold = FormulaFit::ValuesByParameter(*parsed_, hold);
@@ -47,7 +45,7 @@ void Document::Series::RefitFormula() {
     r.start = FormulaFit::ValuesByParameter(*parsed_, start);
     if (answer_.size() == r.start.size())
         for (std::size_t j = 0; j < answer_.size(); ++j) r.start[j] = answer_[j];
-    fit = FormulaFit::Fit(*parsed_, FormulaFit::Of(columns, range), r);
+    fit = FormulaFit::Fit(*parsed_, FormulaFit::Of(*points, range), r);
     answer_.clear();
     if (fit.ok())
         for (const FitResult::Parameter& p : fit.parameters) answer_.push_back(p.value);

@@ -324,6 +324,29 @@ Points Of(const VellData::Columns& columns, const VellData::FitRange& range) {
     return p;
 }
 
+Points Of(const VellData::Data& list, const VellData::FitRange& range) {
+    // The chain meets the highest position first: the points are laid from the end, and what the
+    // points out of the fit left free at the start is cut off.
+    const auto count = static_cast<std::size_t>(list.mn);
+    const bool errors = list.AnyErrors();
+    Points p;
+    for (std::vector<double>* column : {&p.x, &p.y}) column->resize(count);
+    if (errors) p.sy.resize(count), p.sx.resize(count);
+    p.position.resize(count);
+    std::size_t at = count;
+    std::int32_t pos = list.mn;
+    for (const VellData::Point* q = list.fp->next; q != nullptr && pos > 0; q = q->next, --pos) {
+        if (!q->in || !range.Holds(q->x)) continue;
+        --at;
+        p.x[at] = q->x, p.y[at] = q->y, p.position[at] = pos;
+        if (errors) p.sy[at] = q->sy, p.sx[at] = q->sx;
+    }
+    for (std::vector<double>* column : {&p.x, &p.y, &p.sy, &p.sx})
+        if (!column->empty()) column->erase(column->begin(), column->begin() + static_cast<std::ptrdiff_t>(at));
+    p.position.erase(p.position.begin(), p.position.begin() + static_cast<std::ptrdiff_t>(at));
+    return p;
+}
+
 FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, const Request& request) {
     FitResult::Result out;
     const std::vector<std::string>& names = formula.Parameters();
@@ -380,8 +403,12 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
     // plausible values of the parameters the formula is not linear in, those it is linear in
     // solved for at each.
     const std::vector<std::size_t> linear = linearOf(formula, free);
-    std::vector<std::size_t> everyPoint(points.Size());
-    std::iota(everyPoint.begin(), everyPoint.end(), std::size_t{0});
+    // Every point's index, made only where the linear parameters are solved for over them all.
+    auto everyPoint = [&] {
+        std::vector<std::size_t> indices(points.Size());
+        std::iota(indices.begin(), indices.end(), std::size_t{0});
+        return indices;
+    };
     // A few hundred points, evenly spread, are enough to rank the trials.
     std::vector<std::size_t> sample;
     const std::size_t step = std::max<std::size_t>(1, points.Size() / 400);
@@ -470,7 +497,7 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
     // A formula linear in every free parameter (a polynomial) is a linear least-squares problem:
     // its QR solution is the answer, with no iteration. Errors in x make it nonlinear.
     std::vector<double> solved = p;
-    if (linear.size() == free.size() && !anySx && solveLinear(problem, linear, solved, everyPoint)) {
+    if (linear.size() == free.size() && !anySx && solveLinear(problem, linear, solved, everyPoint())) {
         best.p = std::move(solved);
         best.chi2 = problem.Chi2(best.p);
         best.converged = std::isfinite(best.chi2);
@@ -482,7 +509,7 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
     if (!best.converged) descend(starts);
     if ((!best.converged || best.steps > 3) && unstarted.empty() && !linear.empty()) {
         std::vector<double> q = p;
-        if (solveLinear(problem, linear, q, everyPoint)) descend({q});
+        if (solveLinear(problem, linear, q, everyPoint())) descend({q});
     }
     if (!best.converged && unstarted.size() < free.size()) descend(search(free));
     // A fit whose residuals are below 10⁻⁷ of the values goes on with them in extended precision.

@@ -30,6 +30,7 @@
 #include "data/formula/Formula.h"
 #include "data/points/Columns.h"
 #include "data/points/FitRange.h"
+#include "data/points/VellData.h"
 
 namespace FormulaFit {
 
@@ -41,8 +42,9 @@ struct Points {
     std::size_t Size() const { return x.size(); }
 };
 
-// The points of the columns in the fit and in its x range.
+// The points of the columns, or of a list, in the fit and in its x range.
 Points Of(const VellData::Columns& columns, const VellData::FitRange& range);
+Points Of(const VellData::Data& list, const VellData::FitRange& range);
 
 struct Request {
     // By the formula's parameters: a start value, or none to be found; a value to hold, or none.
