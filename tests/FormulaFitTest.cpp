@@ -274,6 +274,38 @@ TEST(FormulaFit, SaysWhyThereIsNoResult) {
     }
 }
 
+// Points taken at even steps are passed through as well by an oscillation of ω as by its aliases
+// ω + 2πk/Δx; without start values the fit finds the one that runs smoothly between the points,
+// whether ω is near 1 or far from it, and counts the steps taken to it.
+TEST(FormulaFit, AnOscillationIsNotItsAlias) {
+    struct Case {
+        const char* formula;
+        double w, step;
+        int n;
+    };
+    const Case cases[] = {
+        {"A*exp(-x/tau)*cos(w*x + phi) + C", 4.1, 0.1, 60},
+        {"A*sin(w*x + phi) + C", 0.05, 1, 100},
+        {"A*sin(w*x + phi) + C", 2.2e5, 1e-6, 80},
+    };
+    for (const Case& c : cases) {
+        Formula::Mistake mistake;
+        const std::optional<Formula::Parsed> f = Formula::Parse(c.formula, mistake);
+        ASSERT_TRUE(f.has_value());
+        std::vector<double> x, y;
+        for (int i = 0; i < c.n; ++i) {
+            x.push_back(i * c.step);
+            // A damping of a third of the span, and a noise of a few per cent that repeats nowhere.
+            const double decay = std::string(c.formula).find("exp") != std::string::npos ? std::exp(-x.back() / (c.n * c.step / 3)) : 1;
+            y.push_back(2 * decay * std::cos(c.w * x.back() + 0.3) + 0.5 + 0.03 * std::sin(i * i * 0.7));
+        }
+        const FitResult::Result r = FormulaFit::Fit(*f, pointsOf(x, y), {});
+        ASSERT_TRUE(r.ok()) << c.formula;
+        EXPECT_NEAR(std::fabs(r.Value("w")), c.w, 0.01 * c.w) << c.formula;
+        EXPECT_GT(r.iterations, 0) << c.formula;
+    }
+}
+
 // A list's points in the fit are taken as its columns' are, in the order of their positions.
 TEST(FormulaFit, AListsPointsAreItsColumns) {
     VellData::Columns c{{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, {0.1, VellData::kNoError, 0.3, 0.4, 0.5}, {}, {true, false, true, true, true}};

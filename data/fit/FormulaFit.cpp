@@ -244,14 +244,41 @@ double remoteness(const std::vector<double>& p) {
     return sum;
 }
 
-// Whether `a` is a better answer than `b`: converged where `b` is not, else the less χ², the
-// parameters nearer 1 where the χ² are the same to 10⁻¹⁰.
-bool preferred(const Local& a, const Local& b) {
+// How far the curve swings between neighbouring points beyond the chord joining its values
+// there, weighed as the points are: `byX` the points' indices in order of x, at distinct x.
+double swing(const Problem& problem, const std::vector<double>& p, const std::vector<std::size_t>& byX) {
+    const Points& points = problem.Pts();
+    double sum = 0;
+    for (std::size_t k = 1; k < byX.size(); ++k) {
+        const double a = points.x[byX[k - 1]], b = points.x[byX[k]];
+        const double chord = (problem.F().Value(a, p.data()) + problem.F().Value(b, p.data())) / 2;
+        const double off = problem.Weight(byX[k - 1]) * (problem.F().Value((a + b) / 2, p.data()) - chord);
+        if (std::isfinite(off)) sum += off * off;
+    }
+    return sum;
+}
+
+// Whether two answers are one minimum, found twice: no parameter differs by more than 10⁻⁴ of
+// its size.
+bool same(const std::vector<double>& a, const std::vector<double>& b) {
+    for (std::size_t j = 0; j < a.size(); ++j)
+        if (std::fabs(a[j] - b[j]) > 1e-4 * std::max(std::fabs(a[j]), std::fabs(b[j]))) return false;
+    return true;
+}
+
+// Whether `a` is a better answer than `b`: converged where `b` is not, else the less χ². Two
+// minima with the same χ² to 10⁻⁷ fit the points alike; the one meant is the curve that does
+// not swing between the points (an oscillation of ω rather than its alias ω + 2π/Δx, which
+// passes through the same points), and of curves that both run smoothly, the one whose
+// parameters lie nearer 1 (a period of 44 months rather than a rate of 2·10⁻⁵ a month).
+bool preferred(const Problem& problem, const std::vector<std::size_t>& byX, const Local& a, const Local& b) {
     if (a.converged != b.converged) return a.converged && std::isfinite(a.chi2);
     if (!std::isfinite(a.chi2)) return false;
     if (!std::isfinite(b.chi2)) return true;
-    if (std::fabs(a.chi2 - b.chi2) <= 1e-10 * std::max(a.chi2, b.chi2)) return remoteness(a.p) < remoteness(b.p);
-    return a.chi2 < b.chi2;
+    if (std::fabs(a.chi2 - b.chi2) > 1e-7 * std::max(a.chi2, b.chi2) || same(a.p, b.p)) return a.chi2 < b.chi2;
+    const double sa = swing(problem, a.p, byX), sb = swing(problem, b.p, byX);
+    if (std::fabs(sa - sb) > 0.1 * std::max(sa, sb) + 1e-12 * std::max(a.chi2, 1e-300)) return sa < sb;
+    return remoteness(a.p) < remoteness(b.p);
 }
 
 // The free parameters in which the formula is linear, all at once.
@@ -453,17 +480,20 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         std::sort(ranked.begin(), ranked.end(), nearly);
         // The best trials, each a few steps down, ranked again: where χ² falls fastest at first
         // is seldom where it ends least.
-        std::vector<std::pair<double, std::vector<double>>> descended;
-        for (std::size_t k = 0; k < ranked.size() && k < 48; ++k) {
-            Local few = Marquardt(problem, ranked[k].second, 12);
-            if (std::isfinite(few.chi2)) descended.emplace_back(few.chi2, std::move(few.p));
-        }
-        std::sort(descended.begin(), descended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Local> descended;
+        auto fewSteps = [&](std::vector<double> from, std::int32_t before) {
+            Local few = Marquardt(problem, std::move(from), 12);
+            few.steps += before;
+            if (std::isfinite(few.chi2)) descended.push_back(std::move(few));
+        };
+        auto byChi2 = [](const Local& a, const Local& b) { return a.chi2 < b.chi2; };
+        for (std::size_t k = 0; k < ranked.size() && k < 48; ++k) fewSteps(ranked[k].second, 0);
+        std::sort(descended.begin(), descended.end(), byChi2);
         // The best two then each tried again one parameter at a time over finer values, the
         // others held: a period or a place between the coarse values is found so.
         const std::vector<double> fine = plausible(lo, hi, 4, 64);
         for (std::size_t k = 0; k < descended.size() && k < 2; ++k) {
-            std::pair<double, std::vector<double>> refined = descended[k];
+            std::pair<double, std::vector<double>> refined{descended[k].chi2, descended[k].p};
             for (const std::size_t j : tried)
                 for (const double v : fine) {
                     std::vector<double> q = refined.second;
@@ -471,27 +501,33 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
                     if (!solveLinear(problem, linear, q, sample)) continue;
                     if (const double chi2 = problem.Chi2(q, nullptr, &sample); chi2 < refined.first) refined = {chi2, std::move(q)};
                 }
-            Local few = Marquardt(problem, refined.second, 12);
-            if (std::isfinite(few.chi2)) descended.emplace_back(few.chi2, std::move(few.p));
+            fewSteps(std::move(refined.second), descended[k].steps);
         }
-        std::sort(descended.begin(), descended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::vector<double>> found;
-        for (std::size_t k = 0; k < descended.size() && found.size() < 8; ++k) found.push_back(std::move(descended[k].second));
-        return found;
+        std::sort(descended.begin(), descended.end(), byChi2);
+        if (descended.size() > 8) descended.resize(8);
+        return descended;
     };
-    std::vector<std::vector<double>> starts{p};
+    // Each start with the steps taken to it, which the answer's count of steps takes in.
+    std::vector<Local> starts(1);
+    starts[0].p = p;
     if (!unstarted.empty())
-        for (std::vector<double>& q : search(unstarted)) starts.push_back(std::move(q));
+        for (Local& found : search(unstarted)) starts.push_back(std::move(found));
 
     // The least χ² reached from any start; where none converged from the starts given, from the
     // trials as if none were given.
     Local best;
     std::size_t bad = points.Size();
-    auto descend = [&](const std::vector<std::vector<double>>& from) {
-        for (const std::vector<double>& start : from) {
-            Local local = Marquardt(problem, start, request.mostSteps);
-            if (!std::isfinite(local.chi2) && bad == points.Size()) problem.Chi2(start, &bad);
-            if (preferred(local, best)) best = std::move(local);
+    // The points' indices in order of x, one for each x, over the sample: where two answers
+    // fit alike, which of them swings between the points.
+    std::vector<std::size_t> byX = sample;
+    std::sort(byX.begin(), byX.end(), [&](std::size_t a, std::size_t b) { return points.x[a] < points.x[b]; });
+    byX.erase(std::unique(byX.begin(), byX.end(), [&](std::size_t a, std::size_t b) { return points.x[a] == points.x[b]; }), byX.end());
+    auto descend = [&](const std::vector<Local>& from) {
+        for (const Local& start : from) {
+            Local local = Marquardt(problem, start.p, request.mostSteps);
+            local.steps += start.steps;
+            if (!std::isfinite(local.chi2) && bad == points.Size()) problem.Chi2(start.p, &bad);
+            if (preferred(problem, byX, local, best)) best = std::move(local);
         }
     };
     // A formula linear in every free parameter (a polynomial) is a linear least-squares problem:
@@ -508,8 +544,9 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
     // converged.
     if (!best.converged) descend(starts);
     if ((!best.converged || best.steps > 3) && unstarted.empty() && !linear.empty()) {
-        std::vector<double> q = p;
-        if (solveLinear(problem, linear, q, everyPoint())) descend({q});
+        Local solvedStart;
+        solvedStart.p = p;
+        if (solveLinear(problem, linear, solvedStart.p, everyPoint())) descend({solvedStart});
     }
     if (!best.converged && unstarted.size() < free.size()) descend(search(free));
     // A fit whose residuals are below 10⁻⁷ of the values goes on with them in extended precision.
