@@ -167,9 +167,10 @@ private slots:
         Files::New();
     }
 
-    // A series whose file names a formula of one's own is fitted by it with no start values, and
-    // refitted from the last answer as a point is typed; the plot draws its curve, the legend
-    // names its parameters; Fit › a law puts the law in its place, and undo brings it back.
+    // A series whose file names a formula of one's own is fitted by it with no start values,
+    // aside, the windows going on meanwhile, and refitted from the last answer at once as a
+    // point is typed; the plot draws its curve, the legend names its parameters; Fit › a law puts
+    // the law in its place, and undo brings it back.
     void aFormulaFromAFileIsFittedAndDrawn() {
         PointsText::Sheet sheet;
         for (int i = 0; i < 30; ++i) sheet.x.push_back(0.3 * i), sheet.y.push_back(3.2 * std::exp(-0.3 * i / 2.4) + 0.8 + (i % 2 == 0 ? 0.01 : -0.01));
@@ -177,6 +178,8 @@ private slots:
         sheet.formula = "A*exp(-x/tau) + C";
         Document& document = Document::The();
         document.Replace(sheet);
+        QVERIFY(document.Current().refitting);
+        QTRY_VERIFY_WITH_TIMEOUT(!document.Current().refitting, 20000);
         const FitResult::Result& fit = document.Current().fit;
         QVERIFY2(fit.ok(), "no fit");
         QVERIFY(std::fabs(fit.Value("A") - 3.2) < 0.05 && std::fabs(fit.Value("tau") - 2.4) < 0.05 && std::fabs(fit.Value("C") - 0.8) < 0.05);
@@ -189,6 +192,7 @@ private slots:
         QVERIFY(paintedIn(Ports::black) > 30);  // the points, and the curve in short chords
         const double tau = fit.Value("tau");
         Undo::SetPoint(1, 0, 4.5);
+        QVERIFY(!document.Current().refitting);
         QVERIFY(document.Current().fit.ok() && document.Current().fit.Value("tau") != tau);
         Undo::SetModel(LineFit::Model::line);
         QVERIFY(document.Current().formula.empty());

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>polynomial of degree 2</source>
+        <translation>polynomial of degree 2</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 3</source>
+        <translation>polynomial of degree 3</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 4</source>
+        <translation>polynomial of degree 4</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 5</source>
+        <translation>polynomial of degree 5</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 6</source>
+        <translation>polynomial of degree 6</translation>
+    </message>
+    <message>
+        <source>Gaussian peak</source>
+        <translation>Gaussian peak</translation>
+    </message>
+    <message>
+        <source>Gaussian peak on a constant</source>
+        <translation>Gaussian peak on a constant</translation>
+    </message>
+    <message>
+        <source>Gaussian peak on a line</source>
+        <translation>Gaussian peak on a line</translation>
+    </message>
+    <message>
+        <source>Lorentzian peak</source>
+        <translation>Lorentzian peak</translation>
+    </message>
+    <message>
+        <source>Lorentzian peak on a constant</source>
+        <translation>Lorentzian peak on a constant</translation>
+    </message>
+    <message>
+        <source>Lorentzian peak on a line</source>
+        <translation>Lorentzian peak on a line</translation>
+    </message>
+    <message>
+        <source>damped oscillation</source>
+        <translation>damped oscillation</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>exponential with an offset</source>
+        <translation>exponential with an offset</translation>
+    </message>
+    <message>
+        <source>logistic growth</source>
+        <translation>logistic growth</translation>
+    </message>
+    <message>
+        <source>power with an offset</source>
+        <translation>power with an offset</translation>
+    </message>
+    <message>
+        <source>Shockley&apos;s diode</source>
+        <translation>Shockley&apos;s diode</translation>
+    </message>
+    <message>
+        <source>driven oscillator&apos;s amplitude</source>
+        <translation>driven oscillator&apos;s amplitude</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 σ (p = %2)</source>
@@ -642,6 +717,153 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>A formula of your own</source>
+        <translation>A formula of your own</translation>
+    </message>
+    <message>
+        <source>&amp;Model:</source>
+        <translation>&amp;Model:</translation>
+    </message>
+    <message>
+        <source>A*exp(-x/tau) + C</source>
+        <translation>A*exp(-x/tau) + C</translation>
+    </message>
+    <message>
+        <source>A formula of x: + − * / ^, brackets, exp ln log10 sqrt abs sin cos tan asin acos atan sinh cosh tanh, pi and e. Every other name is a parameter to fit. Empty: the Fit menu&apos;s law is fitted.</source>
+        <translation>A formula of x: + − * / ^, brackets, exp ln log10 sqrt abs sin cos tan asin acos atan sinh cosh tanh, pi and e. Every other name is a parameter to fit. Empty: the Fit menu&apos;s law is fitted.</translation>
+    </message>
+    <message>
+        <source>&amp;y =</source>
+        <translation>&amp;y =</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Held</translation>
+    </message>
+    <message>
+        <source>Value ± error</source>
+        <translation>Value ± error</translation>
+    </message>
+    <message>
+        <source>Where the fit starts; empty: found from the data. A held parameter stays at this value.</source>
+        <translation>Where the fit starts; empty: found from the data. A held parameter stays at this value.</translation>
+    </message>
+    <message>
+        <source>Held at its start value, not fitted: it counts in no degree of freedom.</source>
+        <translation>Held at its start value, not fitted: it counts in no degree of freedom.</translation>
+    </message>
+    <message>
+        <source>Correlations of the fitted parameters:</source>
+        <translation>Correlations of the fitted parameters:</translation>
+    </message>
+    <message>
+        <source>Near ±1, two parameters are hard to tell apart with these points: their errors grow together.</source>
+        <translation>Near ±1, two parameters are hard to tell apart with these points: their errors grow together.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number; the start of %2 stays as it was.</source>
+        <translation>&apos;%1&apos; is not a number; the start of %2 stays as it was.</translation>
+    </message>
+    <message>
+        <source>Scaled by √(χ²/ν)</source>
+        <translation>Scaled by √(χ²/ν)</translation>
+    </message>
+    <message>
+        <source>From the scatter</source>
+        <translation>From the scatter</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (held)</translation>
+    </message>
+    <message>
+        <source>± from the scatter of the points, s·√diag((JᵀJ)⁻¹), since no errors are given (S0 = 0).</source>
+        <translation>± from the scatter of the points, s·√diag((JᵀJ)⁻¹), since no errors are given (S0 = 0).</translation>
+    </message>
+    <message>
+        <source>± from S0; the last column&apos;s from the scatter of the points, s·√diag((JᵀJ)⁻¹).</source>
+        <translation>± from S0; the last column&apos;s from the scatter of the points, s·√diag((JᵀJ)⁻¹).</translation>
+    </message>
+    <message>
+        <source>± from the points&apos; errors; the last column&apos;s scaled by √(χ²/ν), as if the errors were that much larger.</source>
+        <translation>± from the points&apos; errors; the last column&apos;s scaled by √(χ²/ν), as if the errors were that much larger.</translation>
+    </message>
+    <message>
+        <source>The Fit menu&apos;s law is fitted. Type a formula of x, or choose a model.</source>
+        <translation>The Fit menu&apos;s law is fitted. Type a formula of x, or choose a model.</translation>
+    </message>
+    <message>
+        <source>Fitting… the results shown are the last ones. Escape stops the fit.</source>
+        <translation>Fitting… the results shown are the last ones. Escape stops the fit.</translation>
+    </message>
+    <message>
+        <source>converged in 1 step</source>
+        <translation>converged in 1 step</translation>
+    </message>
+    <message>
+        <source>converged in %1 steps</source>
+        <translation>converged in %1 steps</translation>
+    </message>
+    <message>
+        <source>Fitting y = %1… Escape stops it.</source>
+        <translation>Fitting y = %1… Escape stops it.</translation>
+    </message>
+    <message>
+        <source>the formula is empty</source>
+        <translation>the formula is empty</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2 cannot stand in a formula</source>
+        <translation>&apos;%1&apos; at position %2 cannot stand in a formula</translation>
+    </message>
+    <message>
+        <source>a number, a name or &apos;(&apos; is missing after position %2</source>
+        <translation>a number, a name or &apos;(&apos; is missing after position %2</translation>
+    </message>
+    <message>
+        <source>a number, a name or &apos;(&apos; is missing before &apos;%1&apos; at position %2</source>
+        <translation>a number, a name or &apos;(&apos; is missing before &apos;%1&apos; at position %2</translation>
+    </message>
+    <message>
+        <source>a &apos;)&apos; is missing after position %2</source>
+        <translation>a &apos;)&apos; is missing after position %2</translation>
+    </message>
+    <message>
+        <source>the &apos;)&apos; at position %2 has no &apos;(&apos; before it</source>
+        <translation>the &apos;)&apos; at position %2 has no &apos;(&apos; before it</translation>
+    </message>
+    <message>
+        <source>an operator is missing before &apos;%1&apos; at position %2</source>
+        <translation>an operator is missing before &apos;%1&apos; at position %2</translation>
+    </message>
+    <message>
+        <source>unknown function &apos;%1&apos;</source>
+        <translation>unknown function &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the function &apos;%1&apos; at position %2 takes its argument in brackets: %1(x)</source>
+        <translation>the function &apos;%1&apos; at position %2 takes its argument in brackets: %1(x)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2 is not a number</source>
+        <translation>&apos;%1&apos; at position %2 is not a number</translation>
+    </message>
+    <message>
+        <source>more than 16 parameters: &apos;%1&apos; is one too many</source>
+        <translation>more than 16 parameters: &apos;%1&apos; is one too many</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreview</name>
     <message>
         <source>Import %1</source>
@@ -949,6 +1171,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Copy A and B for La&amp;TeX</source>
         <translation>Copy A and B for La&amp;TeX</translation>
+    </message>
+    <message>
+        <source>&amp;Formula...</source>
+        <translation>&amp;Formula...</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1627,10 @@ No table of numbers was found.</translation>
         <source>model = %1</source>
         <translation>model = %1</translation>
     </message>
+    <message>
+        <source>No result: the fit was stopped before it ended.</source>
+        <translation>No result: the fit was stopped before it ended.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -1701,6 +1931,14 @@ No table of numbers was found.</translation>
     <message>
         <source>Hide Series</source>
         <translation>Hide Series</translation>
+    </message>
+    <message>
+        <source>Edit Parameters</source>
+        <translation>Edit Parameters</translation>
+    </message>
+    <message>
+        <source>Fit y = %1</source>
+        <translation>Fit y = %1</translation>
     </message>
 </context>
 <context>

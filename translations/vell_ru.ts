@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>polynomial of degree 2</source>
+        <translation>многочлен степени 2</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 3</source>
+        <translation>многочлен степени 3</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 4</source>
+        <translation>многочлен степени 4</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 5</source>
+        <translation>многочлен степени 5</translation>
+    </message>
+    <message>
+        <source>polynomial of degree 6</source>
+        <translation>многочлен степени 6</translation>
+    </message>
+    <message>
+        <source>Gaussian peak</source>
+        <translation>пик Гаусса</translation>
+    </message>
+    <message>
+        <source>Gaussian peak on a constant</source>
+        <translation>пик Гаусса на постоянном фоне</translation>
+    </message>
+    <message>
+        <source>Gaussian peak on a line</source>
+        <translation>пик Гаусса на линейном фоне</translation>
+    </message>
+    <message>
+        <source>Lorentzian peak</source>
+        <translation>пик Лоренца</translation>
+    </message>
+    <message>
+        <source>Lorentzian peak on a constant</source>
+        <translation>пик Лоренца на постоянном фоне</translation>
+    </message>
+    <message>
+        <source>Lorentzian peak on a line</source>
+        <translation>пик Лоренца на линейном фоне</translation>
+    </message>
+    <message>
+        <source>damped oscillation</source>
+        <translation>затухающие колебания</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>синусоида</translation>
+    </message>
+    <message>
+        <source>exponential with an offset</source>
+        <translation>экспонента со смещением</translation>
+    </message>
+    <message>
+        <source>logistic growth</source>
+        <translation>логистический рост</translation>
+    </message>
+    <message>
+        <source>power with an offset</source>
+        <translation>степенная функция со смещением</translation>
+    </message>
+    <message>
+        <source>Shockley&apos;s diode</source>
+        <translation>диод Шокли</translation>
+    </message>
+    <message>
+        <source>driven oscillator&apos;s amplitude</source>
+        <translation>амплитуда вынужденных колебаний</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 σ (p = %2)</source>
@@ -642,6 +717,153 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>A formula of your own</source>
+        <translation>Своя формула</translation>
+    </message>
+    <message>
+        <source>&amp;Model:</source>
+        <translation>&amp;Модель:</translation>
+    </message>
+    <message>
+        <source>A*exp(-x/tau) + C</source>
+        <translation>A*exp(-x/tau) + C</translation>
+    </message>
+    <message>
+        <source>A formula of x: + − * / ^, brackets, exp ln log10 sqrt abs sin cos tan asin acos atan sinh cosh tanh, pi and e. Every other name is a parameter to fit. Empty: the Fit menu&apos;s law is fitted.</source>
+        <translation>Формула от x: + − * / ^, скобки, exp ln log10 sqrt abs sin cos tan asin acos atan sinh cosh tanh, pi и e. Любое другое имя — подгоняемый параметр. Пусто: подгоняется закон из меню «Подгонка».</translation>
+    </message>
+    <message>
+        <source>&amp;y =</source>
+        <translation>&amp;y =</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Закреплён</translation>
+    </message>
+    <message>
+        <source>Value ± error</source>
+        <translation>Значение ± ошибка</translation>
+    </message>
+    <message>
+        <source>Where the fit starts; empty: found from the data. A held parameter stays at this value.</source>
+        <translation>С чего начинается подгонка; пусто — находится по данным. Закреплённый параметр остаётся на этом значении.</translation>
+    </message>
+    <message>
+        <source>Held at its start value, not fitted: it counts in no degree of freedom.</source>
+        <translation>Закреплён на начальном значении и не подгоняется: степень свободы на него не тратится.</translation>
+    </message>
+    <message>
+        <source>Correlations of the fitted parameters:</source>
+        <translation>Корреляции подогнанных параметров:</translation>
+    </message>
+    <message>
+        <source>Near ±1, two parameters are hard to tell apart with these points: their errors grow together.</source>
+        <translation>Около ±1 эти точки плохо различают два параметра: их ошибки растут вместе.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number; the start of %2 stays as it was.</source>
+        <translation>«%1» — не число; начальное значение %2 осталось прежним.</translation>
+    </message>
+    <message>
+        <source>Scaled by √(χ²/ν)</source>
+        <translation>Умножена на √(χ²/ν)</translation>
+    </message>
+    <message>
+        <source>From the scatter</source>
+        <translation>По разбросу</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (закреплён)</translation>
+    </message>
+    <message>
+        <source>± from the scatter of the points, s·√diag((JᵀJ)⁻¹), since no errors are given (S0 = 0).</source>
+        <translation>± по разбросу точек, s·√diag((JᵀJ)⁻¹): ошибки не заданы (S0 = 0).</translation>
+    </message>
+    <message>
+        <source>± from S0; the last column&apos;s from the scatter of the points, s·√diag((JᵀJ)⁻¹).</source>
+        <translation>± по S0; в последнем столбце — по разбросу точек, s·√diag((JᵀJ)⁻¹).</translation>
+    </message>
+    <message>
+        <source>± from the points&apos; errors; the last column&apos;s scaled by √(χ²/ν), as if the errors were that much larger.</source>
+        <translation>± по ошибкам точек; в последнем столбце умножены на √(χ²/ν), как если бы ошибки были во столько раз больше.</translation>
+    </message>
+    <message>
+        <source>The Fit menu&apos;s law is fitted. Type a formula of x, or choose a model.</source>
+        <translation>Подгоняется закон из меню «Подгонка». Введите формулу от x или выберите модель.</translation>
+    </message>
+    <message>
+        <source>Fitting… the results shown are the last ones. Escape stops the fit.</source>
+        <translation>Идёт подгонка… показаны прежние результаты. Escape останавливает подгонку.</translation>
+    </message>
+    <message>
+        <source>converged in 1 step</source>
+        <translation>сошлась за 1 шаг</translation>
+    </message>
+    <message>
+        <source>converged in %1 steps</source>
+        <translation>сошлась за %1 шагов</translation>
+    </message>
+    <message>
+        <source>Fitting y = %1… Escape stops it.</source>
+        <translation>Подгонка y = %1… Escape останавливает её.</translation>
+    </message>
+    <message>
+        <source>the formula is empty</source>
+        <translation>формула пуста</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2 cannot stand in a formula</source>
+        <translation>«%1» в позиции %2 не может стоять в формуле</translation>
+    </message>
+    <message>
+        <source>a number, a name or &apos;(&apos; is missing after position %2</source>
+        <translation>после позиции %2 не хватает числа, имени или «(»</translation>
+    </message>
+    <message>
+        <source>a number, a name or &apos;(&apos; is missing before &apos;%1&apos; at position %2</source>
+        <translation>перед «%1» в позиции %2 не хватает числа, имени или «(»</translation>
+    </message>
+    <message>
+        <source>a &apos;)&apos; is missing after position %2</source>
+        <translation>после позиции %2 не хватает «)»</translation>
+    </message>
+    <message>
+        <source>the &apos;)&apos; at position %2 has no &apos;(&apos; before it</source>
+        <translation>у «)» в позиции %2 нет «(» перед ней</translation>
+    </message>
+    <message>
+        <source>an operator is missing before &apos;%1&apos; at position %2</source>
+        <translation>перед «%1» в позиции %2 не хватает знака действия</translation>
+    </message>
+    <message>
+        <source>unknown function &apos;%1&apos;</source>
+        <translation>неизвестная функция «%1»</translation>
+    </message>
+    <message>
+        <source>the function &apos;%1&apos; at position %2 takes its argument in brackets: %1(x)</source>
+        <translation>функция «%1» в позиции %2 берёт аргумент в скобках: %1(x)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2 is not a number</source>
+        <translation>«%1» в позиции %2 — не число</translation>
+    </message>
+    <message>
+        <source>more than 16 parameters: &apos;%1&apos; is one too many</source>
+        <translation>больше 16 параметров: «%1» лишний</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreview</name>
     <message>
         <source>Import %1</source>
@@ -949,6 +1171,10 @@ No table of numbers was found.</source>
     <message>
         <source>Copy A and B for La&amp;TeX</source>
         <translation>Копировать A и B в &amp;формате LaTeX</translation>
+    </message>
+    <message>
+        <source>&amp;Formula...</source>
+        <translation>&amp;Формула...</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1627,10 @@ No table of numbers was found.</source>
         <source>model = %1</source>
         <translation>модель = %1</translation>
     </message>
+    <message>
+        <source>No result: the fit was stopped before it ended.</source>
+        <translation>Результата нет: подгонка остановлена до конца.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -1701,6 +1931,14 @@ No table of numbers was found.</source>
     <message>
         <source>Hide Series</source>
         <translation>Скрытие серии</translation>
+    </message>
+    <message>
+        <source>Edit Parameters</source>
+        <translation>Изменение параметров</translation>
+    </message>
+    <message>
+        <source>Fit y = %1</source>
+        <translation>Подгонка y = %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +33,8 @@ void Document::Series::RefitFormula() {
     // The line's face shows no line: the formula's parameters are in its own result.
     result = LineFit::Result{};
     result.why = LineFit::Why::noConvergence;
+    if (aside_) aside_->stop = true, aside_.reset();
+    refitting = false;
     if (!parsed_) {
         fit = FitResult::Result{};
         fit.model = formula;
@@ -45,10 +48,74 @@ void Document::Series::RefitFormula() {
     r.start = FormulaFit::ValuesByParameter(*parsed_, start);
     if (answer_.size() == r.start.size())
         for (std::size_t j = 0; j < answer_.size(); ++j) r.start[j] = answer_[j];
-    fit = FormulaFit::Fit(*parsed_, FormulaFit::Of(*points, range), r);
+    FormulaFit::Points taken = FormulaFit::Of(*points, range);
+    // A parameter with no start is searched for: that may take long enough to run aside.
+    bool searching = false;
+    for (std::size_t j = 0; j < r.start.size(); ++j) searching = searching || (!r.start[j] && !r.hold[j]);
+    if (searching && Document::The().aside_) {
+        refitting = true;
+        aside_ = std::make_shared<Aside>();
+        Document::The().RunAside(aside_, parsed_, std::move(taken), std::move(r));
+        return;
+    }
+    fit = FormulaFit::Fit(*parsed_, taken, r);
     answer_.clear();
     if (fit.ok())
         for (const FitResult::Parameter& p : fit.parameters) answer_.push_back(p.value);
+}
+
+void Document::Series::SetFormula(const std::string& text, const ParameterList::Values& starts, const ParameterList::Values& held) {
+    if (starts != start) answer_.clear();
+    formula = text;
+    start = starts;
+    hold = held;
+}
+
+void Document::Series::Forget() {
+    answer_.clear();
+    if (aside_) aside_->stop = true, aside_.reset();
+    refitting = false;
+}
+
+void Document::FitAside() {
+    aside_ = true;
+    // The program ends with no fit left running: each is stopped and waited for.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] {
+        StopFits();
+        QThreadPool::globalInstance()->waitForDone();
+    });
+}
+
+void Document::StopFits() {
+    for (const Series& s : series_)
+        if (s.aside_) s.aside_->stop = true;
+}
+
+bool Document::Refitting() const {
+    return std::any_of(series_.begin(), series_.end(), [](const Series& s) { return s.refitting; });
+}
+
+void Document::RunAside(std::shared_ptr<Series::Aside> aside, std::shared_ptr<const Formula::Parsed> formula, FormulaFit::Points points,
+                        FormulaFit::Request request) {
+    request.stop = &aside->stop;
+    QThreadPool::globalInstance()->start([aside = std::move(aside), formula = std::move(formula), points = std::move(points), request = std::move(request)] {
+        FitResult::Result fit = FormulaFit::Fit(*formula, points, request);
+        QMetaObject::invokeMethod(qApp, [aside, fit = std::move(fit)]() mutable { Document::The().Finished(aside.get(), std::move(fit)); }, Qt::QueuedConnection);
+    });
+}
+
+void Document::Finished(const Series::Aside* aside, FitResult::Result fit) {
+    // A fit of points, or of a series, that has changed since is dropped: its own is on its way.
+    const auto s = std::find_if(series_.begin(), series_.end(), [aside](const Series& one) { return one.aside_.get() == aside; });
+    if (s == series_.end()) return;
+    s->aside_.reset();
+    s->refitting = false;
+    s->answer_.clear();
+    if (fit.ok())
+        for (const FitResult::Parameter& p : fit.parameters) s->answer_.push_back(p.value);
+    s->fit = std::move(fit);
+    ++fits_;
+    Changed(kPoints);
 }
 
 void Document::Series::RefitPoint() {
@@ -214,6 +281,11 @@ void Document::SetModel(std::size_t s, LineFit::Model model, const std::string& 
     Refitted(s, kPoints);
 }
 
+void Document::SetFormula(std::size_t s, const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold) {
+    At(s).SetFormula(formula, start, hold);
+    Refitted(s, kPoints);
+}
+
 void Document::Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows) {
     VellData::Data& d = *At(s).points;
     const std::vector<double>&x = rows.x, &y = rows.y;
@@ -266,6 +338,7 @@ void Document::Loaded(const PointsText::Sheet& sheet) {
     series_.resize(1);
     current_ = 0;
     Series& first = series_[0];
+    first.Forget();
     if (sheet.s0) first.request.s0 = *sheet.s0;
     first.range = sheet.range;
     first.request.model = sheet.model;

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 
 #include "data/fit/LawRows.h"
 #include "data/fit/FitResult.h"
+#include "data/fit/FormulaFit.h"
 #include "data/fit/LineFit.h"
 #include "data/formula/Formula.h"
 #include "data/formula/ParameterList.h"
@@ -51,19 +53,32 @@ public:
         std::string name;
         bool shown = true;         // on the plot
         std::int32_t style = 0;    // its colour and marker there (SeriesStyle.h)
+        // A formula's fit runs aside (Document::FitAside): `fit` is the last one until it ends.
+        bool refitting = false;
 
         // Fits the points as the request asks.
         void Refit();
         // The same after the current point alone changed its x or y.
         void RefitPoint();
+        // The formula to fit, with its starts and held values; starts that changed are where
+        // the next fit starts from, not the last answer. Refits nothing.
+        void SetFormula(const std::string& text, const ParameterList::Values& starts, const ParameterList::Values& held);
+        // The next fit starts afresh, not from the last answer; a fit running aside is dropped.
+        void Forget();
 
     private:
+        friend class Document;
         // A law's points in its coordinates, kept for the next fit (LawRows.h).
         LawRows::Kept lawRows_;
         // The formula parsed, and the last answer, from which the next fit starts.
         void RefitFormula();
         std::shared_ptr<const Formula::Parsed> parsed_;
         std::vector<double> answer_;
+        // The fit running aside, which setting `stop` ends; none when none runs.
+        struct Aside {
+            std::atomic<bool> stop{false};
+        };
+        std::shared_ptr<Aside> aside_;
     };
 
     // What a change changed, as bits.
@@ -78,6 +93,16 @@ public:
 
     // The program's one document: one series of one point (0, 0), S0 0, no titles.
     static Document& The();
+
+    // A formula's fit that must search for its start values can take seconds: once allowed,
+    // such a fit runs on another thread, its series keeping the last result and `refitting` set
+    // until the new one comes back to this thread, as a change of the points. Until then (the
+    // command line, the tests) every fit is made at once.
+    void FitAside();
+    // Stops every fit running aside; each such series then has no result (Why::stopped).
+    void StopFits();
+    // Whether some series' fit runs aside.
+    bool Refitting() const;
 
     const std::vector<Series>& AllSeries() const { return series_; }
     std::size_t CurrentIndex() const { return current_; }
@@ -118,6 +143,8 @@ public:
     void SetRange(std::size_t s, const VellData::FitRange& range);
     // The law, or where `formula` is given that formula in its place.
     void SetModel(std::size_t s, LineFit::Model model, const std::string& formula = {});
+    // The formula fitted in place of the law (empty: the law), with its starts and held values.
+    void SetFormula(std::size_t s, const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold);
     // Inserts the rows after position `after`; the last inserted becomes current. One point
     // (0, 0) after the current one is a point just added: out of the fit until it is typed.
     void Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows);
@@ -174,6 +201,12 @@ private:
     // The least style no series has.
     std::int32_t FreeStyle() const;
 
+    // Runs the fit aside for the series holding `aside`, and takes its result when it ends.
+    void RunAside(std::shared_ptr<Series::Aside> aside, std::shared_ptr<const Formula::Parsed> formula, FormulaFit::Points points,
+                  FormulaFit::Request request);
+    void Finished(const Series::Aside* aside, FitResult::Result fit);
+
+    bool aside_ = false;
     std::vector<Series> series_;
     std::size_t current_ = 0;
     Titles titles_;

@@ -19,7 +19,7 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Undo)
 };
 
-enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4 };
+enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4, kFormulaId = 5 };
 
 // A visit to a field lasts while the keyboard focus stays where it is and nothing else is done.
 int visit = 0;
@@ -195,6 +195,38 @@ private:
     std::string formula_;       // the formula fitted before, if one was
 };
 
+// A formula of one's own, its starts and held values, as a series has them.
+struct FormulaState {
+    std::string formula;
+    ParameterList::Values start, hold;
+    bool operator==(const FormulaState&) const = default;
+};
+
+FormulaState formulaOf(const Document::Series& s) { return {s.formula, s.start, s.hold}; }
+
+class FormulaStep : public SeriesStep {
+public:
+    FormulaStep(FormulaState after, bool merging) : states_{formulaOf(document().Current()), std::move(after)}, visit_(merging ? visit : -1) {
+        setText(states_[0].formula == states_[1].formula ? Tr::tr("Edit Parameters") : Tr::tr("Fit y = %1").arg(QString::fromStdString(states_[1].formula)));
+    }
+    int id() const override { return kFormulaId; }
+    void redo() override { set(states_[1]); }
+    void undo() override { set(states_[0]); }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const FormulaStep*>(other);
+        if (visit_ < 0 || o->visit_ != visit_ || o->series_ != series_) return false;
+        states_[1] = o->states_[1];
+        setText(o->text());
+        setObsolete(states_[0] == states_[1]);
+        return true;
+    }
+
+private:
+    void set(const FormulaState& state) const { document().SetFormula(On(), state.formula, state.start, state.hold); }
+    FormulaState states_[2];  // before, after
+    int visit_;
+};
+
 class AddSeriesStep : public QUndoCommand {
 public:
     explicit AddSeriesStep(PointsText::Sheet series) : series_(std::move(series)), at_(document().AllSeries().size()) {
@@ -357,6 +389,12 @@ void SetRange(const VellData::FitRange& range) {
 void SetModel(LineFit::Model model) {
     if (model == document().Current().request.model && document().Current().formula.empty()) return;
     push(new ModelStep(model), false);
+}
+
+void SetFormula(const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold, bool merging) {
+    FormulaState after{formula, start, hold};
+    if (after == formulaOf(document().Current())) return;
+    push(new FormulaStep(std::move(after), merging), merging);
 }
 
 void AddSeries(PointsText::Sheet series) {

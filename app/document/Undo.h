@@ -46,6 +46,10 @@ void SetRange(const VellData::FitRange& range);
 // Fits the law (FitLaw.h).
 void SetModel(LineFit::Model model);
 
+// Fits the formula, with these starts and held values, in place of the law; an empty formula
+// gives the law back. Typed into a field (`merging`), a visit's keystrokes are one step.
+void SetFormula(const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold, bool merging);
+
 // Adds a series of the sheet's points after the last, named `name`, and makes it current.
 void AddSeries(PointsText::Sheet series);
 // Removes series `s` (the document keeps one at least); undone, it comes back where it was.

@@ -14,7 +14,11 @@ void RegisterCommands() {
                                                                      {"Log", LineFit::Model::log},    {"Inverse", LineFit::Model::inverse}};
     for (const auto& [name, model] : kLaws) {
         HostMenus::AddCommand(std::string("Fit.") + name, [model] { Undo::SetModel(model); });
-        HostMenus::AddCheck(std::string("Fit.Is") + name, [model] { return Document::The().Current().request.model == model; });
+        // A law is ticked while it is fitted, not while a formula is fitted in its place.
+        HostMenus::AddCheck(std::string("Fit.Is") + name, [model] {
+            const Document::Series& s = Document::The().Current();
+            return s.request.model == model && s.formula.empty();
+        });
     }
 }
 

@@ -155,6 +155,7 @@ QString WhyNoResult(const FitResult::Result& r) {
         case FitResult::Why::undetermined:
             return Tr::tr("No result: the parameters %1 are not determined by these points.").arg(QString::fromStdString(joined(r.names)));
         case FitResult::Why::noMinimum: return Tr::tr("No result: no parameters were found where the model has a value at every point.");
+        case FitResult::Why::stopped: return Tr::tr("No result: the fit was stopped before it ended.");
         case FitResult::Why::nothing: break;
     }
     return {};

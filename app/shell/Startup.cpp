@@ -9,12 +9,14 @@
 #include "app/export/PlotExport.h"
 #include "app/files/Files.h"
 #include "app/results/CopyResults.h"
+#include "app/formula/FormulaWindow.h"
 #include "app/laws/LawChoice.h"
 #include "app/series/SeriesList.h"
 #include "app/points/FitChoice.h"
 #include "app/points/PointTable.h"
 #include "app/points/PointsClipboard.h"
 #include "app/files/Recovery.h"
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/shell/Windows.h"
 #include "framework/Host.h"
@@ -40,6 +42,7 @@ QMainWindow* BuildHost() {
     CopyResults::RegisterCommands();
     FitChoice::RegisterCommands();
     LawChoice::RegisterCommands();
+    FormulaWindow::RegisterCommands();
     SeriesList::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Windows::Install();
@@ -57,6 +60,8 @@ QMainWindow* BuildHost() {
     }
     Host::ShowStatus(Tr::tr("Type x and y, Enter adds the next point; File › Open brings a file"));
     Recovery::Start();
+    // The windows never wait for a fit that searches for its start values.
+    Document::The().FitAside();
     return main;
 }
 

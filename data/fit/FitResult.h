@@ -57,6 +57,7 @@ enum class Why {
     notDefined,     // the model has no value at point `at` (x = `x`)
     undetermined,   // the points do not determine the parameters `names`
     noMinimum,      // no parameters were found where the model has a value at every point
+    stopped,        // the fit was stopped before it ended
 };
 
 // Why a figure of the fit's quality is missing.

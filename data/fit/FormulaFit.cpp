@@ -46,6 +46,9 @@ public:
     const std::vector<std::size_t>& Free() const { return free_; }
     std::vector<double>& Weights() { return weights_; }
     double Weight(std::size_t i) const { return weights_[i]; }
+    // Whether whoever asked for the fit has stopped it.
+    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+    bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
 
     // χ² at p, infinity where the model has no value at some point (`bad` its index).
     double Chi2(const std::vector<double>& p, std::size_t* bad = nullptr, const std::vector<std::size_t>* subset = nullptr) const {
@@ -122,6 +125,7 @@ public:
     }
 
 private:
+    const std::atomic<bool>* stop_ = nullptr;
     bool precise_ = false;
     std::vector<double> sy_, sx_;  // with errors in x, each point's σy and σx
     const Formula::Parsed& f_;
@@ -155,7 +159,7 @@ Local Marquardt(const Problem& problem, std::vector<double> p, std::int32_t most
     double lambda = 1e-3, nu = 2;
     std::int32_t trials = 0;
     bool small = false;  // the last step taken was too small to change anything
-    while (out.steps < mostSteps && trials < 20 * mostSteps + 100) {
+    while (out.steps < mostSteps && trials < 20 * mostSteps + 100 && !problem.Stopped()) {
         RowQR qr(m);
         if (!problem.Factors(out.p, qr)) return out;
         for (std::size_t j = 0; j < m; ++j) scale[j] = std::max(scale[j], qr.ColumnNorm(j));
@@ -417,6 +421,7 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         return out;
     }
     Problem problem(formula, points, weights, free);
+    problem.SetStop(request.stop);
     if (anySx) {
         std::vector<double> sy(points.Size()), sx(points.Size());
         for (std::size_t i = 0; i < points.Size(); ++i) {
@@ -449,7 +454,7 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
             if (std::find(linear.begin(), linear.end(), j) == linear.end()) tried.push_back(j);
         std::vector<std::pair<double, std::vector<double>>> ranked;
         auto consider = [&](std::vector<double> q) {
-            if (!solveLinear(problem, linear, q, sample)) return;
+            if (problem.Stopped() || !solveLinear(problem, linear, q, sample)) return;
             const double chi2 = problem.Chi2(q, nullptr, &sample);
             if (std::isfinite(chi2)) ranked.emplace_back(chi2, std::move(q));
         };
@@ -498,7 +503,7 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
                 for (const double v : fine) {
                     std::vector<double> q = refined.second;
                     q[j] = v;
-                    if (!solveLinear(problem, linear, q, sample)) continue;
+                    if (problem.Stopped() || !solveLinear(problem, linear, q, sample)) continue;
                     if (const double chi2 = problem.Chi2(q, nullptr, &sample); chi2 < refined.first) refined = {chi2, std::move(q)};
                 }
             fewSteps(std::move(refined.second), descended[k].steps);
@@ -559,6 +564,10 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         if (polished.converged && polished.chi2 <= best.chi2) polished.steps += best.steps, best = std::move(polished);
     }
     out.iterations = best.steps;
+    if (problem.Stopped()) {
+        out.why = FitResult::Why::stopped;
+        return out;
+    }
     if (!std::isfinite(best.chi2)) {
         if (bad < points.Size()) {
             out.why = FitResult::Why::notDefined;

@@ -20,6 +20,7 @@
 // s² = RSS/ν (NIST's "standard deviation"); and the stated ones scaled by √(χ²/ν). A held
 // parameter keeps its value, has no error, and is not counted in ν.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ struct Request {
     std::vector<std::optional<double>> start, hold;
     double s0 = 0;  // the y error of a point without one of its own
     std::int32_t mostSteps = 3000;
+    // Set from another thread, the fit ends as soon as it looks, with no result (Why::stopped).
+    const std::atomic<bool>* stop = nullptr;
 };
 
 FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, const Request& request);

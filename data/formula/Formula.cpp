@@ -8,6 +8,12 @@
 #include <numbers>
 #include <utility>
 
+// The mistakes' wordings are marked for the translation tool, which reads them here for the
+// windows; the data layer itself takes them as they are.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace Formula {
 
 namespace {
@@ -620,23 +626,35 @@ const std::vector<std::string_view>& FunctionNames() {
     return names;
 }
 
-std::string Mistake::English() const {
-    const std::string where = std::to_string(at);
+const char* Mistake::Wording() const {
+    static_assert(kMostParameters == 16, "the wording names the most parameters");
     switch (code) {
-        case Code::empty: return "the formula is empty";
-        case Code::unexpected: return "'" + text + "' at position " + where + " cannot stand in a formula";
+        case Code::empty: return QT_TRANSLATE_NOOP("Formula", "the formula is empty");
+        case Code::unexpected: return QT_TRANSLATE_NOOP("Formula", "'%1' at position %2 cannot stand in a formula");
         case Code::missingOperand:
-            return text.empty() ? "a number, a name or '(' is missing after position " + where
-                                : "a number, a name or '(' is missing before '" + text + "' at position " + std::to_string(at + 1);
-        case Code::missingClose: return "a ')' is missing after position " + where;
-        case Code::extraClose: return "the ')' at position " + where + " has no '(' before it";
-        case Code::missingOperator: return "an operator is missing before '" + text + "' at position " + where;
-        case Code::unknownFunction: return "unknown function '" + text + "'";
-        case Code::functionAlone: return "the function '" + text + "' at position " + where + " takes its argument in brackets: " + text + "(x)";
-        case Code::badNumber: return "'" + text + "' at position " + where + " is not a number";
-        case Code::tooManyParameters: return "more than " + std::to_string(kMostParameters) + " parameters: '" + text + "' is one too many";
+            return text.empty() ? QT_TRANSLATE_NOOP("Formula", "a number, a name or '(' is missing after position %2")
+                                : QT_TRANSLATE_NOOP("Formula", "a number, a name or '(' is missing before '%1' at position %2");
+        case Code::missingClose: return QT_TRANSLATE_NOOP("Formula", "a ')' is missing after position %2");
+        case Code::extraClose: return QT_TRANSLATE_NOOP("Formula", "the ')' at position %2 has no '(' before it");
+        case Code::missingOperator: return QT_TRANSLATE_NOOP("Formula", "an operator is missing before '%1' at position %2");
+        case Code::unknownFunction: return QT_TRANSLATE_NOOP("Formula", "unknown function '%1'");
+        case Code::functionAlone: return QT_TRANSLATE_NOOP("Formula", "the function '%1' at position %2 takes its argument in brackets: %1(x)");
+        case Code::badNumber: return QT_TRANSLATE_NOOP("Formula", "'%1' at position %2 is not a number");
+        case Code::tooManyParameters: return QT_TRANSLATE_NOOP("Formula", "more than 16 parameters: '%1' is one too many");
     }
-    return {};
+    return "";
+}
+
+std::int32_t Mistake::Position() const { return code == Code::missingOperand && !text.empty() ? at + 1 : at; }
+
+std::string Mistake::English() const {
+    std::string out;
+    for (const char* c = Wording(); *c != 0; ++c) {
+        if (c[0] == '%' && c[1] == '1') out += text, ++c;
+        else if (c[0] == '%' && c[1] == '2') out += std::to_string(Position()), ++c;
+        else out += *c;
+    }
+    return out;
 }
 
 }  // namespace Formula

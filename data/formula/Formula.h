@@ -42,6 +42,10 @@ struct Mistake {
 
     // In English: "a ')' is missing after position 6", "unknown function 'sinn'".
     std::string English() const;
+    // The same with %1 where `text` goes and %2 where the position goes, for a translation.
+    const char* Wording() const;
+    // The position a wording names: `at`, or for a missing operand before a text, the text's.
+    std::int32_t Position() const;
 };
 
 // A formula holds at most this many parameters.

@@ -1,0 +1,149 @@
+// Fit › Formula… driven as a user drives it: a formula typed, with a mistake on the way; the
+// fit running aside and its results in the table; a parameter held; a model chosen from the
+// catalogue; Escape stopping a long fit; and undo taking each step back.
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QtTest>
+#include <cmath>
+
+#include "app/document/Document.h"
+#include "app/document/Undo.h"
+#include "app/files/Files.h"
+#include "app/files/Recovery.h"
+#include "app/formula/FormulaWindow.h"
+#include "app/shell/Startup.h"
+#include "framework/Host.h"
+#include "tests/Answer.h"
+#include "tests/Driving.h"
+
+namespace {
+
+QWidget* pane() { return FormulaWindow::Window(); }
+template <class T>
+T* part(const char* name) {
+    return pane()->findChild<T*>(QLatin1String(name));
+}
+QString cell(int row, int column) {
+    const QTableWidgetItem* item = part<QTableWidget>("FormulaParameters")->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// Whether the menu item shown as `label` bears its tick as its menu opens.
+bool ticked(const char* label) {
+    const QString shown = QCoreApplication::translate("Menus", label);
+    for (QAction* menu : Host::MainWindow()->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == shown) {
+                emit menu->menu()->aboutToShow();
+                return item->isChecked();
+            }
+    return false;
+}
+
+// A decay to an offset, sampled `n` times, with a small noise that repeats nowhere.
+PointsText::Sheet decay(int n) {
+    PointsText::Sheet sheet;
+    for (int i = 0; i < n; ++i) {
+        const double x = 6.0 * i / n;
+        sheet.x.push_back(x);
+        sheet.y.push_back(3.2 * std::exp(-x / 1.7) + 0.8 + 0.01 * std::sin(0.7 * i * i));
+    }
+    return sheet;
+}
+
+}  // namespace
+
+class FormulaWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QDir(Recovery::Folder()).removeRecursively();
+        Startup::BuildHost();
+    }
+
+    void aFormulaTypedIsFittedHeldAndUndone() {
+        Document& document = Document::The();
+        document.Replace(decay(40));
+        Undo::Clear();
+        choose("&Formula...");
+        QVERIFY(pane() != nullptr && pane()->isVisible());
+        QLineEdit* formula = part<QLineEdit>("Formula");
+        QTRY_VERIFY(formula->hasFocus());
+
+        // Each keystroke's formula that reads is fitted; half a formula is a mistake, said with
+        // its place, the last one that read staying fitted meanwhile.
+        QTest::keyClicks(formula, QStringLiteral("A*exp(-x/tau"));
+        QCOMPARE(part<QLabel>("FormulaMistake")->text(), QStringLiteral("a ')' is missing after position 12"));
+        QVERIFY(document.Current().formula.find("exp(") == std::string::npos);
+        QTest::keyClicks(formula, QStringLiteral(") + C"));
+        QVERIFY(part<QLabel>("FormulaMistake")->text().isEmpty());
+        QCOMPARE(document.Current().formula, std::string("A*exp(-x/tau) + C"));
+        QTRY_VERIFY_WITH_TIMEOUT(!document.Current().refitting, 20000);
+        QVERIFY(ticked("&Formula...") && !ticked("&Line  y = A·x + B"));
+        const FitResult::Result& fit = document.Current().fit;
+        QVERIFY(fit.ok());
+        QVERIFY(std::fabs(fit.Value("tau") - 1.7) < 0.01);
+        QCOMPARE(part<QTableWidget>("FormulaParameters")->rowCount(), 3);
+        QCOMPARE(cell(1, 0), QStringLiteral("tau"));
+        QVERIFY2(cell(1, 3).contains(QStringLiteral(" ± ")), qPrintable(cell(1, 3)));
+        QVERIFY2(part<QLabel>("FormulaState")->text().startsWith(QStringLiteral("converged in")), qPrintable(part<QLabel>("FormulaState")->text()));
+        QCOMPARE(part<QTableWidget>("FormulaCorrelations")->rowCount(), 3);
+
+        // C held where the fit put it: one parameter fewer, and said so in the table.
+        const std::int64_t nu = fit.nu;
+        part<QTableWidget>("FormulaParameters")->item(2, 2)->setCheckState(Qt::Checked);
+        QVERIFY(!document.Current().refitting);
+        QCOMPARE(document.Current().fit.nu, nu + 1);
+        QVERIFY2(cell(2, 3).endsWith(QStringLiteral("(held)")), qPrintable(cell(2, 3)));
+        QCOMPARE(part<QTableWidget>("FormulaCorrelations")->rowCount(), 2);
+        // A start typed for a held parameter is the value it is held at.
+        part<QTableWidget>("FormulaParameters")->item(2, 1)->setText(QStringLiteral("0.75"));
+        QCOMPARE(document.Current().hold, (ParameterList::Values{{"C", 0.75}}));
+        QCOMPARE(document.Current().fit.Value("C"), 0.75);
+
+        // Undo takes back the held value, the holding, then the whole formula typed.
+        Undo::Stack().undo();
+        QCOMPARE(document.Current().hold.size(), 1u);
+        Undo::Stack().undo();
+        QVERIFY(document.Current().hold.empty());
+        Undo::Stack().undo();
+        QVERIFY(document.Current().formula.empty());
+        QVERIFY(ticked("&Line  y = A·x + B") && !ticked("&Formula..."));
+        QVERIFY(part<QTableWidget>("FormulaParameters")->rowCount() == 0);
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
+
+    // A model of the catalogue is its formula in the field; a fit over many points that runs
+    // long stops at Escape, and says so, the windows never having waited.
+    void aModelChosenAndAFitStopped() {
+        Document& document = Document::The();
+        document.Replace(decay(200000));
+        FormulaWindow::Open();
+        auto* models = part<QComboBox>("FormulaModels");
+        const int gauss = models->findData(QStringLiteral("A*exp(-(x-x0)^2/(2*s^2)) + B + C*x"));
+        QVERIFY(gauss > 0);
+        models->setCurrentIndex(gauss);
+        emit models->activated(gauss);
+        QCOMPARE(part<QLineEdit>("Formula")->text(), QStringLiteral("A*exp(-(x-x0)^2/(2*s^2)) + B + C*x"));
+        QVERIFY(document.Current().refitting);
+        QVERIFY(part<QLabel>("FormulaState")->text().contains(QStringLiteral("Escape")));
+        QTest::keyClick(part<QLineEdit>("Formula"), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!document.Current().refitting, 20000);
+        QCOMPARE(document.Current().fit.why, FitResult::Why::stopped);
+        QVERIFY(pane()->isVisible());  // the Escape stopped the fit, and closed nothing
+        QCOMPARE(part<QLabel>("FormulaState")->text(), QStringLiteral("No result: the fit was stopped before it ended."));
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
+};
+
+QTEST_MAIN(FormulaWindowTest)
+#include "FormulaWindowTest.moc"
