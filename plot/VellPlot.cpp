@@ -92,7 +92,7 @@ void View::Show(const Scene& scene) {
     SetLook(scene.look);
 }
 
-FitResult::Result View::Result() const { return formula.curve ? formula : LineResult::Of(fit); }
+FitResult::Result View::Result() const { return Own().Result(); }
 
 std::string View::FitName() const {
     // Named as the quality panel names it.

@@ -190,6 +190,13 @@ private slots:
         QVERIFY(legend[2].rfind("tau = ", 0) == 0);
         VellMain::view->look.report = false;
         QVERIFY(paintedIn(Ports::black) > 30);  // the points, and the curve in short chords
+        // The classic results name the formula's parameters in the line's A and B's place.
+        RecordingFrame classic(true);
+        VellMain::view->Restore(classic, 0, 0, 0, 0);
+        const auto drawn = [&](const char* start) {
+            return std::any_of(classic.calls.begin(), classic.calls.end(), [&](const Call& c) { return c.op == Call::String && c.text.rfind(start, 0) == 0; });
+        };
+        QVERIFY(drawn("A = 3.") && drawn("R² = ") && !drawn("A = inf"));
         const double tau = fit.Value("tau");
         Undo::SetPoint(1, 0, 4.5);
         QVERIFY(!document.Current().refitting);

@@ -1234,6 +1234,10 @@ No table of numbers was found.</translation>
         <source>no fit</source>
         <translation>no fit</translation>
     </message>
+    <message>
+        <source> (held)</source>
+        <translation> (held)</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>

@@ -1234,6 +1234,10 @@ No table of numbers was found.</source>
         <source>no fit</source>
         <translation>нет прямой</translation>
     </message>
+    <message>
+        <source> (held)</source>
+        <translation> (закреплён)</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>

@@ -128,7 +128,7 @@ public:
         parameters_->setColumnWidth(kStart, metrics.horizontalAdvance(QStringLiteral("2.5E-3  ")) + 24);
         parameters_->setColumnWidth(kHold, metrics.horizontalAdvance(QStringLiteral("Held")) + 24);
         parameters_->setColumnWidth(kValue, metrics.horizontalAdvance(QStringLiteral("(1.234 ± 0.012)·10⁻³")) + 16);
-        layout->addWidget(parameters_, 2);
+        layout->addWidget(parameters_, 3);
         errors_ = new QLabel(this);
         errors_->setObjectName(QStringLiteral("FormulaErrors"));
         errors_->setWordWrap(true);
@@ -145,7 +145,7 @@ public:
         correlations_->setObjectName(QStringLiteral("FormulaCorrelations"));
         correlations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         correlations_->horizontalHeader()->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("−0.999")) + 16);
-        layout->addWidget(correlations_, 1);
+        layout->addWidget(correlations_, 2);
 
         connect(formula_, &QLineEdit::textEdited, this, [this] { Apply(true); });
         connect(formula_, &QLineEdit::returnPressed, this, [this] { Apply(false); });
@@ -155,7 +155,7 @@ public:
             Apply(false);
         });
         connect(parameters_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { Edited(item); });
-        resize(560, 480);
+        resize(540, 440);
     }
 
     void Refresh() {
@@ -251,7 +251,7 @@ private:
         const FitResult::Result& fit = s.fit;
         const bool stated = fit.stated;
         const bool scaledToo = fit.weights != FitResult::Weights::common;
-        parameters_->horizontalHeaderItem(kOther)->setText(!stated ? QString() : scaledToo ? Tr::tr("Scaled by √(χ²/ν)") : Tr::tr("From the scatter"));
+        parameters_->horizontalHeaderItem(kOther)->setText(!formula || !stated ? QString() : scaledToo ? Tr::tr("Scaled by √(χ²/ν)") : Tr::tr("From the scatter"));
         for (std::size_t j = 0; j < names.size(); ++j) {
             const int row = static_cast<int>(j);
             auto item = [&](int column, Qt::ItemFlags flags) {

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "data/fit/RoundedResult.h"
+#include "data/text/NumberText.h"
 #include "framework/Language.h"
 #include "framework/Strings.h"
 #include "plot/classic/AxisNumbers.h"
@@ -208,6 +209,20 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
     }
     if (const SeriesItem own = Own(); own.SomeOut()) heading += ", " + own.PointCount();
     f.DrawString(Ports::mm, kChartBottom + size, Ports::black, heading + " :", *font);
+    // A formula's parameters, rounded, fill the lines the line's A and B take, and its R² K's.
+    if (const FitResult::Result result = Result(); !FitLaw::FromKey(result.model)) {
+        std::string lines[3];
+        if (!result.ok()) lines[0] = said(QT_TRANSLATE_NOOP("Plot", "no fit"));
+        const std::size_t half = (result.parameters.size() + 1) / 2;
+        for (std::size_t j = 0; result.ok() && j < result.parameters.size(); ++j) {
+            const FitResult::Parameter& p = result.parameters[j];
+            std::string& line = lines[j < half ? 0 : 1];
+            line += (line.empty() ? "" : ",  ") + (p.held ? p.name + " = " + NumberText::Significant(p.value, 6) + said(QT_TRANSLATE_NOOP("Plot", " (held)")) : RoundedLine(result, p, {}));
+        }
+        if (result.ok() && result.r2) lines[2] = "R² = " + NumberText::Significant(*result.r2, 6);
+        for (int i = 0; i < 3; ++i) f.DrawString(Ports::mm, kChartBottom + (i + 2) * size, Ports::black, lines[i], *font);
+        return;
+    }
     // Results below 1e-50 show as 0.
     const std::string error = said(QT_TRANSLATE_NOOP("Plot", " error = "));
     f.DrawString(Ports::mm, kChartBottom + 2 * size, Ports::black, "A = " + resultText(zeroedIfTiny(a)) + error + resultText(zeroedIfTiny(sa)), *font);

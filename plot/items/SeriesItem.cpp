@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include "data/fit/FitLaw.h"
+#include "data/fit/LineResult.h"
 #include "framework/Language.h"
 #include "plot/FramePosition.h"
 #include "plot/SeriesStyle.h"
@@ -51,6 +52,8 @@ void drawMarker(Views::Frame& f, SeriesStyle::Marker marker, double x, double y,
 bool meets(const Area& box, double l, double t, double r, double b) { return l <= box.r && r >= box.l && t <= box.b && b >= box.t; }
 
 }  // namespace
+
+FitResult::Result SeriesItem::Result() const { return Formula() ? s_.formula : LineResult::Of(s_.fit); }
 
 Ports::Color SeriesItem::Ink() const { return SeriesStyle::Colour(s_.style); }
 

@@ -33,6 +33,8 @@ public:
     // Whether the series fits a formula of its own, whose curve is drawn in place of the line.
     bool Formula() const { return static_cast<bool>(s_.formula.curve) || !s_.formula.model.empty(); }
 
+    // Its fit's result: the formula's, else the line's or the law's.
+    FitResult::Result Result() const;
     // The colour of its points and line.
     Ports::Color Ink() const;
     // Whether the point is in the fit.

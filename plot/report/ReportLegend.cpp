@@ -68,7 +68,7 @@ std::string View::RoundedLine(const FitResult::Result& result, const FitResult::
 std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() const {
     std::vector<std::pair<std::string, Ports::Color>> lines;
     auto add = [&](const SeriesItem& v) {
-        const FitResult::Result result = LineResult::Of(v.Of().fit);
+        const FitResult::Result result = v.Result();
         const std::string heading = (v.Of().name.empty() ? result.equation : v.Of().name) + ", " + v.PointCount();
         lines.emplace_back(heading, v.Ink());
         if (!result.ok()) {
