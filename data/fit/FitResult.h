@@ -37,6 +37,9 @@ struct Parameter {
     double shown = kNone;   // the error shown with the rounded value
     std::optional<double> scatter, scaled;
     bool held = false;      // held at its value, not fitted: B = 0 of the line through the origin
+    // A constant's derivatives by the parameters, in their order: its covariance with them
+    // follows (C = e^B has 0 and C; k = A has 1 and 0). Empty for a parameter.
+    std::vector<double> along;
 };
 
 // How the points' errors were taken.

@@ -654,7 +654,7 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         }
     out.scatterShown = !out.stated && out.s.has_value();
     for (std::size_t j = 0; j < all; ++j) {
-        FitResult::Parameter parameter{names[j], best.p[j], 0, 0, std::nullopt, std::nullopt, false};
+        FitResult::Parameter parameter{names[j], best.p[j], 0, 0, std::nullopt, std::nullopt, false, {}};
         const auto at = std::find(free.begin(), free.end(), j);
         if (at == free.end()) {
             parameter.held = true;

@@ -30,8 +30,8 @@ FitResult::Result Of(const LineFit::Result& r) {
     out.scatterShown = r.shown.scatter;
 
     const bool origin = r.model == LineFit::Model::origin;
-    out.parameters = {{"A", r.a, r.sa, r.shown.sa, r.saScatter, r.saScaled, false},
-                      {"B", r.b, r.sb, r.shown.sb, r.sbScatter, r.sbScaled, origin}};
+    out.parameters = {{"A", r.a, r.sa, r.shown.sa, r.saScatter, r.saScaled, false, {}},
+                      {"B", r.b, r.sb, r.shown.sb, r.sbScatter, r.sbScaled, origin, {}}};
     out.covariance = {r.sa * r.sa, r.cov, r.cov, r.sb * r.sb};
     if (r.saScatter && r.sbScatter && r.covScatter)
         out.covarianceScatter = {*r.saScatter * *r.saScatter, *r.covScatter, *r.covScatter, *r.sbScatter * *r.sbScatter};
@@ -42,7 +42,7 @@ FitResult::Result Of(const LineFit::Result& r) {
         const std::optional<double>& scatter = rate ? r.saScatter : r.sbScatter;
         const std::optional<double>& scaled = rate ? r.saScaled : r.sbScaled;
         auto carried = [&](const std::optional<double>& e) { return e && !rate ? std::optional<double>(r.c * *e) : e; };
-        out.constants.push_back({c.name, c.value, c.error, shown, carried(scatter), carried(scaled), false});
+        out.constants.push_back({c.name, c.value, c.error, shown, carried(scatter), carried(scaled), false, rate ? std::vector{1.0, 0.0} : std::vector{0.0, r.c}});
     }
     if (r.ok()) out.curve = [model = r.model, a = r.a, b = r.b](double x) { return FitLaw::At(model, a, b, x); };
     return out;

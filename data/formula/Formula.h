@@ -85,6 +85,9 @@ public:
         double value = 0;        // a number's, or a constant power's
     };
 
+    // The program, in postfix order: what another reading of the formula (its units) runs.
+    const std::vector<Op>& Program() const { return ops_; }
+
 private:
     friend std::optional<Parsed> Parse(std::string_view text, Mistake& mistake);
     std::string text_;
