@@ -27,6 +27,8 @@ struct Scene {
         std::string name;
         // A formula's fit, where the series fits one in place of the law: its curve is drawn.
         FitResult::Result formula = {};
+        // The quantities worked out from the fit, a line each as the legend shows them.
+        std::vector<std::string> quantities = {};
     };
     Series current;
     std::vector<Series> others;  // the other series shown, drawn under the current one

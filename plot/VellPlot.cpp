@@ -83,6 +83,7 @@ void View::Show(const Scene& scene) {
     fitRange = scene.current.fitRange;
     ShowFit(scene.current.fit, scene.current.s0);
     formula = scene.current.formula;
+    quantities = scene.current.quantities;
     style = scene.current.style;
     name = scene.current.name;
     others = scene.others;

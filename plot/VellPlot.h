@@ -80,6 +80,8 @@ public:
     LineFit::Result fit;
     // A formula's fit in place of the line's, where the series fits one (its curve set).
     FitResult::Result formula;
+    // The current series' quantities, as the report legend shows them.
+    std::vector<std::string> quantities;
     // The fit as every fit's result gives it (FitResult.h): what the legends read, by the
     // parameters' names.
     FitResult::Result Result() const;

@@ -289,7 +289,7 @@ private slots:
                                                      "VellMain.view.title", "VellMain.view.xTitle", "VellMain.view.yTitle",
                                                      "VellMain.view.report", "VellMain.view.widthMm", "VellMain.view.line",
                                                      "VellMain.view.legend", "VellMain.view.band", "VellMain.view.residuals",
-                                                     "VellMain.view.logAxes", "VellMain.view.legendAt", "VellMain.view.xmin"};
+                                                     "VellMain.view.logAxes", "VellMain.view.quantities", "VellMain.view.legendAt", "VellMain.view.xmin"};
     }
     void tabOrderInBothDialogs() {
         QFETCH(QString, title);

@@ -383,6 +383,39 @@ private slots:
         }
     }
 
+    // Quantities asked with --quantity, or kept in the file, print after the fit's figures with
+    // their errors, and with a reference their z and p; what is malformed exits 2.
+    void quantitiesOfTheFit() {
+        QTemporaryDir dir;
+        const QString pendulum = dir.filePath(QStringLiteral("pendulum.txt"));
+        write(pendulum, "# x = L, m\n# y = T², s²\n# model = origin\n# s0 = 0.02\n0.2\t0.808\n0.4\t1.613\n0.6\t2.412\n0.8\t3.229\n1.0\t4.032\n");
+        const QJsonObject fit = fitJson({QStringLiteral("--fit"), pendulum, QStringLiteral("--quantity"), QStringLiteral("g=4*pi^2/A"), QStringLiteral("--quantity"),
+                                         QStringLiteral("T1=2*pi/sqrt(A)"), QStringLiteral("--ref"), QStringLiteral("g=9.81+-0.01")});
+        const double a = fit[QStringLiteral("A")].toDouble(), sa = fit[QStringLiteral("SA")].toDouble();
+        const double g = 4 * M_PI * M_PI / a, sg = g * sa / a;
+        QVERIFY(std::fabs(fit[QStringLiteral("g")].toDouble() - g) < 1e-12 * g);
+        QVERIFY(std::fabs(fit[QStringLiteral("Sg")].toDouble() - sg) < 1e-12 * sg);
+        QVERIFY(std::fabs(fit[QStringLiteral("zg")].toDouble() - (g - 9.81) / std::hypot(sg, 0.01)) < 1e-9);
+        QVERIFY(fit.contains(QStringLiteral("pg")) && fit.contains(QStringLiteral("ST1")) && !fit.contains(QStringLiteral("zT1")));
+        // The file's own quantities where the options ask none.
+        write(pendulum, "# x = L, m\n# quantity = g = 4*pi^2/A vs 9.81\n# model = origin\n# s0 = 0.02\n0.2\t0.808\n0.4\t1.613\n0.6\t2.412\n");
+        QVERIFY(fitJson({QStringLiteral("--fit"), pendulum}).contains(QStringLiteral("zg")));
+        const struct {
+            QStringList options;
+            QString said;
+        } wrong[] = {
+            {{"--quantity", "4*pi^2/A"}, "vell: --quantity \"4*pi^2/A\": a quantity is written name = formula, as g = 4*pi^2/A\n"},
+            {{"--quantity", "g=1/A", "--ref", "h=2"}, "vell: --ref \"h=2\": give NAME=VALUE for a quantity --quantity names\n"},
+            {{"--quantity", "g=1/A", "--ref", "g=two"}, "vell: --ref \"g=two\": the reference 'two' is not a number\n"},
+            {{"--ref", "g=2"}, "vell: --ref \"g=2\": give NAME=VALUE for a quantity --quantity names\n"},
+        };
+        for (const auto& w : wrong) {
+            const Run r = vell(QStringList{QStringLiteral("--fit"), pendulum} + w.options);
+            QCOMPARE(r.status, 2);
+            QVERIFY2(r.err.startsWith(w.said), qPrintable(r.err));
+        }
+    }
+
     void severalColumnsAreSeriesCompared() {
         QTemporaryDir dir;
         // Four columns, which alone would be read as x, y and two columns of errors.

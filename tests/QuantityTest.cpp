@@ -59,7 +59,7 @@ TEST(Quantity, ThePendulumsG) {
     const double g = 4 * std::numbers::pi * std::numbers::pi / a, sg = g * sa / a;
 
     const Quantity::Value v = Quantity::Of(asked("g = 4*pi^2/A vs 9.81 ± 0.01"), fit, lineUnits("L, m", "T², s²"));
-    ASSERT_TRUE(v.ok()) << v.mistake;
+    ASSERT_TRUE(v.ok());
     EXPECT_NEAR(v.value, g, 1e-12 * g);
     EXPECT_NEAR(v.error, sg, 1e-12 * sg);
     EXPECT_EQ(v.unit, "m/s²");
@@ -117,7 +117,7 @@ TEST(Quantity, FirstOrderAgainstMonteCarlo) {
 // What a quantity names that the fit has not, and texts that are no quantity, are said.
 TEST(Quantity, MistakesAndTheirWords) {
     const FitResult::Result fit = LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(VellData::Columns{{1, 2, 3}, {2, 4, 6.1}}), {}));
-    EXPECT_EQ(Quantity::Of(asked("q = 2*b1"), fit).mistake, "the fit has no parameter 'b1'");
+    EXPECT_EQ(Quantity::Of(asked("q = 2*b1"), fit).missing, "b1");
     const std::pair<const char*, const char*> wrong[] = {
         {"4*pi^2/A", "a quantity is written name = formula, as g = 4*pi^2/A"},
         {"2g = 1/A", "'2g' is not a name: a letter first, then letters, digits or _"},

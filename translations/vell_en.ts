@@ -118,6 +118,22 @@
         <source>intercepts the same, both exact</source>
         <translation>intercepts the same, both exact</translation>
     </message>
+    <message>
+        <source>cannot be set against %1</source>
+        <translation>cannot be set against %1</translation>
+    </message>
+    <message>
+        <source>agrees with %2 within %1</source>
+        <translation>agrees with %2 within %1</translation>
+    </message>
+    <message>
+        <source>differs from %2 by %1</source>
+        <translation>differs from %2 by %1</translation>
+    </message>
+    <message>
+        <source>differs from %2, both exact</source>
+        <translation>differs from %2, both exact</translation>
+    </message>
 </context>
 <context>
     <name>CopyResults</name>
@@ -461,6 +477,18 @@
         <source>R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for</source>
         <translation>R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for</translation>
     </message>
+    <message>
+        <source>&amp;Quantities:</source>
+        <translation>&amp;Quantities:</translation>
+    </message>
+    <message>
+        <source>g = 4*pi^2/A vs 9.81 ± 0.01; tau = -1/k</source>
+        <translation>g = 4*pi^2/A vs 9.81 ± 0.01; tau = -1/k</translation>
+    </message>
+    <message>
+        <source>Quantities worked out from the fit&apos;s parameters (A, B; C, k or n of a law; a formula&apos;s own), each name = formula, separated by ;. After vs, the value it should have, with or without its error.</source>
+        <translation>Quantities worked out from the fit&apos;s parameters (A, B; C, k or n of a law; a formula&apos;s own), each name = formula, separated by ;. After vs, the value it should have, with or without its error.</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -714,6 +742,14 @@
     <message>
         <source>Where the report style puts its legend; Automatic: where it hides no point, else outside the plot</source>
         <translation>Where the report style puts its legend; Automatic: where it hides no point, else outside the plot</translation>
+    </message>
+    <message>
+        <source>&amp;Quantities</source>
+        <translation>&amp;Quantities</translation>
+    </message>
+    <message>
+        <source>The quantities worked out from the fit in the report style&apos;s legend</source>
+        <translation>The quantities worked out from the fit in the report style&apos;s legend</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1481,10 @@ No table of numbers was found.</translation>
         <source>%1 &quot;%2&quot; is not a list of parameters&apos; values such as A=1; tau=2; left out</source>
         <translation>%1 &quot;%2&quot; is not a list of parameters&apos; values such as A=1; tau=2; left out</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a quantity such as g = 4*pi^2/A; left out</source>
+        <translation>%1 &quot;%2&quot; is not a quantity such as g = 4*pi^2/A; left out</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1634,6 +1674,14 @@ No table of numbers was found.</translation>
     <message>
         <source>No result: the fit was stopped before it ended.</source>
         <translation>No result: the fit was stopped before it ended.</translation>
+    </message>
+    <message>
+        <source>%1: the fit has no parameter %2</source>
+        <translation>%1: the fit has no parameter %2</translation>
+    </message>
+    <message>
+        <source> (first order only roughly: the formula bends within its error)</source>
+        <translation> (first order only roughly: the formula bends within its error)</translation>
     </message>
 </context>
 <context>
@@ -1943,6 +1991,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Fit y = %1</source>
         <translation>Fit y = %1</translation>
+    </message>
+    <message>
+        <source>Edit Quantities</source>
+        <translation>Edit Quantities</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,22 @@
         <source>intercepts the same, both exact</source>
         <translation>сдвиги совпадают, оба точны</translation>
     </message>
+    <message>
+        <source>cannot be set against %1</source>
+        <translation>нельзя сравнить с %1</translation>
+    </message>
+    <message>
+        <source>agrees with %2 within %1</source>
+        <translation>согласуется с %2 в пределах %1</translation>
+    </message>
+    <message>
+        <source>differs from %2 by %1</source>
+        <translation>отличается от %2 на %1</translation>
+    </message>
+    <message>
+        <source>differs from %2, both exact</source>
+        <translation>отличается от %2, оба точны</translation>
+    </message>
 </context>
 <context>
     <name>CopyResults</name>
@@ -461,6 +477,18 @@
         <source>R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for</source>
         <translation>R² = 1 − RSS/Σ(y − ȳ)², доля разброса y, которую объясняет модель</translation>
     </message>
+    <message>
+        <source>&amp;Quantities:</source>
+        <translation>&amp;Величины:</translation>
+    </message>
+    <message>
+        <source>g = 4*pi^2/A vs 9.81 ± 0.01; tau = -1/k</source>
+        <translation>g = 4*pi^2/A vs 9.81 ± 0.01; tau = -1/k</translation>
+    </message>
+    <message>
+        <source>Quantities worked out from the fit&apos;s parameters (A, B; C, k or n of a law; a formula&apos;s own), each name = formula, separated by ;. After vs, the value it should have, with or without its error.</source>
+        <translation>Величины, вычисляемые по параметрам подгонки (A, B; C, k или n закона; параметры своей формулы): имя = формула, через ;. После vs — значение, которое должно получиться, с ошибкой или без.</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -714,6 +742,14 @@
     <message>
         <source>Where the report style puts its legend; Automatic: where it hides no point, else outside the plot</source>
         <translation>Где стиль отчёта помещает легенду; «Автоматически» — где она не закрывает ни одной точки, иначе вне графика</translation>
+    </message>
+    <message>
+        <source>&amp;Quantities</source>
+        <translation>&amp;Величины</translation>
+    </message>
+    <message>
+        <source>The quantities worked out from the fit in the report style&apos;s legend</source>
+        <translation>Величины, вычисленные по подгонке, в легенде графика для отчёта</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1481,10 @@ No table of numbers was found.</source>
         <source>%1 &quot;%2&quot; is not a list of parameters&apos; values such as A=1; tau=2; left out</source>
         <translation>%1 &quot;%2&quot; — не список значений параметров вида A=1; tau=2; пропущено</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a quantity such as g = 4*pi^2/A; left out</source>
+        <translation>%1 «%2» — не величина вида g = 4*pi^2/A; пропущено</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1634,6 +1674,14 @@ No table of numbers was found.</source>
     <message>
         <source>No result: the fit was stopped before it ended.</source>
         <translation>Результата нет: подгонка остановлена до конца.</translation>
+    </message>
+    <message>
+        <source>%1: the fit has no parameter %2</source>
+        <translation>%1: у подгонки нет параметра %2</translation>
+    </message>
+    <message>
+        <source> (first order only roughly: the formula bends within its error)</source>
+        <translation> (первый порядок лишь грубо: формула искривляется в пределах ошибки)</translation>
     </message>
 </context>
 <context>
@@ -1943,6 +1991,10 @@ No table of numbers was found.</source>
     <message>
         <source>Fit y = %1</source>
         <translation>Подгонка y = %1</translation>
+    </message>
+    <message>
+        <source>Edit Quantities</source>
+        <translation>Изменение величин</translation>
     </message>
 </context>
 <context>

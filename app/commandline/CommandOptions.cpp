@@ -1,5 +1,7 @@
 #include "app/commandline/CommandOptions.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "data/fit/FitLaw.h"
@@ -27,7 +29,8 @@ int Usage(const QString& mistake) {
     std::fprintf(stderr, "vell: %s\n%s", qPrintable(mistake),
                  "usage: vell [--lang ru|en] [FILE]\n"
                  "       vell --fit FILE [--x C] [--y C[,C...]] [--sy C|none] [--sx C|none] [--table K|all] [--s0 S]\n"
-                 "                  [--range XMIN:XMAX] [--exclude LIST] [--model LAW|NAME|FORMULA [--start N=V,...] [--hold N=V,...]] [--json]\n"
+                 "                  [--range XMIN:XMAX] [--exclude LIST] [--model LAW|NAME|FORMULA [--start N=V,...] [--hold N=V,...]]\n"
+                 "                  [--quantity NAME=FORMULA [--ref NAME=V[+-E]]]... [--json]\n"
                  "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
                  "       vell --help\n");
     return 2;
@@ -38,7 +41,7 @@ QString MistakeIn(QCommandLineParser& parser, const QStringList& arguments, cons
     const QStringList given = parser.optionNames();
     for (const QCommandLineOption* option : o.All()) {
         const QString name = option->names().front();
-        if (given.count(name) > 1) return QStringLiteral("--%1 is given more than once").arg(name);
+        if (given.count(name) > 1 && option != &o.quantity && option != &o.ref) return QStringLiteral("--%1 is given more than once").arg(name);
     }
     if (parser.isSet(o.lang) && !kLanguages.contains(parser.value(o.lang)))
         return QStringLiteral("--lang \"%1\": give %2").arg(parser.value(o.lang), kLanguages.join(QStringLiteral(" or ")));
@@ -78,6 +81,31 @@ bool ValuesOf(const QCommandLineParser& parser, const QCommandLineOption& option
         values[static_cast<std::size_t>(at)] = value;
     }
     return true;
+}
+
+std::optional<std::vector<Quantity::Asked>> QuantitiesOf(const QCommandLineParser& parser, const Options& o, std::string& mistake) {
+    std::vector<Quantity::Asked> out;
+    for (const QString& text : parser.values(o.quantity)) {
+        std::optional<Quantity::Asked> q = Quantity::Read(text.toStdString(), mistake);
+        if (!q) {
+            mistake = "--quantity \"" + text.toStdString() + "\": " + mistake;
+            return std::nullopt;
+        }
+        out.push_back(std::move(*q));
+    }
+    for (const QString& text : parser.values(o.ref)) {
+        const std::string name = text.section(QLatin1Char('='), 0, 0).trimmed().toStdString();
+        const auto q = std::find_if(out.begin(), out.end(), [&](const Quantity::Asked& a) { return a.name == name; });
+        if (!text.contains(QLatin1Char('=')) || q == out.end()) {
+            mistake = "--ref \"" + text.toStdString() + "\": give NAME=VALUE for a quantity --quantity names";
+            return std::nullopt;
+        }
+        if (!Quantity::ReadReference(text.section(QLatin1Char('='), 1).toStdString(), *q, mistake)) {
+            mistake = "--ref \"" + text.toStdString() + "\": " + mistake;
+            return std::nullopt;
+        }
+    }
+    return out;
 }
 
 }  // namespace CommandLine

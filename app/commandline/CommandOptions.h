@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/fit/LineFit.h"
+#include "data/fit/Quantity.h"
 #include "data/formula/Formula.h"
 
 namespace CommandLine {
@@ -42,6 +43,11 @@ struct Options {
                              QStringLiteral("law")};
     QCommandLineOption start{QStringLiteral("start"), QStringLiteral("With a formula: start values, as A=1,tau=2 (else found from the data)."), QStringLiteral("LIST")};
     QCommandLineOption hold{QStringLiteral("hold"), QStringLiteral("With a formula: parameters held at a value, as C=0."), QStringLiteral("LIST")};
+    QCommandLineOption quantity{QStringLiteral("quantity"),
+                                QStringLiteral("With --fit: a quantity worked out from the fit's parameters, as g=4*pi^2/A (else the file's); may be given again."),
+                                QStringLiteral("NAME=F")};
+    QCommandLineOption ref{QStringLiteral("ref"), QStringLiteral("With --quantity: the value it should have, as g=9.81 or g=9.81+-0.01; may be given again."),
+                           QStringLiteral("NAME=V")};
     QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
                                 QStringLiteral("out")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
@@ -55,7 +61,7 @@ struct Options {
 
     // Every option, in the order the help lists them.
     std::vector<const QCommandLineOption*> All() const {
-        return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &exportTo, &style, &width, &band, &residuals, &title, &xTitle,
+        return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &quantity, &ref, &exportTo, &style, &width, &band, &residuals, &title, &xTitle,
                 &yTitle, &lang};
     }
 };
@@ -81,5 +87,8 @@ std::optional<Formula::Parsed> FormulaOf(const QCommandLineParser& parser, const
 // with the mistake where the list is malformed or names a parameter the formula has not.
 bool ValuesOf(const QCommandLineParser& parser, const QCommandLineOption& option, const Formula::Parsed& formula, std::vector<std::optional<double>>& values,
               std::string& mistake);
+// The quantities each --quantity asks for, with the values each --ref sets them against; none
+// asked, nothing; nullopt with the mistake where one is malformed or a --ref names none of them.
+std::optional<std::vector<Quantity::Asked>> QuantitiesOf(const QCommandLineParser& parser, const Options& o, std::string& mistake);
 
 }  // namespace CommandLine

@@ -18,8 +18,10 @@
 #include "data/fit/FormulaFit.h"
 #include "data/fit/LineFit.h"
 #include "data/fit/LineResult.h"
+#include "data/fit/Quantity.h"
 #include "data/fit/VellVell.h"
 #include "data/text/NumberText.h"
+#include "data/text/Units.h"
 #include "framework/Strings.h"
 
 namespace CommandLine {
@@ -102,6 +104,25 @@ std::vector<Field> fieldsOf(const FitResult::Result& r) {
     return fields;
 }
 
+// The quantities asked of a fit, by the options or else by the file, in the units of the file's
+// axes: each NAME and SNAME, and with a reference zNAME and pNAME. A quantity that names what
+// the fit has not is said on the error stream, and prints empty.
+std::vector<Field> quantityFields(const FitResult::Result& r, const PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o) {
+    std::string mistake;
+    // The options were checked first.
+    const std::vector<Quantity::Asked> asked = parser.isSet(o.quantity) ? QuantitiesOf(parser, o, mistake).value_or(std::vector<Quantity::Asked>{}) : sheet.quantities;
+    const Quantity::Units units = Quantity::UnitsOf(r, Units::Of(sheet.xTitle), Units::Of(sheet.yTitle));
+    std::vector<Field> fields;
+    for (const Quantity::Asked& q : asked) {
+        const Quantity::Value v = Quantity::Of(q, r, units);
+        if (!v.missing.empty()) std::fprintf(stderr, "vell: %s: the fit has no parameter %s\n", q.name.c_str(), v.missing.c_str());
+        auto ok = [&](double figure) { return v.ok() && figure == figure ? std::optional(figure) : std::nullopt; };
+        fields.insert(fields.end(), {number(q.name, ok(v.value)), number("S" + q.name, ok(v.error))});
+        if (q.reference) fields.insert(fields.end(), {number("z" + q.name, v.against ? ok(v.against->z) : std::nullopt), number("p" + q.name, v.against ? ok(v.against->p) : std::nullopt)});
+    }
+    return fields;
+}
+
 // The fields of two series compared, counted from 0 (Compare.h); what there is nothing to say
 // of prints empty.
 std::vector<Field> fieldsOf(const Compare::Pair& pair) {
@@ -151,7 +172,15 @@ void sayWhy(const FitResult::Result& r, const QString& series = {}) {
 struct Fitted {
     QString name;
     FitResult::Result fit;
+    std::vector<Field> quantities;  // the quantities asked of it
 };
+
+// A fit's fields with its quantities after them.
+std::vector<Field> fieldsOf(const Fitted& f) {
+    std::vector<Field> fields = fieldsOf(f.fit);
+    fields.insert(fields.end(), f.quantities.begin(), f.quantities.end());
+    return fields;
+}
 
 std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
     std::vector<FitResult::Result> fits;
@@ -161,7 +190,7 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
     if (json) {
         out = "{\"series\": [";
         for (std::size_t i = 0; i < series.size(); ++i) {
-            std::vector<Field> fields = fieldsOf(series[i].fit);
+            std::vector<Field> fields = fieldsOf(series[i]);
             fields.insert(fields.begin(), word("name", series[i].name.toStdString()));
             out += (i > 0 ? ", " : "") + jsonObject(fields);
         }
@@ -170,7 +199,7 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
         return out + "]}\n";
     }
     for (std::size_t i = 0; i < series.size(); ++i)
-        out += (i > 0 ? "\n" : "") + std::string("series\t") + series[i].name.toStdString() + "\n" + plainLines(fieldsOf(series[i].fit));
+        out += (i > 0 ? "\n" : "") + std::string("series\t") + series[i].name.toStdString() + "\n" + plainLines(fieldsOf(series[i]));
     for (const Compare::Pair& pair : pairs)
         out += "\ncompare\t" + series[static_cast<std::size_t>(pair.a)].name.toStdString() + " – " + series[static_cast<std::size_t>(pair.b)].name.toStdString() + "\n" +
                plainLines(fieldsOf(pair)) + "verdict\t" + CompareText::Verdict(pair).toStdString() + "\n";
@@ -194,14 +223,15 @@ Fitted fitted(const QString& name, const PointsText::Sheet& sheet, const QComman
         formula = Formula::Parse(sheet.formula, wrong);
         if (formula) request.start = FormulaFit::ValuesByParameter(*formula, sheet.start), request.hold = FormulaFit::ValuesByParameter(*formula, sheet.hold);
     }
+    Fitted f{name, {}, {}};
     if (formula) {
-        Fitted f{name, FormulaFit::Fit(*formula, FormulaFit::Of(sheet, sheet.range), request)};
-        sayWhy(f.fit, name);
-        return f;
+        f.fit = FormulaFit::Fit(*formula, FormulaFit::Of(sheet, sheet.range), request);
+    } else {
+        const LineFit::Request line{ModelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0};
+        f.fit = LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), line));
     }
-    const LineFit::Request line{ModelOf(parser, o, sheet.model), LineFit::Errors::fromPoints, s0};
-    Fitted f{name, LineResult::Of(LineFit::Of(FitPoints::ColumnPoints(sheet, sheet.range), line))};
     sayWhy(f.fit, name);
+    f.quantities = quantityFields(f.fit, sheet, parser, o);
     return f;
 }
 
@@ -232,7 +262,7 @@ int PrintFit(const QString& file, const QCommandLineParser& parser, const Option
     if (FormulaOf(parser, o, mistake) || (!parser.isSet(o.model) && !read->sheet.formula.empty())) {
         const Fitted f = fitted(QString(), read->sheet, parser, o, s0Option);
         if (silent(f.fit)) return 1;
-        const std::vector<Field> fields = fieldsOf(f.fit);
+        const std::vector<Field> fields = fieldsOf(f);
         std::fputs((json ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
         return 0;
     }
@@ -242,7 +272,9 @@ int PrintFit(const QString& file, const QCommandLineParser& parser, const Option
                               : model == LineFit::Model::origin ? CommonFit::ThroughOrigin(summed.sums, summed.firstY, s0)
                                                                 : CommonFit::Of(VellVell::FitOf(summed.sums, summed.firstY, s0), s0));
     sayWhy(r);
-    const std::vector<Field> fields = fieldsOf(r);
+    std::vector<Field> fields = fieldsOf(r);
+    const std::vector<Field> quantities = quantityFields(r, read->sheet, parser, o);
+    fields.insert(fields.end(), quantities.begin(), quantities.end());
     std::fputs((json ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
     return 0;
 }

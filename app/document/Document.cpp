@@ -154,6 +154,7 @@ void Document::CopySeries(const Series& series, PointsText::Sheet& into) const {
     into.formula = series.formula;
     into.start = series.start;
     into.hold = series.hold;
+    into.quantities = series.quantities;
     into.name = series.name;
     into.hidden = !series.shown;
 }
@@ -198,6 +199,7 @@ void Document::SetUp(Series& series, const PointsText::Sheet& sheet) {
     series.formula = sheet.formula;
     series.start = sheet.start;
     series.hold = sheet.hold;
+    series.quantities = sheet.quantities;
     series.name = sheet.name;
     series.shown = !sheet.hidden;
 }
@@ -281,6 +283,13 @@ void Document::SetModel(std::size_t s, LineFit::Model model, const std::string& 
     Refitted(s, kPoints);
 }
 
+void Document::SetQuantities(std::size_t s, const std::vector<Quantity::Asked>& quantities) {
+    At(s).quantities = quantities;
+    // Nothing is refitted: the quantities are worked out from the fit as it is, anew.
+    ++fits_;
+    Changed(kPoints);
+}
+
 void Document::SetFormula(std::size_t s, const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold) {
     At(s).SetFormula(formula, start, hold);
     Refitted(s, kPoints);
@@ -345,6 +354,7 @@ void Document::Loaded(const PointsText::Sheet& sheet) {
     first.formula = sheet.formula;
     first.start = sheet.start;
     first.hold = sheet.hold;
+    first.quantities = sheet.quantities;
     first.name = sheet.name;
     first.shown = !sheet.hidden;
     first.style = 0;

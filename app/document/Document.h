@@ -23,6 +23,7 @@
 #include "data/fit/FitResult.h"
 #include "data/fit/FormulaFit.h"
 #include "data/fit/LineFit.h"
+#include "data/fit/Quantity.h"
 #include "data/formula/Formula.h"
 #include "data/formula/ParameterList.h"
 #include "data/points/VellData.h"
@@ -45,6 +46,8 @@ public:
         // the start values and the values it holds, by name.
         std::string formula;
         ParameterList::Values start, hold;
+        // The quantities worked out from the fit (Quantity.h).
+        std::vector<Quantity::Asked> quantities;
         VellData::FitRange range;
         // The fit of the points as they are: as the line's fit gives it, and as every fit's
         // result says it (FitResult.h), which is what the windows show.
@@ -143,6 +146,8 @@ public:
     void SetRange(std::size_t s, const VellData::FitRange& range);
     // The law, or where `formula` is given that formula in its place.
     void SetModel(std::size_t s, LineFit::Model model, const std::string& formula = {});
+    // The quantities worked out from series `s`'s fit.
+    void SetQuantities(std::size_t s, const std::vector<Quantity::Asked>& quantities);
     // The formula fitted in place of the law (empty: the law), with its starts and held values.
     void SetFormula(std::size_t s, const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold);
     // Inserts the rows after position `after`; the last inserted becomes current. One point

@@ -19,7 +19,7 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Undo)
 };
 
-enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4, kFormulaId = 5 };
+enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4, kFormulaId = 5, kQuantitiesId = 6 };
 
 // A visit to a field lasts while the keyboard focus stays where it is and nothing else is done.
 int visit = 0;
@@ -227,6 +227,27 @@ private:
     int visit_;
 };
 
+class QuantitiesStep : public SeriesStep {
+public:
+    explicit QuantitiesStep(std::vector<Quantity::Asked> after) : lists_{document().Current().quantities, std::move(after)}, visit_(visit) {
+        setText(Tr::tr("Edit Quantities"));
+    }
+    int id() const override { return kQuantitiesId; }
+    void redo() override { document().SetQuantities(On(), lists_[1]); }
+    void undo() override { document().SetQuantities(On(), lists_[0]); }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const QuantitiesStep*>(other);
+        if (o->visit_ != visit_ || o->series_ != series_) return false;
+        lists_[1] = o->lists_[1];
+        setObsolete(lists_[0] == lists_[1]);
+        return true;
+    }
+
+private:
+    std::vector<Quantity::Asked> lists_[2];  // before, after
+    int visit_;
+};
+
 class AddSeriesStep : public QUndoCommand {
 public:
     explicit AddSeriesStep(PointsText::Sheet series) : series_(std::move(series)), at_(document().AllSeries().size()) {
@@ -395,6 +416,11 @@ void SetFormula(const std::string& formula, const ParameterList::Values& start, 
     FormulaState after{formula, start, hold};
     if (after == formulaOf(document().Current())) return;
     push(new FormulaStep(std::move(after), merging), merging);
+}
+
+void SetQuantities(const std::vector<Quantity::Asked>& quantities) {
+    if (quantities == document().Current().quantities) return;
+    push(new QuantitiesStep(quantities), true);
 }
 
 void AddSeries(PointsText::Sheet series) {

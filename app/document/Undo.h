@@ -50,6 +50,9 @@ void SetModel(LineFit::Model model);
 // gives the law back. Typed into a field (`merging`), a visit's keystrokes are one step.
 void SetFormula(const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold, bool merging);
 
+// Sets the quantities worked out from the fit (typed into a field: merges within one visit).
+void SetQuantities(const std::vector<Quantity::Asked>& quantities);
+
 // Adds a series of the sheet's points after the last, named `name`, and makes it current.
 void AddSeries(PointsText::Sheet series);
 // Removes series `s` (the document keeps one at least); undone, it comes back where it was.

@@ -37,6 +37,13 @@ QString Verdict(const Compare::Pair& pair) {
     return slopes + QStringLiteral(", ") + intercepts;
 }
 
+QString Against(const Compare::Difference& d, double reference) {
+    if (!d.Defined()) return Tr::tr("cannot be set against %1").arg(QString::fromStdString(NumberText::Significant(reference, 15)));
+    return apart(d, QT_TRANSLATE_NOOP("Compare", "agrees with %2 within %1"), QT_TRANSLATE_NOOP("Compare", "differs from %2 by %1"),
+                 QT_TRANSLATE_NOOP("Compare", "differs from %2, both exact"))
+        .replace(QLatin1String("%2"), QString::fromStdString(NumberText::Significant(reference, 15)));
+}
+
 QStringList Lines(const std::vector<FitResult::Result>& fits, const QStringList& names) {
     QStringList lines;
     for (const Compare::Pair& pair : Compare::AllPairs(fits))

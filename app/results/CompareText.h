@@ -15,5 +15,8 @@ QString Verdict(const Compare::Pair& pair);
 QStringList Lines(const std::vector<FitResult::Result>& fits, const QStringList& names);
 // The lines of the document's series, every two of them; none for a document of one.
 QStringList OfDocument();
+// A value set against the one it should have: "agrees with 9.81 within 0.4 σ (p = 0.69)",
+// "differs from 9.81 by 3.2 σ (p = 0.0014)".
+QString Against(const Compare::Difference& d, double reference);
 
 }  // namespace CompareText

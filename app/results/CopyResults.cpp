@@ -25,6 +25,12 @@ Units::Line unitsOf(const Document::Series& series) {
     return ResultText::UnitsOf(series.fit, titles.x, titles.y);
 }
 
+// The quantities worked out from the series' fit, in the form asked for.
+QStringList quantitiesOf(const Document::Series& series, ResultForms::Form form) {
+    const Document::Titles& titles = Document::The().GetTitles();
+    return ResultText::Quantities(series.quantities, series.fit, titles.x, titles.y, form);
+}
+
 }  // namespace
 
 void RegisterCommands() {
@@ -36,7 +42,7 @@ void RegisterCommands() {
 
 void Copy() {
     const Document::Series& series = Document::The().Current();
-    const QStringList lines = ResultText::Lines(series.fit, series.request.s0, series.points->mn, unitsOf(series));
+    const QStringList lines = ResultText::Lines(series.fit, series.request.s0, series.points->mn, unitsOf(series)) + quantitiesOf(series, ResultForms::Form::shown);
     QString html = QStringLiteral("<table>");
     for (const QString& line : lines)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),
@@ -54,7 +60,7 @@ void Copy() {
 
 void CopyLines(ResultForms::Form form) {
     const Document::Series& series = Document::The().Current();
-    const QStringList lines = ResultText::RoundedAB(series.fit, unitsOf(series), form) + ResultText::LawConstants(series.fit, form);
+    const QStringList lines = ResultText::RoundedAB(series.fit, unitsOf(series), form) + ResultText::LawConstants(series.fit, form) + quantitiesOf(series, form);
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     Host::ShowStatus(Tr::tr("Copied A and B"));
 }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <cmath>
@@ -136,6 +137,31 @@ public:
         results_->setToolTip(Tr::tr("A and B rounded to their errors: the error keeps two significant digits when its "
                                             "first three are 100 to 354, one for 355 to 949, and 950 to 999 round up to 1000."));
         grid_->addWidget(results_, 6, 0, 1, 4);
+        // The quantities worked out from the fit, typed as formulas of its parameters.
+        auto* quantitiesLabel = new QLabel(Tr::tr("&Quantities:"), this);
+        quantities_ = new QLineEdit(this);
+        quantities_->setObjectName(QStringLiteral("Quantities"));
+        quantities_->setPlaceholderText(Tr::tr("g = 4*pi^2/A vs 9.81 ± 0.01; tau = -1/k"));
+        quantities_->setToolTip(Tr::tr("Quantities worked out from the fit's parameters (A, B; C, k or n of a law; a formula's own), "
+                                       "each name = formula, separated by ;. After vs, the value it should have, with or without its error."));
+        quantitiesLabel->setBuddy(quantities_);
+        grid_->addWidget(quantitiesLabel, 7, 0);
+        grid_->addWidget(quantities_, 7, 1, 1, 3);
+        quantityMistake_ = new QLabel(this);
+        quantityMistake_->setObjectName(QStringLiteral("QuantityMistake"));
+        quantityMistake_->setStyleSheet(QStringLiteral("color: #b00020"));
+        quantityMistake_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        quantityMistake_->hide();
+        grid_->addWidget(quantityMistake_, 8, 0, 1, 4);
+        connect(quantities_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            std::string mistake;
+            const std::optional<std::vector<Quantity::Asked>> list = Quantity::ReadList(text.toStdString(), mistake);
+            quantityMistake_->setText(list ? QString() : QString::fromStdString(mistake));
+            quantityMistake_->setVisible(!list);
+            if (!list) return;
+            shownQuantities_ = text.toStdString();
+            Undo::SetQuantities(*list);
+        });
         fit_->setObjectName(QStringLiteral("FitKind"));
         fit_->setToolTip(Tr::tr("common S0: every y has the error S0. Weighted by σy: each point weighs 1/σy², S0 standing "
                                         "for a σy not given. Errors in x and y: York et al., Am. J. Phys. 72 (2004) 367."));
@@ -179,7 +205,18 @@ public:
         chi2_.Show(r.chi2, r.whyNoChi2);
         chi2nu_.Show(r.chi2nu, r.whyNoChi2);
         q_.Show(r.q, r.whyNoChi2);
-        results_->setText((ResultText::RoundedAB(r, ResultText::UnitsOf(r, shownTitles_.x, shownTitles_.y)) + ResultText::LawLines(r)).join(QLatin1Char('\n')));
+        const Document::Series& series = document.Current();
+        results_->setText((ResultText::RoundedAB(r, ResultText::UnitsOf(r, shownTitles_.x, shownTitles_.y)) + ResultText::LawLines(r) +
+                           ResultText::Quantities(series.quantities, r, shownTitles_.x, shownTitles_.y))
+                              .join(QLatin1Char('\n')));
+        // The field follows the series unless it holds what is typed there, read as the series has it.
+        std::string mistake;
+        const std::optional<std::vector<Quantity::Asked>> typed = Quantity::ReadList(shownQuantities_, mistake);
+        if (!typed || *typed != series.quantities || !quantities_->hasFocus()) {
+            shownQuantities_ = Quantity::WriteList(series.quantities);
+            quantities_->setText(QString::fromStdString(shownQuantities_));
+            quantityMistake_->hide();
+        }
         if (r.weights != FitResult::Weights::common) {
             ShowScaled(r);
             return;
@@ -217,6 +254,9 @@ private:
     Figure n_, nu_, r2_, chi2_, chi2nu_, q_, s_, sa_, sb_;
     QLabel* fit_;
     QLabel* results_;
+    QLineEdit* quantities_;
+    QLabel* quantityMistake_;
+    std::string shownQuantities_;  // the field's text as last read or set
     QPushButton* use_;
     QPushButton* copy_;
     std::optional<double> scatter_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/results/CompareText.h"
 #include "data/fit/FitLaw.h"
 #include "data/fit/RoundedResult.h"
 #include "framework/QtText.h"
@@ -159,6 +160,29 @@ QString WhyNoResult(const FitResult::Result& r) {
         case FitResult::Why::nothing: break;
     }
     return {};
+}
+
+QStringList Quantities(const std::vector<Quantity::Asked>& asked, const FitResult::Result& r, std::string_view xTitle, std::string_view yTitle, ResultForms::Form form) {
+    QStringList lines;
+    const Quantity::Units units = Quantity::UnitsOf(r, Units::Of(xTitle), Units::Of(yTitle));
+    for (const Quantity::Asked& q : asked) {
+        const Quantity::Value v = Quantity::Of(q, r, units);
+        const QString name = QString::fromStdString(q.name);
+        if (!v.missing.empty()) {
+            lines << Tr::tr("%1: the fit has no parameter %2").arg(name, QString::fromStdString(v.missing));
+            continue;
+        }
+        if (!v.ok()) {
+            lines << name + Tr::tr(" (no fit)");
+            continue;
+        }
+        QString line = rounded(form, name, v.value, v.error, v.unit);
+        if (v.scatter) line += Tr::tr(" (scatter)");
+        if (v.rough) line += Tr::tr(" (first order only roughly: the formula bends within its error)");
+        if (v.against) line += QStringLiteral(", ") + CompareText::Against(*v.against, *q.reference);
+        lines << line;
+    }
+    return lines;
 }
 
 }  // namespace ResultText

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/fit/FitResult.h"
+#include "data/fit/Quantity.h"
 #include "data/text/ResultForms.h"
 #include "data/text/Units.h"
 
@@ -42,5 +43,10 @@ QStringList LawLines(const FitResult::Result& r);
 QString Undefined(const FitResult::Result& r);
 // Why a fit has no result, in a sentence.
 QString WhyNoResult(const FitResult::Result& r);
+// The quantities worked out from the fit, a line each: "g = (9.79 ± 0.05) m/s², agrees with 9.81
+// within 0.4 σ (p = 0.69)", their units from the axes' titles, marked where their errors are the
+// scatter's or the first order is rough; why one has no value.
+QStringList Quantities(const std::vector<Quantity::Asked>& asked, const FitResult::Result& r, std::string_view xTitle, std::string_view yTitle,
+                       ResultForms::Form form = ResultForms::Form::shown);
 
 }  // namespace ResultText

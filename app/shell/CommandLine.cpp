@@ -70,6 +70,9 @@ int run(const QStringList& arguments) {
         if (formula && !ValuesOf(parser, *option, *formula, values, mistake))
             return Usage(QStringLiteral("--%1 \"%2\": %3").arg(option->names().front(), parser.value(*option), QString::fromStdString(mistake)));
     }
+    if (!QuantitiesOf(parser, o, mistake)) return Usage(QString::fromStdString(mistake));
+    if (parser.isSet(o.ref) && !parser.isSet(o.quantity)) return Usage(QStringLiteral("--ref goes with --quantity NAME=FORMULA"));
+    if (parser.isSet(o.exportTo) && parser.isSet(o.quantity)) return Usage(QStringLiteral("--quantity goes with --fit FILE"));
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return Fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
     std::optional<double> s0;

@@ -58,6 +58,8 @@ const char* const kForms[] = {
     QT_TRANSLATE_NOOP("Forms", "Re&siduals"),
     QT_TRANSLATE_NOOP("Forms", "L&og axes"),
     QT_TRANSLATE_NOOP("Forms", "Logarithmic axes where the law fitted takes logarithms: on them it is a straight line"),
+    QT_TRANSLATE_NOOP("Forms", "&Quantities"),
+    QT_TRANSLATE_NOOP("Forms", "The quantities worked out from the fit in the report style's legend"),
     QT_TRANSLATE_NOOP("Forms", "Legend place"),
     QT_TRANSLATE_NOOP("Forms", "Automatic"),
     QT_TRANSLATE_NOOP("Forms", "Top left"),

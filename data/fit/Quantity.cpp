@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "data/fit/FitLaw.h"
 #include "data/formula/Formula.h"
 #include "data/text/NumberText.h"
 #include "data/text/PointsText.h"
@@ -32,8 +33,9 @@ std::string shortest(double v) {
     return out;
 }
 
-// "9.81", "9.81 ± 0.01", "9.81 +- 0.01".
-bool readReference(std::string_view text, Asked& into, std::string& mistake) {
+}  // namespace
+
+bool ReadReference(std::string_view text, Asked& into, std::string& mistake) {
     std::size_t at = text.find("±");
     std::size_t mark = 2;
     if (at == std::string_view::npos) at = text.find("+-"), mark = 2;
@@ -55,8 +57,6 @@ bool readReference(std::string_view text, Asked& into, std::string& mistake) {
     return true;
 }
 
-}  // namespace
-
 std::optional<Asked> Read(std::string_view text, std::string& mistake) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
@@ -71,7 +71,7 @@ std::optional<Asked> Read(std::string_view text, std::string& mistake) {
     }
     std::string_view formula = text.substr(equals + 1);
     if (const std::size_t vs = formula.find(" vs "); vs != std::string_view::npos) {
-        if (!readReference(formula.substr(vs + 4), out, mistake)) return std::nullopt;
+        if (!ReadReference(formula.substr(vs + 4), out, mistake)) return std::nullopt;
         formula = formula.substr(0, vs);
     }
     out.formula = trimmed(formula);
@@ -115,14 +115,29 @@ std::string WriteList(const std::vector<Asked>& list) {
     return out;
 }
 
+Units UnitsOf(const FitResult::Result& fit, std::string_view xUnit, std::string_view yUnit) {
+    const std::optional<UnitPowers::Powers> x = UnitPowers::Read(xUnit), y = UnitPowers::Read(yUnit);
+    if (!x || !y) return {};
+    const UnitPowers::Powers none;
+    const std::optional<LineFit::Model> model = FitLaw::FromKey(fit.model);
+    if (!model) return {};
+    const auto write = [](const UnitPowers::Powers& p) { return UnitPowers::Write(p); };
+    switch (*model) {
+        case LineFit::Model::line:
+        case LineFit::Model::origin: return {{"A", write(UnitPowers::Times(*y, *x, -1))}, {"B", write(*y)}};
+        case LineFit::Model::exp: return {{"C", write(*y)}, {"k", write(UnitPowers::Times(none, *x, -1))}};
+        case LineFit::Model::log: return {{"A", write(*y)}, {"B", write(*y)}};
+        case LineFit::Model::inverse: return {{"A", write(UnitPowers::Times(*y, *x))}, {"B", write(*y)}};
+        case LineFit::Model::power: return {{"n", ""}};
+    }
+    return {};
+}
+
 Value Of(const Asked& asked, const FitResult::Result& fit, const Units& units) {
     Value out;
     Formula::Mistake wrong;
     const std::optional<Formula::Parsed> f = Formula::Parse(asked.formula, wrong);
-    if (!f) {
-        out.mistake = wrong.English();
-        return out;
-    }
+    if (!f) return out;
     const std::vector<std::string>& names = f->Parameters();
     std::vector<double> values(names.size());
     std::vector<const FitResult::Parameter*> named(names.size());
@@ -130,7 +145,7 @@ Value Of(const Asked& asked, const FitResult::Result& fit, const Units& units) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         named[i] = fit.Find(names[i]);
         if (named[i] == nullptr) {
-            out.mistake = "the fit has no parameter '" + names[i] + "'";
+            out.missing = names[i];
             return out;
         }
         values[i] = named[i]->value;

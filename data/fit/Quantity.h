@@ -32,6 +32,8 @@ struct Asked {
 // "g = 4*pi^2/A", with a reference after "vs": "g = 4*pi^2/A vs 9.81 ± 0.01" (or "+-"); nullopt
 // with what is wrong in `mistake`.
 std::optional<Asked> Read(std::string_view text, std::string& mistake);
+// A reference alone, "9.81" or "9.81 ± 0.01" (or "+-"), into `into`; false with the mistake.
+bool ReadReference(std::string_view text, Asked& into, std::string& mistake);
 // The same text back, each number the shortest that reads back.
 std::string Write(const Asked& asked);
 // Several, separated by ";": "g = 4*pi^2/A vs 9.81; T0 = 2*pi/sqrt(A)".
@@ -46,14 +48,19 @@ struct Value {
     bool rough = false;
     std::string unit;      // where the parameters' units give one (UnitPowers.h); else empty
     std::optional<Compare::Difference> against;  // with a reference
-    // Why there is no value: the fit has none (empty), or the formula names what the fit has not.
-    std::string mistake;
-    bool ok() const { return mistake.empty() && value == value && value - value == 0; }
+    // A name in the formula that is none of the fit's parameters or constants; empty where each is.
+    std::string missing;
+    bool ok() const { return missing.empty() && value == value && value - value == 0; }
 };
 
 // The units of the fit's parameters and constants, by name; a name not there has none.
 using Units = std::vector<std::pair<std::string, std::string>>;
 
 Value Of(const Asked& asked, const FitResult::Result& fit, const Units& units = {});
+
+// The units x's and y's give a fit's parameters and constants: the line's A in y/x and B in y;
+// an exponential's C in y and k in 1/x; a logarithm's A and B in y; the inverse law's A in y·x
+// and B in y; a power's n in none. A formula's parameters, and what cannot be read, have none.
+Units UnitsOf(const FitResult::Result& fit, std::string_view xUnit, std::string_view yUnit);
 
 }  // namespace Quantity

@@ -68,14 +68,17 @@ void appendComment(std::string& out, std::string_view key, std::string_view valu
 void appendLook(std::string& out, const std::optional<Look>& look) {
     if (!look || *look == Look{}) return;
     out += std::string("# ") + Key::style + " = " + (look->report ? "report" : "classic") + "\n";
-    // The switches always said, the width, then those said only when on.
-    auto switches = [&](bool saidWhenOff) {
-        for (const LookSwitch& s : kLookSwitches)
-            if (s.saidWhenOff == saidWhenOff && (saidWhenOff || (*look).*s.member)) out += std::string("# ") + s.key + " = " + ((*look).*s.member ? "on" : "off") + "\n";
+    // The switches always said, the width, then those said only where they are not as unsaid.
+    auto said = [&](bool always) {
+        for (const LookSwitch& s : kLookSwitches) {
+            const bool on = (*look).*s.member;
+            const bool now = always ? s.said == LookSwitch::Said::always : (s.said == LookSwitch::Said::whenOn && on) || (s.said == LookSwitch::Said::whenOff && !on);
+            if (now) out += std::string("# ") + s.key + " = " + (on ? "on" : "off") + "\n";
+        }
     };
-    switches(true);
+    said(true);
     out += std::string("# ") + Key::width + " = " + std::to_string(look->widthMm) + "\n";
-    switches(false);
+    said(false);
     if (look->legendAt != LegendAt::automatic) out += std::string("# ") + Key::legendAt + " = " + kLegendAtWords[static_cast<std::size_t>(look->legendAt)] + "\n";
 }
 
@@ -161,6 +164,7 @@ void appendSeries(std::string& out, const Sheet& series, bool several) {
     else if (series.model != LineFit::Model::line) appendComment(out, Key::model, FitLaw::Key(series.model));
     appendComment(out, Key::start, ParameterList::Write(series.start));
     appendComment(out, Key::hold, ParameterList::Write(series.hold));
+    for (const Quantity::Asked& q : series.quantities) appendComment(out, Key::quantity, Quantity::Write(q));
 }
 
 // One series' rows, a piece at a time.

@@ -37,6 +37,7 @@ struct Issue {
         notARange,      // `key` "value" is not a range of x such as 1.5:10; left out
         notALaw,        // `key` "value" is not a law vell fits; left out
         notValues,      // `key` "value" is not a list of parameters' values; left out
+        notAQuantity,   // `key` "value" is not a quantity such as g = 4*pi^2/A; left out
         lastLineCut,    // the last line is incomplete and was left out
         titleCut,       // the title was cut to its first `count` characters
         withoutX,       // `count` rows without x were left out
@@ -83,6 +84,7 @@ inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::oneField,   Issue::Code::openQuote,  Issue::Code::s0NotANumber, Issue::Code::s0Negative, Issue::Code::tooManyPoints,
     Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
     Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber, Issue::Code::nulBytes,
-    Issue::Code::notPositions, Issue::Code::notARange, Issue::Code::notALaw, Issue::Code::notAPlace, Issue::Code::notValues};
+    Issue::Code::notPositions, Issue::Code::notARange, Issue::Code::notALaw, Issue::Code::notAPlace, Issue::Code::notValues,
+    Issue::Code::notAQuantity};
 
 }  // namespace PointsText

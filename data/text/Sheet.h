@@ -10,6 +10,7 @@
 
 #include "data/fit/LineFit.h"
 #include "data/points/Columns.h"
+#include "data/fit/Quantity.h"
 #include "data/formula/ParameterList.h"
 #include "data/points/FitRange.h"
 
@@ -25,6 +26,7 @@ struct Look {
     bool report = false, line = true, legend = true, band = false, residuals = false;
     std::int32_t widthMm = 150;
     bool logAxes = false;  // "# logaxes = on", said only when on
+    bool quantities = true;  // the quantities in the report legend: "# quantities = off", said only when off
     bool allResiduals = false;  // every series' residuals on the strip: "# allresiduals = on", said only when on
     LegendAt legendAt = LegendAt::automatic;  // "# legendat = top right", said only when not automatic
     static constexpr std::int32_t kNarrowestMm = 40, kWidestMm = 400;
@@ -32,18 +34,24 @@ struct Look {
 };
 
 // The look's switches, each as a file says it ("# band = on") and as Plot Options binds it
-// ("VellMain.view.band"), in the order a file says them; one that is off unless said is said only
-// when on. The report style, the width and the legend's place are said in words of their own.
+// ("VellMain.view.band"), in the order a file says them: the first always, the later ones only
+// where they differ from what a file that does not say them has. The report style, the width and
+// the legend's place are said in words of their own.
 struct LookSwitch {
+    enum class Said { always, whenOn, whenOff };
     const char* key;
     const char* name;
     bool Look::*member;
-    bool saidWhenOff;
+    Said said;
 };
 inline constexpr LookSwitch kLookSwitches[] = {
-    {"line", "line", &Look::line, true},           {"legend", "legend", &Look::legend, true},
-    {"band", "band", &Look::band, true},           {"residuals", "residuals", &Look::residuals, true},
-    {"logaxes", "logAxes", &Look::logAxes, false}, {"allresiduals", "allResiduals", &Look::allResiduals, false},
+    {"line", "line", &Look::line, LookSwitch::Said::always},
+    {"legend", "legend", &Look::legend, LookSwitch::Said::always},
+    {"band", "band", &Look::band, LookSwitch::Said::always},
+    {"residuals", "residuals", &Look::residuals, LookSwitch::Said::always},
+    {"logaxes", "logAxes", &Look::logAxes, LookSwitch::Said::whenOn},
+    {"allresiduals", "allResiduals", &Look::allResiduals, LookSwitch::Said::whenOn},
+    {"quantities", "quantities", &Look::quantities, LookSwitch::Said::whenOff},
 };
 
 // The points with S0, the x range of the fit, the law fitted, the titles and the look.
@@ -55,6 +63,8 @@ struct Sheet : VellData::Columns {
     // with its start values and the values it holds ("# start = A=1; tau=2", "# hold = C=0").
     std::string formula;
     ParameterList::Values start, hold;
+    // Quantities worked out from the fit, a line each ("# quantity = g = 4*pi^2/A vs 9.81").
+    std::vector<Quantity::Asked> quantities;
     std::string title, xTitle, yTitle;  // empty when not given
     std::optional<Look> look;           // "# style = report", "# band = on", "# width = 120", …
     // A document of several series: these points are the first, and the others follow, each
@@ -69,7 +79,7 @@ struct Sheet : VellData::Columns {
 // reads them (in any case); the look's switches are in kLookSwitches.
 namespace Key {
 inline constexpr char s0[] = "s0", series[] = "series", shown[] = "shown", out[] = "out", range[] = "range", model[] = "model", start[] = "start",
-                      hold[] = "hold", style[] = "style", width[] = "width", legendAt[] = "legendat";
+                      hold[] = "hold", quantity[] = "quantity", style[] = "style", width[] = "width", legendAt[] = "legendat";
 }
 // The titles of the plot and its axes, each with its key, in the order a file says them.
 struct TitleKey {

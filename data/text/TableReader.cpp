@@ -323,6 +323,10 @@ private:
                 (EqualsIgnoringCase(key, PointsText::Key::start) ? sheet.start : sheet.hold) = std::move(*values);
             else
                 Ignored(Code::notValues, key, value, line);
+        } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::quantity)) {
+            std::string mistake;
+            if (std::optional<Quantity::Asked> q = Quantity::Read(value, mistake)) sheet.quantities.push_back(std::move(*q));
+            else Ignored(Code::notAQuantity, key, value, line);
         } else if (equals != std::string_view::npos && FitChoice(key, value, line)) {
             // taken
         } else if (equals != std::string_view::npos && LookSetting(key, value, line)) {

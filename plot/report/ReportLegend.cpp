@@ -54,6 +54,7 @@ std::vector<std::string> View::LegendLines() const {
     for (const FitResult::Parameter& c : result.constants) lines.push_back(RoundedLine(result, c, {}));
     const Units::Line units = Units::OfModel(result.model, xTitle, yTitle);
     for (const FitResult::Parameter& p : result.parameters) lines.push_back(RoundedLine(result, p, Units::OfParameter(units, p.name)));
+    if (look.quantities) lines.insert(lines.end(), quantities.begin(), quantities.end());
     if (result.chi2nu && std::isfinite(*result.chi2nu))
         lines.push_back("χ²/ν = " + (*result.chi2nu >= 10 ? NumberText::Significant(std::round(*result.chi2nu), 15) : NumberText::Significant(*result.chi2nu, 2, true)));
     lines.push_back(n);

@@ -1,6 +1,8 @@
-// Fit › Formula… driven as a user drives it: a formula typed, with a mistake on the way; the
-// fit running aside and its results in the table; a parameter held; a model chosen from the
-// catalogue; Escape stopping a long fit; and undo taking each step back.
+// The windows of a fit driven as a user drives them. Fit › Formula…: a formula typed, with a
+// mistake on the way; the fit running aside and its results in the table; a parameter held; a
+// model chosen from the catalogue; Escape stopping a long fit; and undo taking each step back.
+// The quantities typed under the results: worked out with their units and verdicts, in the
+// legend, and undone.
 
 #include <QComboBox>
 #include <QDir>
@@ -8,12 +10,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
 
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
+#include "app/document/VellMain.h"
 #include "app/files/Files.h"
 #include "app/files/Recovery.h"
 #include "app/formula/FormulaWindow.h"
@@ -59,7 +63,7 @@ PointsText::Sheet decay(int n) {
 
 }  // namespace
 
-class FormulaWindowTest : public QObject {
+class FitWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -143,7 +147,43 @@ private slots:
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }
+
+    // A discharge fitted by the exponential law; τ = −1/k typed under the results is worked out
+    // in the unit of x, set against the value it should have, shown in the report legend, and
+    // undone as one step; what does not read is said and changes nothing.
+    void quantitiesTypedUnderTheResults() {
+        Document& document = Document::The();
+        PointsText::Sheet sheet = decay(30);
+        for (double& y : sheet.y) y -= 0.8;  // no offset: the law's own curve
+        sheet.model = LineFit::Model::exp;
+        sheet.s0 = 0.01;
+        sheet.xTitle = "t, s";
+        sheet.yTitle = "U, V";
+        document.Replace(sheet);
+        Undo::Clear();
+        QWidget* panel = Host::FindWindow(QStringLiteral("Point Table"));
+        QVERIFY(panel != nullptr);
+        auto* field = panel->findChild<QLineEdit*>(QStringLiteral("Quantities"));
+        QVERIFY(field != nullptr);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("tau = -1/k vs 1.7 ± 0.01"));
+        QCOMPARE(document.Current().quantities.size(), 1u);
+        const QString results = panel->findChild<QLabel*>(QStringLiteral("RoundedResults"))->text();
+        QVERIFY2(results.contains(QRegularExpression(QStringLiteral("tau = \\(?1\\.\\d+ ± 0\\.\\d+\\)? s, (agrees with|differs from) 1.7 "))), qPrintable(results));
+        VellMain::view->look.report = true;
+        const std::vector<std::string> legend = VellMain::view->LegendLines();
+        VellMain::view->look.report = false;
+        QVERIFY(std::any_of(legend.begin(), legend.end(), [](const std::string& line) { return line.rfind("tau = ", 0) == 0; }));
+        QTest::keyClicks(field, QStringLiteral("; R = "));
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("QuantityMistake"))->isVisible());
+        QCOMPARE(document.Current().quantities.size(), 1u);
+        Undo::Stack().undo();
+        QVERIFY(document.Current().quantities.empty());
+        QVERIFY(field->text().isEmpty() || !field->hasFocus());
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
 };
 
-QTEST_MAIN(FormulaWindowTest)
-#include "FormulaWindowTest.moc"
+QTEST_MAIN(FitWindowsTest)
+#include "FitWindowsTest.moc"
