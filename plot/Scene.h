@@ -33,6 +33,9 @@ struct Scene {
     Series current;
     std::vector<Series> others;  // the other series shown, drawn under the current one
     std::string title, xTitle, yTitle;
+    // The axes' titles as drawn where the points are drawn in coordinates of their own ("T², s²"
+    // for T² against L); empty: xTitle and yTitle.
+    std::string xAxis, yAxis;
     PointsText::Look look;
 };
 

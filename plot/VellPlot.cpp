@@ -55,6 +55,8 @@ void View::CopyFromSimpleView(const Views::View& source) {
     title = src->title;
     xTitle = src->xTitle;
     yTitle = src->yTitle;
+    xAxis = src->xAxis;
+    yAxis = src->yAxis;
     style = src->style;
     name = src->name;
     // A snapshot: the copy owns lists of its own.
@@ -90,6 +92,8 @@ void View::Show(const Scene& scene) {
     title = scene.title;
     xTitle = scene.xTitle;
     yTitle = scene.yTitle;
+    xAxis = scene.xAxis;
+    yAxis = scene.yAxis;
     SetLook(scene.look);
 }
 

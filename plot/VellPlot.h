@@ -75,6 +75,11 @@ public:
     double ynd = 0;
     // Titles of the plot and its axes (UTF-8); an empty one takes no room.
     std::string title, xTitle, yTitle;
+    // The axes' titles as drawn where the points are in coordinates of their own (Scene.h), and
+    // the titles the axes are drawn with: those, else xTitle and yTitle.
+    std::string xAxis, yAxis;
+    const std::string& XAxis() const { return xAxis.empty() ? xTitle : xAxis; }
+    const std::string& YAxis() const { return yAxis.empty() ? yTitle : yAxis; }
     // The fit whose results a, b, sa, sb and k show: the legend names its kind when it is not
     // the common one ("weighted by σy"), and the report look shows its errors, χ²/ν and N.
     LineFit::Result fit;

@@ -397,6 +397,12 @@ private slots:
         QVERIFY(std::fabs(fit[QStringLiteral("Sg")].toDouble() - sg) < 1e-12 * sg);
         QVERIFY(std::fabs(fit[QStringLiteral("zg")].toDouble() - (g - 9.81) / std::hypot(sg, 0.01)) < 1e-9);
         QVERIFY(fit.contains(QStringLiteral("pg")) && fit.contains(QStringLiteral("ST1")) && !fit.contains(QStringLiteral("zT1")));
+        // T measured, T² fitted: --yas, or the file's own.
+        const QString periods = dir.filePath(QStringLiteral("periods.txt"));
+        write(periods, "# x = L, m\n# y = T, s\n# model = origin\n# s0 = 0.005\n0.2\t0.899\n0.4\t1.270\n0.6\t1.553\n0.8\t1.797\n1.0\t2.008\n");
+        const QJsonObject squared = fitJson({QStringLiteral("--fit"), periods, QStringLiteral("--yas"), QStringLiteral("y^2"), QStringLiteral("--quantity"), QStringLiteral("g=4*pi^2/A")});
+        QVERIFY(std::fabs(squared[QStringLiteral("g")].toDouble() - 9.7928) < 1e-3 && squared[QStringLiteral("fit")].toString() == QStringLiteral("weighted"));
+        QCOMPARE(vell({QStringLiteral("--fit"), periods, QStringLiteral("--yas"), QStringLiteral("y^2*k")}).status, 2);
         // The file's own quantities where the options ask none.
         write(pendulum, "# x = L, m\n# quantity = g = 4*pi^2/A vs 9.81\n# model = origin\n# s0 = 0.02\n0.2\t0.808\n0.4\t1.613\n0.6\t2.412\n");
         QVERIFY(fitJson({QStringLiteral("--fit"), pendulum}).contains(QStringLiteral("zg")));

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 #include "framework/Host.h"
 
@@ -19,6 +21,15 @@ inline void type(QLineEdit* f, const QString& text) {
     f->setFocus();
     QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f, text);
+}
+
+// Types the points into the current series, its first point over the one it has.
+inline void typePoints(const std::vector<std::pair<double, double>>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) QTest::keyClick(field("VellMain.out.y"), Qt::Key_Return);
+        type(field("VellMain.out.x"), QString::number(points[i].first));
+        type(field("VellMain.out.y"), QString::number(points[i].second));
+    }
 }
 
 // Triggers the menu item shown as `label` in the windows' language.

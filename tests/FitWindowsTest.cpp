@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
@@ -144,6 +146,55 @@ private slots:
         QCOMPARE(document.Current().fit.why, FitResult::Why::stopped);
         QVERIFY(pane()->isVisible());  // the Escape stopped the fit, and closed nothing
         QCOMPARE(part<QLabel>("FormulaState")->text(), QStringLiteral("No result: the fit was stopped before it ended."));
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+    }
+
+    // The pendulum end to end: L and T typed with S0 their error, the line through the origin
+    // in Y = y^2 chosen in Fit › Coordinates…, and g = 4*pi^2/A typed under the results: g with
+    // its error carried from T's, its unit m/s² and its verdict against 9.81, as worked out by
+    // hand to 1e-12; undone, the points are fitted as measured again.
+    void thePendulumEndToEnd() {
+        Document& document = Document::The();
+        const std::vector<std::pair<double, double>> measured{{0.2, 0.899}, {0.4, 1.270}, {0.6, 1.553}, {0.8, 1.797}, {1.0, 2.008}};
+        typePoints(measured);
+        type(field("VellMain.out.s0"), QStringLiteral("0.005"));
+        type(Host::FindWindow(QStringLiteral("Plot Options"))->findChild<QLineEdit*>(QStringLiteral("VellMain.view.xTitle")), QStringLiteral("L, m"));
+        type(Host::FindWindow(QStringLiteral("Plot Options"))->findChild<QLineEdit*>(QStringLiteral("VellMain.view.yTitle")), QStringLiteral("T, s"));
+        choose("Through the &Origin  y = A·x");
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog != nullptr);
+            type(dialog->findChild<QLineEdit*>(QStringLiteral("CoordinateY")), QStringLiteral("y^2"));
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CoordinatesSaid"))->text(), QStringLiteral("The plot: T², s² against L, m."));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        choose("&Coordinates...");
+        QCOMPARE(document.Current().coordinates.y, std::string("y^2"));
+        QCOMPARE(document.Current().points->mn, 5);  // the points stay as measured
+        QWidget* panel = Host::FindWindow(QStringLiteral("Point Table"));
+        auto* quantities = panel->findChild<QLineEdit*>(QStringLiteral("Quantities"));
+        quantities->setFocus();
+        QTest::keyClicks(quantities, QStringLiteral("g = 4*pi^2/A vs 9.81"));
+
+        // By hand: T² against L through the origin, each point weighed by 1/σ(T²)², σ(T²) = 2·T·σT.
+        double sxx = 0, sxy = 0;
+        for (const auto& [l, t] : measured) {
+            const double w = 1 / std::pow(2 * t * 0.005, 2);
+            sxx += w * l * l, sxy += w * l * t * t;
+        }
+        const double a = sxy / sxx, g = 4 * M_PI * M_PI / a, sg = g / a / std::sqrt(sxx);
+        const Quantity::Value v = Quantity::Of(document.Current().quantities.at(0), document.Current().fit, {{"A", "s²/m"}});
+        QVERIFY(std::fabs(v.value - g) <= 1e-12 * g && std::fabs(v.error - sg) <= 1e-12 * sg);
+        QCOMPARE(v.unit, std::string("m/s²"));
+        const QString results = panel->findChild<QLabel*>(QStringLiteral("RoundedResults"))->text();
+        QVERIFY2(results.contains(QStringLiteral("A = (4.031 ± 0.012) s²/m")) && results.contains(QStringLiteral("g = (9.793 ± 0.028) m/s², agrees with 9.81 within 0.6 σ (p = 0.54)")),
+                 qPrintable(results));
+        QCOMPARE(QString::fromStdString(VellMain::view->YAxis()), QStringLiteral("T², s²"));
+        Undo::Stack().undo();  // the quantity
+        Undo::Stack().undo();  // the coordinates
+        QVERIFY(!document.Current().coordinates.Any());
+        QCOMPARE(document.Current().drawn, document.Current().points);
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }

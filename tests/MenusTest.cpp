@@ -26,6 +26,8 @@ TEST(Menus, TheProgramsMenuDocument) {
     }
     HostMenus::AddCommand("Fit.Formula", [] {});
     HostMenus::AddCheck("Fit.IsFormula", [] { return false; });
+    HostMenus::AddCommand("Fit.Coordinates", [] {});
+    HostMenus::AddCheck("Fit.IsCoordinates", [] { return false; });
     QFile file(QStringLiteral(VELL_SOURCE_DIR "/System/Rsrc/Menus.odc"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -40,10 +42,12 @@ TEST(Menus, TheProgramsMenuDocument) {
     EXPECT_EQ(doc.menus[5].title, "&Help");
     ASSERT_EQ(doc.menus[3].items.size(), 6u);
     EXPECT_EQ(doc.menus[3].items[0].program, "Points.NewSeries");
-    // One item per law, each ticked by its own check, then the formula of one's own.
-    ASSERT_EQ(doc.menus[2].items.size(), std::size(laws) + 1);
-    EXPECT_EQ(doc.menus[2].items.back().program, "Fit.Formula");
-    EXPECT_EQ(doc.menus[2].items.back().check, "Fit.IsFormula");
+    // One item per law, each ticked by its own check, then the formula of one's own and the
+    // coordinates.
+    ASSERT_EQ(doc.menus[2].items.size(), std::size(laws) + 2);
+    EXPECT_EQ(doc.menus[2].items[std::size(laws)].program, "Fit.Formula");
+    EXPECT_EQ(doc.menus[2].items[std::size(laws)].check, "Fit.IsFormula");
+    EXPECT_EQ(doc.menus[2].items.back().program, "Fit.Coordinates");
     for (std::size_t i = 0; i < std::size(laws); ++i) {
         EXPECT_EQ(doc.menus[2].items[i].program, std::string("Fit.") + laws[i]);
         EXPECT_EQ(doc.menus[2].items[i].check, std::string("Fit.Is") + laws[i]);

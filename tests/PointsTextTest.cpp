@@ -364,7 +364,8 @@ TEST(PointsText, TheFormulaReadsBack) {
     EXPECT_EQ(r.sheet.start, sheet.start);
     EXPECT_EQ(r.sheet.hold, sheet.hold);
     EXPECT_EQ(Read("# model = gauss+c\n1\t2\n2\t3\n", "named").sheet.formula, "A*exp(-(x-x0)^2/(2*s^2)) + C");
-    // Quantities of the fit, a line each, with their references.
+    // Coordinates of its own, and quantities of the fit, a line each, with their references.
+    sheet.yas = "y^2";
     sheet.quantities = {{"g", "4*pi^2/A", 9.81, 0.01}, {"tau2", "2*tau", std::nullopt, std::nullopt}};
     sheet.look = PointsText::Look{};
     sheet.look->report = true;
@@ -374,6 +375,8 @@ TEST(PointsText, TheFormulaReadsBack) {
     EXPECT_NE(withQuantities.find("# quantities = off\n"), std::string::npos) << withQuantities;
     const auto back = Read(withQuantities, "quantities");
     EXPECT_EQ(back.sheet.quantities, sheet.quantities);
+    EXPECT_EQ(back.sheet.yas, "y^2");
+    EXPECT_TRUE(back.sheet.xas.empty());
     ASSERT_TRUE(back.sheet.look.has_value());
     EXPECT_FALSE(back.sheet.look->quantities);
     EXPECT_EQ(Read("# quantity = 4*pi^2\n1\t2\n2\t3\n", "wrong").notes.size(), 1u);

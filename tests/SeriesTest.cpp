@@ -34,15 +34,6 @@
 
 namespace {
 
-// Types the points into the current series, its first point over the one it has.
-void typePoints(const std::vector<std::pair<double, double>>& points) {
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) QTest::keyClick(field("VellMain.out.y"), Qt::Key_Return);
-        type(field("VellMain.out.x"), QString::number(points[i].first));
-        type(field("VellMain.out.y"), QString::number(points[i].second));
-    }
-}
-
 // The calls of a paint of the plot in a colour: the markers and lines of one series.
 std::size_t paintedIn(Ports::Color colour) {
     RecordingFrame f(true);

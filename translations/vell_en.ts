@@ -136,6 +136,33 @@
     </message>
 </context>
 <context>
+    <name>Coordinates</name>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Fit and draw the points in coordinates worked out from the measured x and y, their errors carried: Y = y^2 for T² against L, X = 1/x, Y = ln(y). Empty: as measured. The points stay as measured.</source>
+        <translation>Fit and draw the points in coordinates worked out from the measured x and y, their errors carried: Y = y^2 for T² against L, X = 1/x, Y = ln(y). Empty: as measured. The points stay as measured.</translation>
+    </message>
+    <message>
+        <source>&amp;X =</source>
+        <translation>&amp;X =</translation>
+    </message>
+    <message>
+        <source>&amp;Y =</source>
+        <translation>&amp;Y =</translation>
+    </message>
+    <message>
+        <source>&amp;As Measured</source>
+        <translation>&amp;As Measured</translation>
+    </message>
+    <message>
+        <source>The plot: %1 against %2.</source>
+        <translation>The plot: %1 against %2.</translation>
+    </message>
+</context>
+<context>
     <name>CopyResults</name>
     <message>
         <source>Copied the results</source>
@@ -1212,6 +1239,10 @@ No table of numbers was found.</translation>
         <source>&amp;Formula...</source>
         <translation>&amp;Formula...</translation>
     </message>
+    <message>
+        <source>&amp;Coordinates...</source>
+        <translation>&amp;Coordinates...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1484,6 +1515,10 @@ No table of numbers was found.</translation>
     <message>
         <source>%1 &quot;%2&quot; is not a quantity such as g = 4*pi^2/A; left out</source>
         <translation>%1 &quot;%2&quot; is not a quantity such as g = 4*pi^2/A; left out</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a coordinate&apos;s formula of x and y such as y^2; left out</source>
+        <translation>%1 &quot;%2&quot; is not a coordinate&apos;s formula of x and y such as y^2; left out</translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2030,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Edit Quantities</source>
         <translation>Edit Quantities</translation>
+    </message>
+    <message>
+        <source>Set Coordinates</source>
+        <translation>Set Coordinates</translation>
     </message>
 </context>
 <context>

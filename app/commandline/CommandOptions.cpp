@@ -83,6 +83,10 @@ bool ValuesOf(const QCommandLineParser& parser, const QCommandLineOption& option
     return true;
 }
 
+Coordinates::Asked CoordinatesOf(const QCommandLineParser& parser, const Options& o, const PointsText::Sheet& sheet) {
+    return {parser.isSet(o.xas) ? parser.value(o.xas).toStdString() : sheet.xas, parser.isSet(o.yas) ? parser.value(o.yas).toStdString() : sheet.yas};
+}
+
 std::optional<std::vector<Quantity::Asked>> QuantitiesOf(const QCommandLineParser& parser, const Options& o, std::string& mistake) {
     std::vector<Quantity::Asked> out;
     for (const QString& text : parser.values(o.quantity)) {

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/fit/Coordinates.h"
 #include "data/fit/LineFit.h"
 #include "data/fit/Quantity.h"
+#include "data/text/Sheet.h"
 #include "data/formula/Formula.h"
 
 namespace CommandLine {
@@ -43,6 +45,8 @@ struct Options {
                              QStringLiteral("law")};
     QCommandLineOption start{QStringLiteral("start"), QStringLiteral("With a formula: start values, as A=1,tau=2 (else found from the data)."), QStringLiteral("LIST")};
     QCommandLineOption hold{QStringLiteral("hold"), QStringLiteral("With a formula: parameters held at a value, as C=0."), QStringLiteral("LIST")};
+    QCommandLineOption xas{QStringLiteral("xas"), QStringLiteral("Fit and draw X = F, a formula of x, in place of x: 1/x (else the file's)."), QStringLiteral("F")};
+    QCommandLineOption yas{QStringLiteral("yas"), QStringLiteral("Fit and draw Y = F, a formula of x and y, in place of y: y^2 (else the file's)."), QStringLiteral("F")};
     QCommandLineOption quantity{QStringLiteral("quantity"),
                                 QStringLiteral("With --fit: a quantity worked out from the fit's parameters, as g=4*pi^2/A (else the file's); may be given again."),
                                 QStringLiteral("NAME=F")};
@@ -61,7 +65,7 @@ struct Options {
 
     // Every option, in the order the help lists them.
     std::vector<const QCommandLineOption*> All() const {
-        return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &quantity, &ref, &exportTo, &style, &width, &band, &residuals, &title, &xTitle,
+        return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &xas, &yas, &quantity, &ref, &exportTo, &style, &width, &band, &residuals, &title, &xTitle,
                 &yTitle, &lang};
     }
 };
@@ -87,6 +91,8 @@ std::optional<Formula::Parsed> FormulaOf(const QCommandLineParser& parser, const
 // with the mistake where the list is malformed or names a parameter the formula has not.
 bool ValuesOf(const QCommandLineParser& parser, const QCommandLineOption& option, const Formula::Parsed& formula, std::vector<std::optional<double>>& values,
               std::string& mistake);
+// The coordinates --xas and --yas ask for, else the sheet's.
+Coordinates::Asked CoordinatesOf(const QCommandLineParser& parser, const Options& o, const PointsText::Sheet& sheet);
 // The quantities each --quantity asks for, with the values each --ref sets them against; none
 // asked, nothing; nullopt with the mistake where one is malformed or a --ref names none of them.
 std::optional<std::vector<Quantity::Asked>> QuantitiesOf(const QCommandLineParser& parser, const Options& o, std::string& mistake);

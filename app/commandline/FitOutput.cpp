@@ -206,9 +206,21 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
     return out;
 }
 
-// A series of a sheet fitted as the options and the sheet ask, and what it has to say said.
-Fitted fitted(const QString& name, const PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
-    const double s0 = s0Option.value_or(sheet.s0.value_or(0));
+// A series of a sheet fitted as the options and the sheet ask, in the coordinates they ask for,
+// and what it has to say said.
+Fitted fitted(const QString& name, const PointsText::Sheet& measured, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+    double s0 = s0Option.value_or(measured.s0.value_or(0));
+    // The points in those coordinates carry S0 in their own errors; the axes' titles are theirs.
+    const Coordinates::Asked coordinates = CoordinatesOf(parser, o, measured);
+    std::string wrong;
+    const std::optional<Coordinates::Transform> transform = Coordinates::Transform::Of(coordinates, wrong);
+    PointsText::Sheet sheet = measured;
+    if (coordinates.Any() && transform) {
+        static_cast<VellData::Columns&>(sheet) = transform->Of(measured, s0);
+        sheet.xTitle = Coordinates::Title(coordinates, false, measured.xTitle, measured.yTitle);
+        sheet.yTitle = Coordinates::Title(coordinates, true, measured.xTitle, measured.yTitle);
+        s0 = 0;
+    }
     std::string mistake;
     // The formula the options name, else the file's own with its starts and held values.
     std::optional<Formula::Parsed> formula = FormulaOf(parser, o, mistake);
@@ -259,7 +271,7 @@ int PrintFit(const QString& file, const QCommandLineParser& parser, const Option
         return 0;
     }
     std::string mistake;
-    if (FormulaOf(parser, o, mistake) || (!parser.isSet(o.model) && !read->sheet.formula.empty())) {
+    if (FormulaOf(parser, o, mistake) || (!parser.isSet(o.model) && !read->sheet.formula.empty()) || CoordinatesOf(parser, o, read->sheet).Any()) {
         const Fitted f = fitted(QString(), read->sheet, parser, o, s0Option);
         if (silent(f.fit)) return 1;
         const std::vector<Field> fields = fieldsOf(f);

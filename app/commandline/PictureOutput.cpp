@@ -62,6 +62,8 @@ int WritePicture(const QString& out, const QString& file, const QCommandLinePars
     auto asked = [&](PointsText::Sheet& series) {
         series.s0 = s0Option.value_or(series.s0.value_or(0));
         series.model = ModelOf(parser, o, series.model);
+        const Coordinates::Asked coordinates = CoordinatesOf(parser, o, series);
+        series.xas = coordinates.x, series.yas = coordinates.y;
         if (formula) series.formula = formula->Text(), series.start = named(o.start), series.hold = named(o.hold);
         else if (parser.isSet(o.model)) series.formula.clear();
     };

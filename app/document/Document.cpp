@@ -11,13 +11,31 @@
 #include "data/fit/LineResult.h"
 #include "data/fit/ListPoints.h"
 
+void Document::Series::Transform() {
+    std::string mistake;
+    transform_ = coordinates.Any() ? Coordinates::Transform::Of(coordinates, mistake) : std::nullopt;
+    if (!transform_) {
+        drawn = points;
+        return;
+    }
+    if (drawn == points) drawn = VellData::NewData();
+    transform_->List(*points, request.s0, *drawn);
+}
+
+LineFit::Request Document::Series::Fitted() const {
+    LineFit::Request fitted = request;
+    if (transform_) fitted.s0 = 0;
+    return fitted;
+}
+
 void Document::Series::Refit() {
+    Transform();
     if (!formula.empty()) return RefitFormula();
     if (FitLaw::Linearised(request.model)) {
-        result = lawRows_.Fit(*points, range, request);
+        result = lawRows_.Fit(*drawn, range, Fitted());
     } else {
         lawRows_.Clear();
-        result = LineFit::Of(FitPoints::ListPoints(*points, range), request);
+        result = LineFit::Of(FitPoints::ListPoints(*drawn, range), Fitted());
     }
     fit = LineResult::Of(result);
 }
@@ -42,13 +60,13 @@ void Document::Series::RefitFormula() {
         return;
     }
     FormulaFit::Request r;
-    r.s0 = request.s0;
+    r.s0 = Fitted().s0;
     r.hold = FormulaFit::ValuesByParameter(*parsed_, hold);
     // From the last answer where there is one, else from the starts given.
     r.start = FormulaFit::ValuesByParameter(*parsed_, start);
     if (answer_.size() == r.start.size())
         for (std::size_t j = 0; j < answer_.size(); ++j) r.start[j] = answer_[j];
-    FormulaFit::Points taken = FormulaFit::Of(*points, range);
+    FormulaFit::Points taken = FormulaFit::Of(*drawn, range);
     // A parameter with no start is searched for: that may take long enough to run aside.
     bool searching = false;
     for (std::size_t j = 0; j < r.start.size(); ++j) searching = searching || (!r.start[j] && !r.hold[j]);
@@ -119,7 +137,7 @@ void Document::Finished(const Series::Aside* aside, FitResult::Result fit) {
 }
 
 void Document::Series::RefitPoint() {
-    if (!formula.empty() || !FitLaw::Linearised(request.model)) return Refit();
+    if (!formula.empty() || !FitLaw::Linearised(request.model) || coordinates.Any()) return Refit();
     result = lawRows_.Refit(*points, range, request, *points->p, points->n);
     fit = LineResult::Of(result);
 }
@@ -155,6 +173,8 @@ void Document::CopySeries(const Series& series, PointsText::Sheet& into) const {
     into.start = series.start;
     into.hold = series.hold;
     into.quantities = series.quantities;
+    into.xas = series.coordinates.x;
+    into.yas = series.coordinates.y;
     into.name = series.name;
     into.hidden = !series.shown;
 }
@@ -200,6 +220,7 @@ void Document::SetUp(Series& series, const PointsText::Sheet& sheet) {
     series.start = sheet.start;
     series.hold = sheet.hold;
     series.quantities = sheet.quantities;
+    series.coordinates = {sheet.xas, sheet.yas};
     series.name = sheet.name;
     series.shown = !sheet.hidden;
 }
@@ -283,6 +304,17 @@ void Document::SetModel(std::size_t s, LineFit::Model model, const std::string& 
     Refitted(s, kPoints);
 }
 
+void Document::SetCoordinates(std::size_t s, const Coordinates::Asked& coordinates) {
+    At(s).coordinates = coordinates;
+    At(s).Forget();
+    Refitted(s, kPoints);
+}
+
+Document::Titles Document::FittedTitles(std::size_t s) const {
+    const Coordinates::Asked& c = series_[s].coordinates;
+    return {titles_.title, Coordinates::Title(c, false, titles_.x, titles_.y), Coordinates::Title(c, true, titles_.x, titles_.y)};
+}
+
 void Document::SetQuantities(std::size_t s, const std::vector<Quantity::Asked>& quantities) {
     At(s).quantities = quantities;
     // Nothing is refitted: the quantities are worked out from the fit as it is, anew.
@@ -355,6 +387,7 @@ void Document::Loaded(const PointsText::Sheet& sheet) {
     first.start = sheet.start;
     first.hold = sheet.hold;
     first.quantities = sheet.quantities;
+    first.coordinates = {sheet.xas, sheet.yas};
     first.name = sheet.name;
     first.shown = !sheet.hidden;
     first.style = 0;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/fit/LawRows.h"
+#include "data/fit/Coordinates.h"
 #include "data/fit/FitResult.h"
 #include "data/fit/FormulaFit.h"
 #include "data/fit/LineFit.h"
@@ -48,6 +49,12 @@ public:
         ParameterList::Values start, hold;
         // The quantities worked out from the fit (Quantity.h).
         std::vector<Quantity::Asked> quantities;
+        // The coordinates the points are fitted and drawn in (Coordinates.h), and the points in
+        // them: `points` itself where they are the measured ones.
+        Coordinates::Asked coordinates;
+        std::shared_ptr<VellData::Data> drawn = points;
+        // The coordinates read, none where they are the measured ones.
+        const std::optional<Coordinates::Transform>& Transformed() const { return transform_; }
         VellData::FitRange range;
         // The fit of the points as they are: as the line's fit gives it, and as every fit's
         // result says it (FitResult.h), which is what the windows show.
@@ -77,6 +84,11 @@ public:
         void RefitFormula();
         std::shared_ptr<const Formula::Parsed> parsed_;
         std::vector<double> answer_;
+        // The coordinates read, the points put in them, and the request as the fit takes it: S0
+        // already carried into the points' own errors there.
+        void Transform();
+        LineFit::Request Fitted() const;
+        std::optional<Coordinates::Transform> transform_;
         // The fit running aside, which setting `stop` ends; none when none runs.
         struct Aside {
             std::atomic<bool> stop{false};
@@ -146,6 +158,10 @@ public:
     void SetRange(std::size_t s, const VellData::FitRange& range);
     // The law, or where `formula` is given that formula in its place.
     void SetModel(std::size_t s, LineFit::Model model, const std::string& formula = {});
+    // The coordinates series `s` is fitted and drawn in.
+    void SetCoordinates(std::size_t s, const Coordinates::Asked& coordinates);
+    // The titles of the axes in series `s`'s coordinates, as its fit's units follow them.
+    Titles FittedTitles(std::size_t s) const;
     // The quantities worked out from series `s`'s fit.
     void SetQuantities(std::size_t s, const std::vector<Quantity::Asked>& quantities);
     // The formula fitted in place of the law (empty: the law), with its starts and held values.

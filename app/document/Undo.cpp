@@ -227,6 +227,16 @@ private:
     int visit_;
 };
 
+class CoordinatesStep : public SeriesStep {
+public:
+    explicit CoordinatesStep(Coordinates::Asked after) : asked_{document().Current().coordinates, std::move(after)} { setText(Tr::tr("Set Coordinates")); }
+    void redo() override { document().SetCoordinates(On(), asked_[1]); }
+    void undo() override { document().SetCoordinates(On(), asked_[0]); }
+
+private:
+    Coordinates::Asked asked_[2];  // before, after
+};
+
 class QuantitiesStep : public SeriesStep {
 public:
     explicit QuantitiesStep(std::vector<Quantity::Asked> after) : lists_{document().Current().quantities, std::move(after)}, visit_(visit) {
@@ -416,6 +426,11 @@ void SetFormula(const std::string& formula, const ParameterList::Values& start, 
     FormulaState after{formula, start, hold};
     if (after == formulaOf(document().Current())) return;
     push(new FormulaStep(std::move(after), merging), merging);
+}
+
+void SetCoordinates(const Coordinates::Asked& coordinates) {
+    if (coordinates == document().Current().coordinates) return;
+    push(new CoordinatesStep(coordinates), false);
 }
 
 void SetQuantities(const std::vector<Quantity::Asked>& quantities) {

@@ -50,6 +50,8 @@ void SetModel(LineFit::Model model);
 // gives the law back. Typed into a field (`merging`), a visit's keystrokes are one step.
 void SetFormula(const std::string& formula, const ParameterList::Values& start, const ParameterList::Values& hold, bool merging);
 
+// Fits and draws the points in these coordinates, as a step of its own.
+void SetCoordinates(const Coordinates::Asked& coordinates);
 // Sets the quantities worked out from the fit (typed into a field: merges within one visit).
 void SetQuantities(const std::vector<Quantity::Asked>& quantities);
 

@@ -69,13 +69,17 @@ AgainstFit againstFit(const VellData::Point& q) {
     const VellMain::Out& out = VellMain::out;
     const Document::Series& series = Document::The().Current();
     const LineFit::Result& fit = series.result;
+    // The point in the coordinates the series is fitted in, its errors carried there.
+    const double nan = std::nan("");
+    double px = q.x, py = q.y, psy = VellData::Given(q.sy) ? q.sy : out.s0, psx = q.sx;
+    if (const auto& to = series.Transformed(); to && !to->Point(q.x, q.y, psy, q.sx, px, py, psy, psx)) return {nan, nan, nan, nan};
     // The fitted curve, of whatever model: none without a fit.
-    const double sy = VellData::Given(q.sy) ? q.sy : out.s0, fitted = series.fit.curve ? series.fit.curve(q.x) : std::nan("");
-    double x = q.x, y = q.y, sY = sy, sX = q.sx;
-    if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, q.x, q.y, sy, q.sx, x, y, sY, sX)) return {fitted, q.y - fitted, std::nan(""), std::nan("")};
+    const double fitted = series.fit.curve ? series.fit.curve(px) : nan;
+    double x = px, y = py, sY = psy, sX = psx;
+    if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, px, py, psy, psx, x, y, sY, sX)) return {fitted, py - fitted, nan, nan};
     const bool york = VellData::Given(sX) && fit.kind == LineFit::Kind::york;
     const double sigma = york ? std::sqrt(sY * sY + out.a * out.a * sX * sX) : sY;
-    return {fitted, q.y - fitted, sigma, sigma != 0 ? (y - (out.a * x + out.b)) / sigma : std::nan("")};
+    return {fitted, py - fitted, sigma, sigma != 0 ? (y - (out.a * x + out.b)) / sigma : nan};
 }
 
 // The points as rows. The list is read through `index_`, rebuilt when its shape changes, so a

@@ -19,15 +19,19 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CopyResults)
 };
 
+// The titles of the current series' axes in the coordinates it is fitted in, which its units
+// follow.
+Document::Titles fittedTitles() { return Document::The().FittedTitles(Document::The().CurrentIndex()); }
+
 // The units of the series' A and B, from the axis titles.
 Units::Line unitsOf(const Document::Series& series) {
-    const Document::Titles& titles = Document::The().GetTitles();
+    const Document::Titles titles = fittedTitles();
     return ResultText::UnitsOf(series.fit, titles.x, titles.y);
 }
 
 // The quantities worked out from the series' fit, in the form asked for.
 QStringList quantitiesOf(const Document::Series& series, ResultForms::Form form) {
-    const Document::Titles& titles = Document::The().GetTitles();
+    const Document::Titles titles = fittedTitles();
     return ResultText::Quantities(series.quantities, series.fit, titles.x, titles.y, form);
 }
 

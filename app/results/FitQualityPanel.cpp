@@ -206,8 +206,10 @@ public:
         chi2nu_.Show(r.chi2nu, r.whyNoChi2);
         q_.Show(r.q, r.whyNoChi2);
         const Document::Series& series = document.Current();
-        results_->setText((ResultText::RoundedAB(r, ResultText::UnitsOf(r, shownTitles_.x, shownTitles_.y)) + ResultText::LawLines(r) +
-                           ResultText::Quantities(series.quantities, r, shownTitles_.x, shownTitles_.y))
+        // The units are those of the coordinates the series is fitted in.
+        const Document::Titles fitted = document.FittedTitles(document.CurrentIndex());
+        results_->setText((ResultText::RoundedAB(r, ResultText::UnitsOf(r, fitted.x, fitted.y)) + ResultText::LawLines(r) +
+                           ResultText::Quantities(series.quantities, r, fitted.x, fitted.y))
                               .join(QLatin1Char('\n')));
         // The field follows the series unless it holds what is typed there, read as the series has it.
         std::string mistake;

@@ -71,6 +71,7 @@ int run(const QStringList& arguments) {
             return Usage(QStringLiteral("--%1 \"%2\": %3").arg(option->names().front(), parser.value(*option), QString::fromStdString(mistake)));
     }
     if (!QuantitiesOf(parser, o, mistake)) return Usage(QString::fromStdString(mistake));
+    if (!Coordinates::Transform::Of(CoordinatesOf(parser, o, {}), mistake)) return Usage(QStringLiteral("--xas/--yas: ") + QString::fromStdString(mistake));
     if (parser.isSet(o.ref) && !parser.isSet(o.quantity)) return Usage(QStringLiteral("--ref goes with --quantity NAME=FORMULA"));
     if (parser.isSet(o.exportTo) && parser.isSet(o.quantity)) return Usage(QStringLiteral("--quantity goes with --fit FILE"));
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())

@@ -100,6 +100,7 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "Lo&garithmic  y = A·ln x + B"),
     QT_TRANSLATE_NOOP("Menus", "&Inverse  y = A/x + B"),
     QT_TRANSLATE_NOOP("Menus", "&Formula..."),
+    QT_TRANSLATE_NOOP("Menus", "&Coordinates..."),
     QT_TRANSLATE_NOOP("Menus", "&Points"),
     QT_TRANSLATE_NOOP("Menus", "&New Series"),
     QT_TRANSLATE_NOOP("Menus", "&Paste as New Series"),

@@ -9,6 +9,7 @@
 #include "app/export/PlotExport.h"
 #include "app/files/Files.h"
 #include "app/results/CopyResults.h"
+#include "app/coordinates/CoordinatesDialog.h"
 #include "app/formula/FormulaWindow.h"
 #include "app/laws/LawChoice.h"
 #include "app/series/SeriesList.h"
@@ -43,6 +44,7 @@ QMainWindow* BuildHost() {
     FitChoice::RegisterCommands();
     LawChoice::RegisterCommands();
     FormulaWindow::RegisterCommands();
+    CoordinatesDialog::RegisterCommands();
     SeriesList::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
     Windows::Install();

@@ -164,6 +164,8 @@ void appendSeries(std::string& out, const Sheet& series, bool several) {
     else if (series.model != LineFit::Model::line) appendComment(out, Key::model, FitLaw::Key(series.model));
     appendComment(out, Key::start, ParameterList::Write(series.start));
     appendComment(out, Key::hold, ParameterList::Write(series.hold));
+    appendComment(out, Key::xas, series.xas);
+    appendComment(out, Key::yas, series.yas);
     for (const Quantity::Asked& q : series.quantities) appendComment(out, Key::quantity, Quantity::Write(q));
 }
 

@@ -38,6 +38,7 @@ constexpr Wording kWordings[] = {
     {Code::notARange, Args::keyValue, QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not a range of x such as 1.5:10; left out")},
     {Code::notALaw, Args::keyValue, QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not a law vell fits (line, origin, exp, power, log, inverse); left out")},
     {Code::notValues, Args::keyValue, QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not a list of parameters' values such as A=1; tau=2; left out")},
+    {Code::notACoordinate, Args::keyValue, QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not a coordinate's formula of x and y such as y^2; left out")},
     {Code::notAQuantity, Args::keyValue, QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not a quantity such as g = 4*pi^2/A; left out")},
     {Code::lastLineCut, Args::none, QT_TRANSLATE_NOOP("ReaderMessages", "the last line is incomplete and was left out")},
     {Code::titleCut, Args::count, QT_TRANSLATE_NOOP("ReaderMessages", "the title was cut to its first %1 characters")},

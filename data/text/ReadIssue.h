@@ -38,6 +38,7 @@ struct Issue {
         notALaw,        // `key` "value" is not a law vell fits; left out
         notValues,      // `key` "value" is not a list of parameters' values; left out
         notAQuantity,   // `key` "value" is not a quantity such as g = 4*pi^2/A; left out
+        notACoordinate, // `key` "value" is not a coordinate's formula such as y^2; left out
         lastLineCut,    // the last line is incomplete and was left out
         titleCut,       // the title was cut to its first `count` characters
         withoutX,       // `count` rows without x were left out
@@ -85,6 +86,6 @@ inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
     Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber, Issue::Code::nulBytes,
     Issue::Code::notPositions, Issue::Code::notARange, Issue::Code::notALaw, Issue::Code::notAPlace, Issue::Code::notValues,
-    Issue::Code::notAQuantity};
+    Issue::Code::notAQuantity, Issue::Code::notACoordinate};
 
 }  // namespace PointsText

@@ -63,6 +63,9 @@ struct Sheet : VellData::Columns {
     // with its start values and the values it holds ("# start = A=1; tau=2", "# hold = C=0").
     std::string formula;
     ParameterList::Values start, hold;
+    // The coordinates fitted and drawn, as formulas of the measured ones ("# xas = 1/x",
+    // "# yas = y^2"), empty for the measured.
+    std::string xas, yas;
     // Quantities worked out from the fit, a line each ("# quantity = g = 4*pi^2/A vs 9.81").
     std::vector<Quantity::Asked> quantities;
     std::string title, xTitle, yTitle;  // empty when not given
@@ -79,7 +82,7 @@ struct Sheet : VellData::Columns {
 // reads them (in any case); the look's switches are in kLookSwitches.
 namespace Key {
 inline constexpr char s0[] = "s0", series[] = "series", shown[] = "shown", out[] = "out", range[] = "range", model[] = "model", start[] = "start",
-                      hold[] = "hold", quantity[] = "quantity", style[] = "style", width[] = "width", legendAt[] = "legendat";
+                      hold[] = "hold", quantity[] = "quantity", xas[] = "xas", yas[] = "yas", style[] = "style", width[] = "width", legendAt[] = "legendat";
 }
 // The titles of the plot and its axes, each with its key, in the order a file says them.
 struct TitleKey {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/points/ChainHalves.h"
+#include "data/fit/Coordinates.h"
 #include "data/fit/FitLaw.h"
 #include "data/formula/Catalogue.h"
 #include "data/points/Columns.h"
@@ -323,6 +324,13 @@ private:
                 (EqualsIgnoringCase(key, PointsText::Key::start) ? sheet.start : sheet.hold) = std::move(*values);
             else
                 Ignored(Code::notValues, key, value, line);
+        } else if (equals != std::string_view::npos && (EqualsIgnoringCase(key, PointsText::Key::xas) || EqualsIgnoringCase(key, PointsText::Key::yas))) {
+            const bool ofY = EqualsIgnoringCase(key, PointsText::Key::yas);
+            std::string mistake;
+            Coordinates::Asked asked;
+            (ofY ? asked.y : asked.x) = std::string(value);
+            if (Coordinates::Transform::Of(asked, mistake)) (ofY ? sheet.yas : sheet.xas) = std::string(value);
+            else Ignored(Code::notACoordinate, key, value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::quantity)) {
             std::string mistake;
             if (std::optional<Quantity::Asked> q = Quantity::Read(value, mistake)) sheet.quantities.push_back(std::move(*q));

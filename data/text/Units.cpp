@@ -36,6 +36,16 @@ std::string Of(std::string_view title) {
     return {};
 }
 
+std::string NameOf(std::string_view title) {
+    title = TextTable::Trim(title);
+    if (Of(title).empty()) return std::string(title);
+    std::size_t at = std::string_view::npos;
+    if (title.back() == ')' || title.back() == ']') at = title.rfind(title.back() == ')' ? '(' : '[');
+    for (const std::string_view mark : {std::string_view(", "), std::string_view(" / ")})
+        if (at == std::string_view::npos) at = title.rfind(mark);
+    return std::string(TextTable::Trim(title.substr(0, at)));
+}
+
 Line OfLine(std::string_view xUnit, std::string_view yUnit) {
     Line units{std::string(), std::string(yUnit)};
     if (xUnit == yUnit) return units;

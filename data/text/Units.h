@@ -13,6 +13,8 @@ namespace Units {
 
 // The unit the title names, empty for none.
 std::string Of(std::string_view title);
+// The title without the unit it names: "T" of "T, s"; the whole title where it names none.
+std::string NameOf(std::string_view title);
 
 // The units of A and B of y = A·x + B for these units of x and y: y's over x's, and y's; empty
 // where the numbers have none (A of the same units, or of no units at all).

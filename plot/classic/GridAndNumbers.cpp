@@ -128,10 +128,10 @@ void View::DrawTitles(Views::Frame& f, const Layout& lay) const {
         f.DrawString(left, baseline, Ports::black, text, *font);
     };
     across(title, kPlotTop / 2 + font->size);
-    across(xTitle, kChartBottom - 18000);
-    if (!yTitle.empty()) {
+    across(XAxis(), kChartBottom - 18000);
+    if (!YAxis().empty()) {
         const std::int32_t height = bottom - plotTop;
-        const std::string text = Fitted(yTitle, height, *font);
+        const std::string text = Fitted(YAxis(), height, *font);
         const std::int32_t width = font->StringWidth(text);
         f.DrawStringUp(18000 + font->size, bottom - (height - width) / 2, Ports::black, text, *font);
     }
@@ -150,7 +150,7 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
 
     // Numbers at least two font sizes apart, with their ticks, centred on the ticks.
     // With an x title the x numbers stand a band higher, and the title below them.
-    const std::int32_t numbersBaseline = kChartBottom - 18000 - (xTitle.empty() ? 0 : TitleBand());
+    const std::int32_t numbersBaseline = kChartBottom - 18000 - (XAxis().empty() ? 0 : TitleBand());
     // A number under its tick across, beside it up the side.
     auto numberAcross = [&](double tick, const std::string& out) {
         const std::int32_t width = font->StringWidth(out);
@@ -160,7 +160,7 @@ void View::DrawNums(Views::Frame& f, const Layout& lay) const {
         f.DrawString(clampToFrame(left), numbersBaseline, Ports::black, out, *font);
     };
     auto numberUp = [&](double tick, const std::string& out) {
-        f.DrawString(18000 + (yTitle.empty() ? 0 : TitleBand()), clampToFrame(tick + size / 2), Ports::black, out, *font);
+        f.DrawString(18000 + (YAxis().empty() ? 0 : TitleBand()), clampToFrame(tick + size / 2), Ports::black, out, *font);
     };
     // A logarithmic axis numbers its powers of ten, or 1, 2 and 5 × 10ⁿ.
     auto logNumbers = [&](const ScaleMap& s, double lo, double hi, std::int32_t length, auto tickAt, auto number) {

@@ -137,7 +137,7 @@ void View::LayOutClassic(Layout& lay) const {
     // Each title that is not empty takes a band: the title above the plot area, the x title
     // below the x numbers, the y title left of the y numbers.
     lay.plotTop = kPlotTop + (title.empty() ? 0 : TitleBand());
-    lay.yf = font->size + Ports::mm + (xTitle.empty() ? 0 : TitleBand());
+    lay.yf = font->size + Ports::mm + (XAxis().empty() ? 0 : TitleBand());
     lay.main.x.log = LogAcross();
     lay.main.y.log = LogUp();
     const ScaleMap &across = lay.main.x, &up = lay.main.y;
@@ -155,7 +155,7 @@ void View::LayOutClassic(Layout& lay) const {
         lay.yDigits = r.ynd * lay.ym >= 2 * font->size ? AxisPrecision(r.ymin, r.ymax, r.ynd) : 4;
         widest = std::max(font->StringWidth(AxisText(r.ymin, lay.yDigits)), font->StringWidth(AxisText(r.ymax, lay.yDigits)));
     }
-    lay.xf = widest + 2 * Ports::mm + (yTitle.empty() ? 0 : TitleBand());
+    lay.xf = widest + 2 * Ports::mm + (YAxis().empty() ? 0 : TitleBand());
     lay.xm = (kPlotRight - lay.xf) / (across.Along(r.xmax) - across.Along(r.xmin));
     lay.main.x = {across.Along(r.xmin), lay.xm, lay.xf, false, across.log};
     lay.main.y = {up.Along(r.ymin), lay.ym, kChartBottom - lay.yf, true, up.log};

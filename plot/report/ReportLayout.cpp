@@ -166,8 +166,8 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
     std::pair<double, double> xEnds, yEnds;
     for (int pass = 0; pass < 3; ++pass) {
         out.titleText = title;
-        out.xTitleText = withNote(xTitle, xNote);
-        out.yTitleText = withNote(yTitle, yNote);
+        out.xTitleText = withNote(XAxis(), xNote);
+        out.yTitleText = withNote(YAxis(), yNote);
         // The strip's title: how far each point lies from the line, in the fit's y.
         out.stripTitleText = look.residuals ? withNote(FitLaw::LogY(fit.model) ? "Δ ln y" : "Δy", rNote) : std::string();
         const std::int32_t top = kPad + (title.empty() ? 0 : row + kGap) + halfNumber;

@@ -52,7 +52,7 @@ std::vector<std::string> View::LegendLines() const {
     const std::string n = Own().PointCount();
     if (!result.ok()) return {lines[0] + Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", ": no fit")), n};
     for (const FitResult::Parameter& c : result.constants) lines.push_back(RoundedLine(result, c, {}));
-    const Units::Line units = Units::OfModel(result.model, xTitle, yTitle);
+    const Units::Line units = Units::OfModel(result.model, XAxis(), YAxis());
     for (const FitResult::Parameter& p : result.parameters) lines.push_back(RoundedLine(result, p, Units::OfParameter(units, p.name)));
     if (look.quantities) lines.insert(lines.end(), quantities.begin(), quantities.end());
     if (result.chi2nu && std::isfinite(*result.chi2nu))
@@ -76,7 +76,7 @@ std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() cons
             lines.emplace_back(Language::Text("Plot", QT_TRANSLATE_NOOP("Plot", "no fit")), v.Ink());
             return;
         }
-        const Units::Line units = Units::OfModel(result.model, xTitle, yTitle);
+        const Units::Line units = Units::OfModel(result.model, XAxis(), YAxis());
         for (const FitResult::Parameter& p : result.parameters) lines.emplace_back(RoundedLine(result, p, Units::OfParameter(units, p.name)), v.Ink());
     };
     add(Own());

@@ -161,7 +161,7 @@ private:
             f_.DrawString(std::clamp(wanted, Ports::mm, std::max(Ports::mm, size.w - Ports::mm - w)), baseline, Ports::black, text, *in_);
         };
         across(lay_.titleText, lay_.titleBaseline, false);
-        across(lay_.xTitleText, lay_.xTitleBaseline, v_.xTitle.empty());
+        across(lay_.xTitleText, lay_.xTitleBaseline, v_.XAxis().empty());
         auto upward = [&](const std::string& given, std::int32_t top, std::int32_t bottom, bool atEnd) {
             if (given.empty()) return;
             const std::string text = v_.Fitted(given, bottom - top, *in_);
@@ -169,7 +169,7 @@ private:
             const std::int32_t end = atEnd ? top + w : (top + bottom) / 2 + w / 2;
             f_.DrawStringUp(lay_.yTitleBaseline, std::clamp(end, w, std::max(w, size.h)), Ports::black, text, *in_);
         };
-        upward(lay_.yTitleText, lay_.main.t, lay_.main.b, v_.yTitle.empty());
+        upward(lay_.yTitleText, lay_.main.t, lay_.main.b, v_.YAxis().empty());
         if (v_.look.residuals) upward(lay_.stripTitleText, lay_.strip.t, lay_.strip.b, false);
     }
 
