@@ -306,6 +306,21 @@ TEST(FormulaFit, AnOscillationIsNotItsAlias) {
     }
 }
 
+// A parameter the model is even in is as good either sign, and is given positive: a peak's
+// width found from a start below 0.
+TEST(FormulaFit, AnEvenParameterIsPositive) {
+    Formula::Mistake mistake;
+    const std::optional<Formula::Parsed> f = Formula::Parse("A*exp(-(x-x0)^2/(2*s^2))", mistake);
+    ASSERT_TRUE(f.has_value());
+    std::vector<double> x, y;
+    for (int i = 0; i < 40; ++i) x.push_back(i * 0.25), y.push_back(3 * std::exp(-std::pow(x.back() - 5, 2) / (2 * 0.8 * 0.8)) + 0.01 * std::sin(0.7 * i * i));
+    FormulaFit::Request request;
+    request.start = {3.0, 5.0, -1.0};
+    const FitResult::Result r = FormulaFit::Fit(*f, pointsOf(x, y), request);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.Value("s"), 0.8, 0.01);
+}
+
 // A list's points in the fit are taken as its columns' are, in the order of their positions.
 TEST(FormulaFit, AListsPointsAreItsColumns) {
     VellData::Columns c{{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, {0.1, VellData::kNoError, 0.3, 0.4, 0.5}, {}, {true, false, true, true, true}};

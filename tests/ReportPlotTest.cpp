@@ -304,6 +304,35 @@ TEST(ReportPlot, PointsOutOfTheFitHaveNoResidual) {
     }
 }
 
+// At one column's width the residuals' strip has its numbers, either side of 0, and they are
+// of the points in the fit alone: one far off and left out widens nothing.
+TEST(ReportPlot, TheStripsNumbersAtOneColumn) {
+    std::vector<std::pair<double, double>> points = kOhm;
+    points.emplace_back(5.5, 40);
+    auto v = reportOf(points);
+    v->data->SetInAt({11}, {false});
+    v->ShowFit(CommonFit::Of(fitOf(*v->data, 0.01), 0.01), 0.01);
+    v->look.residuals = true;
+    v->look.widthMm = 80;
+    const RecordingFrame f = paint(*v);
+    std::vector<Box> areas;
+    for (const Call& c : f.calls)
+        if (c.op == Call::Rect && c.s == 0 && areas.size() < 2) areas.push_back({c.x0, c.y0, c.x1, c.y1});
+    ASSERT_EQ(areas.size(), 2u);
+    // The strip is the lower of the two.
+    const Box& strip = areas[0].b - areas[0].t < areas[1].b - areas[1].t ? areas[0] : areas[1];
+    std::vector<double> numbers;
+    for (const Call& c : f.calls)
+        if (c.op == Call::String && c.x0 < strip.l && c.y0 > strip.t && c.y0 < strip.b + (strip.b - strip.t) / 4) {
+            std::string text = c.text;
+            if (text.rfind("−", 0) == 0) text.replace(0, std::string("−").size(), "-");
+            numbers.push_back(std::stod(text));
+        }
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_LT(*std::max_element(numbers.begin(), numbers.end()), 1.0) << ::testing::PrintToString(numbers);
+    EXPECT_LT(*std::min_element(numbers.begin(), numbers.end()), 0.0);
+}
+
 // Over random views at every width: each text inside the picture, no two texts
 // overlapping, and a text either in the legend or clear of the plot areas.
 TEST(ReportPlot, NoTextOverlapsAnotherOrLeavesThePicture) {

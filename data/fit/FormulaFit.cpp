@@ -583,6 +583,15 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
         return out;
     }
 
+    // A parameter the model is even in (a peak's width, squared) is as good either sign: it is
+    // given as the positive one, the curve and χ² the same.
+    for (const std::size_t j : free) {
+        if (!(best.p[j] < 0)) continue;
+        std::vector<double> flipped = best.p;
+        flipped[j] = -flipped[j];
+        if (problem.Chi2(flipped) == best.chi2) best.p = std::move(flipped), best.factors.reset();
+    }
+
     // The errors at the answer.
     const std::size_t m = free.size();
     // The factors the search ended on, and without the weights: where every point weighs the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -54,6 +55,16 @@ bool meets(const Area& box, double l, double t, double r, double b) { return l <
 }  // namespace
 
 FitResult::Result SeriesItem::Result() const { return Formula() ? s_.formula : LineResult::Of(s_.fit); }
+
+Ranges SeriesItem::CurveRanges(const Ranges& r) const {
+    if (!Formula()) return r;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const VellData::Point* q = s_.data->fp->next; q != nullptr; q = q->next)
+        if (Fitted(*q)) lo = std::min(lo, q->x), hi = std::max(hi, q->x);
+    Ranges across = r;
+    if (lo <= hi) across.xmin = std::max(r.xmin, lo), across.xmax = std::min(r.xmax, hi);
+    return across;
+}
 
 Ports::Color SeriesItem::Ink() const { return SeriesStyle::Colour(s_.style); }
 
@@ -120,7 +131,8 @@ double SeriesItem::Along(const ScaleMap& s, const Ranges& r, std::int32_t i, std
     return s.Value(from + (s.Along(r.xmax) - from) * i / steps);
 }
 
-void SeriesItem::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& r, std::int32_t thickness) const {
+void SeriesItem::DrawFitted(Views::Frame& f, const Mapping& m, const Ranges& plotted, std::int32_t thickness) const {
+    const Ranges r = CurveRanges(plotted);
     const LineFit::Result& fit = s_.fit;
     const double a = fit.a, b = fit.b;
     // The curve of a formula, or of a law; the line as it always was.

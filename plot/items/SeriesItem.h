@@ -35,6 +35,9 @@ public:
 
     // Its fit's result: the formula's, else the line's or the law's.
     FitResult::Result Result() const;
+    // The ranges its curve and band are drawn across: a formula's only over the x its fitted
+    // points span, since beyond them it may run anywhere; the line's and a law's the plot's.
+    Ranges CurveRanges(const Ranges& r) const;
     // The colour of its points and line.
     Ports::Color Ink() const;
     // Whether the point is in the fit.

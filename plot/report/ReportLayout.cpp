@@ -126,7 +126,8 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
                 r.ys.Take(y);
                 if (!withResiduals && !barEach) continue;
                 const double error = VellData::Given(q->sy) ? q->sy : s0;
-                if (double at = 0, atError = 0; withResiduals && residual.Of(q->x, q->y, error, at, atError))
+                // A point out of the fit has no residual on the strip.
+                if (double at = 0, atError = 0; withResiduals && series.Fitted(*q) && residual.Of(q->x, q->y, error, at, atError))
                     r.rs.Take(std::fabs(at) + std::fabs(atError));
                 if (!barEach) continue;
                 const double sx = across.Reach(q->x, q->sx), sy = up.Reach(q->y, error);
@@ -188,9 +189,12 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
         // Numbers up the side, then as many across as fit side by side.
         const std::int32_t spaces = static_cast<std::int32_t>(out.main.Height() / (kPitch * fs));
         out.y = ticks(up, au, padded(ys, out.main.Height()), range.ymin, range.ymax, range.ynd, std::min(kMostTicks, au ? spaces + 1 : spaces), yEnds);
+        // The residuals lie either side of 0: their numbers are −a, 0 and a at the fewest, which
+        // a narrow figure's strip takes a number's height apart where it is two rows high.
+        const std::int32_t fewest = out.strip.Height() >= 2 * row ? 3 : 2;
         out.r = look.residuals
                     ? RoundTicks::Widened(residualReach.lo, residualReach.hi,
-                                          std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, 2, kMostStripTicks))
+                                          std::clamp(static_cast<std::int32_t>(out.strip.Height() / (kPitch * fs)) + 1, fewest, kMostStripTicks))
                     : RoundTicks::Axis{};
         const std::int32_t left = kPad + (out.yTitleText.empty() && out.stripTitleText.empty() ? 0 : row + kGap);
         out.yTitleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);

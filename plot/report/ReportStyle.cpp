@@ -204,7 +204,7 @@ void View::DrawBand(Views::Frame& f, const Layout& layout) const {
     // from SA, SB and their covariance in the fit's coordinates.
     const bool curved = static_cast<bool>(formula.curveError);
     if (!curved && (!std::isfinite(e.sa) || !std::isfinite(e.sb) || !std::isfinite(e.cov))) return;
-    const Ranges& r = layout.ranges;
+    const Ranges r = Own().CurveRanges(layout.ranges);
     const Mapping& m = layout.main;
     const double bottom = m.y.Along(r.ymin), span = m.y.Along(r.ymax) - bottom;
     auto clamped = [&](double y) { return m.y.Value(std::clamp(m.y.Along(y), bottom - span, bottom + 2 * span)); };
