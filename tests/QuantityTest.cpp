@@ -166,3 +166,34 @@ TEST(Quantity, UnitsOfAFormula) {
         EXPECT_EQ(unit ? std::optional(UnitPowers::Write(*unit)) : std::nullopt, c.unit ? std::optional<std::string>(c.unit) : std::nullopt) << c.formula;
     }
 }
+
+// A formula's parameters take the units that make it hold in the units of x and y, where it fixes
+// them: a number as written other than a whole one or π may hide a unit, and a parameter whose
+// unit hangs on one has none; nothing has a unit where the units cannot agree.
+TEST(Quantity, UnitsOfAFormulasParameters) {
+    struct Case {
+        const char *formula, *x, *y;
+        std::vector<const char*> units;  // by the formula's parameters; nullptr: none
+    };
+    const Case cases[] = {
+        {"A*exp(-x/tau)*cos(w*x + phi) + C", "s", "V", {"V", "s", "1/s", "", "V"}},
+        {"F/sqrt((w0^2 - x^2)^2 + (g*x)^2)", "kHz", "V", {"V·kHz²", "kHz", "kHz"}},
+        {"I0*(exp(x/(n*0.025852)) - 1)", "V", "mA", {"mA", nullptr}},
+        {"A*x^n + C", "s", "V", {nullptr, "", "V"}},
+        {"a + b*x + c*x^2", "s", "V", {"V", "V/s", "V/s²"}},
+        {"A*exp(-(x-x0)^2/(2*s^2)) + B + C*x", "keV", "", {"", "keV", "keV", "", "1/keV"}},
+        {"exp(x) + A", "s", "V", {nullptr}},
+    };
+    for (const Case& c : cases) {
+        Formula::Mistake mistake;
+        const std::optional<Formula::Parsed> f = Formula::Parse(c.formula, mistake);
+        ASSERT_TRUE(f.has_value()) << c.formula;
+        const std::vector<std::optional<UnitPowers::Powers>> units = UnitPowers::OfParameters(*f, UnitPowers::Read(c.x), UnitPowers::Read(c.y));
+        ASSERT_EQ(units.size(), c.units.size()) << c.formula;
+        for (std::size_t j = 0; j < units.size(); ++j) {
+            const std::optional<std::string> got = units[j] ? std::optional(UnitPowers::Write(*units[j])) : std::nullopt;
+            const std::optional<std::string> want = c.units[j] ? std::optional<std::string>(c.units[j]) : std::nullopt;
+            EXPECT_EQ(got, want) << c.formula << ": " << f->Parameters()[j];
+        }
+    }
+}

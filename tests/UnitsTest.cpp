@@ -34,6 +34,18 @@ TEST(Units, OfTheLine) {
     }
 }
 
+// A model's parameters by name: the line's A and B, a formula's own as it fixes them, a law's
+// none (its A and B are of logarithms).
+TEST(Units, OfAModelsParameters) {
+    const Units::Line line = Units::OfModel("line", "I, mA", "U, V"), law = Units::OfModel("exp", "t, s", "U, V");
+    const Units::Line formula = Units::OfModel("A*exp(-x/tau) + C", "t, s", "U, V");
+    EXPECT_EQ(Units::OfParameter(line, "A"), "V/mA");
+    EXPECT_EQ(Units::OfParameter(law, "A"), "");
+    EXPECT_EQ(Units::OfParameter(formula, "A"), "V");
+    EXPECT_EQ(Units::OfParameter(formula, "tau"), "s");
+    EXPECT_EQ(Units::OfParameter(formula, "B"), "");
+}
+
 TEST(Units, AfterTheRoundedResult) {
     EXPECT_EQ(Units::With("A = 1.97 ± 0.04", "mA/V"), "A = (1.97 ± 0.04) mA/V");
     EXPECT_EQ(Units::With("A = (2.38 ± 0.04)·10⁻⁵", "V/K"), "A = (2.38 ± 0.04)·10⁻⁵ V/K");

@@ -25,6 +25,7 @@
 #include "data/formula/ParameterList.h"
 #include "data/text/NumberText.h"
 #include "data/text/PointsText.h"
+#include "data/text/Units.h"
 #include "framework/Host.h"
 #include "framework/HostMenus.h"
 
@@ -69,8 +70,10 @@ ParameterList::Values with(const ParameterList::Values& values, const Formula::P
     return out;
 }
 
-// "0.395 ± 0.006" rounded to its error.
-QString rounded(double value, double error) { return ResultText::Rounded(QString(), value, error).remove(0, 3); }
+// "0.395 ± 0.006" rounded to its error, "(2.206 ± 0.014) s" with a unit.
+QString rounded(double value, double error, const std::string& unit) {
+    return QString::fromStdString(Units::With(ResultText::Rounded(QStringLiteral("p"), value, error).toStdString(), unit)).remove(0, 4);
+}
 
 // Stops a fit running aside at Escape, wherever the keyboard focus is; while none runs, Escape
 // goes where it would.
@@ -250,6 +253,9 @@ private:
         parameters_->setRowCount(static_cast<int>(names.size()));
         const FitResult::Result& fit = s.fit;
         const bool stated = fit.stated;
+        // The units the axes give the parameters, in the coordinates the series is fitted in.
+        const Document::Titles titles = document().FittedTitles(document().CurrentIndex());
+        const Units::Line units = Units::OfModel(s.formula, titles.x, titles.y);
         const bool scaledToo = fit.weights != FitResult::Weights::common;
         parameters_->horizontalHeaderItem(kOther)->setText(!formula || !stated ? QString() : scaledToo ? Tr::tr("Scaled by √(χ²/ν)") : Tr::tr("From the scatter"));
         for (std::size_t j = 0; j < names.size(); ++j) {
@@ -271,9 +277,10 @@ private:
             if (p != nullptr && p->held) {
                 value = Tr::tr("%1 (held)").arg(shortest(p->value));
             } else if (p != nullptr) {
-                value = rounded(p->value, p->shown);
+                const std::string& unit = Units::OfParameter(units, names[j]);
+                value = rounded(p->value, p->shown, unit);
                 const std::optional<double> second = !stated ? std::nullopt : scaledToo ? p->scaled : p->scatter;
-                if (second) other = rounded(p->value, *second);
+                if (second) other = rounded(p->value, *second, unit);
             }
             item(kValue, Qt::ItemIsEnabled | Qt::ItemIsSelectable)->setText(value);
             item(kOther, Qt::ItemIsEnabled | Qt::ItemIsSelectable)->setText(other);

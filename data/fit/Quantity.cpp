@@ -120,7 +120,17 @@ Units UnitsOf(const FitResult::Result& fit, std::string_view xUnit, std::string_
     if (!x || !y) return {};
     const UnitPowers::Powers none;
     const std::optional<LineFit::Model> model = FitLaw::FromKey(fit.model);
-    if (!model) return {};
+    if (!model) {
+        // A formula's parameters in the units that make it hold.
+        Formula::Mistake wrong;
+        const std::optional<Formula::Parsed> formula = Formula::Parse(fit.model, wrong);
+        if (!formula) return {};
+        const std::vector<std::optional<UnitPowers::Powers>> units = UnitPowers::OfParameters(*formula, x, y);
+        Units out;
+        for (std::size_t j = 0; j < units.size(); ++j)
+            if (units[j]) out.emplace_back(formula->Parameters()[j], UnitPowers::Write(*units[j]));
+        return out;
+    }
     const auto write = [](const UnitPowers::Powers& p) { return UnitPowers::Write(p); };
     switch (*model) {
         case LineFit::Model::line:

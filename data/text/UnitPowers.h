@@ -38,4 +38,11 @@ Powers Times(Powers a, const Powers& b, int k = 1);
 // `x`; none where it cannot be worked out.
 std::optional<Powers> OfFormula(const Formula::Parsed& formula, const std::vector<std::optional<Powers>>& parameters, const std::optional<Powers>& x);
 
+// The units of a formula's parameters, by their order, that make y = f(x) hold in the units of
+// x and y: in A*exp(-x/tau) + C, A and C in y's and tau in x's. A unit is worked out only where
+// the formula fixes it: a whole number or π is a pure number, any other number as written (the
+// 0.025852 V of Shockley's diode) a unit not known, and a parameter whose unit hangs on it, or
+// that the formula leaves free, has none; so do all where the units cannot agree.
+std::vector<std::optional<Powers>> OfParameters(const Formula::Parsed& formula, const std::optional<Powers>& x, const std::optional<Powers>& y);
+
 }  // namespace UnitPowers

@@ -1,8 +1,12 @@
 #include "data/text/Units.h"
 
+#include <optional>
 #include <utility>
 
+#include "data/fit/FitLaw.h"
+#include "data/formula/Formula.h"
 #include "data/text/TextTable.h"
+#include "data/text/UnitPowers.h"
 
 namespace Units {
 
@@ -71,11 +75,22 @@ std::string With(const std::string& rounded, const std::string& unit) {
 }
 
 Line OfModel(std::string_view model, std::string_view xTitle, std::string_view yTitle) {
-    return model == "line" || model == "origin" ? OfTitles(xTitle, yTitle) : Line{};
+    if (model == "line" || model == "origin") return OfTitles(xTitle, yTitle);
+    Line out;
+    Formula::Mistake mistake;
+    const std::optional<Formula::Parsed> formula = FitLaw::FromKey(model) ? std::nullopt : Formula::Parse(model, mistake);
+    if (!formula) return out;
+    const std::vector<std::optional<UnitPowers::Powers>> units = UnitPowers::OfParameters(*formula, UnitPowers::Read(Of(xTitle)), UnitPowers::Read(Of(yTitle)));
+    for (std::size_t j = 0; j < units.size(); ++j)
+        if (units[j] && !units[j]->of.empty()) out.named.emplace_back(formula->Parameters()[j], UnitPowers::Write(*units[j]));
+    return out;
 }
 
 const std::string& OfParameter(const Line& units, std::string_view name) {
     static const std::string none;
+    for (const auto& [named, unit] : units.named)
+        if (named == name) return unit;
+    if (!units.named.empty()) return none;
     return name == "A" ? units.a : name == "B" ? units.b : none;
 }
 

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Units {
 
@@ -20,15 +22,18 @@ std::string NameOf(std::string_view title);
 // where the numbers have none (A of the same units, or of no units at all).
 struct Line {
     std::string a, b;
+    // A formula's parameters' units by name, where the formula fixes them (UnitPowers.h).
+    std::vector<std::pair<std::string, std::string>> named = {};
 };
 Line OfLine(std::string_view xUnit, std::string_view yUnit);
 // The same for the titles of the axes.
 inline Line OfTitles(std::string_view xTitle, std::string_view yTitle) { return OfLine(Of(xTitle), Of(yTitle)); }
 // The units the titles give the A and B of a fit of the model named ("line", "exp"): those of the
 // straight line, with or without B; none for a law fitted in coordinates of its own, whose A and
-// B are of logarithms or reciprocals.
+// B are of logarithms or reciprocals. A model that is a formula of one's own gives its
+// parameters the units that make it hold in the titles' units of x and y, where it fixes them.
 Line OfModel(std::string_view model, std::string_view xTitle, std::string_view yTitle);
-// The unit of the parameter of that name: A's or B's; none for any other.
+// The unit of the parameter of that name: a formula's, else A's or B's; none for any other.
 const std::string& OfParameter(const Line& units, std::string_view name);
 
 // A rounded result ("A = 1.97 ± 0.04", "A = (2.38 ± 0.04)·10⁻⁵") with its unit after it, the
