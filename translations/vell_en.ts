@@ -2062,5 +2062,9 @@ No table of numbers was found.</translation>
         <source>Series</source>
         <translation>Series</translation>
     </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formula</translation>
+    </message>
 </context>
 </TS>

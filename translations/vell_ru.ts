@@ -2062,5 +2062,9 @@ No table of numbers was found.</source>
         <source>Series</source>
         <translation>Серии</translation>
     </message>
+    <message>
+        <source>Formula</source>
+        <translation>Формула</translation>
+    </message>
 </context>
 </TS>

@@ -127,9 +127,13 @@ public:
         parameters_->setEditTriggers(QAbstractItemView::AllEditTriggers);
         parameters_->horizontalHeader()->setStretchLastSection(true);
         const QFontMetrics metrics = parameters_->fontMetrics();
-        parameters_->setColumnWidth(kName, metrics.horizontalAdvance(QStringLiteral("Parameter")) + 16);
-        parameters_->setColumnWidth(kStart, metrics.horizontalAdvance(QStringLiteral("2.5E-3  ")) + 24);
-        parameters_->setColumnWidth(kHold, metrics.horizontalAdvance(QStringLiteral("Held")) + 24);
+        // Room for each heading in the windows' language, and for what goes under it.
+        auto wide = [&](int column, const QString& sample) {
+            parameters_->setColumnWidth(column, std::max(metrics.horizontalAdvance(parameters_->horizontalHeaderItem(column)->text()), metrics.horizontalAdvance(sample)) + 24);
+        };
+        wide(kName, QStringLiteral("tau_0"));
+        wide(kStart, QStringLiteral("2.5E-3"));
+        wide(kHold, QString());
         parameters_->setColumnWidth(kValue, metrics.horizontalAdvance(QStringLiteral("(1.234 ± 0.012)·10⁻³")) + 16);
         layout->addWidget(parameters_, 3);
         errors_ = new QLabel(this);
@@ -374,6 +378,8 @@ void Open() {
     }
     // One window for the whole run: closing it only hides it.
     Host::OpenKeptToolWindow(window, QStringLiteral("Formula"), first);
+    // Typing goes into the formula at once.
+    Host::Raise(window->window());
     window->findChild<QLineEdit*>(QStringLiteral("Formula"))->setFocus(Qt::OtherFocusReason);
 }
 

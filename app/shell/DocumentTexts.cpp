@@ -122,6 +122,7 @@ const char* const kWindows[] = {
     QT_TRANSLATE_NOOP("Windows", "Plot Options"),
     QT_TRANSLATE_NOOP("Windows", "Point Table"),
     QT_TRANSLATE_NOOP("Windows", "Series"),
+    QT_TRANSLATE_NOOP("Windows", "Formula"),
     QT_TRANSLATE_NOOP("Windows", "About"),
     QT_TRANSLATE_NOOP("Windows", "Untitled %1"),
 };
