@@ -132,7 +132,16 @@ void FieldControl::Show(const QString& text) {
 
 QString FieldControl::Text() const {
     if (kind_ == Meta::Kind::Int) return QString::number(*static_cast<const std::int32_t*>(address_));
-    return QString::fromStdString(Strings::RealToStringForm(*static_cast<const double*>(address_), digits_, 0, 0, ' '));
+    const double v = *static_cast<const double*>(address_);
+    // A field of a number's every digit (16) shows the fewest that read back to it: 0.81 as typed,
+    // not 0.8100000000000001. One of fewer digits rounds to them.
+    if (digits_ >= 16)
+        for (std::int32_t d = 1; d <= 17; ++d) {
+            const std::string text = Strings::RealToStringForm(v, d, 0, 0, ' ');
+            double back = 0;
+            if (Strings::TypedToReal(text, back) && back == v) return QString::fromStdString(text);
+        }
+    return QString::fromStdString(Strings::RealToStringForm(v, digits_, 0, 0, ' '));
 }
 
 bool FieldControl::Convert(const QString& text, double& real, std::int32_t& integer) const {

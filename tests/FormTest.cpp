@@ -89,6 +89,12 @@ private slots:
         Dialog::Update(record);
         QCOMPARE(field("T.result")->text(), QStringLiteral("0.524"));
         QCOMPARE(field("T.real")->text(), QStringLiteral("0.5239999999999999"));
+        // One of 16 shows a number typed as it was typed: the fewest digits that read back.
+        for (const auto& [value, shown] : {std::pair{0.81, "0.81"}, {1e-20, "1.0E-20"}, {0.1 + 0.2, "0.30000000000000004"}, {-2.5, "-2.5"}}) {
+            record.real = value;
+            Dialog::Update(record);
+            QCOMPARE(field("T.real")->text(), QString::fromUtf8(shown));
+        }
     }
 
     // A number too wide for its room loses digits, never its end: "3.4641E-8", not "3.…".
