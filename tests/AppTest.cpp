@@ -160,6 +160,10 @@ private slots:
         QCOMPARE(VellMain::out.k, 1.0);
         QCOMPARE(VellMain::view->s0, 2.0);
         QCOMPARE(VellMain::view->a, 2.0);
+        // A minus before a number is no error: S0 stays, and so do the errors of A and B.
+        type(pointsField("VellMain.out.s0"), "-5");
+        QCOMPARE(Document::The().Current().request.s0, 0.0);  // the lone minus on the way stood for 0
+        QVERIFY(VellMain::out.sa >= 0 && VellMain::out.s0 >= 0);
     }
 
     void enterAddsAPointAfterTheCurrentOne() {

@@ -2037,6 +2037,13 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>VellMain</name>
+    <message>
+        <source>S0 is an error, never below 0: it stays %1</source>
+        <translation>S0 is an error, never below 0: it stays %1</translation>
+    </message>
+</context>
+<context>
     <name>Windows</name>
     <message>
         <source>Points</source>

@@ -1,5 +1,6 @@
 #include "app/document/VellMain.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 #include "app/document/Document.h"
@@ -7,8 +8,10 @@
 #include "app/document/Undo.h"
 #include "data/points/SameBits.h"
 #include "framework/Dialog.h"
+#include "framework/Host.h"
 #include "framework/Meta.h"
 #include "framework/StdCmds.h"
+#include "framework/Strings.h"
 #include "framework/Views.h"
 
 namespace VellMain {
@@ -18,6 +21,12 @@ Out out;
 std::shared_ptr<VellPlot::View> view;
 
 namespace {
+
+// The texts of the program's face, in the language the windows speak.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(VellMain)
+};
+
 
 std::vector<std::function<void()>> updateListeners;
 
@@ -83,7 +92,12 @@ void Notif(std::int32_t, std::int32_t, std::int32_t) {
     if (changed == &out.x || changed == &out.y) {
         if (!VellData::SameBits(d.p->x, out.x) || !VellData::SameBits(d.p->y, out.y)) return Undo::SetPoint(d.n, out.x, out.y);
     } else if (changed == &out.s0) {
-        if (!VellData::SameBits(document().Current().request.s0, out.s0)) return Undo::SetS0(out.s0);
+        // An error is never below 0: a minus typed before a number is refused, and S0 stays.
+        if (out.s0 < 0) {
+            Host::ShowStatus(Tr::tr("S0 is an error, never below 0: it stays %1").arg(QString::fromStdString(Strings::RealToStringForm(document().Current().request.s0, 16, 0, 0, ' '))));
+        } else if (!VellData::SameBits(document().Current().request.s0, out.s0)) {
+            return Undo::SetS0(out.s0);
+        }
     } else if (changed == &view->title || changed == &view->xTitle || changed == &view->yTitle) {
         if (viewTitles() != document().GetTitles()) return Undo::SetTitles(document().GetTitles(), viewTitles());
     } else if (view->GetLook() != document().GetLook()) {
