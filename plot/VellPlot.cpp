@@ -8,6 +8,7 @@
 #include "framework/Language.h"
 #include "framework/Printing.h"
 #include "framework/StdCmds.h"
+#include "plot/RoundTicks.h"
 
 namespace VellPlot {
 
@@ -132,9 +133,15 @@ std::int32_t View::PointAt(const Layout& lay, std::int32_t x, std::int32_t y, st
 void View::ShowRanges(double xFrom, double xTo, double yFrom, double yTo) {
     au = false;
     xmin = xFrom, xmax = xTo, ymin = yFrom, ymax = yTo;
-    // As the automatic ranges have them: grid lines a twelfth of the range apart, numbers a quarter.
-    xd = (xmax - xmin) / 12, yd = (ymax - ymin) / 12;
-    xnd = (xmax - xmin) / 4, ynd = (ymax - ymin) / 4;
+    // As the automatic ranges have them: grid lines about a twelfth of the range apart, numbers
+    // about a quarter, each at round numbers (1, 2 or 5 × 10ⁿ apart), so that a zoom or a pan
+    // keeps its ticks at 11.4, 11.6, … and never at 11.485801417.
+    auto round = [](double from, double to, std::int32_t most) {
+        const RoundTicks::Axis a = RoundTicks::Choose(from, to, most);
+        return a.count > 0 && a.step > 0 ? a.step : (to - from) / (most - 1);
+    };
+    xd = round(xmin, xmax, 13), yd = round(ymin, ymax, 13);
+    xnd = round(xmin, xmax, 5), ynd = round(ymin, ymax, 5);
 }
 
 void View::HandlePropMsg(Properties::Message& msg) {

@@ -304,6 +304,24 @@ TEST(ReportPlot, PointsOutOfTheFitHaveNoResidual) {
     }
 }
 
+// A zoom or a pan shows ranges of any ends; the ticks stay at round numbers with the digits
+// they need, never 11.485801417.
+TEST(ReportPlot, AZoomKeepsRoundTicks) {
+    auto v = reportOf(kOhm);
+    v->ShowRanges(1.485801417, 3.1, 0.8953486, 1.7);
+    const RecordingFrame f = paint(*v);
+    std::size_t numbers = 0;
+    for (const Call& c : f.calls) {
+        if (c.op != Call::String || c.text.empty() || c.text.find_first_not_of("0123456789.") != std::string::npos) continue;
+        std::string digits = c.text;
+        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+        digits.erase(0, digits.find_first_not_of('0'));
+        EXPECT_LE(digits.size(), 2u) << c.text;
+        ++numbers;
+    }
+    EXPECT_GE(numbers, 6u);
+}
+
 // At one column's width the residuals' strip has its numbers, either side of 0, and they are
 // of the points in the fit alone: one far off and left out widens nothing.
 TEST(ReportPlot, TheStripsNumbersAtOneColumn) {
