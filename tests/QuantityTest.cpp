@@ -148,6 +148,9 @@ TEST(Quantity, UnitsOfAFormula) {
         EXPECT_EQ(UnitPowers::Write(*p), written) << text;
     }
     EXPECT_FALSE(UnitPowers::Read("m//s").has_value());
+    // Volts over amperes are ohms, prefixes taken together.
+    const std::pair<const char*, const char*> named[] = {{"V/mA", "kΩ"}, {"mA/V", "mS"}, {"V/A", "Ω"}, {"kV/nA", "kV/nA"}, {"V·s/A", "Ω·s"}, {"V/A·s", "Ω/s"}, {"V²/A", "V²/A"}};
+    for (const auto& [text, written] : named) EXPECT_EQ(UnitPowers::Write(UnitPowers::Named(*UnitPowers::Read(text))), written) << text;
     struct Case {
         const char* formula;
         const char* unit;  // none: nullptr

@@ -162,7 +162,8 @@ QString WhyNoResult(const FitResult::Result& r) {
     return {};
 }
 
-QStringList Quantities(const std::vector<Quantity::Asked>& asked, const FitResult::Result& r, std::string_view xTitle, std::string_view yTitle, ResultForms::Form form) {
+QStringList Quantities(const std::vector<Quantity::Asked>& asked, const FitResult::Result& r, std::string_view xTitle, std::string_view yTitle, ResultForms::Form form,
+                       bool brief) {
     QStringList lines;
     const Quantity::Units units = Quantity::UnitsOf(r, Units::Of(xTitle), Units::Of(yTitle));
     for (const Quantity::Asked& q : asked) {
@@ -178,8 +179,8 @@ QStringList Quantities(const std::vector<Quantity::Asked>& asked, const FitResul
         }
         QString line = rounded(form, name, v.value, v.error, v.unit);
         if (v.scatter) line += Tr::tr(" (scatter)");
-        if (v.rough) line += Tr::tr(" (first order only roughly: the formula bends within its error)");
-        if (v.against) line += QStringLiteral(", ") + CompareText::Against(*v.against, *q.reference);
+        if (!brief && v.rough) line += Tr::tr(" (first order only roughly: the formula bends within its error)");
+        if (!brief && v.against) line += QStringLiteral(", ") + CompareText::Against(*v.against, *q.reference);
         lines << line;
     }
     return lines;

@@ -45,8 +45,9 @@ QString Undefined(const FitResult::Result& r);
 QString WhyNoResult(const FitResult::Result& r);
 // The quantities worked out from the fit, a line each: "g = (9.79 ± 0.05) m/s², agrees with 9.81
 // within 0.4 σ (p = 0.69)", their units from the axes' titles, marked where their errors are the
-// scatter's or the first order is rough; why one has no value.
+// scatter's or the first order is rough; why one has no value. `brief`, as a legend has room
+// for them: the value alone.
 QStringList Quantities(const std::vector<Quantity::Asked>& asked, const FitResult::Result& r, std::string_view xTitle, std::string_view yTitle,
-                       ResultForms::Form form = ResultForms::Form::shown);
+                       ResultForms::Form form = ResultForms::Form::shown, bool brief = false);
 
 }  // namespace ResultText

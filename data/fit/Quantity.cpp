@@ -202,7 +202,7 @@ Value Of(const Asked& asked, const FitResult::Result& fit, const Units& units) {
         const double off = std::max(std::fabs(ends[0] - out.value - out.error), std::fabs(ends[1] - out.value + out.error));
         out.rough = !(off <= 0.1 * out.error);
     }
-    if (const std::optional<UnitPowers::Powers> unit = UnitPowers::OfFormula(*f, unitOf, std::nullopt)) out.unit = UnitPowers::Write(*unit);
+    if (const std::optional<UnitPowers::Powers> unit = UnitPowers::OfFormula(*f, unitOf, std::nullopt)) out.unit = UnitPowers::Write(UnitPowers::Named(*unit));
     if (asked.reference) out.against = Compare::Of(out.value, out.error, *asked.reference, asked.referenceError.value_or(0));
     return out;
 }

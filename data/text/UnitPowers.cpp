@@ -122,6 +122,43 @@ std::string Write(const Powers& powers) {
     return (up.empty() ? std::string("1") : up) + "/" + (downs > 1 ? "(" + down + ")" : down);
 }
 
+namespace {
+
+// The prefixes of the units, by their power of ten.
+constexpr std::pair<std::string_view, int> kPrefixes[] = {{"p", -12}, {"n", -9}, {"µ", -6}, {"u", -6}, {"m", -3}, {"", 0}, {"k", 3}, {"M", 6}, {"G", 9}};
+
+// The power of ten of a unit's prefix where it is `base` with one, else none.
+std::optional<int> prefixed(const std::string& unit, std::string_view base) {
+    if (unit.size() < base.size() || unit.compare(unit.size() - base.size(), base.size(), base) != 0) return std::nullopt;
+    const std::string_view prefix(unit.data(), unit.size() - base.size());
+    for (const auto& [p, power] : kPrefixes)
+        if (p == prefix) return power;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Powers Named(const Powers& powers) {
+    for (std::size_t v = 0; v < powers.of.size(); ++v) {
+        const std::optional<int> volts = prefixed(powers.of[v].first, "V");
+        const int k = powers.of[v].second;
+        if (!volts || (k != 1 && k != -1)) continue;
+        for (std::size_t a = 0; a < powers.of.size(); ++a) {
+            const std::optional<int> amperes = prefixed(powers.of[a].first, "A");
+            if (!amperes || powers.of[a].second != -k) continue;
+            const int ten = k == 1 ? *volts - *amperes : *amperes - *volts;
+            const auto prefix = std::find_if(std::begin(kPrefixes), std::end(kPrefixes), [&](const auto& p) { return p.second == ten && p.first != "u"; });
+            if (prefix == std::end(kPrefixes)) return powers;
+            Powers out;
+            for (std::size_t i = 0; i < powers.of.size(); ++i)
+                if (i == v) out.of.emplace_back(std::string(prefix->first) + (k == 1 ? "Ω" : "S"), 1);
+                else if (i != a) out.of.push_back(powers.of[i]);
+            return out;
+        }
+    }
+    return powers;
+}
+
 Powers Times(Powers a, const Powers& b, int k) {
     for (const auto& [name, power] : b.of) {
         const auto at = std::find_if(a.of.begin(), a.of.end(), [&](const auto& p) { return p.first == name; });

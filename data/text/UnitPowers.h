@@ -33,6 +33,9 @@ std::optional<Powers> Read(std::string_view unit);
 std::string Write(const Powers& powers);
 // a·b^k.
 Powers Times(Powers a, const Powers& b, int k = 1);
+// The same with volts over amperes named as ohms and amperes over volts as siemens, their
+// prefixes taken together: V/mA is kΩ, mA/V is mS; where no prefix stands for the two, as it is.
+Powers Named(const Powers& powers);
 
 // The unit of the formula's value, its parameters in the units given (none: not known) and x in
 // `x`; none where it cannot be worked out.
