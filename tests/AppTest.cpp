@@ -357,7 +357,8 @@ private slots:
     }
 
     // The plot's own options change no result: the plot repaints unrefitted, and its look goes
-    // into the document, which keeps it for the file. A point or S0 refits.
+    // into the document, which keeps it for the file: a change of it is a step Undo takes back.
+    // A point or S0 refits.
     void theLookRepaintsWithoutARefit() {
         reset();
         enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
@@ -377,6 +378,11 @@ private slots:
         for (const char* link : boxes) QTest::mouseClick(control<QCheckBox>("Plot Options", link), Qt::LeftButton);
         QCOMPARE(Document::The().GetLook(), PointsText::Look{});
         QCOMPARE(Document::The().FitCount(), fits);
+        QTest::mouseClick(control<QCheckBox>("Plot Options", "VellMain.view.band"), Qt::LeftButton);
+        QVERIFY(Document::The().GetLook().band && !Undo::Stack().isClean());
+        Undo::Stack().undo();
+        QVERIFY(!Document::The().GetLook().band);
+        QVERIFY(!control<QCheckBox>("Plot Options", "VellMain.view.band")->isChecked());
         type(pointsField("VellMain.out.s0"), "3");
         QCOMPARE(Document::The().FitCount(), fits + 1);
     }

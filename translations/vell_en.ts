@@ -2035,6 +2035,10 @@ No table of numbers was found.</translation>
         <source>Set Coordinates</source>
         <translation>Set Coordinates</translation>
     </message>
+    <message>
+        <source>Change the Plot&apos;s Look</source>
+        <translation>Change the Plot&apos;s Look</translation>
+    </message>
 </context>
 <context>
     <name>VellMain</name>

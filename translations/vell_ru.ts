@@ -2035,6 +2035,10 @@ No table of numbers was found.</source>
         <source>Set Coordinates</source>
         <translation>Задание координат</translation>
     </message>
+    <message>
+        <source>Change the Plot&apos;s Look</source>
+        <translation>Изменение вида графика</translation>
+    </message>
 </context>
 <context>
     <name>VellMain</name>

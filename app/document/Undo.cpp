@@ -19,7 +19,7 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Undo)
 };
 
-enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4, kFormulaId = 5, kQuantitiesId = 6 };
+enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4, kFormulaId = 5, kQuantitiesId = 6, kLookId = 7 };
 
 // A visit to a field lasts while the keyboard focus stays where it is and nothing else is done.
 int visit = 0;
@@ -117,6 +117,26 @@ public:
 
 private:
     Document::Titles titles_[2];  // before, after
+    int visit_;
+};
+
+// A change of how the plot looks: the file keeps it, so it is a change like any other.
+class LookStep : public QUndoCommand {
+public:
+    explicit LookStep(PointsText::Look after) : looks_{document().GetLook(), after}, visit_(visit) { setText(Tr::tr("Change the Plot's Look")); }
+    int id() const override { return kLookId; }
+    void redo() override { document().SetLook(looks_[1]); }
+    void undo() override { document().SetLook(looks_[0]); }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const LookStep*>(other);
+        if (o->visit_ != visit_) return false;
+        looks_[1] = o->looks_[1];
+        setObsolete(looks_[0] == looks_[1]);
+        return true;
+    }
+
+private:
+    PointsText::Look looks_[2];  // before, after
     int visit_;
 };
 
@@ -378,6 +398,11 @@ void SetS0(double s0) { push(new S0Step(s0, true), true); }
 void SetS0Once(double s0) { push(new S0Step(s0, false), false); }
 
 void SetTitles(const Document::Titles& before, const Document::Titles& after) { push(new TitlesStep(before, after), true); }
+
+void SetLook(const PointsText::Look& look) {
+    if (look == document().GetLook()) return;
+    push(new LookStep(look), true);
+}
 
 void SetErrors(std::int32_t at, double sy, double sx) {
     document().GoTo(at);

@@ -28,6 +28,8 @@ void SetS0(double s0);
 void SetS0Once(double s0);
 // Sets the plot's titles, from `before` to `after` (typed into a field: merges within one visit).
 void SetTitles(const Document::Titles& before, const Document::Titles& after);
+// Sets how the plot looks (typed into a field, as the width: merges within one visit).
+void SetLook(const PointsText::Look& look);
 // Sets the errors of one point as a step of its own (a committed table cell); kNoError: none.
 void SetErrors(std::int32_t at, double sy, double sx);
 // Inserts the rows' points, with their errors, after position `after`; the last inserted

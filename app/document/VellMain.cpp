@@ -102,7 +102,7 @@ void Notif(std::int32_t, std::int32_t, std::int32_t) {
         if (viewTitles() != document().GetTitles()) return Undo::SetTitles(document().GetTitles(), viewTitles());
     } else if (view->GetLook() != document().GetLook()) {
         // The plot's look goes into the document; the plot repaints unrefitted.
-        return document().SetLook(view->GetLook());
+        return Undo::SetLook(view->GetLook());
     }
     Update();
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/document/Document.h"
+#include "app/document/Undo.h"
 #include "app/document/VellMain.h"
 #include "app/export/ExportDialog.h"
 #include "app/files/Files.h"
@@ -34,7 +35,7 @@ void ExportPlot() {
     const QString file = ExportDialog::Ask(Messages::Parent(), Files::Folder() + QLatin1Char('/') + base + QStringLiteral(".png"), look, look.widthMm);
     if (file.isEmpty()) return;
     // The width chosen shows in Plot Options and in the window too.
-    document().SetLook(look);
+    Undo::SetLook(look);
     ExportTo(file);
 }
 

@@ -205,7 +205,7 @@ void toggleAllResiduals() {
     PointsText::Look look = document().GetLook();
     look.allResiduals = !look.allResiduals;
     if (look.allResiduals) look.report = look.residuals = true;
-    document().SetLook(look);
+    Undo::SetLook(look);
 }
 
 void RegisterCommands() {
