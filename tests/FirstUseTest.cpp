@@ -23,7 +23,9 @@
 #include "app/files/Recovery.h"
 #include "app/files/Files.h"
 #include "app/points/PointTable.h"
+#include "app/points/PointsClipboard.h"
 #include "app/shell/Startup.h"
+#include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "tests/Answer.h"
 #include "app/document/VellMain.h"
@@ -370,6 +372,24 @@ private slots:
         }
         QVERIFY(control<QCheckBox>("Plot Options", "VellMain.view.au")->width() >=
                 control<QCheckBox>("Plot Options", "VellMain.view.au")->sizeHint().width());
+    }
+
+    // Points pasted into a new document take the place of its start point (0, 0), which is no
+    // measurement, in one step; pasted after a point typed, they join it.
+    void pointsPastedIntoANewDocumentTakeTheStartPointsPlace() {
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
+        QApplication::clipboard()->setText(QStringLiteral("1\t2.1\n2\t3.9\n3\t6.2\n"));
+        PointsClipboard::Paste();
+        QCOMPARE(VellMain::out.mn, 3);
+        QCOMPARE(Document::The().Current().fit.n, 3);
+        Undo::Stack().undo();
+        QCOMPARE(VellMain::out.mn, 1);
+        type(pointsField("VellMain.out.x"), "0.5");
+        PointsClipboard::Paste();
+        QCOMPARE(VellMain::out.mn, 4);
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
     }
 };
 
