@@ -247,10 +247,9 @@ private slots:
         start({{0, 0}});
         table()->setFocus();
         keys(table(), QKeySequence::Paste);
-        Points expected{{0, 0}};
-        expected.insert(expected.end(), typed.begin(), typed.end());
-        QVERIFY(sameBits(points(), expected));
-        QCOMPARE(VellMain::out.n, 4);  // the last pasted point is current
+        // The fresh list's start point (0, 0) is no measurement: the rows take its place.
+        QVERIFY(sameBits(points(), typed));
+        QCOMPARE(VellMain::out.n, 3);  // the last pasted point is current
     }
 
     // Copied rows keep their errors; pasted rows of four numbers bring σx and σy.
@@ -265,11 +264,11 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("1\t2\t0.1\t0.01\n2\t4.5\t0.2\t0.02\n"));
         table()->setFocus();
         keys(table(), QKeySequence::Paste);
-        QCOMPARE(VellMain::out.mn, 3);
+        QCOMPARE(VellMain::out.mn, 2);  // in the start point's place
         QCOMPARE(Document::The().Points().WithSy(), 2);
         QCOMPARE(Document::The().Points().WithSx(), 2);
-        QCOMPARE(cell(2, 4), QStringLiteral("0.02"));  // x y σx σy, as gnuplot reads four columns
-        QCOMPARE(cell(2, 5), QStringLiteral("0.2"));
+        QCOMPARE(cell(1, 4), QStringLiteral("0.02"));  // x y σx σy, as gnuplot reads four columns
+        QCOMPARE(cell(1, 5), QStringLiteral("0.2"));
         keys(table(), QKeySequence::Undo);
         QVERIFY(!Document::The().Points().AnyErrors());
     }
@@ -279,7 +278,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("Время, с\tU, В\r\n1,5\t2,25\r\n3,0\t-4,5\r\n"));
         field("VellMain.out.x")->setFocus();
         keys(field("VellMain.out.x"), QKeySequence::Paste);
-        QCOMPARE(points(), (Points{{0, 0}, {1.5, 2.25}, {3, -4.5}}));
+        QCOMPARE(points(), (Points{{1.5, 2.25}, {3, -4.5}}));  // in the start point's place
         // A single cell is an ordinary paste, without its line end.
         QApplication::clipboard()->setText(QStringLiteral("7.25\n"));
         type(field("VellMain.out.x"), QString());

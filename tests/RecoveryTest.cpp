@@ -222,8 +222,8 @@ private slots:
         const QStringList asked = child.Started().filter(QStringLiteral("asked:"));
         QVERIFY2(asked.size() == 2, qPrintable(child.Started().join('\n') + QStringLiteral("\nfiles ") + recoveryFiles().join(' ')));
         QVERIFY(asked.contains(kQuestion.arg(4)));
-        QVERIFY(asked.contains(kQuestion.arg(4)));  // three pasted after the one point there was
-        QCOMPARE(child.Dump().value(0), QStringLiteral("points 4"));
+        QVERIFY(asked.contains(kQuestion.arg(3)));  // three pasted in the start point's place
+        QCOMPARE(child.Dump().value(0), QStringLiteral("points 3"));
         // The second file goes once this program's own holds its points.
         QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 1, 10000);
     }

@@ -90,6 +90,8 @@ bool PasteText(const QString& text) {
     if (untouched) {
         Undo::RemovePoints({1});
         Undo::Stack().endMacro();
+        // The last pasted is current, as after any paste.
+        document.GoTo(document.Points().mn);
     }
     return true;
 }
