@@ -299,12 +299,19 @@ private slots:
             keys << line.section(QLatin1Char('\t'), 0, 0);
             values[keys.back()] = line.section(QLatin1Char('\t'), 1).toDouble();
         }
-        QCOMPARE(keys.mid(keys.indexOf(QStringLiteral("fit"))), (QStringList{"fit", "model", "C", "SC", "k", "Sk"}));
+        QCOMPARE(keys.mid(keys.indexOf(QStringLiteral("fit"))), (QStringList{"fit", "model", "C", "SC", "k", "Sk", "SC_s", "Sk_s", "SC_scaled", "Sk_scaled"}));
         QCOMPARE(values["N"], 4.0);
         QVERIFY(std::fabs(values["C"] - 5) < 1e-12 && std::fabs(values["k"] + std::log(2.0)) < 1e-12);
         QCOMPARE(values["k"], values["A"]);
         QCOMPARE(values["Sk"], values["SA"]);
         QVERIFY(std::fabs(values["SC"] - values["C"] * values["SB"]) < 1e-15);
+        // With S0 = 0 the stated errors say nothing: the constants' errors from the scatter do,
+        // carried as the stated ones are.
+        const QString noisy = file("noisy.txt", "0\t5.1\n1\t2.45\n2\t1.27\n3\t0.61\n");
+        const QJsonObject scatter = fitJson({QStringLiteral("--fit"), noisy, QStringLiteral("--model"), QStringLiteral("exp"), QStringLiteral("--s0"), QStringLiteral("0")});
+        QVERIFY(scatter[QStringLiteral("Sk_s")].toDouble() > 0);
+        QCOMPARE(scatter[QStringLiteral("Sk_s")].toDouble(), scatter[QStringLiteral("SA_s")].toDouble());
+        QVERIFY(std::fabs(scatter[QStringLiteral("SC_s")].toDouble() - scatter[QStringLiteral("C")].toDouble() * scatter[QStringLiteral("SB_s")].toDouble()) < 1e-12);
         QVERIFY2(exp.err.contains(QStringLiteral("vell: 1 point with y ≤ 0 left out\n")), qPrintable(exp.err));
         const Run json = vell({QStringLiteral("--fit"), decay, QStringLiteral("--model"), QStringLiteral("power"), QStringLiteral("--json")});
         for (const char* key : {"\"model\": \"power\"", "\"C\": ", "\"SC\": ", "\"n\": ", "\"Sn\": "})

@@ -84,23 +84,26 @@ std::vector<Field> fieldsOf(const FitResult::Result& r) {
     auto values = [&fields](const std::vector<FitResult::Parameter>& list) {
         for (const FitResult::Parameter& p : list) fields.insert(fields.end(), {number(p.name, p.value), number("S" + p.name, p.error)});
     };
-    // Each parameter's error of another kind: "SA_s".
-    auto errors = [&](const char* kind, std::optional<double> FitResult::Parameter::*error) {
-        for (const FitResult::Parameter& p : r.parameters) fields.push_back(number("S" + p.name + kind, p.*error));
+    // Each parameter's error of another kind, or each constant's: "SA_s".
+    auto errors = [&](const char* kind, std::optional<double> FitResult::Parameter::*error, const std::vector<FitResult::Parameter>& list) {
+        for (const FitResult::Parameter& p : list) fields.push_back(number("S" + p.name + kind, p.*error));
     };
     values(r.parameters);
     fields.push_back(number("K", r.k));
     const bool ownErrors = r.weights != FitResult::Weights::common;
     for (const auto& [name, value] : {std::pair{"R2", r.r2}, {"s", r.s}}) fields.push_back(number(name, value));
-    errors("_s", &FitResult::Parameter::scatter);
+    errors("_s", &FitResult::Parameter::scatter, r.parameters);
     for (const auto& [name, value] : {std::pair{"chi2", r.chi2}, {"chi2_nu", r.chi2nu}, {"Q", r.q}}) fields.push_back(number(name, value));
-    if (ownErrors) errors("_scaled", &FitResult::Parameter::scaled);
+    if (ownErrors) errors("_scaled", &FitResult::Parameter::scaled, r.parameters);
     fields.push_back(word("fit", r.weights == FitResult::Weights::york ? "york" : ownErrors ? "weighted" : "common"));
     if (r.weights == FitResult::Weights::york) fields.push_back(count("iterations", r.iterations));
     if (r.model != FitLaw::Key(LineFit::Model::line)) fields.push_back(word("model", r.model));
     // A law's constants follow the line of its coordinates: C = e^B with its error, and the
-    // rate or power, which is A.
+    // rate or power, which is A; then their errors from the scatter, which S0 = 0 leaves alone
+    // to say anything, and with the points' own errors those scaled.
     values(r.constants);
+    errors("_s", &FitResult::Parameter::scatter, r.constants);
+    if (ownErrors) errors("_scaled", &FitResult::Parameter::scaled, r.constants);
     return fields;
 }
 
