@@ -99,46 +99,30 @@ private:
     int visit_;
 };
 
-class TitlesStep : public QUndoCommand {
+// A step of the document from one value to another, set by `set`: the titles, the look (the
+// file keeps it, so it is a change like any other). Typed into a field, a visit's keystrokes are
+// one step.
+template <class Value, void (Document::*set)(const Value&), int kId>
+class DocumentStep : public QUndoCommand {
 public:
-    TitlesStep(Document::Titles before, Document::Titles after) : titles_{std::move(before), std::move(after)}, visit_(visit) {
-        setText(Tr::tr("Edit Titles"));
-    }
-    int id() const override { return kTitlesId; }
-    void redo() override { document().SetTitles(titles_[1]); }
-    void undo() override { document().SetTitles(titles_[0]); }
+    DocumentStep(Value before, Value after, const QString& text) : values_{std::move(before), std::move(after)}, visit_(visit) { setText(text); }
+    int id() const override { return kId; }
+    void redo() override { (document().*set)(values_[1]); }
+    void undo() override { (document().*set)(values_[0]); }
     bool mergeWith(const QUndoCommand* other) override {
-        const auto* o = static_cast<const TitlesStep*>(other);
+        const auto* o = static_cast<const DocumentStep*>(other);
         if (o->visit_ != visit_) return false;
-        titles_[1] = o->titles_[1];
-        setObsolete(titles_[0] == titles_[1]);
+        values_[1] = o->values_[1];
+        setObsolete(values_[0] == values_[1]);
         return true;
     }
 
 private:
-    Document::Titles titles_[2];  // before, after
+    Value values_[2];  // before, after
     int visit_;
 };
-
-// A change of how the plot looks: the file keeps it, so it is a change like any other.
-class LookStep : public QUndoCommand {
-public:
-    explicit LookStep(PointsText::Look after) : looks_{document().GetLook(), after}, visit_(visit) { setText(Tr::tr("Change the Plot's Look")); }
-    int id() const override { return kLookId; }
-    void redo() override { document().SetLook(looks_[1]); }
-    void undo() override { document().SetLook(looks_[0]); }
-    bool mergeWith(const QUndoCommand* other) override {
-        const auto* o = static_cast<const LookStep*>(other);
-        if (o->visit_ != visit_) return false;
-        looks_[1] = o->looks_[1];
-        setObsolete(looks_[0] == looks_[1]);
-        return true;
-    }
-
-private:
-    PointsText::Look looks_[2];  // before, after
-    int visit_;
-};
+using TitlesStep = DocumentStep<Document::Titles, &Document::SetTitles, kTitlesId>;
+using LookStep = DocumentStep<PointsText::Look, &Document::SetLook, kLookId>;
 
 class InsertStep : public SeriesStep {
 public:
@@ -190,17 +174,20 @@ private:
     std::vector<bool> after_, before_;
 };
 
-class RangeStep : public SeriesStep {
+// A step of the current series from one value to another, set by `set`: its fit's range, its
+// coordinates.
+template <class Value, void (Document::*set)(std::size_t, const Value&)>
+class SeriesValueStep : public SeriesStep {
 public:
-    explicit RangeStep(const VellData::FitRange& range) : ranges_{document().Current().range, range} {
-        setText(range.Whole() ? Tr::tr("Fit Every X") : Tr::tr("Set Fit Range"));
-    }
-    void redo() override { document().SetRange(On(), ranges_[1]); }
-    void undo() override { document().SetRange(On(), ranges_[0]); }
+    SeriesValueStep(Value before, Value after, const QString& text) : values_{std::move(before), std::move(after)} { setText(text); }
+    void redo() override { (document().*set)(On(), values_[1]); }
+    void undo() override { (document().*set)(On(), values_[0]); }
 
 private:
-    VellData::FitRange ranges_[2];  // before, after
+    Value values_[2];  // before, after
 };
+using RangeStep = SeriesValueStep<VellData::FitRange, &Document::SetRange>;
+using CoordinatesStep = SeriesValueStep<Coordinates::Asked, &Document::SetCoordinates>;
 
 class ModelStep : public SeriesStep {
 public:
@@ -245,16 +232,6 @@ private:
     void set(const FormulaState& state) const { document().SetFormula(On(), state.formula, state.start, state.hold); }
     FormulaState states_[2];  // before, after
     int visit_;
-};
-
-class CoordinatesStep : public SeriesStep {
-public:
-    explicit CoordinatesStep(Coordinates::Asked after) : asked_{document().Current().coordinates, std::move(after)} { setText(Tr::tr("Set Coordinates")); }
-    void redo() override { document().SetCoordinates(On(), asked_[1]); }
-    void undo() override { document().SetCoordinates(On(), asked_[0]); }
-
-private:
-    Coordinates::Asked asked_[2];  // before, after
 };
 
 class QuantitiesStep : public SeriesStep {
@@ -397,11 +374,11 @@ void SetS0(double s0) { push(new S0Step(s0, true), true); }
 
 void SetS0Once(double s0) { push(new S0Step(s0, false), false); }
 
-void SetTitles(const Document::Titles& before, const Document::Titles& after) { push(new TitlesStep(before, after), true); }
+void SetTitles(const Document::Titles& before, const Document::Titles& after) { push(new TitlesStep(before, after, Tr::tr("Edit Titles")), true); }
 
 void SetLook(const PointsText::Look& look) {
     if (look == document().GetLook()) return;
-    push(new LookStep(look), true);
+    push(new LookStep(document().GetLook(), look, Tr::tr("Change the Plot's Look")), true);
 }
 
 void SetErrors(std::int32_t at, double sy, double sx) {
@@ -439,7 +416,7 @@ void ToggleIn(std::vector<std::int32_t> positions) {
 
 void SetRange(const VellData::FitRange& range) {
     if (range == document().Current().range) return;
-    push(new RangeStep(range), false);
+    push(new RangeStep(document().Current().range, range, range.Whole() ? Tr::tr("Fit Every X") : Tr::tr("Set Fit Range")), false);
 }
 
 void SetModel(LineFit::Model model) {
@@ -455,7 +432,7 @@ void SetFormula(const std::string& formula, const ParameterList::Values& start, 
 
 void SetCoordinates(const Coordinates::Asked& coordinates) {
     if (coordinates == document().Current().coordinates) return;
-    push(new CoordinatesStep(coordinates), false);
+    push(new CoordinatesStep(document().Current().coordinates, coordinates, Tr::tr("Set Coordinates")), false);
 }
 
 void SetQuantities(const std::vector<Quantity::Asked>& quantities) {
