@@ -17,6 +17,7 @@
 #include "data/fit/LineResult.h"
 #include "data/fit/Quantity.h"
 #include "data/formula/Formula.h"
+#include "data/text/FormulaUnits.h"
 #include "data/text/UnitPowers.h"
 #include "data/text/Units.h"
 
@@ -165,7 +166,7 @@ TEST(Quantity, UnitsOfAFormula) {
         ASSERT_TRUE(f.has_value()) << c.formula;
         std::vector<std::optional<UnitPowers::Powers>> units;
         for (const std::string& name : f->Parameters()) units.push_back(UnitPowers::Read(name == "A" ? "s²/m" : "V"));
-        const std::optional<UnitPowers::Powers> unit = UnitPowers::OfFormula(*f, units, std::nullopt);
+        const std::optional<UnitPowers::Powers> unit = FormulaUnits::OfValue(*f, units, std::nullopt);
         EXPECT_EQ(unit ? std::optional(UnitPowers::Write(*unit)) : std::nullopt, c.unit ? std::optional<std::string>(c.unit) : std::nullopt) << c.formula;
     }
 }
@@ -191,7 +192,7 @@ TEST(Quantity, UnitsOfAFormulasParameters) {
         Formula::Mistake mistake;
         const std::optional<Formula::Parsed> f = Formula::Parse(c.formula, mistake);
         ASSERT_TRUE(f.has_value()) << c.formula;
-        const std::vector<std::optional<UnitPowers::Powers>> units = UnitPowers::OfParameters(*f, UnitPowers::Read(c.x), UnitPowers::Read(c.y));
+        const std::vector<std::optional<UnitPowers::Powers>> units = FormulaUnits::OfParameters(*f, UnitPowers::Read(c.x), UnitPowers::Read(c.y));
         ASSERT_EQ(units.size(), c.units.size()) << c.formula;
         for (std::size_t j = 0; j < units.size(); ++j) {
             const std::optional<std::string> got = units[j] ? std::optional(UnitPowers::Write(*units[j])) : std::nullopt;

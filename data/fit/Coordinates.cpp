@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/text/FormulaUnits.h"
 #include "data/text/UnitPowers.h"
 #include "data/text/Units.h"
 
@@ -127,7 +128,7 @@ std::string Title(const Asked& asked, bool ofY, std::string_view xTitle, std::st
     const std::optional<UnitPowers::Powers> x = UnitPowers::Read(Units::Of(xTitle)), y = UnitPowers::Read(Units::Of(yTitle));
     std::vector<std::optional<UnitPowers::Powers>> parameters;
     for (std::size_t j = 0; j < f->Parameters().size(); ++j) parameters.push_back(y);
-    const std::optional<UnitPowers::Powers> unit = UnitPowers::OfFormula(*f, parameters, x);
+    const std::optional<UnitPowers::Powers> unit = FormulaUnits::OfValue(*f, parameters, x);
     const std::string text = unit ? UnitPowers::Write(*unit) : std::string();
     return text.empty() ? name : name + ", " + text;
 }

@@ -8,6 +8,7 @@
 #include "data/formula/Formula.h"
 #include "data/text/NumberText.h"
 #include "data/text/PointsText.h"
+#include "data/text/FormulaUnits.h"
 #include "data/text/UnitPowers.h"
 
 namespace Quantity {
@@ -125,7 +126,7 @@ Units UnitsOf(const FitResult::Result& fit, std::string_view xUnit, std::string_
         Formula::Mistake wrong;
         const std::optional<Formula::Parsed> formula = Formula::Parse(fit.model, wrong);
         if (!formula) return {};
-        const std::vector<std::optional<UnitPowers::Powers>> units = UnitPowers::OfParameters(*formula, x, y);
+        const std::vector<std::optional<UnitPowers::Powers>> units = FormulaUnits::OfParameters(*formula, x, y);
         Units out;
         for (std::size_t j = 0; j < units.size(); ++j)
             if (units[j]) out.emplace_back(formula->Parameters()[j], UnitPowers::Write(*units[j]));
@@ -202,7 +203,7 @@ Value Of(const Asked& asked, const FitResult::Result& fit, const Units& units) {
         const double off = std::max(std::fabs(ends[0] - out.value - out.error), std::fabs(ends[1] - out.value + out.error));
         out.rough = !(off <= 0.1 * out.error);
     }
-    if (const std::optional<UnitPowers::Powers> unit = UnitPowers::OfFormula(*f, unitOf, std::nullopt)) out.unit = UnitPowers::Write(UnitPowers::Named(*unit));
+    if (const std::optional<UnitPowers::Powers> unit = FormulaUnits::OfValue(*f, unitOf, std::nullopt)) out.unit = UnitPowers::Write(UnitPowers::Named(*unit));
     if (asked.reference) out.against = Compare::Of(out.value, out.error, *asked.reference, asked.referenceError.value_or(0));
     return out;
 }

@@ -6,6 +6,7 @@
 #include "data/fit/FitLaw.h"
 #include "data/formula/Formula.h"
 #include "data/text/TextTable.h"
+#include "data/text/FormulaUnits.h"
 #include "data/text/UnitPowers.h"
 
 namespace Units {
@@ -80,7 +81,7 @@ Line OfModel(std::string_view model, std::string_view xTitle, std::string_view y
     Formula::Mistake mistake;
     const std::optional<Formula::Parsed> formula = FitLaw::FromKey(model) ? std::nullopt : Formula::Parse(model, mistake);
     if (!formula) return out;
-    const std::vector<std::optional<UnitPowers::Powers>> units = UnitPowers::OfParameters(*formula, UnitPowers::Read(Of(xTitle)), UnitPowers::Read(Of(yTitle)));
+    const std::vector<std::optional<UnitPowers::Powers>> units = FormulaUnits::OfParameters(*formula, UnitPowers::Read(Of(xTitle)), UnitPowers::Read(Of(yTitle)));
     for (std::size_t j = 0; j < units.size(); ++j)
         if (units[j] && !units[j]->of.empty()) out.named.emplace_back(formula->Parameters()[j], UnitPowers::Write(*units[j]));
     return out;
