@@ -58,6 +58,7 @@ void View::CopyFromSimpleView(const Views::View& source) {
     yTitle = src->yTitle;
     xAxis = src->xAxis;
     yAxis = src->yAxis;
+    positive_ = src->positive_;
     style = src->style;
     name = src->name;
     // A snapshot: the copy owns lists of its own.
@@ -87,6 +88,11 @@ void View::Show(const Scene& scene) {
     ShowFit(scene.current.fit, scene.current.s0);
     formula = scene.current.formula;
     quantities = scene.current.quantities;
+    positive_ = {false, false};
+    if (!formula.model.empty() && scene.look.logAxes && data) {
+        positive_ = {true, true};
+        for (const VellData::Point* q = data->fp->next; q != nullptr; q = q->next) positive_.first = positive_.first && q->x > 0, positive_.second = positive_.second && q->y > 0;
+    }
     style = scene.current.style;
     name = scene.current.name;
     others = scene.others;

@@ -183,14 +183,18 @@ public:
     // The fit's kind in the language the windows speak, empty for the common fit.
     std::string FitName() const;
     // Whether each axis is logarithmic: the switch is on and the law fitted takes the logarithm
-    // of its values.
-    bool LogAcross() const { return look.logAxes && FitLaw::LogX(fit.model); }
-    bool LogUp() const { return look.logAxes && FitLaw::LogY(fit.model); }
+    // of its values; with a formula fitted, each axis whose points all lie above 0 (a decay's y,
+    // a resonance's frequency and amplitude).
+    bool LogAcross() const { return look.logAxes && (formula.model.empty() ? FitLaw::LogX(fit.model) : positive_.first); }
+    bool LogUp() const { return look.logAxes && (formula.model.empty() ? FitLaw::LogY(fit.model) : positive_.second); }
     // The numbers of the classic look's logarithmic axis over [lo, hi], `length` units long: two
     // font sizes apart at least.
     RoundTicks::Axis LogNumbers(double lo, double hi, std::int32_t length) const;
 
 private:
+    // Whether every point of the current series has x above 0, and y: where a formula's axes may
+    // be logarithmic. Found as a scene is shown.
+    std::pair<bool, bool> positive_{false, false};
     // The whole picture with the layout; in the classic look, the view keeps the results its
     // legend showed as 0.
     void Paint(Views::Frame& f, const Layout& lay);

@@ -304,6 +304,27 @@ TEST(ReportPlot, PointsOutOfTheFitHaveNoResidual) {
     }
 }
 
+// With a formula fitted, Log axes makes each axis logarithmic whose points all lie above 0: a
+// decay's y from t = 0, a resonance's both.
+TEST(ReportPlot, AFormulasLogAxesAreThoseAbove0) {
+    for (const auto& [points, across, up] : {std::tuple{std::vector<std::pair<double, double>>{{0, 5}, {1, 3}, {2, 2}}, false, true},
+                                             {std::vector<std::pair<double, double>>{{1, 1.2}, {30, 5.8}, {80, 0.4}}, true, true},
+                                             {std::vector<std::pair<double, double>>{{1, -1}, {2, 3}}, true, false}}) {
+        VellPlot::Scene scene;
+        scene.current.data = listOf(points, 1);
+        scene.current.formula.model = "A*exp(-x/tau)";
+        scene.look.report = true;
+        scene.look.logAxes = true;
+        View v;
+        v.Show(scene);
+        EXPECT_EQ(v.LogAcross(), across) << points.front().first;
+        EXPECT_EQ(v.LogUp(), up) << points.front().first;
+        scene.look.logAxes = false;
+        v.Show(scene);
+        EXPECT_FALSE(v.LogAcross() || v.LogUp());
+    }
+}
+
 // A zoom or a pan shows ranges of any ends; the ticks stay at round numbers with the digits
 // they need, never 11.485801417.
 TEST(ReportPlot, AZoomKeepsRoundTicks) {

@@ -156,10 +156,10 @@ Powers Named(const Powers& powers) {
 }
 
 Powers Times(Powers a, const Powers& b, int k) {
-    for (const auto& [name, power] : b.of) {
-        const auto at = std::find_if(a.of.begin(), a.of.end(), [&](const auto& p) { return p.first == name; });
-        if (at == a.of.end()) a.of.emplace_back(name, k * power);
-        else at->second += k * power;
+    for (const std::pair<std::string, int>& unit : b.of) {
+        const auto at = std::find_if(a.of.begin(), a.of.end(), [&](const auto& p) { return p.first == unit.first; });
+        if (at == a.of.end()) a.of.emplace_back(unit.first, k * unit.second);
+        else at->second += k * unit.second;
     }
     a.of.erase(std::remove_if(a.of.begin(), a.of.end(), [](const auto& p) { return p.second == 0; }), a.of.end());
     return a;
