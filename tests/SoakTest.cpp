@@ -189,7 +189,10 @@ class SoakTest : public QObject {
                     rows.push_back({static_cast<double>(rng() % 1000) / 8, -static_cast<double>(rng() % 1000) / 4});
                     text += QStringLiteral("%1;%2\n").arg(rows.back().first, 0, 'g', 17).arg(rows.back().second, 0, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(','));
                 }
+                // Into a document nothing was done to, the points take the start point's place.
+                const bool fresh = Undo::Stack().count() == 0 && model.size() == 1 && model[0] == std::pair{0.0, 0.0} && Document::The().AllSeries().size() == 1;
                 PointsClipboard::PasteText(text);
+                if (fresh) model.clear(), cursor = 0;
                 model.insert(model.begin() + cursor, rows.begin(), rows.end());
                 cursor += static_cast<std::int32_t>(rows.size());
                 break;
