@@ -39,9 +39,13 @@ TEST(Coordinates, EachPointWithItsErrorsCarried) {
         EXPECT_NEAR(X, c.X, 1e-14) << c.y;
         EXPECT_NEAR(Y, c.Y, 1e-13) << c.y;
         EXPECT_EQ(std::isnan(sX), std::isnan(c.sX)) << c.y;
-        if (!std::isnan(c.sX)) EXPECT_NEAR(sX, c.sX, 1e-15) << c.y;
+        if (!std::isnan(c.sX)) {
+            EXPECT_NEAR(sX, c.sX, 1e-15) << c.y;
+        }
         EXPECT_EQ(std::isnan(sY), std::isnan(c.sY)) << c.y;
-        if (!std::isnan(c.sY)) EXPECT_NEAR(sY, c.sY, 1e-15) << c.y;
+        if (!std::isnan(c.sY)) {
+            EXPECT_NEAR(sY, c.sY, 1e-15) << c.y;
+        }
     }
 }
 
