@@ -149,6 +149,7 @@ TEST(Quantity, UnitsOfAFormula) {
         EXPECT_EQ(UnitPowers::Write(*p), written) << text;
     }
     EXPECT_FALSE(UnitPowers::Read("m//s").has_value());
+    EXPECT_FALSE(UnitPowers::Read("m⁵⁵⁵⁵⁵⁵⁵⁵⁵⁵⁵").has_value());  // no unit is raised so far
     // Volts over amperes are ohms, prefixes taken together.
     const std::pair<const char*, const char*> named[] = {{"V/mA", "kΩ"}, {"mA/V", "mS"}, {"V/A", "Ω"}, {"kV/nA", "kV/nA"}, {"V·s/A", "Ω·s"}, {"V/A·s", "Ω/s"}, {"V²/A", "V²/A"}};
     for (const auto& [text, written] : named) EXPECT_EQ(UnitPowers::Write(UnitPowers::Named(*UnitPowers::Read(text))), written) << text;
@@ -158,7 +159,7 @@ TEST(Quantity, UnitsOfAFormula) {
     };
     const Case cases[] = {
         {"4*pi^2/A", "m/s²"}, {"A*B", "s²·V/m"}, {"sqrt(A^2*B^4)", "s²·V²/m"}, {"(B - 1)*A", "V·s²/m"}, {"A/A", ""},
-        {"A + B", nullptr}, {"exp(A)", nullptr}, {"2*pi/sqrt(A)", nullptr},
+        {"A + B", nullptr}, {"exp(A)", nullptr}, {"2*pi/sqrt(A)", nullptr}, {"((A^99)^99)^99", nullptr},
     };
     for (const Case& c : cases) {
         Formula::Mistake mistake;

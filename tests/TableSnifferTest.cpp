@@ -122,6 +122,30 @@ TEST(TableSniffer, FindsTheTableInEachKindOfFile) {
 
 // Files that were read as other numbers, or refused whole, for one cell: each is read as what it
 // holds, and what was left out is said.
+// vell's own file of two series, one named with a double quote (a 2" pipe): the quote is in a
+// comment, which is a line of its own, and both series read back whole, as written.
+TEST(TableSniffer, AQuoteInACommentOpensNoField) {
+    PointsText::Sheet sheet;
+    sheet.x = {1, 2, 3};
+    sheet.y = {2, 4, 6};
+    sheet.name = "2\" pipe";
+    PointsText::Sheet second;
+    second.x = {1, 2};
+    second.y = {3, 5};
+    second.name = "1\" pipe";
+    sheet.more.push_back(second);
+    const std::string text = PointsText::Write(sheet);
+    const TextEncoding::Decoded decoded(text);
+    const TextTable::Format f = TableSniffer::Sniff(decoded);
+    const PointsText::Result r = TableReader::Read(decoded, f, TextTable::Automatic(f), "pipes");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    EXPECT_EQ(r.sheet.name, "2\" pipe");
+    EXPECT_EQ(r.sheet.x.size(), 3u);
+    ASSERT_EQ(r.sheet.more.size(), 1u);
+    EXPECT_EQ(r.sheet.more[0].name, "1\" pipe");
+    EXPECT_EQ(r.sheet.more[0].y, (std::vector<double>{3, 5}));
+}
+
 TEST(TableSniffer, CellsThatOnceMisledTheReader) {
     struct Case {
         const char* kind;

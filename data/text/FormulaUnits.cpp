@@ -10,6 +10,20 @@ namespace FormulaUnits {
 using UnitPowers::Powers;
 using Op = Formula::Parsed::Op;
 
+namespace {
+
+// a·b^k; none where a power would pass ±1000, as no unit is raised so far.
+std::optional<Powers> times(const Powers& a, const Powers& b, int k) {
+    for (const auto& unit : b.of)
+        if (std::abs(static_cast<long long>(unit.second) * k) > 1000) return std::nullopt;
+    Powers out = UnitPowers::Times(a, b, k);
+    for (const auto& unit : out.of)
+        if (std::abs(unit.second) > 1000) return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
 std::optional<Powers> OfValue(const Formula::Parsed& formula, const std::vector<std::optional<Powers>>& parameters, const std::optional<Powers>& x) {
     // What each value of the program is in: its unit where known, and whether it is a number
     // as written, which takes the unit of what it is added to (x − 1) and is a pure number in a
@@ -58,10 +72,10 @@ std::optional<Powers> OfValue(const Formula::Parsed& formula, const std::vector<
                 } else if (op.kind == Op::pow) {
                     // A power by a number as written, whole, or anything of a pure number.
                     if (top.number && top.value == std::round(top.value) && std::fabs(top.value) < 100 && left.unit)
-                        out.unit = UnitPowers::Times(none, *left.unit, static_cast<int>(top.value));
+                        out.unit = times(none, *left.unit, static_cast<int>(top.value));
                     else if (pure(left) && pure(top)) out.unit = none;
                 } else if (left.unit && top.unit) {
-                    out.unit = UnitPowers::Times(*left.unit, *top.unit, op.kind == Op::mul ? 1 : -1);
+                    out.unit = times(*left.unit, *top.unit, op.kind == Op::mul ? 1 : -1);
                 }
                 left = std::move(out);
                 continue;
@@ -70,7 +84,7 @@ std::optional<Powers> OfValue(const Formula::Parsed& formula, const std::vector<
             case Op::square: {
                 const double k = op.kind == Op::square ? 2 : op.value;
                 Entry out;
-                if (top.unit && k == std::round(k) && std::fabs(k) < 100) out.unit = UnitPowers::Times(none, *top.unit, static_cast<int>(k));
+                if (top.unit && k == std::round(k) && std::fabs(k) < 100) out.unit = times(none, *top.unit, static_cast<int>(k));
                 stack.push_back(std::move(out));
                 continue;
             }
@@ -152,8 +166,8 @@ public:
             bool whole = true;
             for (std::size_t a = 0; a < units_; ++a) {
                 const double v = rows_[i][unknowns_ + a];
-                powers[a] = static_cast<int>(std::lround(v));
-                whole = whole && std::fabs(v - powers[a]) < 1e-9;
+                whole = whole && std::isfinite(v) && std::fabs(v) <= 1000 && std::fabs(v - std::round(v)) < 1e-9;
+                powers[a] = whole ? static_cast<int>(std::round(v)) : 0;
             }
             if (whole) out[pivots[i]] = std::move(powers);
         }

@@ -214,7 +214,9 @@ private:
         std::size_t bytes = 0;
         while (content_.size() < kSampledLines && bytes < kSampledBytes && cursor.Next(line)) {
             const std::size_t number = cursor.Number();
-            RunOn(cursor, line);
+            // A comment is a line of its own whatever quotes it holds (a series named 2" pipe),
+            // as the reader reads it.
+            if (const std::string_view start = TextTable::Trim(line); start.empty() || start.front() != '#') RunOn(cursor, line);
             const std::string_view content = TextTable::Trim(line);
             Line l{number, line, content.empty(), !content.empty() && content.front() == '#'};
             if (!l.empty && !l.comment) {

@@ -30,16 +30,15 @@ std::optional<int> powerOf(std::string_view text) {
     }
     bool negative = false;
     if (startsWith(text, kSuperMinus)) negative = true, text.remove_prefix(kSuperMinus.size());
-    int k = 0;
-    bool any = false;
+    // Two digits at most, as after "^": no unit is raised further.
+    int k = 0, digits = 0;
     while (!text.empty()) {
         const auto digit = std::find_if(std::begin(kSuperDigits), std::end(kSuperDigits), [&](std::string_view d) { return startsWith(text, d); });
-        if (digit == std::end(kSuperDigits)) return std::nullopt;
+        if (digit == std::end(kSuperDigits) || ++digits > 2) return std::nullopt;
         k = 10 * k + static_cast<int>(digit - std::begin(kSuperDigits));
         text.remove_prefix(digit->size());
-        any = true;
     }
-    if (!any) return std::nullopt;
+    if (digits == 0) return std::nullopt;
     return negative ? -k : k;
 }
 
