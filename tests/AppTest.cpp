@@ -378,6 +378,18 @@ private slots:
         for (const char* link : boxes) QTest::mouseClick(control<QCheckBox>("Plot Options", link), Qt::LeftButton);
         QCOMPARE(Document::The().GetLook(), PointsText::Look{});
         QCOMPARE(Document::The().FitCount(), fits);
+        // A width is 40 to 400 mm: one on the way there, or beyond, leaves the document the last
+        // that was one (100 of 100000), never what a file would not read back.
+        type(optionsField("VellMain.view.widthMm"), "100000");
+        QCOMPARE(Document::The().GetLook().widthMm, 100);
+        type(optionsField("VellMain.view.widthMm"), "1");
+        QCOMPARE(Document::The().GetLook().widthMm, 100);
+        QTest::mouseClick(control<QCheckBox>("Plot Options", "VellMain.view.band"), Qt::LeftButton);
+        QCOMPARE(Document::The().GetLook().widthMm, 100);  // another switch takes no width on the way
+        QTest::mouseClick(control<QCheckBox>("Plot Options", "VellMain.view.band"), Qt::LeftButton);
+        type(optionsField("VellMain.view.widthMm"), "120");
+        QCOMPARE(Document::The().GetLook().widthMm, 120);
+        type(optionsField("VellMain.view.widthMm"), "150");
         QTest::mouseClick(control<QCheckBox>("Plot Options", "VellMain.view.band"), Qt::LeftButton);
         QVERIFY(Document::The().GetLook().band && !Undo::Stack().isClean());
         Undo::Stack().undo();

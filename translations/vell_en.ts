@@ -2046,6 +2046,10 @@ No table of numbers was found.</translation>
         <source>S0 is an error, never below 0: it stays %1</source>
         <translation>S0 is an error, never below 0: it stays %1</translation>
     </message>
+    <message>
+        <source>A figure is %1 to %2 mm wide; the plot stays %3 mm</source>
+        <translation>A figure is %1 to %2 mm wide; the plot stays %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>

@@ -2046,6 +2046,10 @@ No table of numbers was found.</source>
         <source>S0 is an error, never below 0: it stays %1</source>
         <translation>S0 — ошибка, она не бывает меньше 0: остаётся %1</translation>
     </message>
+    <message>
+        <source>A figure is %1 to %2 mm wide; the plot stays %3 mm</source>
+        <translation>Ширина рисунка — от %1 до %2 мм; график остаётся шириной %3 мм</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>

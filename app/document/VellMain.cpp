@@ -100,9 +100,20 @@ void Notif(std::int32_t, std::int32_t, std::int32_t) {
         }
     } else if (changed == &view->title || changed == &view->xTitle || changed == &view->yTitle) {
         if (viewTitles() != document().GetTitles()) return Undo::SetTitles(document().GetTitles(), viewTitles());
+    } else if (changed == &view->look.widthMm && (view->look.widthMm < PointsText::Look::kNarrowestMm || view->look.widthMm > PointsText::Look::kWidestMm)) {
+        // A figure is 40 to 400 mm wide, as a file keeps it. A width on the way to one ("1" of
+        // "120") waits in the field; the document keeps the last width that was one.
+        Host::ShowStatus(Tr::tr("A figure is %1 to %2 mm wide; the plot stays %3 mm")
+                             .arg(PointsText::Look::kNarrowestMm)
+                             .arg(PointsText::Look::kWidestMm)
+                             .arg(document().GetLook().widthMm));
+        return;
     } else if (view->GetLook() != document().GetLook()) {
-        // The plot's look goes into the document; the plot repaints unrefitted.
-        return Undo::SetLook(view->GetLook());
+        // The plot's look goes into the document, but for a width the field is still on the way
+        // to; the plot repaints unrefitted.
+        PointsText::Look look = view->GetLook();
+        if (look.widthMm < PointsText::Look::kNarrowestMm || look.widthMm > PointsText::Look::kWidestMm) look.widthMm = document().GetLook().widthMm;
+        return Undo::SetLook(look);
     }
     Update();
 }
