@@ -123,6 +123,23 @@ private slots:
         QCOMPARE(columns, (QStringList{"№", QCoreApplication::translate("PointTable", "in fit"), "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
     }
 
+    // Ctrl+Home and Ctrl+End move the selection with the current point: Delete removes the row
+    // that is current, never one left selected elsewhere.
+    void ctrlHomeSelectsTheRowItMovesTo() {
+        start({{0, 1}, {1, 3}, {2, 5}, {3, 7.5}, {4, 9}});
+        clickRow(4);
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(VellMain::out.n, 1);
+        const QModelIndexList selected = table()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), 0);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(points(), (Points{{1, 3}, {2, 5}, {3, 7.5}, {4, 9}}));
+        QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(table()->selectionModel()->selectedRows().front().row(), 3);
+    }
+
     void theTableAndTheDialogMoveTogether() {
         start({{0, 1}, {1, 3}, {2, 5}, {3, 7.5}});
         QCOMPARE(table()->model()->rowCount(), 4);

@@ -320,6 +320,19 @@ protected:
         }
         QTableView::keyPressEvent(event);
     }
+
+    // Ctrl with a key that moves (Ctrl+Home, Ctrl+End) selects the row it moves to, as the key
+    // alone does: the current point and the rows Delete removes are always the same.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
+        if (event != nullptr && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            static constexpr int kMoves[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+            const bool moves = std::find(std::begin(kMoves), std::end(kMoves), key->key()) != std::end(kMoves);
+            if (moves && (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::ShiftModifier))
+                return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        }
+        return QTableView::selectionCommand(index, event);
+    }
 };
 
 // The window lives as long as the main window that it belongs to; afterwards these are null.
