@@ -584,11 +584,13 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
     }
 
     // A parameter the model is even in (a peak's width, squared) is as good either sign: it is
-    // given as the positive one, the curve and χ² the same.
+    // given as the positive one, the curve and χ² the same. The sample tells first, so that a
+    // parameter below 0 of another model costs no pass over every point.
     for (const std::size_t j : free) {
         if (!(best.p[j] < 0)) continue;
         std::vector<double> flipped = best.p;
         flipped[j] = -flipped[j];
+        if (problem.Chi2(flipped, nullptr, &sample) != problem.Chi2(best.p, nullptr, &sample)) continue;
         if (problem.Chi2(flipped) == best.chi2) best.p = std::move(flipped), best.factors.reset();
     }
 

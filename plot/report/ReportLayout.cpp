@@ -118,6 +118,9 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
         const bool barEach = data.AnyErrors() || up.log;
         const Residual residual = series.Residuals();
         const double s0 = series.Of().s0;
+        // Whether any point is out of the fit, which then has no residual on the strip: asked of
+        // each point only where some are.
+        const bool apart = series.Apart();
         auto walk = [&](const VellData::Point* from, const VellData::Point* to) {
             Reaches r;
             for (const VellData::Point* q = from; q != to; q = q->next) {
@@ -126,8 +129,7 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
                 r.ys.Take(y);
                 if (!withResiduals && !barEach) continue;
                 const double error = VellData::Given(q->sy) ? q->sy : s0;
-                // A point out of the fit has no residual on the strip.
-                if (double at = 0, atError = 0; withResiduals && series.Fitted(*q) && residual.Of(q->x, q->y, error, at, atError))
+                if (double at = 0, atError = 0; withResiduals && (!apart || series.Fitted(*q)) && residual.Of(q->x, q->y, error, at, atError))
                     r.rs.Take(std::fabs(at) + std::fabs(atError));
                 if (!barEach) continue;
                 const double sx = across.Reach(q->x, q->sx), sy = up.Reach(q->y, error);
