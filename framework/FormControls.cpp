@@ -16,7 +16,8 @@
 #include "framework/Strings.h"
 
 FieldControl::FieldControl(const Meta::Item& variable, Notify notify, bool readOnly, QWidget* parent, std::int32_t digits)
-    : QLineEdit(parent), kind_(variable.kind), address_(variable.address()), digits_(digits), notify_(std::move(notify)) {
+    : QLineEdit(parent), kind_(variable.kind), address_(variable.address()), percent_(variable.percent ? variable.percent() : nullptr), digits_(digits),
+      notify_(std::move(notify)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (readOnly) {
         setReadOnly(true);
@@ -86,7 +87,7 @@ void FieldControl::focusOutEvent(QFocusEvent* event) {
     const bool left = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (left && marked_ && started_) {
         started_ = false;
-        Set(realBefore_, integerBefore_);
+        Set(before_);
         Show(Text());
     }
     if (left) started_ = false;
@@ -110,12 +111,12 @@ void FieldControl::Mark(bool refused) {
     // What the text would be in this field's grammar, if that is all that is wrong with it.
     QString fixed = text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
     if (kind_ != Meta::Kind::Int) fixed.replace(QLatin1Char('e'), QLatin1Char('E'));
-    double real = 0;
-    std::int32_t integer = 0;
-    const bool fixable = fixed != text() && Convert(fixed, real, integer);
+    Value value;
+    const bool fixable = fixed != text() && Convert(fixed, value);
     QString hint;
     if (kind_ == Meta::Kind::Int) hint = QCoreApplication::translate("FormControls", "write a whole number, such as 3");
     else hint = (fixable ? QCoreApplication::translate("FormControls", "write %1").arg(fixed) : QCoreApplication::translate("FormControls", "write a number, such as 3.9")) + QCoreApplication::translate("FormControls", ", exponent as 2.5E3");
+    if (percent_ != nullptr && !fixable) hint += QCoreApplication::translate("FormControls", ", or a share of the value, such as 2 %");
     setToolTip(QCoreApplication::translate("FormControls", "not a number; still using %1 (%2)").arg(Text(), hint));
 }
 
@@ -132,38 +133,46 @@ void FieldControl::Show(const QString& text) {
 
 QString FieldControl::Text() const {
     if (kind_ == Meta::Kind::Int) return QString::number(*static_cast<const std::int32_t*>(address_));
-    const double v = *static_cast<const double*>(address_);
+    const bool share = percent_ != nullptr && *percent_ > 0;
+    const double v = share ? *percent_ : *static_cast<const double*>(address_);
+    const QString unit = share ? QStringLiteral(" %") : QString();
     // A field of a number's every digit (16) shows the fewest that read back to it: 0.81 as typed,
     // not 0.8100000000000001. One of fewer digits rounds to them.
     if (digits_ >= 16)
         for (std::int32_t d = 1; d <= 17; ++d) {
             const std::string text = Strings::RealToStringForm(v, d, 0, 0, ' ');
             double back = 0;
-            if (Strings::TypedToReal(text, back) && back == v) return QString::fromStdString(text);
+            if (Strings::TypedToReal(text, back) && back == v) return QString::fromStdString(text) + unit;
         }
-    return QString::fromStdString(Strings::RealToStringForm(v, digits_, 0, 0, ' '));
+    return QString::fromStdString(Strings::RealToStringForm(v, digits_, 0, 0, ' ')) + unit;
 }
 
-bool FieldControl::Convert(const QString& text, double& real, std::int32_t& integer) const {
+bool FieldControl::Convert(const QString& text, Value& value) const {
+    value = {};
     // An empty field and a lone minus, both steps on the way to a number, stand for 0.
-    if (text.isEmpty() || text == QLatin1String("-")) {
-        real = 0;
-        integer = 0;
-        return true;
-    }
-    const QByteArray utf8 = text.toUtf8();
+    if (text.isEmpty() || text == QLatin1String("-")) return true;
+    QString number = text;
+    // A share is a number and "%", blanks between them or not.
+    const bool share = percent_ != nullptr && number.endsWith(QLatin1Char('%'));
+    if (share) number = number.chopped(1).trimmed();
+    const QByteArray utf8 = number.toUtf8();
     const std::string_view s(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    return kind_ == Meta::Kind::Int ? Strings::StringToInt(s, integer) : Strings::TypedToReal(s, real);
+    if (kind_ == Meta::Kind::Int) return Strings::StringToInt(s, value.integer);
+    return Strings::TypedToReal(s, share ? value.percent : value.real);
+}
+
+FieldControl::Value FieldControl::Get() const {
+    Value value;
+    if (kind_ == Meta::Kind::Int) value.integer = *static_cast<const std::int32_t*>(address_);
+    else value.real = *static_cast<const double*>(address_);
+    if (percent_ != nullptr) value.percent = *percent_;
+    return value;
 }
 
 void FieldControl::Refresh() {
-    double real = 0;
-    std::int32_t integer = 0;
-    const bool converts = Convert(text(), real, integer);
+    Value value;
     // The text being typed stays as typed while it stands for the value.
-    const bool standsForValue = kind_ == Meta::Kind::Int ? integer == *static_cast<const std::int32_t*>(address_)
-                                                         : real == *static_cast<const double*>(address_);
-    if (converts && standsForValue) return;
+    if (Convert(text(), value) && value == Get()) return;
     // The variable changed under the edit (another point came): the edit is over.
     started_ = false;
     Show(Text());
@@ -173,31 +182,28 @@ void FieldControl::Edited(const QString& text) {
     const QScopedValueRollback<bool> typing(editing_, true);
     if (!started_) {
         started_ = true;
-        if (kind_ == Meta::Kind::Int) integerBefore_ = *static_cast<const std::int32_t*>(address_);
-        else realBefore_ = *static_cast<const double*>(address_);
+        before_ = Get();
     }
-    double real = 0;
-    std::int32_t integer = 0;
-    if (!Convert(text, real, integer)) {
+    Value value;
+    if (!Convert(text, value)) {
         Dialog::Beep();
         Mark(true);
         return;
     }
     Mark(false);
-    Set(real, integer);
+    Set(value);
     Dialog::Typed(address_);
 }
 
-void FieldControl::Set(double real, std::int32_t integer) {
+void FieldControl::Set(const Value& value) {
+    const Value old = Get();
+    if (value == old) return;
+    if (percent_ != nullptr) *percent_ = value.percent;
     if (kind_ == Meta::Kind::Int) {
-        auto& variable = *static_cast<std::int32_t*>(address_);
-        if (integer == variable) return;
-        const std::int32_t old = std::exchange(variable, integer);
-        Dialog::Notify(address_, notify_, old, integer);
+        *static_cast<std::int32_t*>(address_) = value.integer;
+        Dialog::Notify(address_, notify_, old.integer, value.integer);
     } else {
-        auto& variable = *static_cast<double*>(address_);
-        if (real == variable) return;
-        variable = real;
+        *static_cast<double*>(address_) = value.real;
         Dialog::Notify(address_, notify_);
     }
 }

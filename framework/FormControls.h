@@ -48,27 +48,35 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // A value of the variable: `real` or `integer` as its kind is, and the share where it takes one.
+    struct Value {
+        double real = 0;
+        std::int32_t integer = 0;
+        double percent = 0;
+        bool operator==(const Value&) const = default;
+    };
     void PasteFromClipboard();
     void Mark(bool refused);
     void Edited(const QString& text);
-    // Sets the variable to `real` or `integer`, as its kind is, and tells of a change.
-    void Set(double real, std::int32_t integer);
-    // The variable's value by the number text rule.
+    // Sets the variable, and tells of a change.
+    void Set(const Value& value);
+    Value Get() const;
+    // The variable's value by the number text rule, a share as "2 %".
     QString Text() const;
     void Show(const QString& text);
     // The value the text stands for; false when it does not convert.
-    bool Convert(const QString& text, double& real, std::int32_t& integer) const;
+    bool Convert(const QString& text, Value& value) const;
 
     Meta::Kind kind_;
     void* address_;
+    double* percent_;  // the share's variable, nullptr where the field takes none
     std::int32_t digits_;
     Notify notify_;
     bool editing_ = false;  // inside the handling of the user's own change of the text
     bool marked_ = false;
     // The variable's value when the user's edit began, while the edit lasts.
     bool started_ = false;
-    double realBefore_ = 0;
-    std::int32_t integerBefore_ = 0;
+    Value before_;
     bool selectOnRelease_ = false;
 };
 

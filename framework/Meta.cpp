@@ -29,6 +29,11 @@ Item variable(Kind kind, std::function<T*()> where, bool readOnly) {
 }  // namespace
 
 Item Real(std::function<double*()> where, bool readOnly) { return variable(Kind::Real, std::move(where), readOnly); }
+Item RealOrShare(std::function<double*()> where, std::function<double*()> percent) {
+    Item item = Real(std::move(where));
+    item.percent = std::move(percent);
+    return item;
+}
 Item Int(std::function<std::int32_t*()> where, bool readOnly) { return variable(Kind::Int, std::move(where), readOnly); }
 Item Bool(std::function<bool*()> where) { return variable(Kind::Bool, std::move(where), false); }
 Item Text(std::function<std::string*()> where, int longest) {

@@ -20,12 +20,17 @@ struct Item {
     std::function<void*()> address;
     bool readOnly = false;
     int longest = 0;  // texts: at most this many characters; 0 for no bound
+    // For a real that may also be typed as a share of what it is the error of ("2 %"): where the
+    // share lives, in percent, 0 for none; the real is 0 while a share is given.
+    std::function<double*()> percent;
     std::function<void()> command;
     std::function<void(std::int32_t)> intCommand;
     std::function<void(std::int32_t op, std::int32_t from, std::int32_t to)> notifier;
 };
 
 Item Real(std::function<double*()> where, bool readOnly = false);
+// A real typed either as a number or as a share in percent ("2 %"), kept in `percent`.
+Item RealOrShare(std::function<double*()> where, std::function<double*()> percent);
 Item Int(std::function<std::int32_t*()> where, bool readOnly = false);
 Item Bool(std::function<bool*()> where);
 // A UTF-8 text (std::string) of at most `longest` characters (0: no bound).

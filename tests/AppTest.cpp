@@ -500,7 +500,7 @@ private slots:
     void theFaceFollowsTheDocument() {
         reset();
         enter({{"0", "1"}, {"1", "3"}, {"2", "5"}});
-        Document::The().SetS0(Document::The().CurrentIndex(), 0.5);
+        Document::The().SetS0(Document::The().CurrentIndex(), {0.5});
         QCOMPARE(VellMain::out.s0, 0.5);
         QCOMPARE(VellMain::out.sa, 0.5 * std::sqrt(0.5));
         QCOMPARE(pointsField("VellMain.out.s0")->text(), QStringLiteral("0.5"));

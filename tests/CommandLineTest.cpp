@@ -193,6 +193,36 @@ private slots:
         QVERIFY(none.err.contains(QStringLiteral("point 2 has a y error of 0")));
     }
 
+    // A meter's error as a share of its reading ("2%"): --s0 2%, "# s0 = 2%" and a column of
+    // "2%" cells fit as the same errors written out as numbers do, a discharge's law included.
+    void errorsAsAShareOfY() {
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("plain.tsv")), said = dir.filePath(QStringLiteral("said.tsv")),
+                      cells = dir.filePath(QStringLiteral("cells.tsv")), written = dir.filePath(QStringLiteral("written.tsv"));
+        write(plain, "0\t10.1\n1\t6.02\n2\t3.71\n3\t2.19\n4\t1.37\n");
+        write(said, "# s0 = 2%\n0\t10.1\n1\t6.02\n2\t3.71\n3\t2.19\n4\t1.37\n");
+        write(cells, "x\ty\tsy\n0\t10.1\t2%\n1\t6.02\t2%\n2\t3.71\t2%\n3\t2.19\t2%\n4\t1.37\t2%\n");
+        write(written, "x\ty\tsy\n0\t10.1\t0.202\n1\t6.02\t0.1204\n2\t3.71\t0.0742\n3\t2.19\t0.0438\n4\t1.37\t0.0274\n");
+        for (const char* model : {"line", "exp"}) {
+            const QStringList law{QStringLiteral("--model"), QLatin1String(model)};
+            const QJsonObject expected = fitJson(QStringList{QStringLiteral("--fit"), written} + law);
+            QCOMPARE(expected.value(QStringLiteral("fit")).toString(), QStringLiteral("weighted"));
+            for (const QStringList& asked : {QStringList{QStringLiteral("--fit"), plain, QStringLiteral("--s0"), QStringLiteral("2%")},
+                                             QStringList{QStringLiteral("--fit"), said}, QStringList{QStringLiteral("--fit"), cells, QStringLiteral("--sy"), QStringLiteral("3")}}) {
+                const QJsonObject got = fitJson(asked + law);
+                for (const char* key : {"A", "SA", "B", "SB", "chi2"})
+                    QVERIFY2(std::fabs(got.value(QLatin1String(key)).toDouble() - expected.value(QLatin1String(key)).toDouble()) <=
+                                 1e-12 * std::fabs(expected.value(QLatin1String(key)).toDouble()),
+                             qPrintable(asked.join(QLatin1Char(' ')) + QLatin1Char(' ') + QLatin1String(model) + QLatin1Char(' ') + QLatin1String(key)));
+            }
+        }
+        // The option's share stands in for the file's S0, and is refused below 0.
+        QCOMPARE(fitJson({QStringLiteral("--fit"), said, QStringLiteral("--s0"), QStringLiteral("0.5")}).value(QStringLiteral("fit")).toString(), QStringLiteral("common"));
+        const Run negative = vell({QStringLiteral("--fit"), plain, QStringLiteral("--s0"), QStringLiteral("-2%")});
+        QCOMPARE(negative.status, 1);
+        QVERIFY(negative.err.contains(QStringLiteral("is negative")));
+    }
+
     // A long file fitted with one common error is summed as it is read, a piece at a time: the
     // same figures as its points held in columns give (a column of errors left empty holds them),
     // S0 from a comment after the data included.

@@ -54,7 +54,7 @@ TEST(Coordinates, EachPointWithItsErrorsCarried) {
 TEST(Coordinates, AListsPointsLeaveOutWhereThereIsNoValue) {
     const VellData::Columns measured{{1, 2, 3, 4}, {2.0, -1.0, 8.0, 16.0}, {VellData::kNoError, 0.1, 0.4, VellData::kNoError}, {}, {true, true, false, true}};
     std::vector<std::size_t> kept;
-    const VellData::Columns out = transformOf("", "ln(y)").Of(measured, 0.2, &kept);
+    const VellData::Columns out = transformOf("", "ln(y)").Of(measured, {0.2}, &kept);
     EXPECT_EQ(kept, (std::vector<std::size_t>{0, 2, 3}));
     EXPECT_EQ(out.x, (std::vector<double>{1, 3, 4}));
     EXPECT_NEAR(out.y[1], std::log(8.0), 1e-15);

@@ -103,7 +103,8 @@ private slots:
         const Case cases[] = {
             {"Points", "VellMain.out.y", "3", "3,,9", "not a number; still using 3.0 (write a number, such as 3.9, exponent as 2.5E3)"},
             {"Points", "VellMain.out.x", "2.5", "2.5e3", "not a number; still using 2.5 (write 2.5E3, exponent as 2.5E3)"},
-            {"Points", "VellMain.out.s0", "0.1", "abc", "not a number; still using 0.1 (write a number, such as 3.9, exponent as 2.5E3)"},
+            {"Points", "VellMain.out.s0", "0.1", "abc", "not a number; still using 0.1 (write a number, such as 3.9, exponent as 2.5E3, or a share of the value, such as 2 %)"},
+            {"Points", "VellMain.out.s0", "2 %", "2 %%", "not a number; still using 2.0 % (write a number, such as 3.9, exponent as 2.5E3, or a share of the value, such as 2 %)"},
         };
         for (const Case& c : cases) {
             FieldControl* f = control(c.title, c.link);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "app/files/Files.h"
 #include "app/files/Recovery.h"
 #include "app/formula/FormulaWindow.h"
+#include "app/points/PointTable.h"
 #include "app/shell/Startup.h"
 #include "framework/Host.h"
 #include "tests/Answer.h"
@@ -191,10 +193,17 @@ private slots:
         QVERIFY2(results.contains(QStringLiteral("A = (4.031 ± 0.012) s²/m")) && results.contains(QStringLiteral("g = (9.793 ± 0.028) m/s², agrees with 9.81 within 0.6 σ (p = 0.54)")),
                  qPrintable(results));
         QCOMPARE(QString::fromStdString(VellMain::view->YAxis()), QStringLiteral("T², s²"));
+        // The table shows T² beside T, headed as the axis is; X is as measured and has no column.
+        QTableView* table = PointTable::Table();
+        QVERIFY(table->isColumnHidden(6) && !table->isColumnHidden(7));
+        QCOMPARE(table->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("T², s²"));
+        QCOMPARE(table->model()->index(1, 3).data().toString(), QStringLiteral("1.27"));
+        QCOMPARE(table->model()->index(1, 7).data().toDouble(), 1.270 * 1.270);
         Undo::Stack().undo();  // the quantity
         Undo::Stack().undo();  // the coordinates
         QVERIFY(!document.Current().coordinates.Any());
         QCOMPARE(document.Current().drawn, document.Current().points);
+        QVERIFY(table->isColumnHidden(7));
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         Files::New();
     }

@@ -120,7 +120,47 @@ private slots:
         QVERIFY(Host::FindWindow(QStringLiteral("Point Table")));
         QStringList columns;
         for (int c = 0; c < table()->model()->columnCount(); ++c) columns << table()->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(columns, (QStringList{"№", QCoreApplication::translate("PointTable", "in fit"), "X", "Y", "σy", "σx", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
+        QCOMPARE(columns, (QStringList{"№", QCoreApplication::translate("PointTable", "in fit"), "X", "Y", "σy", "σx", "", "", "A·X+B", "Y − (A·X+B)", "(Y − (A·X+B))/S0"}));
+    }
+
+    // "2 %" in the S0 field is an error of 2 % of each point's |y|: the fit is weighted by
+    // them, as by the same errors typed into the σy cells; it is one step, the field shows it
+    // back, a file keeps it; a σy cell takes "2%" of its own point's y.
+    void s0AsAShareOfY() {
+        start({{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}, {5, 10.1}});
+        const int steps = Undo::Stack().count();
+        type(field("VellMain.out.s0"), QStringLiteral("2 %"));
+        QCOMPARE(Document::The().Current().s0percent, 2.0);
+        QCOMPARE(Document::The().Current().request.s0, 0.0);
+        QCOMPARE(Undo::Stack().count(), steps + 1);
+        const FitResult::Result& fit = Document::The().Current().fit;
+        QCOMPARE(fit.weights, FitResult::Weights::weighted);
+        const double a = fit.parameters[0].value, sa = fit.parameters[0].error;
+        QCOMPARE(VellMain::out.a, a);
+        field("VellMain.out.x")->setFocus();
+        QCOMPARE(field("VellMain.out.s0")->text(), QStringLiteral("2 %"));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("share.tsv"));
+        QVERIFY(Files::SaveTo(file));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("# s0 = 2%\n"));
+        Undo::Stack().undo();
+        QCOMPARE(Document::The().Current().s0percent, 0.0);
+        QCOMPARE(field("VellMain.out.s0")->text(), QStringLiteral("0.0"));
+        Undo::Clear();
+        QVERIFY(Files::OpenPath(file));
+        QCOMPARE(Document::The().Current().s0percent, 2.0);
+        QCOMPARE(Document::The().Current().fit.parameters[0].value, a);
+
+        // The same errors in the cells, each 2 % of its y.
+        type(field("VellMain.out.s0"), QStringLiteral("0"));
+        for (int row = 0; row < 5; ++row) QVERIFY(table()->model()->setData(table()->model()->index(row, 4), QStringLiteral("2%"), Qt::EditRole));
+        QCOMPARE(Document::The().Current().points->fp->next->sy, 0.02 * 10.1);
+        QCOMPARE(Document::The().Current().fit.parameters[0].value, a);
+        QCOMPARE(Document::The().Current().fit.parameters[0].error, sa);
+        QVERIFY(!table()->model()->setData(table()->model()->index(0, 4), QStringLiteral("-2%"), Qt::EditRole));
     }
 
     // Ctrl+Home and Ctrl+End move the selection with the current point: Delete removes the row
@@ -157,8 +197,8 @@ private slots:
         // A typed value shows in its row at once, with the fit's columns.
         type(field("VellMain.out.y"), "1.5");
         QCOMPARE(cell(0, 3), QStringLiteral("1.5"));
-        QVERIFY(!cell(0, 6).isEmpty());
-        QVERIFY(cell(0, 8).isEmpty());  // S0 is 0
+        QVERIFY(!cell(0, 8).isEmpty());
+        QVERIFY(cell(0, 10).isEmpty());  // S0 is 0
     }
 
     void editingACellRefitsAndMovesDown() {
@@ -211,9 +251,9 @@ private slots:
         QCOMPARE(Document::The().Points().WithSy(), 1);
         QVERIFY(Document::The().Current().result.kind == LineFit::Kind::weighted);
         QVERIFY(VellMain::out.a != commonA);
-        QCOMPARE(table()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
+        QCOMPARE(table()->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/σ"));
         const double residual = 1 - VellMain::out.b;
-        QCOMPARE(table()->model()->index(0, 8).data(Qt::ToolTipRole).toString(), QString::fromStdString(Strings::ShortestText(residual / 0.1)));
+        QCOMPARE(table()->model()->index(0, 10).data(Qt::ToolTipRole).toString(), QString::fromStdString(Strings::ShortestText(residual / 0.1)));
         QCOMPARE(cell(0, 4), QStringLiteral("0.1"));
 
         const auto beeps = Dialog::BeepCount();
@@ -236,7 +276,7 @@ private slots:
         QVERIFY(!Document::The().Points().AnyErrors());
         QVERIFY(Document::The().Current().result.kind == LineFit::Kind::common);
         QCOMPARE(VellMain::out.a, commonA);
-        QCOMPARE(table()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/S0"));
+        QCOMPARE(table()->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("(Y − (A·X+B))/S0"));
     }
 
     void deleteRemovesTheSelectedRowsButNeverTheLastPoint() {
@@ -378,23 +418,23 @@ private slots:
         start({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 12}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}, 1);
         int marked = 0;
         for (int row = 0; row < table()->model()->rowCount(); ++row) {
-            const QVariant colour = table()->model()->index(row, 7).data(Qt::ForegroundRole);
+            const QVariant colour = table()->model()->index(row, 9).data(Qt::ForegroundRole);
             if (!colour.isValid()) continue;
             ++marked;
             QCOMPARE(row, 4);
             QCOMPARE(colour.value<QBrush>().color(), QColor(Qt::red));
-            QVERIFY(table()->model()->index(row, 8).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
+            QVERIFY(table()->model()->index(row, 10).data(Qt::ToolTipRole).toString().contains(QStringLiteral("outlier")));
         }
         QCOMPARE(marked, 1);
         // A residual shows 5 significant digits; its tooltip has it whole.
-        const QModelIndex residual = table()->model()->index(4, 7);
+        const QModelIndex residual = table()->model()->index(4, 9);
         const double whole = residual.data(Qt::UserRole).toDouble();
         QCOMPARE(residual.data(Qt::DisplayRole).toString(), QString::fromStdString(Strings::RealToStringForm(whole, 5, 0, 0, ' ')));
         QVERIFY(residual.data(Qt::DisplayRole).toString().size() <= 8);
         QVERIFY(residual.data(Qt::ToolTipRole).toString().startsWith(QString::fromStdString(Strings::ShortestText(whole))));
         type(field("VellMain.out.s0"), "0");
-        QVERIFY(!table()->model()->index(4, 7).data(Qt::ForegroundRole).isValid());
-        QVERIFY(cell(4, 8).isEmpty());
+        QVERIFY(!table()->model()->index(4, 9).data(Qt::ForegroundRole).isValid());
+        QVERIFY(cell(4, 10).isEmpty());
     }
 
     void theFitsQualityAndUseSAsS0() {
@@ -602,10 +642,10 @@ private slots:
         QCOMPARE(Document::The().Current().result.undefined, 0);
         Undo::Stack().setIndex(before);
         // The table's fitted column is the law's y, its residual y less it.
-        QCOMPARE(table()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("C·e^(k·X)"));
-        QCOMPARE(table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Y − (C·e^(k·X))"));
-        QVERIFY2(std::fabs(cell(2, 6).toDouble() - 1.25) < 1e-12, qPrintable(cell(2, 6)));
-        QVERIFY2(std::fabs(cell(2, 7).toDouble()) < 1e-12, qPrintable(cell(2, 7)));
+        QCOMPARE(table()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("C·e^(k·X)"));
+        QCOMPARE(table()->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Y − (C·e^(k·X))"));
+        QVERIFY2(std::fabs(cell(2, 8).toDouble() - 1.25) < 1e-12, qPrintable(cell(2, 8)));
+        QVERIFY2(std::fabs(cell(2, 9).toDouble()) < 1e-12, qPrintable(cell(2, 9)));
         choose("Copy R&esults");
         const QString copied = QApplication::clipboard()->text();
         QVERIFY2(copied.contains(QCoreApplication::translate("Results", "law = %1").arg(QStringLiteral("y = C·e^(k·x)"))), qPrintable(copied));
@@ -632,7 +672,7 @@ private slots:
                 case 0: Undo::SetPointOnce(1 + static_cast<std::int32_t>(rng() % VellMain::out.mn), v, -v); break;
                 case 1: Undo::InsertPoints(static_cast<std::int32_t>(rng() % (VellMain::out.mn + 1)), rowsOf({v, v / 3}, {1, 2})); break;
                 case 2: Undo::RemovePoints({1 + static_cast<std::int32_t>(rng() % VellMain::out.mn)}); break;
-                case 3: Undo::SetS0(v); break;
+                case 3: Undo::SetS0({v}); break;
                 case 4: VellMain::AddPoint(); break;
                 case 5: Undo::ToggleIn({1 + static_cast<std::int32_t>(rng() % VellMain::out.mn)}); break;
                 case 6: Undo::SetRange(rng() % 3 == 0 ? VellData::FitRange{} : VellData::FitRange{std::min(v, 0.0), std::max(v, 0.0)}); break;

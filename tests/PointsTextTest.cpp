@@ -246,6 +246,40 @@ TEST(PointsText, ErrorsOfThePointsReadBackBitForBit) {
     EXPECT_EQ(word.Message(), "w:3: field 4 \"abc\" is not a number");
 }
 
+// An error may be a share of the value it is the error of: "2%" in a σy cell is 2 % of that
+// row's |y|, in a σx cell of its |x|; "# s0 = 2%" makes S0 a share, which Write keeps.
+TEST(PointsText, ErrorsAsASharePercent) {
+    const auto r = Read("x\ty\tsy\tsx\n-2\t50\t2%\t10%\n4\t-0.5\t1\t\n", "p");
+    ASSERT_TRUE(r.ok()) << r.Message();
+    ASSERT_EQ(r.sheet.sy.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.sheet.sy[0], 1.0);
+    EXPECT_DOUBLE_EQ(r.sheet.sx[0], 0.2);
+    EXPECT_EQ(r.sheet.sy[1], 1.0);
+    EXPECT_EQ(Read("x\ty\tsy\n1\t2\t-2%\n", "n").Message(), "n:2: field 3 \"-2%\" is negative; an error is never below 0");
+    EXPECT_EQ(Read("x\ty\tsy\n1\t2\t%\n", "w").Message(), "w:2: field 3 \"%\" is not a number");
+
+    struct Case {
+        const char* text;
+        double s0, percent;
+    };
+    for (const Case& c : {Case{"# s0 = 2%\n1 2\n", 0, 2}, {"# s0 = 0,5 %\n1 2\n", 0, 0.5}, {"# s0 = 0.1\n1 2\n", 0.1, 0}, {"# s0 = 0%\n1 2\n", 0, 0}}) {
+        const auto read = Read(c.text, "s");
+        ASSERT_TRUE(read.ok()) << c.text;
+        EXPECT_EQ(read.sheet.s0, c.s0) << c.text;
+        EXPECT_EQ(read.sheet.s0percent, c.percent) << c.text;
+        const auto again = Read(PointsText::Write(read.sheet, '\t'), "again");
+        EXPECT_EQ(again.sheet.s0, c.s0) << c.text;
+        EXPECT_EQ(again.sheet.s0percent, c.percent) << c.text;
+    }
+    PointsText::Sheet sheet;
+    sheet.x = {1};
+    sheet.y = {2};
+    sheet.s0 = 0;
+    sheet.s0percent = 1.5;
+    EXPECT_NE(PointsText::Write(sheet, '\t').find("# s0 = 1.5%\n"), std::string::npos);
+    EXPECT_EQ(Read("# s0 = -2%\n1 2\n", "m").Message(), "m:1: s0 \"-2%\" is negative; an error is never below 0");
+}
+
 }  // namespace
 
 // The plot's look travels with the points: written only when it is not the plain one, read

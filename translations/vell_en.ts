@@ -134,6 +134,26 @@
         <source>differs from %2, both exact</source>
         <translation>differs from %2, both exact</translation>
     </message>
+    <message>
+        <source>the points allow it</source>
+        <translation>the points allow it</translation>
+    </message>
+    <message>
+        <source>the points allow them</source>
+        <translation>the points allow them</translation>
+    </message>
+    <message>
+        <source>the points are against it</source>
+        <translation>the points are against it</translation>
+    </message>
+    <message>
+        <source>the points are against them</source>
+        <translation>the points are against them</translation>
+    </message>
+    <message>
+        <source>holding %1: χ² rises by %2 (p = %3), %4</source>
+        <translation>holding %1: χ² rises by %2 (p = %3), %4</translation>
+    </message>
 </context>
 <context>
     <name>Coordinates</name>
@@ -516,6 +536,10 @@
         <source>Quantities worked out from the fit&apos;s parameters (A, B; C, k or n of a law; a formula&apos;s own), each name = formula, separated by ;. After vs, the value it should have, with or without its error.</source>
         <translation>Quantities worked out from the fit&apos;s parameters (A, B; C, k or n of a law; a formula&apos;s own), each name = formula, separated by ;. After vs, the value it should have, with or without its error.</translation>
     </message>
+    <message>
+        <source> (S0 = %1 % of |y|)</source>
+        <translation> (S0 = %1 % of |y|)</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -542,6 +566,10 @@
     <message>
         <source>The text was cut to %1 characters.</source>
         <translation>The text was cut to %1 characters.</translation>
+    </message>
+    <message>
+        <source>, or a share of the value, such as 2 %</source>
+        <translation>, or a share of the value, such as 2 %</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1352,6 @@ No table of numbers was found.</translation>
         <translation>More than 3·%1 (%2) from the line: a likely outlier</translation>
     </message>
     <message>
-        <source>an error is a number from 0 up, or empty for none</source>
-        <translation>an error is a number from 0 up, or empty for none</translation>
-    </message>
-    <message>
         <source>not a number (write 3.9, exponent as 2.5E3)</source>
         <translation>not a number (write 3.9, exponent as 2.5E3)</translation>
     </message>
@@ -1350,6 +1374,10 @@ No table of numbers was found.</translation>
     <message>
         <source>outside</source>
         <translation>outside</translation>
+    </message>
+    <message>
+        <source>an error is a number from 0 up or a share of the value (2%), or empty for none</source>
+        <translation>an error is a number from 0 up or a share of the value (2%), or empty for none</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,26 @@
         <source>differs from %2, both exact</source>
         <translation>отличается от %2, оба точны</translation>
     </message>
+    <message>
+        <source>the points allow it</source>
+        <translation>точки это допускают</translation>
+    </message>
+    <message>
+        <source>the points allow them</source>
+        <translation>точки это допускают</translation>
+    </message>
+    <message>
+        <source>the points are against it</source>
+        <translation>точки против этого</translation>
+    </message>
+    <message>
+        <source>the points are against them</source>
+        <translation>точки против этого</translation>
+    </message>
+    <message>
+        <source>holding %1: χ² rises by %2 (p = %3), %4</source>
+        <translation>закрепив %1: χ² растёт на %2 (p = %3), %4</translation>
+    </message>
 </context>
 <context>
     <name>Coordinates</name>
@@ -516,6 +536,10 @@
         <source>Quantities worked out from the fit&apos;s parameters (A, B; C, k or n of a law; a formula&apos;s own), each name = formula, separated by ;. After vs, the value it should have, with or without its error.</source>
         <translation>Величины, вычисляемые по параметрам подгонки (A, B; C, k или n закона; параметры своей формулы): имя = формула, через ;. После vs — значение, которое должно получиться, с ошибкой или без.</translation>
     </message>
+    <message>
+        <source> (S0 = %1 % of |y|)</source>
+        <translation> (S0 = %1 % от |y|)</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -542,6 +566,10 @@
     <message>
         <source>The text was cut to %1 characters.</source>
         <translation>Текст обрезан до %1 знаков.</translation>
+    </message>
+    <message>
+        <source>, or a share of the value, such as 2 %</source>
+        <translation>, или долю значения, например 2 %</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1352,6 @@ No table of numbers was found.</source>
         <translation>Дальше 3·%1 (%2) от прямой: вероятно, выброс</translation>
     </message>
     <message>
-        <source>an error is a number from 0 up, or empty for none</source>
-        <translation>ошибка — число от 0 и больше или пусто, если её нет</translation>
-    </message>
-    <message>
         <source>not a number (write 3.9, exponent as 2.5E3)</source>
         <translation>не число (пишите 3.9, порядок как 2.5E3)</translation>
     </message>
@@ -1350,6 +1374,10 @@ No table of numbers was found.</source>
     <message>
         <source>outside</source>
         <translation>вне</translation>
+    </message>
+    <message>
+        <source>an error is a number from 0 up or a share of the value (2%), or empty for none</source>
+        <translation>ошибка — число от 0 или доля значения (2%); пусто — ошибки нет</translation>
     </message>
 </context>
 <context>

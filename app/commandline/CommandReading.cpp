@@ -102,7 +102,8 @@ std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommand
     }
     // Points chosen by position or x, and a law's coordinates, need the points themselves.
     std::string mistake;
-    const bool law = FitLaw::Linearised(ModelOf(parser, o, LineFit::Model::line)) || FormulaOf(parser, o, mistake) || parser.isSet(o.xas) || parser.isSet(o.yas);
+    const bool law = FitLaw::Linearised(ModelOf(parser, o, LineFit::Model::line)) || FormulaOf(parser, o, mistake) || parser.isSet(o.xas) || parser.isSet(o.yas) ||
+                     parser.value(o.s0).trimmed().endsWith(QLatin1Char('%'));
     if (summed != nullptr && choice.sy == TextTable::kNoColumn && choice.sx == TextTable::kNoColumn && !parser.isSet(o.range) && !parser.isSet(o.exclude) && !law) {
         summed->taken = true;
         options.take = [summed](const PointsText::Sheet& batch) {
@@ -122,7 +123,8 @@ std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommand
     // What the file leaves out came too late for the sums, or its law needs the points: it is
     // read again whole.
     if (read && summed != nullptr && summed->taken && (read->choiceAfterTaken || FitLaw::Linearised(ModelOf(parser, o, read->sheet.model)) ||
-                                                       (!parser.isSet(o.model) && !read->sheet.formula.empty()) || read->sheet.xas.size() + read->sheet.yas.size() > 0)) {
+                                                       (!parser.isSet(o.model) && !read->sheet.formula.empty()) || read->sheet.xas.size() + read->sheet.yas.size() > 0 ||
+                                                       (!parser.isSet(o.s0) && read->sheet.s0percent > 0))) {
         summed->taken = false;
         options.take = {};
         TableInPieces::File again;

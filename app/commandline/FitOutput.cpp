@@ -209,20 +209,29 @@ std::string seriesOutput(const std::vector<Fitted>& series, bool json) {
     return out;
 }
 
+// S0 as the options give it, else as the sheet does.
+VellData::CommonError s0Of(const PointsText::Sheet& sheet, const std::optional<VellData::CommonError>& s0Option) {
+    return s0Option.value_or(VellData::CommonError{sheet.s0.value_or(0), sheet.s0percent});
+}
+
 // A series of a sheet fitted as the options and the sheet ask, in the coordinates they ask for,
 // and what it has to say said.
-Fitted fitted(const QString& name, const PointsText::Sheet& measured, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
-    double s0 = s0Option.value_or(measured.s0.value_or(0));
-    // The points in those coordinates carry S0 in their own errors; the axes' titles are theirs.
+Fitted fitted(const QString& name, const PointsText::Sheet& measured, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option) {
+    const VellData::CommonError common = s0Of(measured, s0Option);
+    double s0 = common.s0;
+    // The points in those coordinates carry S0 in their own errors, as a share of |y| always
+    // does; the axes' titles are theirs.
     const Coordinates::Asked coordinates = CoordinatesOf(parser, o, measured);
     std::string wrong;
     const std::optional<Coordinates::Transform> transform = Coordinates::Transform::Of(coordinates, wrong);
     PointsText::Sheet sheet = measured;
     if (coordinates.Any() && transform) {
-        static_cast<VellData::Columns&>(sheet) = transform->Of(measured, s0);
+        static_cast<VellData::Columns&>(sheet) = transform->Of(measured, common);
         sheet.xTitle = Coordinates::Title(coordinates, false, measured.xTitle, measured.yTitle);
         sheet.yTitle = Coordinates::Title(coordinates, true, measured.xTitle, measured.yTitle);
         s0 = 0;
+    } else if (common.Share()) {
+        static_cast<VellData::Columns&>(sheet) = Coordinates::Transform::Measured().Of(measured, common);
     }
     std::string mistake;
     // The formula the options name, else the file's own with its starts and held values.
@@ -260,7 +269,7 @@ QString seriesName(const PointsText::Sheet& sheet, std::size_t i) {
 
 }  // namespace
 
-int PrintFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+int PrintFit(const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option) {
     Summed summed;
     const std::optional<PointsText::Result> read = ReadPoints(file, parser, o, &summed);
     if (!read) return 1;
@@ -274,14 +283,15 @@ int PrintFit(const QString& file, const QCommandLineParser& parser, const Option
         return 0;
     }
     std::string mistake;
-    if (FormulaOf(parser, o, mistake) || (!parser.isSet(o.model) && !read->sheet.formula.empty()) || CoordinatesOf(parser, o, read->sheet).Any()) {
+    if (FormulaOf(parser, o, mistake) || (!parser.isSet(o.model) && !read->sheet.formula.empty()) || CoordinatesOf(parser, o, read->sheet).Any() ||
+        s0Of(read->sheet, s0Option).Share()) {
         const Fitted f = fitted(QString(), read->sheet, parser, o, s0Option);
         if (silent(f.fit)) return 1;
         const std::vector<Field> fields = fieldsOf(f);
         std::fputs((json ? jsonObject(fields) + "\n" : plainLines(fields)).c_str(), stdout);
         return 0;
     }
-    const double s0 = s0Option.value_or(read->sheet.s0.value_or(0));
+    const double s0 = s0Of(read->sheet, s0Option).s0;
     const LineFit::Model model = ModelOf(parser, o, read->sheet.model);
     const FitResult::Result r = LineResult::Of(!summed.taken                        ? LineFit::Of(FitPoints::ColumnPoints(read->sheet, read->sheet.range), {model, LineFit::Errors::fromPoints, s0})
                               : model == LineFit::Model::origin ? CommonFit::ThroughOrigin(summed.sums, summed.firstY, s0)
@@ -294,7 +304,7 @@ int PrintFit(const QString& file, const QCommandLineParser& parser, const Option
     return 0;
 }
 
-int PrintSeries(const QString& file, const QStringList& columns, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+int PrintSeries(const QString& file, const QStringList& columns, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option) {
     if (columns.size() > PointsText::kMostSeries) return Fail(QStringLiteral("--y %1: give at most %2 columns").arg(parser.value(o.y)).arg(PointsText::kMostSeries));
     for (const QString& y : columns) {
         bool number = false;

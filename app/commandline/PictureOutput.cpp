@@ -10,7 +10,7 @@
 
 namespace CommandLine {
 
-int WritePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<double>& s0Option) {
+int WritePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option) {
     if (parser.isSet(o.style) && parser.value(o.style) != QLatin1String("report") && parser.value(o.style) != QLatin1String("classic"))
         return Fail(QStringLiteral("--style \"%1\": give report or classic").arg(parser.value(o.style)));
     std::int32_t width = 0;
@@ -60,7 +60,8 @@ int WritePicture(const QString& out, const QString& file, const QCommandLinePars
         return out;
     };
     auto asked = [&](PointsText::Sheet& series) {
-        series.s0 = s0Option.value_or(series.s0.value_or(0));
+        if (s0Option) series.s0 = s0Option->s0, series.s0percent = s0Option->percent;
+        else if (!series.s0) series.s0 = 0;
         series.model = ModelOf(parser, o, series.model);
         const Coordinates::Asked coordinates = CoordinatesOf(parser, o, series);
         series.xas = coordinates.x, series.yas = coordinates.y;

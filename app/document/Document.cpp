@@ -14,17 +14,17 @@
 void Document::Series::Transform() {
     std::string mistake;
     transform_ = coordinates.Any() ? Coordinates::Transform::Of(coordinates, mistake) : std::nullopt;
-    if (!transform_) {
+    if (!transform_ && !S0().Share()) {
         drawn = points;
         return;
     }
     if (drawn == points) drawn = VellData::NewData();
-    transform_->List(*points, request.s0, *drawn);
+    (transform_ ? *transform_ : Coordinates::Transform::Measured()).List(*points, S0(), *drawn);
 }
 
 LineFit::Request Document::Series::Fitted() const {
     LineFit::Request fitted = request;
-    if (transform_) fitted.s0 = 0;
+    if (drawn != points) fitted.s0 = 0;
     return fitted;
 }
 
@@ -137,7 +137,7 @@ void Document::Finished(const Series::Aside* aside, FitResult::Result fit) {
 }
 
 void Document::Series::RefitPoint() {
-    if (!formula.empty() || !FitLaw::Linearised(request.model) || coordinates.Any()) return Refit();
+    if (!formula.empty() || !FitLaw::Linearised(request.model) || drawn != points) return Refit();
     result = lawRows_.Refit(*points, range, request, *points->p, points->n);
     fit = LineResult::Of(result);
 }
@@ -167,6 +167,7 @@ void Document::Refitted(std::size_t s, unsigned changes, bool onePoint) {
 void Document::CopySeries(const Series& series, PointsText::Sheet& into) const {
     series.points->Values(into);
     into.s0 = series.request.s0;
+    into.s0percent = series.s0percent;
     into.range = series.range;
     into.model = series.request.model;
     into.formula = series.formula;
@@ -214,6 +215,7 @@ std::int32_t Document::FreeStyle() const {
 void Document::SetUp(Series& series, const PointsText::Sheet& sheet) {
     series.points->Replace(sheet);
     series.request.s0 = sheet.s0.value_or(0);
+    series.s0percent = sheet.s0percent;
     series.range = sheet.range;
     series.request.model = sheet.model;
     series.formula = sheet.formula;
@@ -283,8 +285,9 @@ void Document::SetErrors(std::size_t s, std::int32_t at, double sy, double sx) {
     Refitted(s, kPoints);
 }
 
-void Document::SetS0(std::size_t s, double s0) {
-    At(s).request.s0 = s0;
+void Document::SetS0(std::size_t s, const VellData::CommonError& s0) {
+    At(s).request.s0 = s0.s0;
+    At(s).s0percent = s0.percent;
     Refitted(s, kPoints);
 }
 
@@ -380,7 +383,7 @@ void Document::Loaded(const PointsText::Sheet& sheet) {
     current_ = 0;
     Series& first = series_[0];
     first.Forget();
-    if (sheet.s0) first.request.s0 = *sheet.s0;
+    if (sheet.s0) first.request.s0 = *sheet.s0, first.s0percent = sheet.s0percent;
     first.range = sheet.range;
     first.request.model = sheet.model;
     first.formula = sheet.formula;
@@ -417,7 +420,7 @@ void Document::Take(PointsText::Sheet&& sheet) {
 
 void Document::Load(const VellData::Columns& points, std::optional<double> s0) {
     Points().Replace(points);
-    if (s0) series_[current_].request.s0 = *s0;
+    if (s0) series_[current_].request.s0 = *s0, series_[current_].s0percent = 0;
     series_[current_].range = {};
     Refitted(current_, kReplaced);
 }

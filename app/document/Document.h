@@ -27,6 +27,7 @@
 #include "data/fit/Quantity.h"
 #include "data/formula/Formula.h"
 #include "data/formula/ParameterList.h"
+#include "data/points/CommonError.h"
 #include "data/points/VellData.h"
 #include "data/text/Sheet.h"
 
@@ -43,6 +44,9 @@ public:
     struct Series {
         std::shared_ptr<VellData::Data> points = VellData::NewData();  // the cursor is the current point
         LineFit::Request request;  // S0 among it
+        // S0 as a share of each point's |y| ("2 %"), request.s0 then 0; 0 for none.
+        double s0percent = 0;
+        VellData::CommonError S0() const { return {request.s0, s0percent}; }
         // A formula of one's own fitted in place of the law (Formula.h), empty for none, with
         // the start values and the values it holds, by name.
         std::string formula;
@@ -85,7 +89,7 @@ public:
         std::shared_ptr<const Formula::Parsed> parsed_;
         std::vector<double> answer_;
         // The coordinates read, the points put in them, and the request as the fit takes it: S0
-        // already carried into the points' own errors there.
+        // already carried into the points' own errors there, as a share of |y| always is.
         void Transform();
         LineFit::Request Fitted() const;
         std::optional<Coordinates::Transform> transform_;
@@ -152,7 +156,7 @@ public:
     // `fresh` makes it just added again (undoing its first typing).
     void SetPoint(std::size_t s, std::int32_t at, double x, double y, bool fresh = false);
     void SetErrors(std::size_t s, std::int32_t at, double sy, double sx);  // and makes it current
-    void SetS0(std::size_t s, double s0);
+    void SetS0(std::size_t s, const VellData::CommonError& s0);
     // Takes the point at positions[i] (ascending) into the fit when in[i], else leaves it out.
     void SetIn(std::size_t s, const std::vector<std::int32_t>& positions, const std::vector<bool>& in);
     void SetRange(std::size_t s, const VellData::FitRange& range);

@@ -13,7 +13,7 @@ VellPlot::Scene::Series seriesOf(const Document& document, std::size_t at) {
     const Document::Titles titles = document.FittedTitles(at);
     std::vector<std::string> quantities;
     for (const QString& line : ResultText::Quantities(s.quantities, s.fit, titles.x, titles.y, ResultForms::Form::shown, true)) quantities.push_back(line.toStdString());
-    return {s.drawn, s.range, s.result, s.Transformed() ? 0.0 : s.request.s0, s.style, s.name, s.formula.empty() ? FitResult::Result{} : s.fit, std::move(quantities)};
+    return {s.drawn, s.range, s.result, s.drawn != s.points ? 0.0 : s.request.s0, s.style, s.name, s.formula.empty() ? FitResult::Result{} : s.fit, std::move(quantities)};
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ private:
 
 class S0Step : public SeriesStep {
 public:
-    S0Step(double s0, bool merging) : s0_{document().Current().request.s0, s0}, visit_(merging ? visit : -1) { setText(Tr::tr("Edit S0")); }
+    S0Step(const VellData::CommonError& s0, bool merging) : s0_{document().Current().S0(), s0}, visit_(merging ? visit : -1) { setText(Tr::tr("Edit S0")); }
     int id() const override { return kS0Id; }
     void redo() override { document().SetS0(On(), s0_[1]); }
     void undo() override { document().SetS0(On(), s0_[0]); }
@@ -90,12 +90,12 @@ public:
         const auto* o = static_cast<const S0Step*>(other);
         if (visit_ < 0 || o->visit_ != visit_ || o->series_ != series_) return false;
         s0_[1] = o->s0_[1];
-        setObsolete(VellData::SameBits(s0_[0], s0_[1]));
+        setObsolete(VellData::SameBits(s0_[0].s0, s0_[1].s0) && VellData::SameBits(s0_[0].percent, s0_[1].percent));
         return true;
     }
 
 private:
-    double s0_[2];
+    VellData::CommonError s0_[2];
     int visit_;
 };
 
@@ -370,9 +370,9 @@ void SetPointOnce(std::int32_t at, double x, double y) {
     push(new PointStep(at, x, y, false), false);
 }
 
-void SetS0(double s0) { push(new S0Step(s0, true), true); }
+void SetS0(const VellData::CommonError& s0) { push(new S0Step(s0, true), true); }
 
-void SetS0Once(double s0) { push(new S0Step(s0, false), false); }
+void SetS0Once(double s0) { push(new S0Step({s0, 0}, false), false); }
 
 void SetTitles(const Document::Titles& before, const Document::Titles& after) { push(new TitlesStep(before, after, Tr::tr("Edit Titles")), true); }
 

@@ -23,7 +23,7 @@ void SetPoint(std::int32_t at, double x, double y);
 // Sets one point as a step of its own (a committed table cell).
 void SetPointOnce(std::int32_t at, double x, double y);
 // Sets S0 (typed into a field: merges within one visit).
-void SetS0(double s0);
+void SetS0(const VellData::CommonError& s0);
 // Sets S0 as a step of its own ("Use s as S0").
 void SetS0Once(double s0);
 // Sets the plot's titles, from `before` to `after` (typed into a field: merges within one visit).

@@ -46,6 +46,7 @@ void Update() {
     out.n = d.n;
     out.mn = d.mn;
     out.s0 = series.request.s0;
+    out.s0percent = series.s0percent;
     out.a = series.result.a;
     out.b = series.result.b;
     out.sa = series.result.sa;
@@ -93,10 +94,12 @@ void Notif(std::int32_t, std::int32_t, std::int32_t) {
         if (!VellData::SameBits(d.p->x, out.x) || !VellData::SameBits(d.p->y, out.y)) return Undo::SetPoint(d.n, out.x, out.y);
     } else if (changed == &out.s0) {
         // An error is never below 0: a minus typed before a number is refused, and S0 stays.
-        if (out.s0 < 0) {
-            Host::ShowStatus(Tr::tr("S0 is an error, never below 0: it stays %1").arg(QString::fromStdString(Strings::RealToStringForm(document().Current().request.s0, 16, 0, 0, ' '))));
-        } else if (!VellData::SameBits(document().Current().request.s0, out.s0)) {
-            return Undo::SetS0(out.s0);
+        const VellData::CommonError now = document().Current().S0(), typed{out.s0, out.s0percent};
+        if (typed.s0 < 0 || typed.percent < 0) {
+            const double shown = now.Share() ? now.percent : now.s0;
+            Host::ShowStatus(Tr::tr("S0 is an error, never below 0: it stays %1").arg(QString::fromStdString(Strings::RealToStringForm(shown, 16, 0, 0, ' ')) + (now.Share() ? QStringLiteral(" %") : QString())));
+        } else if (!VellData::SameBits(now.s0, typed.s0) || !VellData::SameBits(now.percent, typed.percent)) {
+            return Undo::SetS0(typed);
         }
     } else if (changed == &view->title || changed == &view->xTitle || changed == &view->yTitle) {
         if (viewTitles() != document().GetTitles()) return Undo::SetTitles(document().GetTitles(), viewTitles());
@@ -154,7 +157,7 @@ void RegisterNames(Meta::Registry& names) {
     };
     outField("x", &Out::x, false);
     outField("y", &Out::y, false);
-    outField("s0", &Out::s0, false);
+    names.Add("VellMain.out.s0", Meta::RealOrShare([] { return &out.s0; }, [] { return &out.s0percent; }));
     outField("a", &Out::a, true);
     outField("sa", &Out::sa, true);
     outField("b", &Out::b, true);

@@ -21,6 +21,7 @@ public:
     double x = 0;
     double y = 0;
     double s0 = 0;
+    double s0percent = 0;  // S0 typed as a share of each point's |y| ("2 %"), s0 then 0
     double a = 0;
     double sa = 0;
     double b = 0;

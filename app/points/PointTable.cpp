@@ -37,7 +37,9 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(PointTable)
 };
 
-enum Column { kNumber, kIn, kX, kY, kSy, kSx, kLine, kResidual, kScaled, kColumns };
+// The measured point; the point in the coordinates it is fitted in, where they are others; and
+// the point against the fit.
+enum Column { kNumber, kIn, kX, kY, kSy, kSx, kToX, kToY, kLine, kResidual, kScaled, kColumns };
 constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
 constexpr std::int32_t kResidualDigits = 5;  // a residual's significant digits; its tooltip and copy have all
 // A cell's number itself, for a cell too narrow for its text.
@@ -49,21 +51,27 @@ bool sameError(double a, double b) { return a == b || (!VellData::Given(a) && !V
 
 bool isError(int column) { return column == kSy || column == kSx; }
 
-// A cell's text as its value: a number for x and y; for an error a number never below 0, or
-// nothing for none. False when the text is neither.
-bool valueOf(int column, const QString& text, double& v) {
-    if (isError(column) && text.trimmed().isEmpty()) {
+// A cell's text as its value: a number for x and y; for an error a number never below 0, a
+// share of `of`, the value it is the error of ("2%"), or nothing for none. False when the text
+// is neither.
+bool valueOf(int column, const QString& text, double of, double& v) {
+    const QString trimmed = text.trimmed();
+    if (isError(column) && trimmed.isEmpty()) {
         v = VellData::kNoError;
         return true;
     }
-    return Strings::TypedToReal(text.toStdString(), v) && (!isError(column) || (std::isfinite(v) && v >= 0));
+    const bool share = isError(column) && trimmed.endsWith(QLatin1Char('%'));
+    if (!Strings::TypedToReal((share ? trimmed.chopped(1).trimmed() : text).toStdString(), v)) return false;
+    if (share) v = v < 0 ? v : v / 100 * std::fabs(of);
+    return !isError(column) || (std::isfinite(v) && v >= 0);
 }
 
-// A point against the fit: the fitted y at its x, its residual, and that residual in units of
-// the error the fit gives the point, √(σy² + A²·σx²) with errors in x and y (σy its own, S0
-// standing in); a law's in its own coordinates, as χ² counts it. NaN where there is none.
+// A point against the fit: the point in the fit's coordinates, the fitted y at its x, its
+// residual, and that residual in units of the error the fit gives the point, √(σy² + A²·σx²)
+// with errors in x and y (σy its own, S0 standing in); a law's in its own coordinates, as χ²
+// counts it. NaN where there is none.
 struct AgainstFit {
-    double fitted, residual, sigma, scaled;
+    double X, Y, fitted, residual, sigma, scaled;
 };
 AgainstFit againstFit(const VellData::Point& q) {
     const VellMain::Out& out = VellMain::out;
@@ -71,15 +79,15 @@ AgainstFit againstFit(const VellData::Point& q) {
     const LineFit::Result& fit = series.result;
     // The point in the coordinates the series is fitted in, its errors carried there.
     const double nan = std::nan("");
-    double px = q.x, py = q.y, psy = VellData::Given(q.sy) ? q.sy : out.s0, psx = q.sx;
-    if (const auto& to = series.Transformed(); to && !to->Point(q.x, q.y, psy, q.sx, px, py, psy, psx)) return {nan, nan, nan, nan};
+    double px = q.x, py = q.y, psy = VellData::Given(q.sy) ? q.sy : series.S0().At(q.y), psx = q.sx;
+    if (const auto& to = series.Transformed(); to && !to->Point(q.x, q.y, psy, q.sx, px, py, psy, psx)) return {nan, nan, nan, nan, nan, nan};
     // The fitted curve, of whatever model: none without a fit.
     const double fitted = series.fit.curve ? series.fit.curve(px) : nan;
     double x = px, y = py, sY = psy, sX = psx;
-    if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, px, py, psy, psx, x, y, sY, sX)) return {fitted, py - fitted, nan, nan};
+    if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, px, py, psy, psx, x, y, sY, sX)) return {px, py, fitted, py - fitted, nan, nan};
     const bool york = VellData::Given(sX) && fit.kind == LineFit::Kind::york;
     const double sigma = york ? std::sqrt(sY * sY + out.a * out.a * sX * sX) : sY;
-    return {fitted, py - fitted, sigma, sigma != 0 ? (y - (out.a * x + out.b)) / sigma : nan};
+    return {px, py, fitted, py - fitted, sigma, sigma != 0 ? (y - (out.a * x + out.b)) / sigma : nan};
 }
 
 // The points as rows. The list is read through `index_`, rebuilt when its shape changes, so a
@@ -97,6 +105,10 @@ public:
         if (section == kIn && role == Qt::ToolTipRole) return Tr::tr("Ticked: the point is in the fit. Space ticks or clears the selected rows.");
         if (role != Qt::DisplayRole) return {};
         if (section == kIn) return Tr::tr("in fit");
+        if (section == kToX || section == kToY) {
+            const Document& d = Document::The();
+            return QString::fromStdString(Coordinates::Title(d.Current().coordinates, section == kToY, d.GetTitles().x, d.GetTitles().y));
+        }
         // The fitted law's formula, the line's as it always was.
         const QString formula = QString::fromUtf8(FitLaw::Formula(Document::The().Current().result.model));
         if (section == kLine) return formula;
@@ -153,6 +165,8 @@ public:
             case kY: return shortestText(q.y);
             case kSy: return VellData::Given(q.sy) ? shortestText(q.sy) : QString();
             case kSx: return VellData::Given(q.sx) ? shortestText(q.sx) : QString();
+            case kToX: return std::isfinite(against.X) ? shortestText(against.X) : QString();
+            case kToY: return std::isfinite(against.Y) ? shortestText(against.Y) : QString();
             case kLine: return fitted && std::isfinite(against.fitted) ? shortestText(against.fitted) : QString();
             case kResidual: return fitted && std::isfinite(against.residual) ? shortestText(against.residual) : QString();
             case kScaled: return fitted && std::isfinite(against.scaled) ? shortestText(against.scaled) : QString();
@@ -163,7 +177,7 @@ public:
     // The number a cell shows, none for the others.
     static QVariant numberIn(int column, const VellData::Point& q, const AgainstFit& against, bool fitted) {
         const double v = column == kX ? q.x : column == kY ? q.y : column == kSy ? q.sy : column == kSx ? q.sx
-                       : !fitted ? VellData::kNoError : column == kLine ? against.fitted : column == kResidual ? against.residual
+                       : column == kToX ? against.X : column == kToY ? against.Y : !fitted ? VellData::kNoError : column == kLine ? against.fitted : column == kResidual ? against.residual
                        : column == kScaled ? against.scaled : VellData::kNoError;
         return std::isfinite(v) ? QVariant(v) : QVariant();
     }
@@ -174,12 +188,12 @@ public:
             return true;
         }
         if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+        const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
         double v = 0;
-        if (!valueOf(index.column(), value.toString(), v)) {
+        if (!valueOf(index.column(), value.toString(), index.column() == kSx ? q.x : q.y, v)) {
             Dialog::Beep();
             return false;
         }
-        const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
         if (isError(index.column())) {
             const double sy = index.column() == kSy ? v : q.sy, sx = index.column() == kSx ? v : q.sx;
             if (!sameError(sy, q.sy) || !sameError(sx, q.sx)) Undo::SetErrors(index.row() + 1, sy, sx);
@@ -212,6 +226,12 @@ public:
             errors_ = errors;
             emit headerDataChanged(Qt::Horizontal, kScaled, kScaled);
         }
+        if (const QString coordinates = headerData(kToX, Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char('\n') +
+                                        headerData(kToY, Qt::Horizontal, Qt::DisplayRole).toString();
+            coordinates != coordinates_) {
+            coordinates_ = coordinates;
+            emit headerDataChanged(Qt::Horizontal, kToX, kToY);
+        }
     }
 
 private:
@@ -219,6 +239,7 @@ private:
     std::shared_ptr<const VellData::Data> list_;
     std::uint64_t shape_ = std::numeric_limits<std::uint64_t>::max();
     bool errors_ = false;  // some point has an error of its own: residuals are in σ
+    QString coordinates_;  // the headings of the fit's coordinates
 };
 
 // Editing a cell: Enter commits and moves down a row, Escape cancels; a text that is not a
@@ -246,10 +267,10 @@ public:
         if (editor_ == nullptr) return true;
         double v = 0;
         const int column = table_->currentIndex().column();
-        if (!valueOf(column, editor_->text(), v)) {
+        if (!valueOf(column, editor_->text(), 1, v)) {
             Dialog::Beep();
             editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
-            editor_->setToolTip(isError(column) ? Tr::tr("an error is a number from 0 up, or empty for none")
+            editor_->setToolTip(isError(column) ? Tr::tr("an error is a number from 0 up or a share of the value (2%), or empty for none")
                                                 : Tr::tr("not a number (write 3.9, exponent as 2.5E3)"));
             editor_->setFocus();
             return false;
@@ -347,6 +368,10 @@ void follow() {
     if (model == nullptr || table == nullptr) return;
     const QScopedValueRollback<bool> echo(following, true);
     model->Follow();
+    // The coordinates the points are fitted in beside the measured ones, where they are others.
+    const Coordinates::Asked& coordinates = Document::The().Current().coordinates;
+    table->setColumnHidden(kToX, coordinates.x.empty());
+    table->setColumnHidden(kToY, coordinates.y.empty());
     const int row = VellMain::out.n - 1;
     if (table->currentIndex().row() != row) {
         const QModelIndex at = model->index(row, std::max(table->currentIndex().column(), 0));

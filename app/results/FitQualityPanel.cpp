@@ -190,6 +190,9 @@ public:
         shownTitles_ = document.GetTitles();
         const FitResult::Result& r = document.Current().fit;
         fit_->setText(Tr::tr("Fit: ") + ResultText::FitName(r) + (r.weights == FitResult::Weights::york && r.ok() ? Tr::tr(", %1 passes").arg(r.iterations) : QString()));
+        // Errors that no column shows: S0 as a share of each y.
+        if (const VellData::CommonError s0 = document.Current().S0(); s0.Share())
+            fit_->setText(fit_->text() + Tr::tr(" (S0 = %1 % of |y|)").arg(QString::fromStdString(Strings::ShortestText(s0.percent))));
         n_.ShowCount(r.n, Missing::nothing);
         if (const std::int32_t total = Document::The().Current().points->mn; r.n < total) n_.ShowText(ResultText::Count(r, total));
         nu_.ShowCount(r.nu, Missing::fewPoints);

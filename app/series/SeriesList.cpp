@@ -193,7 +193,7 @@ bool Add(PointsText::Sheet series) {
     }
     for (PointsText::Sheet& one : all) {
         if (one.name.empty()) one.name = newName();
-        if (!one.s0) one.s0 = document().Current().request.s0;
+        if (!one.s0) one.s0 = document().Current().request.s0, one.s0percent = document().Current().s0percent;
         Undo::AddSeries(std::move(one));
     }
     return true;

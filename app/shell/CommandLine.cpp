@@ -13,7 +13,10 @@
 #include "app/commandline/FitOutput.h"
 #include "app/commandline/PictureOutput.h"
 #include "data/fit/FitLaw.h"
+#include "data/points/CommonError.h"
 #include "data/text/PointsText.h"
+#include "data/text/TableFields.h"
+#include "data/text/TextTable.h"
 #include "framework/Language.h"
 #include "framework/SafeFile.h"
 
@@ -76,13 +79,15 @@ int run(const QStringList& arguments) {
     if (parser.isSet(o.exportTo) && parser.isSet(o.quantity)) return Usage(QStringLiteral("--quantity goes with --fit FILE"));
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return Fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
-    std::optional<double> s0;
+    // S0 as a number, or as a share of each point's |y| ("2%").
+    std::optional<VellData::CommonError> s0;
     if (parser.isSet(o.s0)) {
         double value = 0;
-        if (!PointsText::ReadNumber(parser.value(o.s0).toStdString(), value))
+        bool percent = false;
+        if (!TableFields::ReadError(TextTable::Trim(parser.value(o.s0).toStdString()), false, value, percent))
             return Fail(QStringLiteral("--s0 \"%1\" is not a number").arg(parser.value(o.s0)));
         if (value < 0) return Fail(QStringLiteral("--s0 \"%1\" is negative; an error is never below 0").arg(parser.value(o.s0)));
-        s0 = value;
+        s0 = percent ? VellData::CommonError{0, value} : VellData::CommonError{value, 0};
     }
     if (parser.isSet(o.exportTo)) return WritePicture(parser.value(o.exportTo), parser.positionalArguments().front(), parser, o, s0);
     if (const QStringList columns = parser.value(o.y).split(QLatin1Char(',')); columns.size() > 1)

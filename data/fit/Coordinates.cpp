@@ -89,10 +89,11 @@ bool Transform::Point(double x, double y, double sy, double sx, double& X, doubl
     return std::isfinite(X) && std::isfinite(Y) && (!VellData::Given(sX) || std::isfinite(sX)) && (!VellData::Given(sY) || std::isfinite(sY));
 }
 
-VellData::Columns Transform::Of(const VellData::Columns& measured, double s0, std::vector<std::size_t>* kept) const {
+VellData::Columns Transform::Of(const VellData::Columns& measured, const VellData::CommonError& common, std::vector<std::size_t>* kept) const {
     VellData::Columns out;
     for (std::size_t i = 0; i < measured.Size(); ++i) {
-        const double sy = VellData::Given(measured.Sy(i)) ? measured.Sy(i) : s0 > 0 ? s0 : VellData::kNoError;
+        const double s0 = common.At(measured.y[i]);
+        const double sy = VellData::Given(measured.Sy(i)) ? measured.Sy(i) : s0 > 0 || common.Share() ? s0 : VellData::kNoError;
         double X = 0, Y = 0, sX = 0, sY = 0;
         if (!Point(measured.x[i], measured.y[i], sy, measured.Sx(i), X, Y, sX, sY)) continue;
         if (kept != nullptr) kept->push_back(i);
@@ -106,14 +107,19 @@ VellData::Columns Transform::Of(const VellData::Columns& measured, double s0, st
     return out;
 }
 
-void Transform::List(const VellData::Data& measured, double s0, VellData::Data& into) const {
+void Transform::List(const VellData::Data& measured, const VellData::CommonError& common, VellData::Data& into) const {
     VellData::Columns points;
     measured.Values(points);
     std::vector<std::size_t> kept;
-    into.Replace(Of(points, s0, &kept));
+    into.Replace(Of(points, common, &kept));
     // The current point, or the last kept before it.
     const auto upTo = std::upper_bound(kept.begin(), kept.end(), static_cast<std::size_t>(std::max(measured.n - 1, 0)));
     into.SetPos(std::max<std::int32_t>(1, static_cast<std::int32_t>(upTo - kept.begin())));
+}
+
+const Transform& Transform::Measured() {
+    static const Transform measured;
+    return measured;
 }
 
 std::string Title(const Asked& asked, bool ofY, std::string_view xTitle, std::string_view yTitle) {

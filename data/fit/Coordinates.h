@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/formula/Formula.h"
+#include "data/points/CommonError.h"
 #include "data/points/VellData.h"
 
 namespace Coordinates {
@@ -36,12 +37,15 @@ public:
     // One point in the new coordinates, its errors carried (kNoError where none is given or
     // carried); false where a coordinate has no value there.
     bool Point(double x, double y, double sy, double sx, double& X, double& Y, double& sX, double& sY) const;
-    // Every point of the columns in the new coordinates, S0 standing for a σy not given; those
-    // where a coordinate has no value are left out, and `kept`, where given, has the index of
-    // each point that is not.
-    VellData::Columns Of(const VellData::Columns& measured, double s0, std::vector<std::size_t>* kept = nullptr) const;
+    // Every point of the columns in the new coordinates, the common error standing for a σy not
+    // given; those where a coordinate has no value are left out, and `kept`, where given, has
+    // the index of each point that is not.
+    VellData::Columns Of(const VellData::Columns& measured, const VellData::CommonError& common, std::vector<std::size_t>* kept = nullptr) const;
     // The same of a list, into `into`, whose cursor is put on the current point's place.
-    void List(const VellData::Data& measured, double s0, VellData::Data& into) const;
+    void List(const VellData::Data& measured, const VellData::CommonError& common, VellData::Data& into) const;
+    // The coordinates as measured: the points pass as they are, with the common error carried
+    // into their own.
+    static const Transform& Measured();
 
 private:
     std::optional<Formula::Parsed> x_, y_;

@@ -152,6 +152,13 @@ private:
 };
 
 // A series' name, where the document has several: "-" for none, which reads back as a name.
+// "# s0 = 0.1", or "# s0 = 2%" for a share of each point's |y|.
+void appendS0(std::string& out, const Sheet& series) {
+    out += std::string("# ") + Key::s0 + " = ";
+    NumberText::AppendShortest(out, series.s0percent > 0 ? series.s0percent : series.s0.value_or(0));
+    out += series.s0percent > 0 ? "%\n" : "\n";
+}
+
 void appendName(std::string& out, const Sheet& series) { appendComment(out, Key::series, series.name.empty() ? std::string_view("-") : std::string_view(series.name)); }
 
 // What a series says of itself: its switch where the document has several series, the points it
@@ -185,9 +192,8 @@ bool writeRows(const Sheet& sheet, char separator, bool errors, const Sink& sink
 
 bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned threads) {
     const bool errors = anyErrors(sheet), several = !sheet.more.empty();
-    std::string head = std::string("# vell points\n# ") + Key::s0 + " = ";
-    NumberText::AppendShortest(head, sheet.s0.value_or(0));
-    head += '\n';
+    std::string head = "# vell points\n";
+    appendS0(head, sheet);
     for (const TitleKey& t : kTitleKeys) appendComment(head, t.key, sheet.*t.member);
     appendLook(head, sheet.look);
     if (several) appendName(head, sheet);
@@ -198,9 +204,7 @@ bool WriteTo(const Sheet& sheet, char separator, const Sink& sink, unsigned thre
         // A series' S0 comes after its name, where it is its own.
         std::string start;
         appendName(start, series);
-        start += std::string("# ") + Key::s0 + " = ";
-        NumberText::AppendShortest(start, series.s0.value_or(0));
-        start += '\n';
+        appendS0(start, series);
         appendSeries(start, series, true);
         if (!sink(start) || !writeRows(series, separator, errors, sink, threads)) return false;
     }

@@ -57,6 +57,7 @@ inline constexpr LookSwitch kLookSwitches[] = {
 // The points with S0, the x range of the fit, the law fitted, the titles and the look.
 struct Sheet : VellData::Columns {
     std::optional<double> s0;
+    double s0percent = 0;  // "# s0 = 2%": S0 a share of each point's |y| (VellData::CommonError), s0 then 0
     VellData::FitRange range;           // "# range = 1.5:10"; the points left out are the columns' `in`
     LineFit::Model model = LineFit::Model::line;  // "# model = exp"
     // A formula of one's own in place of the law ("# model = A*exp(-x/tau) + C"), empty for none,

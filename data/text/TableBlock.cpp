@@ -26,9 +26,11 @@ void Block::Split(std::size_t r, std::size_t c) {
     TextTable::Split(text_.text().substr(row.offset, row.length), format_.dialect, fields_, std::max(c, TextTable::FieldsOfALine(format_)));
 }
 
-const Block::Column& Block::ColumnOf(std::int32_t c, bool errors) {
-    const auto key = std::pair{c, errors};
+const Block::Column& Block::ColumnOf(std::int32_t c, bool errors, std::int32_t of) {
+    const auto key = std::tuple{c, errors, of};
     if (const auto found = columns_.find(key); found != columns_.end()) return found->second;
+    // An error may be a share of the value it is the error of ("2%"): that column first.
+    const std::vector<double>* values = errors ? &ColumnOf(of, false).values : nullptr;
     Column& column = columns_[key];
     const std::size_t rows = scan_.rows.size(), field = static_cast<std::size_t>(c);
     column.values.assign(rows, VellData::kNoError);
@@ -38,7 +40,7 @@ const Block::Column& Block::ColumnOf(std::int32_t c, bool errors) {
     for (std::size_t r = 0; r < rows; ++r) {
         if (!scan_.rows[r].closed) continue;
         Split(r, field);
-        column.reads[r] = errors ? TableFields::Error(fields_, field, format_.dialect.decimalComma, column.values[r])
+        column.reads[r] = errors ? TableFields::Error(fields_, field, format_.dialect.decimalComma, (*values)[r], column.values[r])
                                  : TableFields::Value(fields_, field, format_.dialect.decimalComma, clock, column.values[r]);
     }
     return column;
@@ -47,7 +49,7 @@ const Block::Column& Block::ColumnOf(std::int32_t c, bool errors) {
 const PointsText::Result& Block::Take(TextTable::Choice choice) {
     if (choice == taken_.choice) return taken_;
     if (choice == first_.choice) return taken_ = first_;
-    const Column &x = ColumnOf(choice.x, false), &y = ColumnOf(choice.y, false), &sy = ColumnOf(choice.sy, true), &sx = ColumnOf(choice.sx, true);
+    const Column &x = ColumnOf(choice.x, false), &y = ColumnOf(choice.y, false), &sy = ColumnOf(choice.sy, true, choice.y), &sx = ColumnOf(choice.sx, true, choice.x);
     ResultBuilder built(format_, choice, name_, true);
     built.Reserve(scan_.rows.size());
     // The comments' issues stand between the rows' in the order of their lines.

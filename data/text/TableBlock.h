@@ -7,6 +7,7 @@
 // TableReader::Read with bad lines skipped gives.
 
 #include <map>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,7 +37,7 @@ private:
         std::vector<double> values;
         std::vector<TableFields::Read> reads;
     };
-    const Column& ColumnOf(std::int32_t c, bool errors);
+    const Column& ColumnOf(std::int32_t c, bool errors, std::int32_t of = TextTable::kNoColumn);
     // The fields of row r, parted as the reader parts them, and as far as field c.
     void Split(std::size_t r, std::size_t c);
 
@@ -46,7 +47,7 @@ private:
     Scan scan_;
     PointsText::Result first_;  // the first reading, for what does not depend on the columns
     PointsText::Result taken_;
-    std::map<std::pair<std::int32_t, bool>, Column> columns_;
+    std::map<std::tuple<std::int32_t, bool, std::int32_t>, Column> columns_;
     std::vector<std::string_view> fields_;
 };
 

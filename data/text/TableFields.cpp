@@ -1,6 +1,7 @@
 #include "data/text/TableFields.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/points/Columns.h"
 #include "data/text/NumberText.h"
@@ -63,11 +64,33 @@ Read Value(const std::vector<std::string_view>& fields, std::size_t c, bool deci
     return unread(parse);
 }
 
-Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double& error) {
+namespace {
+
+// The number before a "%" and the blanks before it, where the text ends so.
+bool withoutPercent(std::string_view& text) {
+    if (text.empty() || text.back() != '%') return false;
+    text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return true;
+}
+
+}  // namespace
+
+bool ReadError(std::string_view text, bool decimalComma, double& value, bool& percent) {
+    percent = withoutPercent(text);
+    return NumberText::Read(text, decimalComma, value) == NumberText::Parse::ok;
+}
+
+Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double of, double& error) {
     error = VellData::kNoError;
     if (c > fields.size() || NumberText::Missing(fields[c - 1])) return Read::ok;
-    const NumberText::Parse parse = NumberText::Read(fields[c - 1], decimalComma, error);
-    if (parse == NumberText::Parse::ok && error >= 0) return Read::ok;
+    std::string_view field = fields[c - 1];
+    const bool percent = withoutPercent(field);
+    const NumberText::Parse parse = NumberText::Read(field, decimalComma, error);
+    if (parse == NumberText::Parse::ok && error >= 0) {
+        if (percent) error = error / 100 * std::fabs(of);
+        return Read::ok;
+    }
     error = VellData::kNoError;
     return parse == NumberText::Parse::ok ? Read::negative : unread(parse);
 }

@@ -37,8 +37,12 @@ bool Absent(Read read, std::size_t c, std::size_t columns);
 
 // Field c (from 1) of a row's fields in the role of x or y.
 Read Value(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, Clock& clock, double& value);
-// Field c in the role of an error: none (kNoError) where it is empty, marked missing or not there.
-Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double& error);
+// An error as written: a number, or a share of the value it is the error of, a number and "%"
+// ("2%", "0,5 %"), `percent` then set. False when it reads as neither; a sign is read, not judged.
+bool ReadError(std::string_view text, bool decimalComma, double& value, bool& percent);
+// Field c in the role of the error of `of`, given as a number or a share of it ("2%"): none
+// (kNoError) where it is empty, marked missing or not there.
+Read Error(const std::vector<std::string_view>& fields, std::size_t c, bool decimalComma, double of, double& error);
 
 // The issue of field c that did not read, with its text when the row's fields are given (an
 // issue only counted needs none). A field missing from a row of one field, where x is not the

@@ -107,18 +107,18 @@ private:
                     return static_cast<std::size_t>(c) <= fields.size() &&
                            NumberText::Read(fields[static_cast<std::size_t>(c) - 1], format.dialect.decimalComma, value) == NumberText::Parse::ok;
                 };
-                auto error = [&](std::int32_t c, std::vector<double>& column) {
+                auto error = [&](std::int32_t c, double of, std::vector<double>& column) {
                     if (c == TextTable::kNoColumn) return true;
                     column.emplace_back();
-                    return TableFields::Error(fields, static_cast<std::size_t>(c), format.dialect.decimalComma, column.back()) == TableFields::Read::ok;
+                    return TableFields::Error(fields, static_cast<std::size_t>(c), format.dialect.decimalComma, of, column.back()) == TableFields::Read::ok;
                 };
                 for (std::size_t start = 0; cursor.Next(line); start = cursor.Offset()) {
                     const std::string_view content = TextTable::Trim(line);
                     if (!content.empty()) {
                         double x = 0, y = 0;
                         if (content.front() == '#' || !TextTable::Split(line, format.dialect, fields, needed) || !TextTable::KeepsShape(fields, format) ||
-                            (choice.x != TextTable::kRowNumber && !number(choice.x, x)) || !number(choice.y, y) || !error(choice.sy, rows.sy) ||
-                            !error(choice.sx, rows.sx)) {
+                            (choice.x != TextTable::kRowNumber && !number(choice.x, x)) || !number(choice.y, y) || !error(choice.sy, y, rows.sy) ||
+                            !error(choice.sx, x, rows.sx)) {
                             bytes = start;
                             lines = cursor.Number() - 1;
                             for (std::vector<double>* errors : {&rows.sy, &rows.sx})
@@ -266,8 +266,8 @@ private:
             };
             if (!rowNumber) v.whyX = why(TableFields::Value(fields_, static_cast<std::size_t>(choice_.x), comma, xClock_, v.x), choice_.x, &v.withoutX);
             v.whyY = why(TableFields::Value(fields_, static_cast<std::size_t>(choice_.y), comma, yClock_, v.y), choice_.y, &v.withoutY);
-            if (choice_.sy != TextTable::kNoColumn) v.whySy = why(TableFields::Error(fields_, static_cast<std::size_t>(choice_.sy), comma, v.sy), choice_.sy);
-            if (choice_.sx != TextTable::kNoColumn) v.whySx = why(TableFields::Error(fields_, static_cast<std::size_t>(choice_.sx), comma, v.sx), choice_.sx);
+            if (choice_.sy != TextTable::kNoColumn) v.whySy = why(TableFields::Error(fields_, static_cast<std::size_t>(choice_.sy), comma, v.y, v.sy), choice_.sy);
+            if (choice_.sx != TextTable::kNoColumn) v.whySx = why(TableFields::Error(fields_, static_cast<std::size_t>(choice_.sx), comma, v.x, v.sx), choice_.sx);
         }
         built_.Row(line, closed, ended, std::move(v));
     }
@@ -294,16 +294,18 @@ private:
         PointsText::Sheet& sheet = result_.seriesStarts.empty() ? result_.sheet : result_.seriesStarts.back().series;
         if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::s0)) {
             double s0 = 0;
+            bool percent = false;
             PointsText::Issue issue;
             issue.value = TableFields::Shown(value);
-            if (NumberText::Read(value, true, s0) != NumberText::Parse::ok) {
+            if (!TableFields::ReadError(value, true, s0, percent)) {
                 issue.code = Code::s0NotANumber;
                 CommentIssue(std::move(issue), line, true);
             } else if (s0 < 0) {
                 issue.code = Code::s0Negative;
                 CommentIssue(std::move(issue), line, true);
             } else {
-                sheet.s0 = s0;
+                sheet.s0 = percent ? 0 : s0;
+                sheet.s0percent = percent ? s0 : 0;
             }
         } else if (const PointsText::TitleKey* title = equals != std::string_view::npos ? TitleKeyed(key) : nullptr) {
             result_.sheet.*title->member = Title(value, line);
