@@ -111,6 +111,10 @@ private slots:
         QCOMPARE(document.Current().fit.nu, nu + 1);
         QVERIFY2(cell(2, 3).endsWith(QStringLiteral("(held)")), qPrintable(cell(2, 3)));
         QCOMPARE(part<QTableWidget>("FormulaCorrelations")->rowCount(), 2);
+        // Held where the free fit has it, holding costs nothing the points would not allow.
+        QVERIFY2(part<QLabel>("FormulaState")->text().contains(QStringLiteral("holding C: χ² rises by ")) &&
+                     part<QLabel>("FormulaState")->text().endsWith(QStringLiteral("the points allow it")),
+                 qPrintable(part<QLabel>("FormulaState")->text()));
         // A start typed for a held parameter is the value it is held at.
         part<QTableWidget>("FormulaParameters")->item(2, 1)->setText(QStringLiteral("0.75"));
         QCOMPARE(document.Current().hold, (ParameterList::Values{{"C", 0.75}}));

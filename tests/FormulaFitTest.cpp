@@ -231,6 +231,39 @@ TEST(FormulaFit, ALineAsAFormulaIsTheLine) {
     EXPECT_NEAR(both.parameters[a].error, york.sa, 1e-6 * york.sa);
 }
 
+// Holding a parameter costs χ²: for a line, held one of its own errors away from the free
+// value, exactly 1, whose chance is P(χ²₁ > 1) = erfc(1/√2); with no errors stated, measured in
+// the free fit's scatter, an F test's P(F(1, ν) > 1), the two-sided t test's at t = 1. Held at
+// the free value it costs nothing; nothing held, nothing is said.
+TEST(FormulaFit, HoldingAParameterCostsChi2) {
+    Formula::Mistake mistake;
+    const std::optional<Formula::Parsed> line = Formula::Parse("A*x + B", mistake);
+    ASSERT_TRUE(line.has_value());
+    const std::size_t b = static_cast<std::size_t>(line->IndexOf("B"));
+    const FormulaFit::Points points = pointsOf({1, 2, 3, 4, 5, 6}, {2.1, 3.9, 6.2, 7.8, 10.1, 12.2});
+    for (const double s0 : {0.2, 0.0}) {
+        FormulaFit::Request request;
+        request.s0 = s0;
+        const FitResult::Result free = FormulaFit::Fit(*line, points, request);
+        ASSERT_TRUE(free.ok());
+        EXPECT_FALSE(free.freed.has_value());
+        const double bHat = free.parameters[b].value, sb = s0 > 0 ? free.parameters[b].error : *free.parameters[b].scatter;
+        request.hold.assign(2, std::nullopt);
+        request.hold[b] = bHat + sb;
+        const FitResult::Result held = FormulaFit::Fit(*line, points, request);
+        ASSERT_TRUE(held.ok() && held.freed.has_value()) << s0;
+        EXPECT_EQ(held.freed->held, 1);
+        EXPECT_NEAR(held.freed->rise, 1.0, 1e-9) << s0;
+        ASSERT_TRUE(held.freed->p.has_value());
+        // With ν = 4, Student's T(t) = ½ + (u/2)·(1 + (1 − u²)/2), u = t/√(t² + 4): 2·(1 − T(1)).
+        EXPECT_NEAR(*held.freed->p, s0 > 0 ? std::erfc(1 / std::sqrt(2.0)) : 0.37390096630005898, 1e-12) << s0;
+        request.hold[b] = bHat;
+        const FitResult::Result atFree = FormulaFit::Fit(*line, points, request);
+        ASSERT_TRUE(atFree.freed.has_value());
+        EXPECT_NEAR(atFree.freed->rise, 0.0, 1e-9);
+    }
+}
+
 // A polynomial is linear in its parameters: solved as a linear least-squares problem is, with no
 // start given, to the last digits.
 TEST(FormulaFit, APolynomialIsSolvedExactly) {

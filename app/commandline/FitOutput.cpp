@@ -66,7 +66,8 @@ Field word(std::string key, std::string value) { return {std::move(key), std::nu
 // (null in JSON). A fit of the points' own errors has no scatter figures of the common fit's
 // kind: its errors scaled by √(χ²/ν) stand for them.
 // A formula's fit: each parameter with its errors from the stated errors (empty where none are
-// stated), from the scatter and scaled by √(χ²/ν), then the figures of the fit's quality.
+// stated), from the scatter and scaled by √(χ²/ν), then the figures of the fit's quality, and
+// what holding parameters costs where some are held.
 std::vector<Field> formulaFields(const FitResult::Result& r) {
     std::vector<Field> fields{word("model", r.model), count("N", r.n)};
     for (const FitResult::Parameter& p : r.parameters)
@@ -74,6 +75,8 @@ std::vector<Field> formulaFields(const FitResult::Result& r) {
                                      number("S" + p.name + "_s", p.scatter), number("S" + p.name + "_scaled", p.scaled)});
     fields.insert(fields.end(), {number("RSS", r.rss), number("chi2", r.chi2), count("nu", r.nu), number("chi2_nu", r.chi2nu), number("Q", r.q), number("R2", r.r2),
                                  word("converged", "yes"), count("iterations", r.iterations)});
+    // With parameters held: χ²'s rise over the fit with them free, and its chance.
+    if (r.freed) fields.insert(fields.end(), {number("dchi2_held", r.freed->rise), number("p_held", r.freed->p)});
     return fields;
 }
 

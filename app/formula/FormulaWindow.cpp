@@ -19,6 +19,7 @@
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
 #include "app/document/VellMain.h"
+#include "app/results/CompareText.h"
 #include "app/results/ResultText.h"
 #include "data/formula/Catalogue.h"
 #include "data/formula/Formula.h"
@@ -310,6 +311,7 @@ private:
             if (fit.chi2nu && fit.q) text += QStringLiteral(", χ²/ν = %1, Q = %2").arg(significant(*fit.chi2nu), significant(*fit.q));
             else if (fit.s) text += QStringLiteral(", s = %1").arg(significant(*fit.s));
             if (fit.r2) text += QStringLiteral(", R² = %1").arg(QString::fromStdString(NumberText::Significant(*fit.r2, 6)));
+            if (const QString held = CompareText::Held(fit); !held.isEmpty()) text += QStringLiteral(";\n") + held;
         }
         state_->setText(text);
         // The status bar says so while a fit runs aside, and is cleared once, when it ends.

@@ -44,6 +44,20 @@ QString Against(const Compare::Difference& d, double reference) {
         .replace(QLatin1String("%2"), QString::fromStdString(NumberText::Significant(reference, 15)));
 }
 
+QString Held(const FitResult::Result& fit) {
+    if (!fit.ok() || !fit.freed || !fit.freed->p) return {};
+    QStringList names;
+    for (const FitResult::Parameter& p : fit.parameters)
+        if (p.held) names << QString::fromStdString(p.name);
+    const double p = *fit.freed->p;
+    // As a difference within 2 σ agrees: a rise with p above 0.05 is one the points allow.
+    const QString verdict = p >= 0.05 ? (names.size() == 1 ? Tr::tr("the points allow it") : Tr::tr("the points allow them"))
+                                      : (names.size() == 1 ? Tr::tr("the points are against it") : Tr::tr("the points are against them"));
+    return Tr::tr("holding %1: χ² rises by %2 (p = %3), %4")
+        .arg(names.join(QStringLiteral(", ")), QString::fromStdString(NumberText::Significant(fit.freed->rise, 3)),
+             p > 0 ? QString::fromStdString(NumberText::Significant(p, 2)) : QStringLiteral("0"), verdict);
+}
+
 QStringList Lines(const std::vector<FitResult::Result>& fits, const QStringList& names) {
     QStringList lines;
     for (const Compare::Pair& pair : Compare::AllPairs(fits))

@@ -18,5 +18,8 @@ QStringList OfDocument();
 // A value set against the one it should have: "agrees with 9.81 within 0.4 σ (p = 0.69)",
 // "differs from 9.81 by 3.2 σ (p = 0.0014)".
 QString Against(const Compare::Difference& d, double reference);
+// What holding parameters costs the fit, in words: "holding tau: χ² rises by 0.8 (p = 0.37),
+// the points allow it"; empty where nothing is held or it cannot be said.
+QString Held(const FitResult::Result& fit);
 
 }  // namespace CompareText

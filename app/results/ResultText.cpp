@@ -102,6 +102,7 @@ QStringList LawLines(const FitResult::Result& r) {
     QStringList lines{(IsFormula(r) ? Tr::tr("model = %1") : Tr::tr("law = %1")).arg(QString::fromStdString(r.equation))};
     lines << LawConstants(r);
     if (r.undefined > 0) lines << Undefined(r);
+    if (const QString held = CompareText::Held(r); !held.isEmpty()) lines << held;
     return lines;
 }
 

@@ -35,8 +35,8 @@ QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, con
 // The law's constants rounded to their errors, a line each: "C = 2.51 ± 0.03", "k = −0.231 ±
 // 0.002"; none for a law whose constants are A and B.
 QStringList LawConstants(const FitResult::Result& r, ResultForms::Form form = ResultForms::Form::shown);
-// A law other than the line, a line each: "law = y = C·e^(k·x)", its constants and the points
-// it left out; nothing for the line.
+// A law other than the line, a line each: "law = y = C·e^(k·x)", its constants, the points
+// it left out and what holding parameters costs; nothing for the line.
 QStringList LawLines(const FitResult::Result& r);
 // The points a law left out where its coordinates are not defined: "1 point with y ≤ 0 left
 // out"; empty for none.

@@ -73,6 +73,16 @@ enum class Missing {
     outOfRange,  // beyond the range of doubles
 };
 
+// What holding parameters costs a fit, against the same fit with them free: the rise of χ²,
+// and the chance of a rise so large were the held values true (χ² of `held` degrees of
+// freedom). Where no errors are stated, the rise is in units of the free fit's s², and the
+// chance an F test's.
+struct Freed {
+    std::int32_t held = 0;
+    double rise = 0;
+    std::optional<double> p;
+};
+
 struct Result {
     // The model: its key in files and on the command line ("line", "exp"), and its equation
     // ("y = C·e^(k·x)").
@@ -101,6 +111,9 @@ struct Result {
     // s = √(RSS/ν), the error of one y the scatter says; the sum of squared residuals.
     std::optional<double> s, rss;
     Missing whyNoScatter = Missing::nothing;
+
+    // With parameters held, what holding them costs; none where the fit with them free fails.
+    std::optional<Freed> freed;
 
     // How the fit ended.
     Why why = Why::nothing;

@@ -1,5 +1,7 @@
 #include "data/fit/FormulaFit.h"
 
+#include "data/fit/HeldTest.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -378,7 +380,9 @@ Points Of(const VellData::Data& list, const VellData::FitRange& range) {
     return p;
 }
 
-FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, const Request& request) {
+namespace {
+
+FitResult::Result fitOnce(const Formula::Parsed& formula, const Points& points, const Request& request) {
     FitResult::Result out;
     const std::vector<std::string>& names = formula.Parameters();
     const std::size_t all = names.size();
@@ -692,6 +696,22 @@ FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, cons
             for (std::size_t j = 0; j < n; ++j) variance += g[i] * c[i * n + j] * g[j];
         return std::sqrt(std::max(variance, 0.0));
     };
+    return out;
+}
+
+}  // namespace
+
+FitResult::Result Fit(const Formula::Parsed& formula, const Points& points, const Request& request) {
+    FitResult::Result out = fitOnce(formula, points, request);
+    const auto held = static_cast<std::int32_t>(std::count_if(request.hold.begin(), request.hold.end(), [](const auto& v) { return v.has_value(); }));
+    if (held == 0 || !out.ok()) return out;
+    // The same fit with every parameter free, from where the held one ended: what holding costs.
+    Request free;
+    for (const FitResult::Parameter& p : out.parameters) free.start.emplace_back(p.value);
+    free.s0 = request.s0;
+    free.mostSteps = request.mostSteps;
+    free.stop = request.stop;
+    out.freed = HeldTest::Of(out, fitOnce(formula, points, free), held);
     return out;
 }
 
