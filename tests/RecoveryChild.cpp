@@ -6,6 +6,7 @@
 //   paste N SEED      pastes N points made from SEED after the current point       -> ok
 //   edit SEED         one random change: a point, S0, an insert or a remove        -> ok
 //   open HEX          opens the file whose UTF-8 name is HEX                       -> ok | failed
+//   live PORT         starts a live run on the serial port PORT at 9600 baud        -> ok | failed
 //   dump              the points and S0 as the bits of their doubles, then
 //                     "modified 0|1", "path HEX" and "end"
 //   quit              a normal end that discards unsaved points
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include "app/files/Files.h"
+#include "app/live/LiveWindow.h"
 #include "app/points/PointsClipboard.h"
 #include "app/shell/Startup.h"
 #include "app/document/Undo.h"
@@ -142,6 +144,9 @@ void run(const QByteArray& line) {
     else if (command == "edit") edit(words.value(1).toUInt());
     else if (command == "open") {
         say(Files::OpenPath(QString::fromUtf8(QByteArray::fromHex(words.value(1)))) ? QStringLiteral("ok") : QStringLiteral("failed"));
+        return;
+    } else if (command == "live") {
+        say(LiveWindow::Start(QString::fromUtf8(words.value(1)), 9600) ? QStringLiteral("ok") : QStringLiteral("failed"));
         return;
     } else if (command == "dump") {
         dump();

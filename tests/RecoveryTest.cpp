@@ -13,6 +13,7 @@
 
 #include "data/text/PointsText.h"
 #include "framework/Strings.h"
+#include "tests/FakeDevice.h"
 #include "tests/RecoveryPoints.h"
 
 namespace {
@@ -307,6 +308,41 @@ private slots:
             QVERIFY(QFile::exists(folder() + QStringLiteral("/recovery-1.bad.tsv")));
             QCOMPARE(child.Dump().value(0), QStringLiteral("points 1"));
         }
+    }
+
+    // Killed while it measures, the next start restores every reading the device wrote, though
+    // the recovery file is a second behind: the journal has each as it came.
+    void aKilledRunComesBackWhole() {
+        FakeDevice device;
+        QVERIFY(device.Ok());
+        Child child(environment(), {});
+        QCOMPARE(child.Command("live " + device.Port().toUtf8()).back(), QStringLiteral("ok"));
+        auto lines = [](int from, int to) {
+            QByteArray text;
+            for (int i = from; i <= to; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(i * 0.5) + "\r\n";
+            return text;
+        };
+        const QString journal = folder() + QStringLiteral("/recovery-1.live.tsv");
+        auto rows = [&] {
+            QFile f(journal);
+            if (!f.open(QIODevice::ReadOnly)) return 0;
+            int n = 0;
+            for (const QByteArray& line : f.readAll().split('\n'))
+                if (!line.isEmpty() && !line.startsWith('#') && line != "x\ty") ++n;
+            return n;
+        };
+        QVERIFY(device.Write(lines(1, 200)));
+        QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 1, 10000);
+        QVERIFY(device.Write(lines(201, 400)));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 400, 10000);
+        child.Kill();
+        Child next(environment(), {QStringLiteral("Restore")});
+        QVERIFY2(next.Started().contains(kQuestion.arg(400)), qPrintable(next.Started().join('\n')));
+        const QStringList dump = next.Dump();
+        QCOMPARE(dump.value(0), QStringLiteral("points 400"));
+        for (int i = 1; i <= 400; ++i)
+            QCOMPARE(dump.value(i).section(QLatin1Char(' '), 0, 0), QStringLiteral("%1").arg(std::bit_cast<quint64>(double(i)), 16, 16, QLatin1Char('0')));
+        next.Quit();
     }
 
     // Random work, killed at random moments, again and again: what the next start restores is

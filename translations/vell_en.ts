@@ -1098,6 +1098,93 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Measure Live</source>
+        <translation>Measure Live</translation>
+    </message>
+    <message>
+        <source>The serial port the device is on; a port not listed may be typed, as /dev/ttyUSB0.</source>
+        <translation>The serial port the device is on; a port not listed may be typed, as /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>&amp;Look Again</source>
+        <translation>&amp;Look Again</translation>
+    </message>
+    <message>
+        <source>Lists the ports again, as after plugging a device in.</source>
+        <translation>Lists the ports again, as after plugging a device in.</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>The speed the device writes at: Serial.begin(9600) in an Arduino sketch is 9600.</source>
+        <translation>The speed the device writes at: Serial.begin(9600) in an Arduino sketch is 9600.</translation>
+    </message>
+    <message>
+        <source>&amp;Speed, baud:</source>
+        <translation>&amp;Speed, baud:</translation>
+    </message>
+    <message>
+        <source>&amp;x is:</source>
+        <translation>&amp;x is:</translation>
+    </message>
+    <message>
+        <source>&amp;y is:</source>
+        <translation>&amp;y is:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>No serial port is there: plug the device in and press Look Again, or type the port.</source>
+        <translation>No serial port is there: plug the device in and press Look Again, or type the port.</translation>
+    </message>
+    <message>
+        <source>Choose the port the device is on.</source>
+        <translation>Choose the port the device is on.</translation>
+    </message>
+    <message>
+        <source>%1: waiting for readings from %2 at %3 baud…</source>
+        <translation>%1: waiting for readings from %2 at %3 baud…</translation>
+    </message>
+    <message>
+        <source>%1 was undone: the recording stopped.</source>
+        <translation>%1 was undone: the recording stopped.</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>Measure %1</translation>
+    </message>
+    <message>
+        <source>t, s</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>the time since Start, s</source>
+        <translation>the time since Start, s</translation>
+    </message>
+    <message>
+        <source>%1: %2 points from %3</source>
+        <translation>%1: %2 points from %3</translation>
+    </message>
+    <message>
+        <source>; lines that were no reading (a banner, a message, a cut line): %1</source>
+        <translation>; lines that were no reading (a banner, a message, a cut line): %1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -1270,6 +1357,10 @@ No table of numbers was found.</translation>
     <message>
         <source>&amp;Coordinates...</source>
         <translation>&amp;Coordinates...</translation>
+    </message>
+    <message>
+        <source>Measure &amp;Live...</source>
+        <translation>Measure &amp;Live...</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1866,33 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>SerialPorts</name>
+    <message>
+        <source>There is no device at %1: is it plugged in? Choose it again from the list.</source>
+        <translation>There is no device at %1: is it plugged in? Choose it again from the list.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: add yourself to the group dialout (sudo usermod -aG dialout $USER), then log out and in.</source>
+        <translation>You may not use %1: add yourself to the group dialout (sudo usermod -aG dialout $USER), then log out and in.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, such as the Arduino IDE&apos;s serial monitor: close it.</source>
+        <translation>%1 is in use by another program, such as the Arduino IDE&apos;s serial monitor: close it.</translation>
+    </message>
+    <message>
+        <source>The device on %1 went away (unplugged?). The points read stay; plug it in and Start goes on.</source>
+        <translation>The device on %1 went away (unplugged?). The points read stay; plug it in and Start goes on.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>The lines do not read at %1 baud; is the speed right?</source>
+        <translation>The lines do not read at %1 baud; is the speed right?</translation>
+    </message>
+</context>
+<context>
     <name>Series</name>
     <message>
         <source>Series %1</source>
@@ -2067,6 +2185,10 @@ No table of numbers was found.</translation>
         <source>Change the Plot&apos;s Look</source>
         <translation>Change the Plot&apos;s Look</translation>
     </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>Measure %1</translation>
+    </message>
 </context>
 <context>
     <name>VellMain</name>
@@ -2108,6 +2230,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Formula</source>
         <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Measure Live</source>
+        <translation>Measure Live</translation>
     </message>
 </context>
 </TS>

@@ -1098,6 +1098,93 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Measure Live</source>
+        <translation>Измерение в реальном времени</translation>
+    </message>
+    <message>
+        <source>The serial port the device is on; a port not listed may be typed, as /dev/ttyUSB0.</source>
+        <translation>Последовательный порт, к которому подключён прибор; порт не из списка можно ввести, например /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>&amp;Look Again</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <source>Lists the ports again, as after plugging a device in.</source>
+        <translation>Заново перечисляет порты — например, после подключения прибора.</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Порт:</translation>
+    </message>
+    <message>
+        <source>The speed the device writes at: Serial.begin(9600) in an Arduino sketch is 9600.</source>
+        <translation>Скорость, с которой пишет прибор: Serial.begin(9600) в скетче Arduino — это 9600.</translation>
+    </message>
+    <message>
+        <source>&amp;Speed, baud:</source>
+        <translation>&amp;Скорость, бод:</translation>
+    </message>
+    <message>
+        <source>&amp;x is:</source>
+        <translation>&amp;x — это:</translation>
+    </message>
+    <message>
+        <source>&amp;y is:</source>
+        <translation>&amp;y — это:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Ос&amp;тановить</translation>
+    </message>
+    <message>
+        <source>No serial port is there: plug the device in and press Look Again, or type the port.</source>
+        <translation>Последовательных портов нет: подключите прибор и нажмите «Обновить» или введите порт.</translation>
+    </message>
+    <message>
+        <source>Choose the port the device is on.</source>
+        <translation>Выберите порт, к которому подключён прибор.</translation>
+    </message>
+    <message>
+        <source>%1: waiting for readings from %2 at %3 baud…</source>
+        <translation>%1: ждём показаний с %2 на %3 бод…</translation>
+    </message>
+    <message>
+        <source>%1 was undone: the recording stopped.</source>
+        <translation>%1 отменён: запись остановлена.</translation>
+    </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>Измерение: %1</translation>
+    </message>
+    <message>
+        <source>t, s</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>the time since Start, s</source>
+        <translation>время от начала, s</translation>
+    </message>
+    <message>
+        <source>%1: %2 points from %3</source>
+        <translation>%1: точек с %3 — %2</translation>
+    </message>
+    <message>
+        <source>; lines that were no reading (a banner, a message, a cut line): %1</source>
+        <translation>; строк, не бывших показаниями (заставка, сообщение, обрывок): %1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -1270,6 +1357,10 @@ No table of numbers was found.</source>
     <message>
         <source>&amp;Coordinates...</source>
         <translation>&amp;Координаты...</translation>
+    </message>
+    <message>
+        <source>Measure &amp;Live...</source>
+        <translation>Измерение в &amp;реальном времени...</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1866,33 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>SerialPorts</name>
+    <message>
+        <source>There is no device at %1: is it plugged in? Choose it again from the list.</source>
+        <translation>На %1 нет прибора: он подключён? Выберите его в списке снова.</translation>
+    </message>
+    <message>
+        <source>You may not use %1: add yourself to the group dialout (sudo usermod -aG dialout $USER), then log out and in.</source>
+        <translation>Нет прав на %1: добавьте себя в группу dialout (sudo usermod -aG dialout $USER), затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program, such as the Arduino IDE&apos;s serial monitor: close it.</source>
+        <translation>%1 занят другой программой, например монитором порта Arduino IDE: закройте её.</translation>
+    </message>
+    <message>
+        <source>The device on %1 went away (unplugged?). The points read stay; plug it in and Start goes on.</source>
+        <translation>Прибор на %1 пропал (отключён?). Прочитанные точки остаются; подключите его, и «Начать» продолжит.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 не читается: %2.</translation>
+    </message>
+    <message>
+        <source>The lines do not read at %1 baud; is the speed right?</source>
+        <translation>Строки не читаются на %1 бод; верна ли скорость?</translation>
+    </message>
+</context>
+<context>
     <name>Series</name>
     <message>
         <source>Series %1</source>
@@ -2067,6 +2185,10 @@ No table of numbers was found.</source>
         <source>Change the Plot&apos;s Look</source>
         <translation>Изменение вида графика</translation>
     </message>
+    <message>
+        <source>Measure %1</source>
+        <translation>Измерение: %1</translation>
+    </message>
 </context>
 <context>
     <name>VellMain</name>
@@ -2108,6 +2230,10 @@ No table of numbers was found.</source>
     <message>
         <source>Formula</source>
         <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Measure Live</source>
+        <translation>Измерение в реальном времени</translation>
     </message>
 </context>
 </TS>

@@ -61,12 +61,18 @@ struct Options {
     QCommandLineOption title{QStringLiteral("title"), QStringLiteral("With --export: the plot's title."), QStringLiteral("text")};
     QCommandLineOption xTitle{QStringLiteral("xtitle"), QStringLiteral("With --export: the x axis's title."), QStringLiteral("text")};
     QCommandLineOption yTitle{QStringLiteral("ytitle"), QStringLiteral("With --export: the y axis's title."), QStringLiteral("text")};
+    QCommandLineOption live{QStringLiteral("live"), QStringLiteral("Record a device's readings from the serial port <port> (ttyACM0, /dev/ttyUSB0) without a window."),
+                            QStringLiteral("port")};
+    QCommandLineOption baud{QStringLiteral("baud"), QStringLiteral("With --live: the port's speed (else 9600)."), QStringLiteral("N")};
+    QCommandLineOption seconds{QStringLiteral("seconds"), QStringLiteral("With --live: stop after S seconds."), QStringLiteral("S")};
+    QCommandLineOption points{QStringLiteral("points"), QStringLiteral("With --live: stop after N points."), QStringLiteral("N")};
+    QCommandLineOption out{QStringLiteral("out"), QStringLiteral("With --live: write the points to <file> (else to the standard output)."), QStringLiteral("file")};
     QCommandLineOption lang{QStringLiteral("lang"), QStringLiteral("The language of the windows: ru or en (else the system's)."), QStringLiteral("code")};
 
     // Every option, in the order the help lists them.
     std::vector<const QCommandLineOption*> All() const {
         return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &xas, &yas, &quantity, &ref, &exportTo, &style, &width, &band, &residuals, &title, &xTitle,
-                &yTitle, &lang};
+                &yTitle, &live, &baud, &seconds, &points, &out, &lang};
     }
 };
 

@@ -344,6 +344,12 @@ void Document::Insert(std::size_t s, std::int32_t after, const VellData::Columns
     Refitted(s, kPoints);
 }
 
+void Document::Append(std::size_t s, const VellData::Columns& rows) {
+    VellData::Data& d = *At(s).points;
+    d.InsertAfter(d.mn, rows);
+    Refitted(s, kPoints);
+}
+
 void Document::InsertAt(std::size_t s, const std::vector<std::int32_t>& positions, const VellData::Columns& rows) {
     At(s).points->InsertAt(positions, rows);
     Refitted(s, kPoints);

@@ -173,6 +173,8 @@ public:
     // Inserts the rows after position `after`; the last inserted becomes current. One point
     // (0, 0) after the current one is a point just added: out of the fit until it is typed.
     void Insert(std::size_t s, std::int32_t after, const VellData::Columns& rows);
+    // Appends the rows after the last point, the last of them current: readings as they come.
+    void Append(std::size_t s, const VellData::Columns& rows);
     // Inserts the rows so that row i ends at positions[i] (the inverse of Remove); the first
     // becomes current.
     void InsertAt(std::size_t s, const std::vector<std::int32_t>& positions, const VellData::Columns& rows);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "data/fit/FitLaw.h"
 #include "data/points/SameBits.h"
@@ -19,7 +20,7 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Undo)
 };
 
-enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4, kFormulaId = 5, kQuantitiesId = 6, kLookId = 7 };
+enum StepId { kPointId = 1, kS0Id = 2, kTitlesId = 3, kErrorsId = 4, kFormulaId = 5, kQuantitiesId = 6, kLookId = 7, kMeasureId = 8 };
 
 // A visit to a field lasts while the keyboard focus stays where it is and nothing else is done.
 int visit = 0;
@@ -268,6 +269,43 @@ private:
     std::size_t at_;
 };
 
+// A run's series added with its first readings, or readings appended to it; each later batch
+// of the run merges in.
+class MeasureStep : public QUndoCommand {
+public:
+    explicit MeasureStep(PointsText::Sheet series) : adds_(true), at_(document().AllSeries().size()), series_(std::move(series)) { Name(); }
+    MeasureStep(std::size_t s, VellData::Columns rows) : adds_(false), at_(s), from_(document().AllSeries()[s].points->mn) {
+        static_cast<VellData::Columns&>(series_) = std::move(rows);
+        series_.name = document().AllSeries()[s].name;
+        Name();
+    }
+    int id() const override { return kMeasureId; }
+    void redo() override {
+        if (adds_) document().InsertSeries(at_, series_);
+        else document().Append(at_, series_);
+    }
+    void undo() override {
+        if (adds_) return document().RemoveSeries(at_);
+        std::vector<std::int32_t> positions(series_.x.size());
+        std::iota(positions.begin(), positions.end(), from_ + 1);
+        document().Remove(at_, positions, std::max(from_, 1));
+    }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const MeasureStep*>(other);
+        if (o->adds_ || o->at_ != at_ || o->from_ != from_ + static_cast<std::int32_t>(series_.x.size())) return false;
+        series_.x.insert(series_.x.end(), o->series_.x.begin(), o->series_.x.end());
+        series_.y.insert(series_.y.end(), o->series_.y.begin(), o->series_.y.end());
+        return true;
+    }
+
+private:
+    void Name() { setText(Tr::tr("Measure %1").arg(QString::fromStdString(series_.name))); }
+    bool adds_;
+    std::size_t at_;
+    std::int32_t from_ = 0;  // the points before the appended ones
+    PointsText::Sheet series_;
+};
+
 class RemoveSeriesStep : public QUndoCommand {
 public:
     explicit RemoveSeriesStep(std::size_t s) : series_(document().SeriesSheet(s)), at_(s) {
@@ -445,6 +483,16 @@ void AddSeries(PointsText::Sheet series) {
     push(new AddSeriesStep(std::move(series)), false);
 }
 
+void MeasureStart(PointsText::Sheet series) {
+    if (document().AllSeries().size() >= static_cast<std::size_t>(PointsText::kMostSeries)) return;
+    push(new MeasureStep(std::move(series)), false);
+}
+
+void MeasureMore(std::size_t s, VellData::Columns rows) {
+    if (s >= document().AllSeries().size() || rows.x.empty()) return;
+    push(new MeasureStep(s, std::move(rows)), false);
+}
+
 void RemoveSeries(std::size_t s) {
     if (document().AllSeries().size() <= 1 || s >= document().AllSeries().size()) return;
     push(new RemoveSeriesStep(s), false);
@@ -462,6 +510,13 @@ void SetSeriesShown(std::size_t s, bool shown) {
 
 void ReplaceAll(const QString& text, PointsText::Sheet sheet) {
     push(new ReplaceStep(text, document().Sheet(), std::move(sheet)), false);
+}
+
+bool Untouched() {
+    if (Stack().count() != 0 || document().AllSeries().size() != 1 || document().AllSeries()[0].points->mn != 1) return false;
+    VellData::Columns first;
+    document().PointsAt(0, {1}, first);
+    return first.x[0] == 0 && first.y[0] == 0 && !VellData::Given(first.Sy(0)) && !VellData::Given(first.Sx(0));
 }
 
 void Clear(bool unsaved) {

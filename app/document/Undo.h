@@ -65,8 +65,18 @@ void RemoveSeries(std::size_t s);
 void SetSeriesName(std::size_t s, const std::string& name);
 void SetSeriesShown(std::size_t s, bool shown);
 
+// A live run's readings as they come: the first batch adds the run's series, made current
+// after the last; each later one is appended to series `s`, the run's. The batches of one run
+// are one step, "Measure Run 3", but for those after a save, which begin another.
+void MeasureStart(PointsText::Sheet series);
+void MeasureMore(std::size_t s, VellData::Columns rows);
+
 // Replaces the points, S0 and titles by the sheet's in one step named `text` ("Import feder.csv").
 void ReplaceAll(const QString& text, PointsText::Sheet sheet);
+
+// Whether the document has had nothing done to it: one series of the start point (0, 0) alone,
+// which is no measurement, and no step; points that come take its place.
+bool Untouched();
 
 // Forgets every step; the points as they are count as saved unless `unsaved`.
 void Clear(bool unsaved = false);

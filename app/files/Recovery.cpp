@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "app/files/Files.h"
 #include "app/files/PointsFile.h"
 #include "app/files/ReaderMessages.h"
+#include "data/text/NumberText.h"
 #include "framework/Messages.h"
 #include "app/document/Document.h"
 #include "app/document/Undo.h"
@@ -51,7 +54,10 @@ const QByteArray kPointsKey = "# points = ";
 const QByteArray kEnd = "# end\n";
 
 std::unique_ptr<QLockFile> ownLock;
-QString ownFile;
+QString ownFile, ownJournal;
+// This program's journal while it holds points the recovery file may not: open while a run goes on.
+std::unique_ptr<QFile> journal;
+bool running = false;
 QTimer* writer = nullptr;
 bool paused = false;
 
@@ -64,6 +70,7 @@ struct Held {
 std::vector<Held> restoredFrom;
 
 QString fileOf(int slot) { return Folder() + QStringLiteral("/recovery-%1.tsv").arg(slot); }
+QString journalOf(int slot) { return Folder() + QStringLiteral("/recovery-%1.live.tsv").arg(slot); }
 QString lockOf(int slot) { return Folder() + QStringLiteral("/recovery-%1.lock").arg(slot); }
 
 QWidget* parentWindow() { return Host::MainWindow(); }
@@ -183,9 +190,17 @@ void finishWriting() {
     if (writing.valid()) writing.wait();
 }
 
-void written(bool ok, const QString& error) {
+// The journal's points are all in the recovery file, or saved: it goes.
+void dropJournal() {
+    if (running || ownJournal.isEmpty()) return;
+    journal.reset();
+    QFile::remove(ownJournal);
+}
+
+void written(bool ok, const QString& error, bool coversJournal) {
     if (ok) {
         letGoOfRestored();
+        if (coversJournal) dropJournal();
         if (paused) Host::ShowStatus(Tr::tr("Recovery works again: unsaved points are kept."), 10000);
         paused = false;
     } else if (!paused) {
@@ -207,6 +222,7 @@ void writeNow() {
     if (!Files::Modified()) {
         finishWriting();
         QFile::remove(ownFile);
+        dropJournal();
         letGoOfRestored();  // saved or set aside by the user
         if (spare) spare = std::make_shared<PointsText::Sheet>();  // nothing to copy for a while
         return;
@@ -217,12 +233,13 @@ void writeNow() {
     }
     std::shared_ptr<PointsText::Sheet> sheet = std::move(spare);
     Document::The().CopySheet(*sheet);
-    writing = std::async(std::launch::async, [file = ownFile, origin = Files::Path(), sheet] {
+    // Made with no run going on, the file holds every point the journal has.
+    writing = std::async(std::launch::async, [file = ownFile, origin = Files::Path(), sheet, coversJournal = !running] {
         QString error;
         const bool ok = Write(file, origin, *sheet, error);
-        QMetaObject::invokeMethod(qApp, [ok, error, sheet] {
+        QMetaObject::invokeMethod(qApp, [ok, error, sheet, coversJournal] {
             spare = sheet;
-            written(ok, error);
+            written(ok, error, coversJournal);
         }, Qt::QueuedConnection);
     });
 }
@@ -231,15 +248,62 @@ void schedule() {
     if (writer != nullptr && !writer->isActive()) writer->start();
 }
 
+// The sheet with a journal's runs in it: a series of the run's name takes the journal's points
+// where they are more, and a run the sheet lacks is added. A last line the program did not
+// finish writing is no point. False, with why, where the journal does not read.
+bool withJournal(const QString& file, PointsText::Sheet& sheet, QString& why) {
+    std::optional<QByteArray> bytes = PointsFile::Load(file, why);
+    if (!bytes) return false;
+    bytes->truncate(bytes->lastIndexOf('\n') + 1);
+    PointsText::Result read = PointsText::Read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), "journal");
+    if (!read.ok()) {
+        why = ReaderMessages::Errors(read);
+        return false;
+    }
+    // A document of no points of its own yet is the runs alone.
+    const bool empty = sheet.x.empty() && sheet.more.empty();
+    std::vector<PointsText::Sheet> runs{std::move(read.sheet)};
+    std::move(runs[0].more.begin(), runs[0].more.end(), std::back_inserter(runs));
+    runs[0].more.clear();
+    // The run's series: by its name, or, where a document of one series keeps none, by its
+    // points, the first of the run's.
+    auto isRun = [](const PointsText::Sheet& series, const PointsText::Sheet& run) {
+        if (!series.name.empty() || series.x.size() > run.x.size()) return series.name == run.name;
+        return std::equal(series.x.begin(), series.x.end(), run.x.begin()) && std::equal(series.y.begin(), series.y.end(), run.y.begin());
+    };
+    for (PointsText::Sheet& run : runs) {
+        if (run.x.empty()) continue;
+        PointsText::Sheet* same = !empty && isRun(sheet, run) ? &sheet : nullptr;
+        for (PointsText::Sheet& other : sheet.more)
+            if (other.name == run.name) same = &other;
+        if (same != nullptr) {
+            // The journal is never older than the file: its points stand.
+            if (same->x.size() <= run.x.size()) static_cast<VellData::Columns&>(*same) = run;
+        } else if (empty && sheet.x.empty()) {
+            run.more.clear();
+            static_cast<VellData::Columns&>(sheet) = run;
+            sheet.name = run.name;
+        } else if (sheet.more.size() + 1 < static_cast<std::size_t>(PointsText::kMostSeries)) {
+            sheet.more.push_back(std::move(run));
+        }
+    }
+    return true;
+}
+
 // Offers the points of a program that died. The file goes when the user discards them, stays
 // until this program has written them again when restored, and stays for the next start when
 // the user would not set aside the points already here.
-void offer(const QString& file, std::unique_ptr<QLockFile> lock) {
+void offer(const QString& file, const QString& journalFile, std::unique_ptr<QLockFile> lock) {
     QString why;
-    std::optional<Recovered> recovered = readRecovery(file, why);
+    std::optional<Recovered> recovered = QFile::exists(file) ? readRecovery(file, why) : std::optional<Recovered>(Recovered{});
     if (!recovered) {
         setAside(file, why);
-        return;
+        if (!QFile::exists(journalFile)) return;
+        recovered.emplace();
+    }
+    if (QFile::exists(journalFile)) {
+        if (!QFile::exists(file)) recovered->sheet.s0 = 0.0;
+        if (!withJournal(journalFile, recovered->sheet, why)) setAside(journalFile, why);
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("vell"),
                     Tr::tr("vell was closed unexpectedly with %1 unsaved points. Restore them?").arg(pointsIn(recovered->sheet)),
@@ -252,14 +316,19 @@ void offer(const QString& file, std::unique_ptr<QLockFile> lock) {
     box.exec();
     if (box.clickedButton() != restore) {
         QFile::remove(file);
+        QFile::remove(journalFile);
         return;
     }
     if (!Files::MaySetAside()) return;
     Files::Restore(recovered->sheet, recovered->origin);
-    if (file != ownFile) restoredFrom.push_back({file, std::move(lock)});
+    // This program's own journal goes with its recovery file, once that holds the points.
+    if (file != ownFile) {
+        restoredFrom.push_back({file, std::move(lock)});
+        restoredFrom.push_back({journalFile, nullptr});
+    }
 }
 
-bool offerable(int slot) { return QFile::exists(fileOf(slot)); }
+bool offerable(int slot) { return QFile::exists(fileOf(slot)) || QFile::exists(journalOf(slot)); }
 
 }  // namespace
 
@@ -287,19 +356,20 @@ void Start() {
     }
     // A slot whose lock can be taken belongs to no running program. The first such slot becomes
     // this program's own; every one of them that holds a file is offered, the own one first.
-    std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> orphans;
+    std::vector<std::pair<int, std::unique_ptr<QLockFile>>> orphans;
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto lock = std::make_unique<QLockFile>(lockOf(slot));
         if (!lock->tryLock(0)) continue;
         if (ownLock == nullptr) {
             ownLock = std::move(lock);
             ownFile = fileOf(slot);
-            if (offerable(slot)) orphans.emplace_back(ownFile, nullptr);
+            ownJournal = journalOf(slot);
+            if (offerable(slot)) orphans.emplace_back(slot, nullptr);
         } else if (offerable(slot)) {
-            orphans.emplace_back(fileOf(slot), std::move(lock));
+            orphans.emplace_back(slot, std::move(lock));
         }
     }
-    for (auto& [file, lock] : orphans) offer(file, std::move(lock));
+    for (auto& [slot, lock] : orphans) offer(fileOf(slot), journalOf(slot), std::move(lock));
     writer = new QTimer(qApp);
     writer->setSingleShot(true);
     writer->setInterval(kWriteDelayMs);
@@ -313,10 +383,46 @@ void Start() {
         finishWriting();
         // The user has saved or set aside the points: nothing is left to recover.
         if (!ownFile.isEmpty()) QFile::remove(ownFile);
+        running = false;
+        dropJournal();
         letGoOfRestored();
         ownLock.reset();
     });
     if (Files::Modified()) schedule();
 }
+
+namespace Journal {
+
+void Begin(const std::string& name) {
+    if (ownJournal.isEmpty()) return;
+    running = true;
+    if (journal == nullptr) {
+        journal = std::make_unique<QFile>(ownJournal);
+        if (!journal->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return journal.reset();
+        if (journal->size() == 0) journal->write("# vell points\nx\ty\n");
+    }
+    std::string head = std::string("# ") + PointsText::Key::series + " = " + name + "\n";
+    journal->write(head.data(), static_cast<qint64>(head.size()));
+}
+
+void Append(const VellData::Columns& rows) {
+    if (journal == nullptr || rows.x.empty()) return;
+    std::string text;
+    text.reserve(rows.x.size() * 26);
+    for (std::size_t i = 0; i < rows.Size(); ++i) {
+        NumberText::AppendShortest(text, rows.x[i]);
+        text += '\t';
+        NumberText::AppendShortest(text, rows.y[i]);
+        text += '\n';
+    }
+    journal->write(text.data(), static_cast<qint64>(text.size()));
+}
+
+void End() {
+    running = false;
+    schedule();
+}
+
+}  // namespace Journal
 
 }  // namespace Recovery

@@ -39,4 +39,21 @@ QString Folder();
 // both cores and never held whole as text.
 bool Write(const QString& file, const QString& origin, const PointsText::Sheet& sheet, QString& error);
 
+// The readings of a live run as they come, which a recovery file a second old would not hold
+// all of: each batch appended to a journal beside the recovery file (recovery-N.live.tsv,
+// "# series = Run 3" and its rows, a whole batch in one write) as it comes, so that a kill loses
+// at most the line being read. At start-up a journal is restored with its recovery file: a run's
+// series there takes the journal's points where the journal holds more, and is added where it is
+// missing. The journal goes once a recovery file holding every run's points is written, or the
+// document is saved.
+namespace Journal {
+
+// A run of the series `name` begins; later batches are its points.
+void Begin(const std::string& name);
+void Append(const VellData::Columns& rows);
+// The run ended: the recovery file keeps its points from the next write on.
+void End();
+
+}  // namespace Journal
+
 }  // namespace Recovery

@@ -78,13 +78,9 @@ std::optional<PointsText::Sheet> Read() { return ReadText(QApplication::clipboar
 bool PasteText(const QString& text) {
     std::optional<PointsText::Sheet> pasted = ReadText(text);
     if (!pasted) return false;
-    // A document that has had nothing done to it holds the start point (0, 0) alone, which is no
-    // measurement: the points pasted take its place, in the same step.
+    // The points pasted take the place of an untouched document's start point, in the same step.
     Document& document = Document::The();
-    VellData::Columns first;
-    document.PointsAt(document.CurrentIndex(), {1}, first);
-    const bool untouched = Undo::Stack().count() == 0 && document.AllSeries().size() == 1 && document.Points().mn == 1 && first.x[0] == 0 && first.y[0] == 0 &&
-                           !VellData::Given(first.Sy(0)) && !VellData::Given(first.Sx(0));
+    const bool untouched = Undo::Untouched();
     if (untouched) Undo::Stack().beginMacro(Tr::tr("Paste Points"));
     Undo::InsertPoints(VellMain::out.n, std::move(*pasted));
     if (untouched) {

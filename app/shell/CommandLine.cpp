@@ -11,6 +11,7 @@
 
 #include "app/commandline/CommandOptions.h"
 #include "app/commandline/FitOutput.h"
+#include "app/commandline/LiveRecording.h"
 #include "app/commandline/PictureOutput.h"
 #include "data/fit/FitLaw.h"
 #include "data/points/CommonError.h"
@@ -50,6 +51,17 @@ int run(const QStringList& arguments) {
         std::printf("vell %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
+    // A recording takes its own options and no others.
+    const std::initializer_list<const QCommandLineOption*> recording{&o.baud, &o.seconds, &o.points, &o.out};
+    const bool recorded = std::any_of(recording.begin(), recording.end(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
+    if (parser.isSet(o.live)) {
+        for (const QCommandLineOption* option : o.All())
+            if (option != &o.live && option != &o.lang && std::find(recording.begin(), recording.end(), option) == recording.end() && parser.isSet(*option))
+                return Fail(QStringLiteral("--%1 does not go with --live").arg(option->names().front()));
+        if (!parser.positionalArguments().isEmpty()) return Fail(QStringLiteral("--live takes a port; unexpected \"%1\"").arg(parser.positionalArguments().front()));
+        return RecordLive(parser, o);
+    }
+    if (recorded) return Fail(QStringLiteral("--baud, --seconds, --points and --out go with --live PORT"));
     const std::initializer_list<const QCommandLineOption*> drawing{&o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle};
     const bool drawn = std::any_of(drawing.begin(), drawing.end(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
     if (parser.isSet(o.exportTo) && parser.isSet(o.fit)) return Fail(QStringLiteral("--fit and --export go one at a time"));

@@ -76,6 +76,7 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "&New"),
     QT_TRANSLATE_NOOP("Menus", "&Open..."),
     QT_TRANSLATE_NOOP("Menus", "&Import..."),
+    QT_TRANSLATE_NOOP("Menus", "Measure &Live..."),
     QT_TRANSLATE_NOOP("Menus", "&Save"),
     QT_TRANSLATE_NOOP("Menus", "Save &As..."),
     QT_TRANSLATE_NOOP("Menus", "&Export Plot..."),
@@ -123,6 +124,7 @@ const char* const kWindows[] = {
     QT_TRANSLATE_NOOP("Windows", "Point Table"),
     QT_TRANSLATE_NOOP("Windows", "Series"),
     QT_TRANSLATE_NOOP("Windows", "Formula"),
+    QT_TRANSLATE_NOOP("Windows", "Measure Live"),
     QT_TRANSLATE_NOOP("Windows", "About"),
     QT_TRANSLATE_NOOP("Windows", "Untitled %1"),
 };

@@ -11,6 +11,7 @@
 #include "app/results/CopyResults.h"
 #include "app/coordinates/CoordinatesDialog.h"
 #include "app/formula/FormulaWindow.h"
+#include "app/live/LiveWindow.h"
 #include "app/laws/LawChoice.h"
 #include "app/series/SeriesList.h"
 #include "app/points/FitChoice.h"
@@ -44,6 +45,7 @@ QMainWindow* BuildHost() {
     FitChoice::RegisterCommands();
     LawChoice::RegisterCommands();
     FormulaWindow::RegisterCommands();
+    LiveWindow::RegisterCommands();
     CoordinatesDialog::RegisterCommands();
     SeriesList::RegisterCommands();
     HostMenus::Build(*main->menuBar(), "System/Rsrc/Menus.odc");
