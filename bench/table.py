@@ -143,6 +143,15 @@ if len(sys.argv) > 8:
     peak = int(open(sys.argv[8]).read().split()[-1]) / 1024
     row("vell --fit, 10^7 points, peak memory", f"{peak:.0f} MB", "<= 64 MB", peak <= 64)
 
+if len(sys.argv) > 9:
+    # A live run at 10^4 lines a second, the plot following: each reading's way to the screen.
+    said = open(sys.argv[9]).read()
+    median, worst = map(float, re.search(r"median (\d+(?:\.\d+)?) ms, worst (\d+(?:\.\d+)?) ms", said).groups())
+    row("live, 10^4 lines a second for 10 s: a line to the screen, median / worst", f"{median:.0f} ms / {worst:.0f} ms", "(reported)",
+        "every point kept" in said)
+    busy = float(re.search(r"at most: (\d+(?:\.\d+)?) ms", open(sys.argv[9].replace(".txt", "-busy.txt")).read()).group(1))
+    row("live fit of 10^5 points: the windows busy at a time, at most", f"{busy:.1f} ms", "(reported)", True)
+
 widths = [max(len(r[i]) for r in rows) for i in range(4)]
 header = ("benchmark", "figure", "target", "")
 for r in [header] + rows:
