@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <csignal>
 
 #include "app/document/Document.h"
@@ -216,6 +217,48 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rowsIn(file), 300, 10000);
         r.Kill();
         QCOMPARE(recorded(file).x.size(), 300u);
+    }
+
+    // A run is fitted as the current series is, by a formula that searches for its starts too:
+    // the search goes on while the readings come, and each fit after it starts from its answer.
+    void aFormulaFollowsTheRun() {
+        Document& document = Document::The();
+        document.Replace({});
+        Undo::Clear();
+        Undo::SetFormula("A*exp(-x/tau) + C", {}, {}, false);
+        bool fittedWhileRunning = false;
+        document.OnChange([&](unsigned) {
+            const Document::Series& s = document.Current();
+            if (LiveWindow::Running() && s.name == "Run 1" && !s.refitting && s.fit.ok() && s.fit.n > 20000) fittedWhileRunning = true;
+        });
+        FakeDevice device;
+        QVERIFY(LiveWindow::Start(device.Port(), 9600));
+        // Enough readings at once that a search takes longer than the readings take to come.
+        auto lines = [](int from, int to) {
+            QByteArray text;
+            for (int i = from; i < to; ++i) {
+                const double t = i * 0.002;
+                text += QByteArray::number(t, 'g', 17) + ' ' + QByteArray::number(4 * std::exp(-t / 1.5) + 0.5, 'g', 17) + '\n';
+            }
+            return text;
+        };
+        // Written a little at a time: the program reads on this same thread.
+        for (int i = 0; i < 20000; i += 100) {
+            QVERIFY(device.Write(lines(i, i + 100)));
+            QCoreApplication::processEvents();
+        }
+        for (int i = 20000; i < 40000 && !fittedWhileRunning; i += 20) {
+            QVERIFY(device.Write(lines(i, i + 20)));
+            QTest::qWait(10);
+        }
+        QVERIFY(fittedWhileRunning);
+        LiveWindow::Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!document.Refitting(), 20000);
+        QCOMPARE(document.Current().name, std::string("Run 1"));
+        QCOMPARE(document.Current().formula, std::string("A*exp(-x/tau) + C"));
+        QVERIFY(std::fabs(document.Current().fit.Value("tau") - 1.5) < 1e-6);
+        if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
+        Files::New();
     }
 
     // The window: a run begins a series of its own beside the points typed, follows the device,

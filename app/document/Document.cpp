@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/fit/FitLaw.h"
 #include "data/fit/FormulaFit.h"
@@ -51,7 +52,14 @@ void Document::Series::RefitFormula() {
     // The line's face shows no line: the formula's parameters are in its own result.
     result = LineFit::Result{};
     result.why = LineFit::Why::noConvergence;
-    if (aside_) aside_->stop = true, aside_.reset();
+    // A search for this formula's starts running aside goes on: points that keep coming (a live
+    // run) would stop each search before it ended. Its answer is where the fit of the points as
+    // they are then starts.
+    if (aside_ && !aside_->stop) {
+        again_ = true;
+        return;
+    }
+    aside_.reset();
     refitting = false;
     if (!parsed_) {
         fit = FitResult::Result{};
@@ -84,6 +92,11 @@ void Document::Series::RefitFormula() {
 
 void Document::Series::SetFormula(const std::string& text, const ParameterList::Values& starts, const ParameterList::Values& held) {
     if (starts != start) answer_.clear();
+    // A search for another formula, or from other starts, is of no use.
+    if (aside_ && (text != formula || starts != start || held != hold)) {
+        aside_->stop = true, aside_.reset();
+        refitting = again_ = false;
+    }
     formula = text;
     start = starts;
     hold = held;
@@ -92,7 +105,7 @@ void Document::Series::SetFormula(const std::string& text, const ParameterList::
 void Document::Series::Forget() {
     answer_.clear();
     if (aside_) aside_->stop = true, aside_.reset();
-    refitting = false;
+    refitting = again_ = false;
 }
 
 void Document::FitAside() {
@@ -105,8 +118,10 @@ void Document::FitAside() {
 }
 
 void Document::StopFits() {
-    for (const Series& s : series_)
+    for (Series& s : series_) {
         if (s.aside_) s.aside_->stop = true;
+        s.again_ = false;
+    }
 }
 
 bool Document::Refitting() const {
@@ -131,7 +146,9 @@ void Document::Finished(const Series::Aside* aside, FitResult::Result fit) {
     s->answer_.clear();
     if (fit.ok())
         for (const FitResult::Parameter& p : fit.parameters) s->answer_.push_back(p.value);
-    s->fit = std::move(fit);
+    // The points changed while it ran: they are fitted from its answer.
+    if (std::exchange(s->again_, false) && fit.ok()) s->Refit();
+    else s->fit = std::move(fit);
     ++fits_;
     Changed(kPoints);
 }

@@ -98,6 +98,7 @@ public:
             std::atomic<bool> stop{false};
         };
         std::shared_ptr<Aside> aside_;
+        bool again_ = false;  // the points changed while it ran
     };
 
     // What a change changed, as bits.

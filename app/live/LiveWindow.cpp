@@ -222,13 +222,16 @@ private:
         if (!toldSpeed_ || !recorder_.Lines().Garbled()) Say(Summary());
     }
 
-    // The run's series, made with its first readings; the axes titled by the columns where
-    // they have no titles yet, first, so that the run's later readings join its step.
+    // The run's series, made with its first readings and fitted as the current series is; the
+    // axes titled by the columns where they have no titles yet, first, so that the run's later
+    // readings join its step.
     void Begin(VellData::Columns rows) {
-        PointsText::Sheet sheet;
+        // Fitted as the current series is: its S0, law or formula, coordinates and quantities.
+        PointsText::Sheet sheet = document().SeriesSheet(document().CurrentIndex());
         static_cast<VellData::Columns&>(sheet) = std::move(rows);
         sheet.name = run_;
-        sheet.s0 = 0.0;
+        sheet.hidden = false;
+        sheet.range = {};
         const Document::Titles titles = document().GetTitles();
         Document::Titles named = titles;
         if (titles.x.empty() && titles.y.empty()) {
