@@ -2082,6 +2082,10 @@ No table of numbers was found.</translation>
         <source> and </source>
         <translation> and </translation>
     </message>
+    <message>
+        <source>Run %1</source>
+        <translation>Run %1</translation>
+    </message>
 </context>
 <context>
     <name>Undo</name>

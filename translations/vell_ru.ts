@@ -2082,6 +2082,10 @@ No table of numbers was found.</source>
         <source> and </source>
         <translation> и </translation>
     </message>
+    <message>
+        <source>Run %1</source>
+        <translation>Запуск %1</translation>
+    </message>
 </context>
 <context>
     <name>Undo</name>

@@ -38,12 +38,14 @@ Document& document() { return Document::The(); }
 // The readings go into the document at most this often: a screen's pace, whatever the device's.
 constexpr int kFlushMs = 40;
 
-// "Run 3": one more than the highest run the document has.
+// "Run 3", in the windows' language: one more than the highest run the document has.
 std::string nextRunName() {
+    const QString named = Tr::tr("Run %1");
+    const std::string before = named.section(QStringLiteral("%1"), 0, 0).toStdString();
     int most = 0;
     for (const Document::Series& s : document().AllSeries())
-        if (s.name.rfind("Run ", 0) == 0) most = std::max(most, std::atoi(s.name.c_str() + 4));
-    return "Run " + std::to_string(most + 1);
+        if (!before.empty() && s.name.rfind(before, 0) == 0) most = std::max(most, std::atoi(s.name.c_str() + before.size()));
+    return named.arg(most + 1).toStdString();
 }
 
 // A label whose Alt key goes to `buddy`.
