@@ -31,6 +31,12 @@ TEST(RoundedResult, ByTheRule) {
         {1.991428571428571, 0, "A = 1.991428571428571 (not rounded: its error is 0)"},
         {1.991428571428571, inf, "A = 1.991428571428571 (not rounded: its error is infinite)"},
         {inf, inf, "A = inf (no fit)"},
+        // An error below the last digit a double holds of the value: the value as held, the
+        // error with its own power of ten.
+        {9.499999999999999e299, 7.071067811865476e-301, "A = (9.499999999999999 ± 7.1·10⁻⁶⁰⁰)·10²⁹⁹"},
+        {5, 1e-300, "A = 5 ± 1.0·10⁻³⁰⁰"},
+        {1e-300, 4.9e-324, "A = (1 ± 4.9·10⁻²⁴)·10⁻³⁰⁰"},
+        {2.5, 3e-15, "A = 2.5000000000000000 ± 0.0000000000000030"},  // 17 digits still hold it
     };
     for (const auto& c : cases) EXPECT_EQ(RoundedResult::Text("A", c.value, c.error), c.text) << c.value << " ± " << c.error;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace RoundedResult {
 
@@ -32,6 +33,17 @@ std::string superscript(int power) {
     const std::string plain = std::to_string(power < 0 ? -power : power);
     for (const char c : plain) text += digits[c - '0'];
     return text;
+}
+
+// v in scientific form, as its mantissa's text and its power of ten, with `digits` after the
+// point, or as few as read back to v where `digits` is negative.
+std::pair<std::string, int> scientific(double v, int digits) {
+    char buffer[64];
+    char* end = digits < 0 ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific).ptr
+                           : std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, digits).ptr;
+    const std::string text(buffer, end);
+    const std::size_t e = text.find('e');
+    return {text.substr(0, e), std::stoi(text.substr(e + 1))};
 }
 
 std::string sixteenDigits(double v) {
@@ -63,12 +75,21 @@ std::optional<Parts> Round(double value, double error) {
 
     // A common power of ten for a value far from 1.
     const double size = std::fabs(value);
-    if ((size != 0 && size < 1e-3) || size > 1e4) {
-        const int power = static_cast<int>(std::floor(std::log10(size)));
-        const double unit = std::pow(10.0, power);
-        return Parts{fixed(value / unit, place - power), fixed(shownError / unit, place - power), power};
+    const bool far = (size != 0 && size < 1e-3) || size > 1e4;
+    const int power = far ? static_cast<int>(std::floor(std::log10(size))) : 0;
+    const double unit = std::pow(10.0, power);
+    // An error below the last of the 17 digits a double holds of the value: the value as it is
+    // held, the error with two digits and its own power of ten ("(9.5 ± 7.1·10⁻⁶⁰⁰)·10²⁹⁹").
+    const int lastDigit = (size != 0 ? static_cast<int>(std::floor(std::log10(size))) : 0) - 16;
+    if (place < lastDigit) {
+        const auto [mantissa, exponent] = scientific(value, -1);
+        const auto [errorMantissa, errorExponent] = scientific(sigma, 1);
+        const int shown = far ? exponent : 0;
+        char buffer[32];
+        const std::string plain = far ? mantissa : std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        return Parts{plain, errorMantissa + "·10" + superscript(errorExponent - shown), shown};
     }
-    return Parts{fixed(value, place), fixed(shownError, place), 0};
+    return Parts{fixed(value / unit, place - power), fixed(shownError / unit, place - power), power};
 }
 
 std::string Text(std::string_view name, double value, double error, const Notes& notes) {
