@@ -56,6 +56,7 @@ TEST(PointsText, AcceptedTexts) {
         {"a header is decided by the lines below it", "time, s\tvoltage\n1\t2\n", {1}, {2}, none},
         {"decimal commas between blanks", "1 2\n1,5 2,5\n", {1, 1.5}, {2, 2.5}, none},
         {"an empty cell between x and y", "1;;2\n", {1}, {2}, none},
+        {"a label under the data", "x\ty\n1\t2\n3\t4\nOperator\tAnna\n", {1, 3}, {2, 4}, none},
     };
     for (const auto& c : cases) {
         const auto r = Read(c.text, "t");
@@ -87,6 +88,7 @@ TEST(PointsText, RefusedTextsAndTheirMessages) {
         {"unclosed quote", "1\t2\n\"3\t4\n", "points.csv:2: a quoted field has no closing quote"},
         {"bad s0", "# s0 = abc\n1\t2\n", "points.csv:1: s0 \"abc\" is not a number"},
         {"small e needs digits", "0\t1\n1\t2e\n", "points.csv:2: field 2 \"2e\" is not a number"},
+        {"a typo in the last line's first field", "x\ty\n1\t2\n2\t3\n3\t4\ny6\t7\n", "points.csv:5: field 1 \"y6\" is not a number"},
     };
     for (const auto& c : cases) {
         const auto r = Read(c.text, "points.csv");

@@ -112,15 +112,21 @@ bool Summary(const std::vector<std::string_view>& fields) {
 
 bool KeepsShape(const std::vector<std::string_view>& fields, const Format& format) {
     if (Summary(fields)) return false;
-    bool numeric = false, word = false;
-    for (std::size_t c = 0; c < fields.size() && c < static_cast<std::size_t>(kMaskedColumns) && !word; ++c) {
+    bool numeric = false, word = false, mistyped = true;
+    for (std::size_t c = 0; c < fields.size() && c < static_cast<std::size_t>(kMaskedColumns); ++c) {
         if (!(format.core >> c & 1) || NumberText::Missing(fields[c])) continue;
-        if (NumberText::LooksNumeric(fields[c])) numeric = true;
-        else word = true;
+        if (NumberText::LooksNumeric(fields[c])) {
+            numeric = true;
+        } else {
+            word = true;
+            mistyped = mistyped && std::any_of(fields[c].begin(), fields[c].end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+        }
     }
     if (numeric && !word) return true;
     const auto first = static_cast<std::size_t>(std::countr_zero(format.core));
     if (fields.size() != format.columns.size() || first >= fields.size()) return false;
+    // Digits where the other fields are numbers are a number mistyped ("y6"); a label has none.
+    if (numeric && mistyped) return true;
     double value = 0;
     bool dated = false;
     return NumberText::Read(fields[first], format.dialect.decimalComma, value) == NumberText::Parse::ok ||

@@ -66,9 +66,9 @@ std::size_t FieldsOfALine(const Format& format);
 bool Summary(const std::vector<std::string_view>& fields);
 
 // Whether a line, parted into FieldsOfALine(format) fields, belongs to the block: never a
-// summary line; none of its core fields is a word and one is a number or
-// looks like one; or its first core field is a number and it has a field for every column, as
-// a data line with a mistyped number in another field has.
+// summary line; none of its core fields is a word and one is a number or looks like one; or it
+// has a field for every column and its first core field is a number, or its core fields are
+// numbers but for words with digits in them: a data line with a mistyped number ("y6").
 bool KeepsShape(const std::vector<std::string_view>& fields, const Format& format);
 
 // Column numbers from 1; for x, kRowNumber stands for the row's number in the block (1, 2, ...).
