@@ -459,6 +459,25 @@ private slots:
         }
     }
 
+    // A file of several series: --range and --exclude choose in every one of them, positions
+    // counted in each; a position no series has, and columns as series on top, are refused.
+    void theChoiceReachesEverySeries() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("two.tsv"));
+        write(file, "# series = hot\n1\t2\n2\t4\n3\t6\n4\t8.5\n# series = cold\n1\t1\n2\t2\n3\t3.1\n4\t4\n");
+        for (const QStringList& choice : {QStringList{QStringLiteral("--range"), QStringLiteral("1:3")}, QStringList{QStringLiteral("--exclude"), QStringLiteral("4")}}) {
+            const QJsonArray series = fitJson(QStringList{QStringLiteral("--fit"), file} + choice)[QStringLiteral("series")].toArray();
+            QCOMPARE(series.size(), 2);
+            for (const QJsonValue& one : series) QCOMPARE(one.toObject()[QStringLiteral("N")].toInt(), 3);
+        }
+        const Run beyond = vell({QStringLiteral("--fit"), file, QStringLiteral("--exclude"), QStringLiteral("7")});
+        QCOMPARE(beyond.status, 1);
+        QCOMPARE(beyond.err, QStringLiteral("vell: --exclude: no series has a point 7; the longest of the file's 2 has 4\n"));
+        const Run columns = vell({QStringLiteral("--fit"), file, QStringLiteral("--y"), QStringLiteral("2,2")});
+        QCOMPARE(columns.status, 1);
+        QVERIFY(columns.out.isEmpty());
+    }
+
     void severalColumnsAreSeriesCompared() {
         QTemporaryDir dir;
         // Four columns, which alone would be read as x, y and two columns of errors.

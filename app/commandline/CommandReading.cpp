@@ -33,17 +33,19 @@ std::optional<std::int32_t> column(const QCommandLineOption& option, const QStri
     return std::nullopt;
 }
 
-// The points of the sheet the options leave out of the fit, and its x range, in place of the
-// file's own; false, the failure printed, for a list or range that is malformed or names a
-// point the sheet does not have.
+// The points the options leave out of the fit, and the x range, in place of the file's own,
+// in every series of the sheet, the positions counted in each; false, the failure printed, for
+// a list or range that is malformed or names a point no series has.
 bool chooseFitted(PointsText::Sheet& sheet, const QCommandLineParser& parser, const Options& o) {
+    std::vector<PointsText::Sheet*> series{&sheet};
+    for (PointsText::Sheet& more : sheet.more) series.push_back(&more);
     if (parser.isSet(o.range)) {
         const std::optional<VellData::FitRange> range = FitChoiceText::ReadRange(parser.value(o.range).toStdString());
         if (!range) {
             Fail(QStringLiteral("--range \"%1\": give XMIN:XMAX with XMIN not above XMAX; either end may be empty").arg(parser.value(o.range)));
             return false;
         }
-        sheet.range = *range;
+        for (PointsText::Sheet* one : series) one->range = *range;
     }
     if (parser.isSet(o.exclude)) {
         const auto runs = FitChoiceText::ReadPositions(parser.value(o.exclude).toStdString());
@@ -51,11 +53,14 @@ bool chooseFitted(PointsText::Sheet& sheet, const QCommandLineParser& parser, co
             Fail(QStringLiteral("--exclude \"%1\": give positions of points from 1, as 3,7-9").arg(parser.value(o.exclude)));
             return false;
         }
-        if (const std::int32_t highest = FitChoiceText::Highest(*runs); static_cast<std::size_t>(highest) > sheet.Size()) {
-            Fail(QStringLiteral("--exclude: there is no point %1; the file has %2").arg(highest).arg(sheet.Size()));
+        std::size_t longest = 0;
+        for (const PointsText::Sheet* one : series) longest = std::max(longest, one->Size());
+        if (const std::int32_t highest = FitChoiceText::Highest(*runs); static_cast<std::size_t>(highest) > longest) {
+            Fail(series.size() == 1 ? QStringLiteral("--exclude: there is no point %1; the file has %2").arg(highest).arg(longest)
+                                    : QStringLiteral("--exclude: no series has a point %1; the longest of the file's %2 has %3").arg(highest).arg(series.size()).arg(longest));
             return false;
         }
-        sheet.in = FitChoiceText::Flags(*runs, 0, sheet.Size());
+        for (PointsText::Sheet* one : series) one->in = FitChoiceText::Flags(*runs, 0, one->Size());
     }
     return true;
 }

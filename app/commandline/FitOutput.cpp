@@ -317,6 +317,9 @@ int PrintSeries(const QString& file, const QStringList& columns, const QCommandL
     for (const QString& y : columns) {
         const std::optional<PointsText::Result> read = ReadPoints(file, parser, o, nullptr, y);
         if (!read) return 1;
+        // Columns as series, and the file's own series besides, would be fitted in part.
+        if (!read->sheet.more.empty())
+            return Fail(QStringLiteral("--y %1: a file of %2 series is fitted series by series; give one column").arg(parser.value(o.y)).arg(read->sheet.more.size() + 1));
         const std::size_t c = static_cast<std::size_t>(read->choice.y);
         const std::string& named = c >= 1 && c <= read->format.columns.size() ? read->format.columns[c - 1].name : std::string();
         series.push_back(fitted(named.empty() ? QStringLiteral("column %1").arg(c) : QString::fromStdString(named), read->sheet, parser, o, s0Option));
