@@ -18,6 +18,7 @@
 #include "data/fit/FitLaw.h"
 #include "data/text/FitChoiceText.h"
 #include "data/text/PointsText.h"
+#include "data/text/TextEncoding.h"
 #include "data/points/VellData.h"
 
 namespace {
@@ -246,6 +247,28 @@ TEST(PointsText, ErrorsOfThePointsReadBackBitForBit) {
     EXPECT_EQ(negative.Message(), "n:3: field 3 \"-0.5\" is negative; an error is never below 0");
     const auto word = Read("x\ty\tsy\tsx\n1\t2\t0.1\t\n2\t3\t0.1\tabc\n", "w");
     EXPECT_EQ(word.Message(), "w:3: field 4 \"abc\" is not a number");
+}
+
+// A stray byte among UTF-8 characters (a title pasted from a Latin-1 text) leaves the file
+// UTF-8, the byte read as U+FFFD; the file written then is UTF-8 throughout and reads back the
+// same. A text of a code page alone stays one.
+TEST(PointsText, AStrayByteLeavesAFileUtf8) {
+    const auto mixed = Read("# title = Spannung \xE4 Messung\n# x = t, \xD1\x81\n1 2\n2 3\n", "m");
+    ASSERT_TRUE(mixed.ok()) << mixed.Message();
+    EXPECT_EQ(mixed.sheet.title, "Spannung \xEF\xBF\xBD Messung");
+    EXPECT_EQ(mixed.sheet.xTitle, "t, \xD1\x81");
+    const std::string written = PointsText::Write(mixed.sheet, '\t');
+    EXPECT_NE(written.find("# title = Spannung \xEF\xBF\xBD Messung\n"), std::string::npos);
+    const TextEncoding::Decoded again(written);
+    EXPECT_EQ(again.encoding(), TextEncoding::Encoding::utf8);
+    EXPECT_EQ(Read(written, "again").sheet.xTitle, "t, \xD1\x81");
+    // Written from a title that holds the stray byte itself, the file is UTF-8 all the same.
+    PointsText::Sheet raw = mixed.sheet;
+    raw.title = "Spannung \xE4 Messung";
+    EXPECT_NE(PointsText::Write(raw, '\t').find("# title = Spannung \xEF\xBF\xBD Messung\n"), std::string::npos);
+    const std::string_view latinText = "# title = Messung \xE4 und \xFC\n1 2\n";
+    const TextEncoding::Decoded latin(latinText);
+    EXPECT_EQ(latin.encoding(), TextEncoding::Encoding::windows1252);
 }
 
 // An error may be a share of the value it is the error of: "2%" in a σy cell is 2 % of that

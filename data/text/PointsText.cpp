@@ -1,5 +1,7 @@
 #include "data/text/PointsText.h"
 
+#include "data/text/TextEncoding.h"
+
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
@@ -60,7 +62,8 @@ void appendComment(std::string& out, std::string_view key, std::string_view valu
     out += "# ";
     out += key;
     out += " = ";
-    for (const char c : value) out += c == '\n' || c == '\r' ? ' ' : c;
+    // Always UTF-8, which the file then reads back as.
+    for (const char c : TextEncoding::ValidUtf8(value)) out += c == '\n' || c == '\r' ? ' ' : c;
     out += '\n';
 }
 

@@ -46,33 +46,44 @@ void append(std::string& out, char32_t c) {
 
 bool startsWith(std::string_view text, std::string_view mark) { return text.substr(0, mark.size()) == mark; }
 
-// Whether the bytes are valid UTF-8; a character cut off by the end of a prefix counts as valid.
-bool validUtf8(std::string_view text, bool cutAtEnd) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t least = 0;
-        if (c >= 0xC2 && c <= 0xDF) length = 2, least = 0x80;
-        else if (c >= 0xE0 && c <= 0xEF) length = 3, least = 0x800;
-        else if (c >= 0xF0 && c <= 0xF4) length = 4, least = 0x10000;
-        else return false;
-        if (i + length > n) return cutAtEnd;
-        char32_t code = c & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return false;
-        i += length;
+// The length of the UTF-8 character at `i`, 0 where the bytes there are none; one cut off by the
+// end, `cut` set, counts as whole.
+std::size_t characterAt(std::string_view text, std::size_t i, bool& cut) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return 1;
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (c >= 0xC2 && c <= 0xDF) length = 2, least = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF) length = 3, least = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4) length = 4, least = 0x10000;
+    else return 0;
+    if (i + length > text.size()) {
+        cut = true;
+        return text.size() - i;
     }
-    return true;
+    char32_t code = c & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = code << 6 | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return 0;
+    return length;
+}
+
+// The characters of more than one byte in the text, and the bytes that are no character.
+struct Utf8Count {
+    std::size_t wide = 0, stray = 0;
+};
+Utf8Count countUtf8(std::string_view text, bool cutAtEnd) {
+    Utf8Count count;
+    for (std::size_t i = 0; i < text.size();) {
+        bool cut = false;
+        const std::size_t length = characterAt(text, i, cut);
+        if (length == 0 || (cut && !cutAtEnd)) ++count.stray, ++i;
+        else count.wide += length > 1, i += length;
+    }
+    return count;
 }
 
 bool isLetterOfCodePage(unsigned char c) { return c >= 0xC0; }
@@ -191,14 +202,17 @@ Decoded::Decoded(std::string_view raw) : raw_(raw), view_(raw) {
         view_.remove_prefix(3);
         return;
     }
+    // A stray byte among UTF-8 characters (a title pasted from elsewhere) leaves the text
+    // UTF-8: a code page's text has no such characters but by chance.
     const std::string_view prefix = raw.substr(0, kBytesLookedAt);
-    if (!validUtf8(prefix, prefix.size() < raw.size())) encoding_ = codePageOf(prefix);
+    const Utf8Count count = countUtf8(prefix, prefix.size() < raw.size());
+    if (count.stray > 0 && count.stray > count.wide) encoding_ = codePageOf(prefix);
 }
 
 std::string Decoded::Utf8(std::string_view piece) const { return TextEncoding::Utf8(encoding_, piece); }
 
 std::string Utf8(Encoding encoding, std::string_view piece) {
-    if (encoding != Encoding::windows1251 && encoding != Encoding::windows1252) return std::string(piece);
+    if (encoding != Encoding::windows1251 && encoding != Encoding::windows1252) return ValidUtf8(piece);
     const char16_t* table = encoding == Encoding::windows1251 ? kWindows1251 : kWindows1252;
     const char32_t letters = encoding == Encoding::windows1251 ? 0x0410 - 0xC0 : 0;
     std::string out;
@@ -208,6 +222,24 @@ std::string Utf8(Encoding encoding, std::string_view piece) {
         if (c < 0x80) out += ch;
         else if (c < 0xC0) append(out, table[c - 0x80]);
         else append(out, letters + c);
+    }
+    return out;
+}
+
+std::string ValidUtf8(std::string_view text) {
+    if (countUtf8(text, false).stray == 0) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        bool cut = false;
+        const std::size_t length = characterAt(text, i, cut);
+        if (length == 0 || cut) {
+            append(out, kReplacement);
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
     }
     return out;
 }

@@ -3,7 +3,8 @@
 //
 // A byte order mark decides: UTF-8, or UTF-16 little or big endian (Windows Notepad's
 // "Unicode"). Without one, a text whose every other byte is 0, as ASCII in UTF-16 has it, is
-// UTF-16; a text that is valid UTF-8 is UTF-8; any other is an 8-bit code page
+// UTF-16; a text that is valid UTF-8, or nearly (a stray byte or two among its characters of
+// more than one byte), is UTF-8; any other is an 8-bit code page
 // of Windows: 1251 where its letters above ASCII come in runs, as Cyrillic words do, else 1252
 // with its single accented letters. Numbers are ASCII in all of them, so only names and titles
 // need converting; a UTF-16 text is converted whole.
@@ -56,9 +57,12 @@ private:
     bool converted_ = false;
 };
 
-// A piece of a text in `encoding` (a name, a title) as UTF-8; a UTF-16 text's pieces are
-// UTF-8 already, as Decoded gives them.
+// A piece of a text in `encoding` (a name, a title) as UTF-8, a byte that is no character as
+// ValidUtf8 takes it; a UTF-16 text's pieces are UTF-8 already, as Decoded gives them.
 std::string Utf8(Encoding encoding, std::string_view piece);
+// The text with every byte that is no UTF-8 character as U+FFFD: what a file's title or name
+// holds is always written back as UTF-8.
+std::string ValidUtf8(std::string_view text);
 
 // The UTF-8 of a UTF-16 text that starts with its byte order mark; a unit that is not part
 // of a character (a lone surrogate, an odd last byte) becomes U+FFFD.
