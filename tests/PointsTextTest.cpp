@@ -249,6 +249,35 @@ TEST(PointsText, ErrorsOfThePointsReadBackBitForBit) {
     EXPECT_EQ(word.Message(), "w:3: field 4 \"abc\" is not a number");
 }
 
+// Series as a hand-made file may give them: a named series with no points is none, and what it
+// said (its S0, its law) is not the next one's; a series without a name is written "-" and reads
+// back without one; more series than a document holds do not read.
+TEST(PointsText, SeriesAsFilesGiveThem) {
+    const auto empty = Read("# s0 = 0.5\n# model = exp\n# series = empty\n# series = second\n1 2\n2 4\n", "e");
+    ASSERT_TRUE(empty.ok()) << empty.Message();
+    EXPECT_EQ(empty.sheet.name, "second");
+    EXPECT_FALSE(empty.sheet.s0.has_value());
+    EXPECT_EQ(empty.sheet.model, LineFit::Model::line);
+    EXPECT_TRUE(empty.sheet.more.empty());
+
+    PointsText::Sheet two;
+    two.x = {1, 2};
+    two.y = {3, 4};
+    two.more.resize(1);
+    two.more[0].x = {5};
+    two.more[0].y = {6};
+    two.more[0].name = "B";
+    const auto back = Read(PointsText::Write(two, '\t'), "b");
+    ASSERT_TRUE(back.ok()) << back.Message();
+    EXPECT_EQ(back.sheet.name, "");
+    ASSERT_EQ(back.sheet.more.size(), 1u);
+    EXPECT_EQ(back.sheet.more[0].name, "B");
+
+    std::string many;
+    for (int k = 0; k <= PointsText::kMostSeries; ++k) many += "# series = S" + std::to_string(k) + "\n1 2\n";
+    EXPECT_EQ(Read(many, "m").Message(), "m:33: more than 16 series; a document holds no more");
+}
+
 // A stray byte among UTF-8 characters (a title pasted from a Latin-1 text) leaves the file
 // UTF-8, the byte read as U+FFFD; the file written then is UTF-8 throughout and reads back the
 // same. A text of a code page alone stays one.

@@ -1639,6 +1639,10 @@ No table of numbers was found.</translation>
         <source>%1 &quot;%2&quot; is not a coordinate&apos;s formula of x and y such as y^2; left out</source>
         <translation>%1 &quot;%2&quot; is not a coordinate&apos;s formula of x and y such as y^2; left out</translation>
     </message>
+    <message>
+        <source>more than %1 series; a document holds no more</source>
+        <translation>more than %1 series; a document holds no more</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

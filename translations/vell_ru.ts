@@ -1639,6 +1639,10 @@ No table of numbers was found.</source>
         <source>%1 &quot;%2&quot; is not a coordinate&apos;s formula of x and y such as y^2; left out</source>
         <translation>%1 «%2» — не формула координаты от x и y вида y^2; пропущено</translation>
     </message>
+    <message>
+        <source>more than %1 series; a document holds no more</source>
+        <translation>больше %1 серий; в документе их не может быть больше</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -28,6 +28,7 @@ constexpr Wording kWordings[] = {
     {Code::s0NotANumber, Args::value, QT_TRANSLATE_NOOP("ReaderMessages", "s0 \"%1\" is not a number")},
     {Code::s0Negative, Args::value, QT_TRANSLATE_NOOP("ReaderMessages", "s0 \"%1\" is negative; an error is never below 0")},
     {Code::tooManyPoints, Args::count, QT_TRANSLATE_NOOP("ReaderMessages", "more than %1 points")},
+    {Code::tooManySeries, Args::count, QT_TRANSLATE_NOOP("ReaderMessages", "more than %1 series; a document holds no more")},
     {Code::noPoints, Args::count, QT_TRANSLATE_NOOP("ReaderMessages", "no points (line %1 was read as a header)"), QT_TRANSLATE_NOOP("ReaderMessages", "no points"), 0},
     {Code::notAStyle, Args::keyValue, QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not report or classic; left out")},
     {Code::notASwitch, Args::keyValue, QT_TRANSLATE_NOOP("ReaderMessages", "%1 \"%2\" is not on or off; left out")},

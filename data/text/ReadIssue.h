@@ -27,6 +27,7 @@ struct Issue {
         s0Negative,     // s0 "value" is negative; an error is never below 0
         // Errors of the text as a whole (line 0).
         tooManyPoints,  // more than `count` points
+        tooManySeries,  // more than `count` series
         noPoints,       // no points; with `count`, the line that was read as a header
         // Notes: what was left out or changed, the points taken all the same.
         notAStyle,      // `key` "value" is not report or classic; left out
@@ -86,6 +87,6 @@ inline constexpr Issue::Code kAllCodes[] = {
     Issue::Code::noPoints,   Issue::Code::notAStyle,  Issue::Code::notASwitch, Issue::Code::notAWidth, Issue::Code::lastLineCut,
     Issue::Code::titleCut,   Issue::Code::withoutX,   Issue::Code::withoutY,   Issue::Code::ambiguousNumber, Issue::Code::nulBytes,
     Issue::Code::notPositions, Issue::Code::notARange, Issue::Code::notALaw, Issue::Code::notAPlace, Issue::Code::notValues,
-    Issue::Code::notAQuantity, Issue::Code::notACoordinate};
+    Issue::Code::notAQuantity, Issue::Code::notACoordinate, Issue::Code::tooManySeries};
 
 }  // namespace PointsText

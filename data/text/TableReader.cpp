@@ -310,7 +310,7 @@ private:
         } else if (const PointsText::TitleKey* title = equals != std::string_view::npos ? TitleKeyed(key) : nullptr) {
             result_.sheet.*title->member = Title(value, line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::series)) {
-            StartSeries(Title(value, line));
+            StartSeries(Title(value, line), line);
         } else if (equals != std::string_view::npos && EqualsIgnoringCase(key, PointsText::Key::shown)) {
             if (EqualsIgnoringCase(value, "on") || EqualsIgnoringCase(value, "off")) sheet.hidden = EqualsIgnoringCase(value, "off");
             else Ignored(Code::notASwitch, key, value, line);
@@ -356,9 +356,30 @@ private:
     // "# series = name": the points from here on are a series of that name, up to the next such
     // line. Before any point it names the first series. Points summed as they were read are of
     // every series at once: they must be read again.
-    void StartSeries(std::string name) {
+    void StartSeries(std::string name, std::size_t line) {
+        // "-" is how a series without a name is written.
+        if (name == "-") name.clear();
         if (built_.Points() == 0 && result_.seriesStarts.empty()) {
+            // A series named before with no points is none: what it said was its own.
+            if (firstNamed_) {
+                PointsText::Sheet fresh;
+                fresh.title = std::move(result_.sheet.title), fresh.xTitle = std::move(result_.sheet.xTitle), fresh.yTitle = std::move(result_.sheet.yTitle);
+                fresh.look = std::move(result_.sheet.look);
+                result_.sheet = std::move(fresh);
+            }
+            firstNamed_ = true;
             result_.sheet.name = std::move(name);
+            return;
+        }
+        // A document holds so many series: a file of more does not read, rather than in part.
+        if (result_.seriesStarts.size() + 1 >= static_cast<std::size_t>(PointsText::kMostSeries)) {
+            if (!tooManySeries_) {
+                tooManySeries_ = true;
+                PointsText::Issue issue;
+                issue.code = Code::tooManySeries;
+                issue.count = PointsText::kMostSeries;
+                built_.Error(std::move(issue), line);
+            }
             return;
         }
         if (built_.Passed() > 0 || options_.take) result_.choiceAfterTaken = true;
@@ -466,6 +487,7 @@ private:
     std::size_t nulBytes_ = 0;
     bool inTable_ = false;  // the last line of content was a row of a table
     bool took_ = false;     // a row of a table taken was read
+    bool firstNamed_ = false, tooManySeries_ = false;
     std::size_t gapLines_ = 0, gapLine_ = 0;
     std::string gapText_;
     bool namesColumns_ = false;
