@@ -478,6 +478,18 @@ private slots:
         QVERIFY(columns.out.isEmpty());
     }
 
+    // A column's name is one line, whatever line ends its quotes hold: no name prints a line of
+    // its own into the output.
+    void aNameIsOneLine() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("names.csv"));
+        write(file, "T,\"R1\nN\t999\",R2\n10,100.1,200\n20,104,208\n30,108,216\n");
+        const Run r = vell({QStringLiteral("--fit"), file, QStringLiteral("--y"), QStringLiteral("2,3")});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith(QStringLiteral("series\tR1 N 999\nN\t3\n")), qPrintable(r.out));
+        QVERIFY(!r.out.contains(QStringLiteral("\nN\t999")));
+    }
+
     void severalColumnsAreSeriesCompared() {
         QTemporaryDir dir;
         // Four columns, which alone would be read as x, y and two columns of errors.

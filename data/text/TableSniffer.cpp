@@ -139,7 +139,8 @@ bool unitLike(std::string_view field) {
 std::string nameOf(std::string_view field, const TextEncoding::Decoded& text) {
     std::string plain;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        plain += field[i];
+        // A name is one line: a line end or a tab a quoted field holds is a blank in it.
+        plain += static_cast<unsigned char>(field[i]) < 0x20 ? ' ' : field[i];
         if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"') ++i;
     }
     return text.Utf8(plain);
