@@ -1,6 +1,9 @@
 #include "framework/SafeFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -16,6 +19,28 @@ namespace SafeFile {
 namespace {
 
 constexpr int kNameAttempts = 16;
+// A part older than this is what a save that was killed left: no save writes for so long.
+constexpr int kStalePartSeconds = 600;
+
+// The file a path names: a symbolic link's target, followed to the end, so that a save writes
+// the file the link stands for and the link stays.
+QString fileBehind(const QString& path) {
+    QString file = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(file);
+        if (!info.isSymLink()) break;
+        file = info.symLinkTarget();
+    }
+    return file;
+}
+
+// Parts of earlier saves of the file that were killed before they ended.
+void removeStaleParts(const QFileInfo& target) {
+    const QDir folder = target.absoluteDir();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kStalePartSeconds);
+    for (const QFileInfo& part : folder.entryInfoList({QStringLiteral(".") + target.fileName() + QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden))
+        if (part.lastModified() < before) QFile::remove(part.filePath());
+}
 
 }  // namespace
 
@@ -35,12 +60,13 @@ QString ErrorText(int error) {
     }
 }
 
-Writer::Writer(const QString& path) : path_(path) {
-    const QFileInfo target(path);
+Writer::Writer(const QString& path) : path_(fileBehind(path)) {
+    const QFileInfo target(path_);
+    removeStaleParts(target);
     // Beside the old file, so that the rename stays on one disk; mode 0666 less the umask, as
     // any new file gets, or the old file's own mode.
     struct stat old {};
-    const bool exists = ::stat(FileNames::ToBytes(path).constData(), &old) == 0;
+    const bool exists = ::stat(FileNames::ToBytes(path_).constData(), &old) == 0;
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
         temporary_ = FileNames::ToBytes(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                                        QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));

@@ -11,7 +11,9 @@ namespace SafeFile {
 
 class Writer {
 public:
-    // Starts the new file beside `path`; Failed() tells whether that worked.
+    // Starts the new file beside `path`, or beside the file a symbolic link there stands for,
+    // which it then replaces, the link staying; Failed() tells whether that worked. Parts that
+    // saves of the same file left when killed are cleared away.
     explicit Writer(const QString& path);
     // Removes the new file unless it was committed.
     ~Writer();

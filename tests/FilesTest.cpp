@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QMenu>
+#include <QDateTime>
 #include <QtTest>
 #include <bit>
 #include <cstdint>
@@ -285,6 +286,27 @@ private slots:
         answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::OpenPath(at("long.tsv")));
         QCOMPARE(VellMain::out.mn, 100000);
+    }
+
+    // Saving over a symbolic link writes the file it stands for, and the link stays; a part a
+    // killed save left beside the file is cleared by the next save, a part a save may still be
+    // writing is not.
+    void aSaveWritesThroughALinkAndClearsWhatAKillLeft() {
+        typeThreePoints();
+        write(at("target.tsv"), "1\t2\n");
+        QVERIFY(QFile::link(at("target.tsv"), at("link.tsv")));
+        write(at(".target.tsv.0badc0de.part"), "half");
+        write(at(".target.tsv.00000001.part"), "now");
+        QFile stale(at(".target.tsv.0badc0de.part"));
+        QVERIFY(stale.open(QIODevice::ReadWrite));
+        QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        stale.close();
+        QVERIFY(Files::SaveTo(at("link.tsv")));
+        QVERIFY(QFileInfo(at("link.tsv")).isSymLink());
+        QCOMPARE(contents(at("link.tsv")), contents(at("target.tsv")));
+        QVERIFY(contents(at("target.tsv")).startsWith("# vell points"));
+        QVERIFY(!QFile::exists(at(".target.tsv.0badc0de.part")));
+        QVERIFY(QFile::exists(at(".target.tsv.00000001.part")));
     }
 
     void aFailedSaveKeepsTheUnsavedMark() {
