@@ -602,6 +602,7 @@ private slots:
             QString err;
         } refused[] = {
             {{QStringLiteral("--range"), QStringLiteral("5:1")}, QStringLiteral("vell: --range \"5:1\": give XMIN:XMAX with XMIN not above XMAX; either end may be empty\n")},
+            {{QStringLiteral("--range"), QStringLiteral("inf:")}, QStringLiteral("vell: --range \"inf:\": the ends are finite numbers; leave an end empty for no bound\n")},
             {{QStringLiteral("--exclude"), QStringLiteral("3-")}, QStringLiteral("vell: --exclude \"3-\": give positions of points from 1, as 3,7-9\n")},
             {{QStringLiteral("--exclude"), QStringLiteral("2,7")}, QStringLiteral("vell: --exclude: there is no point 7; the file has 6\n")},
         };
@@ -706,7 +707,7 @@ private slots:
             took.start();
             const Run r = vell({QStringLiteral("--fit"), file}, 20000);
             QCOMPARE(r.status, 1);
-            QVERIFY2(r.err.startsWith(QStringLiteral("vell: cannot open ") + file + QStringLiteral(": It is ")), qPrintable(r.err));
+            QVERIFY2(r.err.startsWith(QStringLiteral("vell: cannot open ") + file + QStringLiteral(": it is ")) && !r.err.endsWith(QStringLiteral(".\n")), qPrintable(r.err));
             QVERIFY(took.elapsed() < 20000);
         }
     }

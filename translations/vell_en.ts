@@ -318,6 +318,10 @@
         <source>%1 series, %2</source>
         <translation>%1 series, %2</translation>
     </message>
+    <message>
+        <source>No file was made.</source>
+        <translation>No file was made.</translation>
+    </message>
 </context>
 <context>
     <name>FitChoice</name>

@@ -318,6 +318,10 @@
         <source>%1 series, %2</source>
         <translation>серий: %1, %2</translation>
     </message>
+    <message>
+        <source>No file was made.</source>
+        <translation>Файл не создан.</translation>
+    </message>
 </context>
 <context>
     <name>FitChoice</name>

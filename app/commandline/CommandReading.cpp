@@ -33,6 +33,14 @@ std::optional<std::int32_t> column(const QCommandLineOption& option, const QStri
     return std::nullopt;
 }
 
+// A sentence of the windows' as the clause after a colon: "It is a folder, not a file." as
+// "it is a folder, not a file".
+QString asClause(QString sentence) {
+    if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
+    if (sentence.size() > 1 && sentence[0].isUpper() && sentence[1].isLower()) sentence[0] = sentence[0].toLower();
+    return sentence;
+}
+
 // The points the options leave out of the fit, and the x range, in place of the file's own,
 // in every series of the sheet, the positions counted in each; false, the failure printed, for
 // a list or range that is malformed or names a point no series has.
@@ -42,7 +50,11 @@ bool chooseFitted(PointsText::Sheet& sheet, const QCommandLineParser& parser, co
     if (parser.isSet(o.range)) {
         const std::optional<VellData::FitRange> range = FitChoiceText::ReadRange(parser.value(o.range).toStdString());
         if (!range) {
-            Fail(QStringLiteral("--range \"%1\": give XMIN:XMAX with XMIN not above XMAX; either end may be empty").arg(parser.value(o.range)));
+            // An end that is no finite number is another mistake than ends the wrong way round.
+            const bool infinite = parser.value(o.range).contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+                                  parser.value(o.range).contains(QStringLiteral("nan"), Qt::CaseInsensitive);
+            Fail(infinite ? QStringLiteral("--range \"%1\": the ends are finite numbers; leave an end empty for no bound").arg(parser.value(o.range))
+                          : QStringLiteral("--range \"%1\": give XMIN:XMAX with XMIN not above XMAX; either end may be empty").arg(parser.value(o.range)));
             return false;
         }
         for (PointsText::Sheet* one : series) one->range = *range;
@@ -72,7 +84,7 @@ std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommand
     QString error;
     TableInPieces::File text;
     if (!text.Open(file, error)) {
-        Fail(QStringLiteral("cannot open %1: %2").arg(file, error));
+        Fail(QStringLiteral("cannot open %1: %2").arg(file, asClause(error)));
         return std::nullopt;
     }
     const TextTable::Format& format = text.Format();

@@ -81,10 +81,11 @@ QString ChooseFile(const QString& title) { return QFileDialog::getOpenFileName(M
 QString Folder() { return lastFolder.isEmpty() ? QDir::homePath() : lastFolder; }
 
 bool Write(const QString& file, const QByteArray& bytes, const QString& what) {
+    const bool there = QFileInfo::exists(file);
     QString error;
     if (SafeFile::Write(file, bytes, error)) return true;
     Messages::Warn(what, Tr::tr("Could not write %1: %2.").arg(QDir::toNativeSeparators(file), error),
-           Tr::tr("The file was left as it was."));
+                   there ? Tr::tr("The file was left as it was.") : Tr::tr("No file was made."));
     return false;
 }
 
