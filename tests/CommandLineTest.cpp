@@ -478,6 +478,16 @@ private slots:
         QVERIFY(columns.out.isEmpty());
     }
 
+    // A chance below what a double's complement holds is said as such, never as p = 0.
+    void aTinyChanceIsNoZero() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("far.tsv"));
+        write(file, "# series = a\n# s0 = 0.001\n1\t1\n2\t2\n3\t3\n# series = b\n# s0 = 0.001\n1\t2\n2\t4\n3\t6\n");
+        const Run r = vell({QStringLiteral("--fit"), file});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("(p < 10⁻¹⁶)")) && !r.out.contains(QStringLiteral("p = 0)")), qPrintable(r.out));
+    }
+
     // A column's name is one line, whatever line ends its quotes hold: no name prints a line of
     // its own into the output.
     void aNameIsOneLine() {

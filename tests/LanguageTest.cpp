@@ -94,8 +94,9 @@ private slots:
             const char* windowsMenu;
             const char* pointInput;
         };
-        const Expected en{"Point No.", "of", "Redraw", "Repaint the plot", "Print", "&Windows", "&Point Input"};
-        const Expected ru{"Точка №", "из", "Р В", "Перерисовать график", "Печать", "&Окна", "&Ввод точек"};
+        // The Windows menu names the window as it is titled.
+        const Expected en{"Point No.", "of", "Redraw", "Repaint the plot", "Print", "&Windows", "&Points"};
+        const Expected ru{"Точка №", "из", "Перерисовать", "Перерисовать график", "Печать", "&Окна", "Т&очки"};
         const Expected c{"Point №", "из", "Р В", "Repaint the plot", "Печать", "&Windows", "&Poinst Input"};
         const Expected& e = language() == QLatin1String("en") ? en : language() == QLatin1String("ru") ? ru : c;
         QStringList labels;
@@ -103,6 +104,8 @@ private slots:
         QVERIFY2(labels.contains(QString::fromUtf8(e.pointNumber)), qPrintable(labels.join(QLatin1Char('|'))));
         QVERIFY2(labels.contains(QString::fromUtf8(e.of)), qPrintable(labels.join(QLatin1Char('|'))));
         QCOMPARE(button("Plot Options", "VellMain.RevalidateView")->text(), QString::fromUtf8(e.redraw));
+        const QAbstractButton* redraw = button("Plot Options", "VellMain.RevalidateView");
+        QVERIFY2(redraw->fontMetrics().horizontalAdvance(redraw->text()) + 8 <= redraw->width(), qPrintable(redraw->text()));
         QCOMPARE(button("Plot Options", "VellMain.RevalidateView")->toolTip(), QString::fromUtf8(e.redrawTip));
         QCOMPARE(button("Plot Options", "VellMain.Print")->text(), QString::fromUtf8(e.print));
         QCOMPARE(menuItem(QString::fromUtf8(e.windowsMenu), 1), QString::fromUtf8(e.pointInput));

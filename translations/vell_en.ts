@@ -79,10 +79,6 @@
 <context>
     <name>Compare</name>
     <message>
-        <source>%1 σ (p = %2)</source>
-        <translation>%1 σ (p = %2)</translation>
-    </message>
-    <message>
         <source>nothing to compare</source>
         <translation>nothing to compare</translation>
     </message>
@@ -151,8 +147,12 @@
         <translation>the points are against them</translation>
     </message>
     <message>
-        <source>holding %1: χ² rises by %2 (p = %3), %4</source>
-        <translation>holding %1: χ² rises by %2 (p = %3), %4</translation>
+        <source>%1 σ (%2)</source>
+        <translation>%1 σ (%2)</translation>
+    </message>
+    <message>
+        <source>holding %1: χ² rises by %2 (%3), %4</source>
+        <translation>holding %1: χ² rises by %2 (%3), %4</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1256,7 @@ No table of numbers was found.</translation>
     </message>
     <message>
         <source>&amp;Poinst Input</source>
-        <translation>&amp;Point Input</translation>
+        <translation>&amp;Points</translation>
     </message>
     <message>
         <source>Plot &amp;Options</source>

@@ -79,10 +79,6 @@
 <context>
     <name>Compare</name>
     <message>
-        <source>%1 σ (p = %2)</source>
-        <translation>%1 σ (p = %2)</translation>
-    </message>
-    <message>
         <source>nothing to compare</source>
         <translation>сравнивать нечего</translation>
     </message>
@@ -151,8 +147,12 @@
         <translation>точки против этого</translation>
     </message>
     <message>
-        <source>holding %1: χ² rises by %2 (p = %3), %4</source>
-        <translation>закрепив %1: χ² растёт на %2 (p = %3), %4</translation>
+        <source>%1 σ (%2)</source>
+        <translation>%1 σ (%2)</translation>
+    </message>
+    <message>
+        <source>holding %1: χ² rises by %2 (%3), %4</source>
+        <translation>закрепив %1: χ² растёт на %2 (%3), %4</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>Р В</source>
-        <translation>Р В</translation>
+        <translation>Перерисовать</translation>
     </message>
     <message>
         <source>Repaint the plot</source>
@@ -1256,7 +1256,7 @@ No table of numbers was found.</source>
     </message>
     <message>
         <source>&amp;Poinst Input</source>
-        <translation>&amp;Ввод точек</translation>
+        <translation>Т&amp;очки</translation>
     </message>
     <message>
         <source>Plot &amp;Options</source>

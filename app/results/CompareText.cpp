@@ -14,13 +14,18 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Compare)
 };
 
+// "p = 0.0014", to two digits; below the 10⁻¹⁶ a double's complement holds, "p < 10⁻¹⁶".
+QString chance(double p) {
+    if (p < 1e-16) return QStringLiteral("p < 10⁻¹⁶");
+    return QStringLiteral("p = ") + QString::fromStdString(NumberText::Significant(p, 2));
+}
+
 // z to a tenth of σ, which is all a verdict needs, and p to two digits. Within 2 σ (p above
 // about 0.05) the two are said to agree.
 QString apart(const Compare::Difference& d, const char* agree, const char* differ, const char* exactly) {
     if (std::isinf(d.z)) return Tr::tr(exactly);
     const double z = std::fabs(d.z);
-    const QString p = d.p > 0 ? QString::fromStdString(NumberText::Significant(d.p, 2)) : QStringLiteral("0");
-    return Tr::tr(z < 2 ? agree : differ).arg(Tr::tr("%1 σ (p = %2)").arg(z, 0, 'f', z < 100 ? 1 : 0).arg(p));
+    return Tr::tr(z < 2 ? agree : differ).arg(Tr::tr("%1 σ (%2)").arg(z, 0, 'f', z < 100 ? 1 : 0).arg(chance(d.p)));
 }
 
 }  // namespace
@@ -53,9 +58,8 @@ QString Held(const FitResult::Result& fit) {
     // As a difference within 2 σ agrees: a rise with p above 0.05 is one the points allow.
     const QString verdict = p >= 0.05 ? (names.size() == 1 ? Tr::tr("the points allow it") : Tr::tr("the points allow them"))
                                       : (names.size() == 1 ? Tr::tr("the points are against it") : Tr::tr("the points are against them"));
-    return Tr::tr("holding %1: χ² rises by %2 (p = %3), %4")
-        .arg(names.join(QStringLiteral(", ")), QString::fromStdString(NumberText::Significant(fit.freed->rise, 3)),
-             p > 0 ? QString::fromStdString(NumberText::Significant(p, 2)) : QStringLiteral("0"), verdict);
+    return Tr::tr("holding %1: χ² rises by %2 (%3), %4")
+        .arg(names.join(QStringLiteral(", ")), QString::fromStdString(NumberText::Significant(fit.freed->rise, 3)), chance(p), verdict);
 }
 
 QStringList Lines(const std::vector<FitResult::Result>& fits, const QStringList& names) {
