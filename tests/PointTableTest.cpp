@@ -593,6 +593,14 @@ private slots:
         choose("Copy R&esults");
         const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         QVERIFY2(a.match(copied[0]).hasMatch() && b.match(copied[1]).hasMatch(), qPrintable(copied.join(QLatin1Char('|'))));
+        // χ²/ν and Q as the panel rounds them, to five significant digits, not to the last one.
+        const QStringList quality = copied.filter(QRegularExpression(QStringLiteral("^(χ²/ν|Q) = ")));
+        QCOMPARE(quality.size(), 2);
+        for (const QString& line : quality) {
+            // The digits of the number, its leading zeros not counted.
+            const QString digits = line.section(QStringLiteral(" = "), 1).section(QLatin1Char('E'), 0, 0).remove(QLatin1Char('.')).remove(QRegularExpression(QStringLiteral("^0+")));
+            QVERIFY2(digits.size() <= 5, qPrintable(line));
+        }
         // A and B alone to paste: as the panel shows them, character for character, in ASCII and for siunitx.
         choose("Copy A and B as Te&xt");
         QCOMPARE(QApplication::clipboard()->text(), shown[0] + QLatin1Char('\n') + shown[1] + QLatin1Char('\n'));

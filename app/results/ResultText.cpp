@@ -10,6 +10,7 @@
 #include "data/fit/FitLaw.h"
 #include "data/fit/RoundedResult.h"
 #include "framework/QtText.h"
+#include "framework/Strings.h"
 
 namespace ResultText {
 
@@ -106,6 +107,16 @@ QStringList LawLines(const FitResult::Result& r) {
     return lines;
 }
 
+namespace {
+
+// χ²/ν and Q as the panel rounds them: figures of a fit's quality, worth five digits at most.
+QStringList QualityLines(const FitResult::Result& r) {
+    auto five = [](double v) { return QString::fromStdString(Strings::RealToStringForm(v, 5, 0, 0, ' ')); };
+    return {QStringLiteral("χ²/ν = %1").arg(five(*r.chi2nu)), QStringLiteral("Q = %1").arg(five(*r.q))};
+}
+
+}  // namespace
+
 QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, const Units::Line& units) {
     const QString n = QStringLiteral("N = ") + Count(r, total);
     // Each parameter with the error asked for, named as given ("A (from the scatter)").
@@ -122,7 +133,7 @@ QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, con
         lines << Tr::tr("fit = %1").arg(FitName(r)) << n;
         if (r.weights == FitResult::Weights::york) lines << Tr::tr("iterations = %1").arg(r.iterations);
         if (const QStringList scaled = each(Tr::tr("%1 (errors scaled by √(χ²/ν))"), [](const FitResult::Parameter& p) { return p.scaled; }); !scaled.isEmpty()) {
-            lines << scaled << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
+            lines << scaled << QualityLines(r);
         }
         return lines;
     }
@@ -132,7 +143,7 @@ QStringList Lines(const FitResult::Result& r, double s0, std::int64_t total, con
     if (std::isfinite(r.k)) lines << QStringLiteral("K = %1").arg(shortestText(r.k));
     if (r.r2) lines << QStringLiteral("R² = %1").arg(shortestText(*r.r2));
     if (r.s) lines << QStringLiteral("s = %1").arg(shortestText(*r.s)) << each(Tr::tr("%1 (from the scatter)"), [](const FitResult::Parameter& p) { return p.scatter; });
-    if (r.chi2nu) lines << QStringLiteral("χ²/ν = %1").arg(shortestText(*r.chi2nu)) << QStringLiteral("Q = %1").arg(shortestText(*r.q));
+    if (r.chi2nu) lines << QualityLines(r);
     return lines;
 }
 
