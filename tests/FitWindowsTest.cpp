@@ -197,6 +197,11 @@ private slots:
         QVERIFY2(results.contains(QStringLiteral("A = (4.031 ± 0.012) s²/m")) && results.contains(QStringLiteral("g = (9.793 ± 0.028) m/s², agrees with 9.81 within 0.6 σ (p = 0.54)")),
                  qPrintable(results));
         QCOMPARE(QString::fromStdString(VellMain::view->YAxis()), QStringLiteral("T², s²"));
+        // Through the origin B is held, with no error to round it to, and R² is of T² about 0.
+        QVERIFY2(results.contains(QStringLiteral("B = 0.0 (held)")) && !results.contains(QStringLiteral("not rounded")), qPrintable(results));
+        QStringList labels;
+        for (const QLabel* label : panel->findChildren<QLabel*>()) labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("R²")) && !labels.contains(QStringLiteral("R² = K²")));
         // The table shows T² beside T, headed as the axis is; X is as measured and has no column.
         QTableView* table = PointTable::Table();
         QVERIFY(table->isColumnHidden(6) && !table->isColumnHidden(7));

@@ -544,6 +544,10 @@
         <source> (S0 = %1 % of |y|)</source>
         <translation> (S0 = %1 % of |y|)</translation>
     </message>
+    <message>
+        <source>R² = 1 − RSS/Σy², the share of Σy² the line through the origin accounts for; not K²</source>
+        <translation>R² = 1 − RSS/Σy², the share of Σy² the line through the origin accounts for; not K²</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -1844,6 +1848,10 @@ No table of numbers was found.</translation>
     <message>
         <source> (first order only roughly: the formula bends within its error)</source>
         <translation> (first order only roughly: the formula bends within its error)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (held)</source>
+        <translation>%1 = %2 (held)</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,10 @@
         <source> (S0 = %1 % of |y|)</source>
         <translation> (S0 = %1 % от |y|)</translation>
     </message>
+    <message>
+        <source>R² = 1 − RSS/Σy², the share of Σy² the line through the origin accounts for; not K²</source>
+        <translation>R² = 1 − RSS/Σy², доля Σy², которую объясняет прямая через начало координат; это не K²</translation>
+    </message>
 </context>
 <context>
     <name>FormControls</name>
@@ -1844,6 +1848,10 @@ No table of numbers was found.</source>
     <message>
         <source> (first order only roughly: the formula bends within its error)</source>
         <translation> (первый порядок лишь грубо: формула искривляется в пределах ошибки)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (held)</source>
+        <translation>%1 = %2 (закреплён)</translation>
     </message>
 </context>
 <context>

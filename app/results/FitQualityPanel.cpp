@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/document/Document.h"
+#include "data/fit/FitLaw.h"
 #include "app/results/CopyResults.h"
 #include "app/results/ResultText.h"
 #include "app/document/Undo.h"
@@ -201,6 +202,9 @@ public:
         if (formula) {
             fit_->setText(fit_->text() + (r.ok() ? Tr::tr(", converged in %1 steps").arg(r.iterations) : QString()));
             r2_.Label(QStringLiteral("R²"), Tr::tr("R² = 1 − RSS/Σ(y − ȳ)², the share of the spread of y the model accounts for"));
+        } else if (r.model == FitLaw::Key(LineFit::Model::origin)) {
+            // Through the origin, R² is of y about 0, not about its mean: no K².
+            r2_.Label(QStringLiteral("R²"), Tr::tr("R² = 1 − RSS/Σy², the share of Σy² the line through the origin accounts for; not K²"));
         } else {
             r2_.Label(QStringLiteral("R² = K²"), Tr::tr("The square of the correlation coefficient K"));
         }

@@ -64,7 +64,11 @@ std::string joined(const std::vector<std::string>& names) {
 QStringList roundedEach(const FitResult::Result& r, const std::vector<FitResult::Parameter>& list, const Units::Line& units, ResultForms::Form form) {
     const QString marked = r.scatterShown ? Tr::tr(" (scatter)") : QString();
     QStringList lines;
-    for (const FitResult::Parameter& p : list) lines << rounded(form, nameOf(p), p.value, p.shown, Units::OfParameter(units, p.name)) + marked;
+    for (const FitResult::Parameter& p : list) {
+        // A parameter held (B of the line through the origin) has no error to round it to.
+        if (p.held) lines << Tr::tr("%1 = %2 (held)").arg(nameOf(p), shortestText(p.value));
+        else lines << rounded(form, nameOf(p), p.value, p.shown, Units::OfParameter(units, p.name)) + marked;
+    }
     return lines;
 }
 
