@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBlock>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,6 +65,28 @@ void OpenAuxDialog(std::string_view path, std::string_view title) {
     Host::OpenToolWindow(dialog, windowTitle);
 }
 
+namespace {
+
+// Closes `window` when Escape is pressed in what it watches.
+class EscapeCloses : public QObject {
+public:
+    EscapeCloses(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            window_->close();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
 void OpenDoc(std::string_view path) {
     QString error;
     const QByteArray html = Resources::Read(Resources::DocumentOf(path), error);
@@ -77,6 +100,8 @@ void OpenDoc(std::string_view path) {
     text->setHtml(QString::fromUtf8(html));
     setTabStops(*text);
     QWidget* window = Host::OpenToolWindow(text, QFileInfo(toQString(path)).baseName());
+    // A document to read closes with Escape, as a message does.
+    text->installEventFilter(new EscapeCloses(window, text));
     // A window of its own, as wide as the document's longest line and as tall as the document,
     // within nine tenths of the screen; a longer text scrolls. Measured once shown: only then is
     // the document laid out as it is painted.

@@ -255,13 +255,23 @@ private slots:
         // Russian windows are named as they show: "Автомасштаб", not "Auto Scale"; the C locale
         // keeps the original text.
         if (language() == QLatin1String("ru"))
-            for (const char* shown : {"Автомасштаб", "Прямая и результаты", "окне Точки", "окне Параметры графика", "кнопку Р В"})
+            for (const char* shown : {"Автомасштаб", "Прямая и результаты", "окне Точки", "окне Параметры графика", "«Перерисовать»"})
                 QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
         if (language() == QLatin1String("ru"))
             for (const char* notShown : {"Auto Scale", "AutoScale", "Draw VELL Data", "Points", "Plot Options", "РВ"})
                 QVERIFY2(!text.contains(QString::fromUtf8(notShown)), notShown);
-        // The redraw button says what it does.
-        QVERIFY(text.contains(QString::fromUtf8(english ? "Redraw\tredraw the plot" : "Р В\tперерисовка графика")));
+        // The redraw button says what it does, under the name it shows.
+        const bool original = !english && language() != QLatin1String("ru");
+        QVERIFY(text.contains(QString::fromUtf8(english ? "Redraw\tredraw the plot" : original ? "Р В\tперерисовка графика" : "Перерисовать\tперерисовка графика")));
+        // The translations describe the program as it is, not an early version; the C locale
+        // keeps the original.
+        if (!original)
+            for (const char* early : {"at this stage an error may occur", "может возникнуть ошибка"}) QVERIFY2(!text.contains(QString::fromUtf8(early)), early);
+        // Escape closes it.
+        QWidget* window = about->window();
+        QVERIFY(window->isVisible());
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     // The translations know every text of the form and menu documents.
