@@ -97,12 +97,12 @@ void BM_KeystrokePath(benchmark::State& state) {
 // common S0, whose errors σy / y make the fit weighted.
 void BM_LawKeystroke(benchmark::State& state) {
     loadPoints(state.range(0), false);
-    Document::The().SetS0(0, 1);
+    Document::The().SetS0(0, {1});
     Document::The().SetModel(0, LineFit::Model::exp);
     typeIntoY(state);
     Undo::Clear();
     Document::The().SetModel(0, LineFit::Model::line);
-    Document::The().SetS0(0, 0);
+    Document::The().SetS0(0, {0});
 }
 
 // Typing into one of 16 series that hold 10^6 points in all: the current series refitted, every
