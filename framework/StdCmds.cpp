@@ -100,8 +100,9 @@ void OpenDoc(std::string_view path) {
     text->setHtml(QString::fromUtf8(html));
     setTabStops(*text);
     QWidget* window = Host::OpenToolWindow(text, QFileInfo(toQString(path)).baseName());
-    // A document to read closes with Escape, as a message does.
+    // A document to read closes with Escape, as a message does: the keys go to the text.
     text->installEventFilter(new EscapeCloses(window, text));
+    text->setFocus(Qt::OtherFocusReason);
     // A window of its own, as wide as the document's longest line and as tall as the document,
     // within nine tenths of the screen; a longer text scrolls. Measured once shown: only then is
     // the document laid out as it is painted.
@@ -115,6 +116,8 @@ void OpenDoc(std::string_view path) {
     const int height = std::min(static_cast<int>(std::ceil(document->size().height())) + chrome, screen.height() * 9 / 10);
     window->resize(width, height);
     window->move(screen.center() - window->rect().center());
+    // In front, with the keys, so that Escape reaches it at once.
+    Host::Raise(window);
 }
 
 }  // namespace StdCmds
