@@ -571,9 +571,15 @@ private slots:
     }
 
     // The report look and its switches are saved with the points and come back with them; a
-    // file that says nothing of them leaves the plot as it is.
+    // file that says nothing of them leaves the plot as it is, but for log axes.
     void theLookIsSavedAndRestored() {
         const VellPlot::View& view = *VellMain::view;
+        PointsText::Look logarithmic{true, true, false, true, true, 120};
+        logarithmic.logAxes = true;
+        Document::The().SetLook(logarithmic);
+        write(at("negative.tsv"), "1\t-2\n2\t-3\n");
+        QVERIFY(Files::OpenPath(at("negative.tsv")));
+        QVERIFY(!view.GetLook().logAxes);
         Document::The().SetLook({true, true, false, true, true, 120});
         QVERIFY(Files::SaveTo(at("look.tsv")));
         QVERIFY(contents(at("look.tsv")).contains("# style = report\n# line = on\n# legend = off\n# band = on\n# residuals = on\n# width = 120\n"));

@@ -425,7 +425,10 @@ void Document::Loaded(const PointsText::Sheet& sheet) {
         series_.push_back(std::move(series));
     }
     titles_ = {sheet.title, sheet.xTitle, sheet.yTitle};
+    // A sheet that says nothing of the look keeps the plot's, but for log axes, which are for
+    // points of the right sign: the next document's may have none.
     if (sheet.look) look_ = *sheet.look;
+    else look_.logAxes = false;
 }
 
 void Document::Replace(const PointsText::Sheet& sheet) {
