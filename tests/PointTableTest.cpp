@@ -646,6 +646,11 @@ private slots:
                          std::bit_cast<std::uint64_t>(series.result.sb) == std::bit_cast<std::uint64_t>(fresh.sb) &&
                          series.result.undefined == fresh.undefined,
                      qPrintable(QString::number(y)));
+            // A point the law cannot take is grey and says so, its tick the user's still.
+            const QModelIndex in = table()->model()->index(2, 1);
+            QCOMPARE(in.data(Qt::ForegroundRole).isValid(), y < 0);
+            QCOMPARE(in.data(Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
+            QCOMPARE(!in.data(Qt::ToolTipRole).toString().isEmpty(), y < 0);
         }
         QCOMPARE(Document::The().Current().result.undefined, 0);
         Undo::Stack().setIndex(before);

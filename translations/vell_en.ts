@@ -1478,6 +1478,14 @@ No table of numbers was found.</translation>
         <source>an error is a number from 0 up or a share of the value (2%), or empty for none</source>
         <translation>an error is a number from 0 up or a share of the value (2%), or empty for none</translation>
     </message>
+    <message>
+        <source>The fit cannot take this point (the logarithm of a y or x not above 0, a coordinate with no value there): it is left out</source>
+        <translation>The fit cannot take this point (the logarithm of a y or x not above 0, a coordinate with no value there): it is left out</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>not taken</translation>
+    </message>
 </context>
 <context>
     <name>PointsClipboard</name>

@@ -1478,6 +1478,14 @@ No table of numbers was found.</source>
         <source>an error is a number from 0 up or a share of the value (2%), or empty for none</source>
         <translation>ошибка — число от 0 или доля значения (2%); пусто — ошибки нет</translation>
     </message>
+    <message>
+        <source>The fit cannot take this point (the logarithm of a y or x not above 0, a coordinate with no value there): it is left out</source>
+        <translation>Подгонка не может взять эту точку (логарифм y или x не больше 0, координата без значения): она не учитывается</translation>
+    </message>
+    <message>
+        <source>not taken</source>
+        <translation>не взята</translation>
+    </message>
 </context>
 <context>
     <name>PointsClipboard</name>

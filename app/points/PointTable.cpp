@@ -69,9 +69,11 @@ bool valueOf(int column, const QString& text, double of, double& v) {
 // A point against the fit: the point in the fit's coordinates, the fitted y at its x, its
 // residual, and that residual in units of the error the fit gives the point, √(σy² + A²·σx²)
 // with errors in x and y (σy its own, S0 standing in); a law's in its own coordinates, as χ²
-// counts it. NaN where there is none.
+// counts it. NaN where there is none; `taken` false where the fit cannot take the point at all
+// (a law's logarithm of a y ≤ 0, a coordinate with no value there).
 struct AgainstFit {
     double X, Y, fitted, residual, sigma, scaled;
+    bool taken = true;
 };
 AgainstFit againstFit(const VellData::Point& q) {
     const VellMain::Out& out = VellMain::out;
@@ -80,11 +82,11 @@ AgainstFit againstFit(const VellData::Point& q) {
     // The point in the coordinates the series is fitted in, its errors carried there.
     const double nan = std::nan("");
     double px = q.x, py = q.y, psy = VellData::Given(q.sy) ? q.sy : series.S0().At(q.y), psx = q.sx;
-    if (const auto& to = series.Transformed(); to && !to->Point(q.x, q.y, psy, q.sx, px, py, psy, psx)) return {nan, nan, nan, nan, nan, nan};
+    if (const auto& to = series.Transformed(); to && !to->Point(q.x, q.y, psy, q.sx, px, py, psy, psx)) return {nan, nan, nan, nan, nan, nan, false};
     // The fitted curve, of whatever model: none without a fit.
     const double fitted = series.fit.curve ? series.fit.curve(px) : nan;
     double x = px, y = py, sY = psy, sX = psx;
-    if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, px, py, psy, psx, x, y, sY, sX)) return {px, py, fitted, py - fitted, nan, nan};
+    if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, px, py, psy, psx, x, y, sY, sX)) return {px, py, fitted, py - fitted, nan, nan, false};
     const bool york = VellData::Given(sX) && fit.kind == LineFit::Kind::york;
     const double sigma = york ? std::sqrt(sY * sY + out.a * out.a * sX * sX) : sY;
     return {px, py, fitted, py - fitted, sigma, sigma != 0 ? (y - (out.a * x + out.b)) / sigma : nan};
@@ -139,10 +141,11 @@ public:
         if (column == kIn && role == Qt::ToolTipRole) {
             if (q.fresh) return Tr::tr("Just added: in the fit once its X or Y is typed");
             if (!inRange) return Tr::tr("Outside the fit's x range");
+            if (q.in && !against.taken) return Tr::tr("The fit cannot take this point (the logarithm of a y or x not above 0, a coordinate with no value there): it is left out");
             return {};
         }
-        // A point out of the fit is grey, as on the plot.
-        if (role == Qt::ForegroundRole && !(q.in && inRange)) return QVariant(QBrush(Qt::gray));
+        // A point out of the fit is grey, as on the plot; so is one the fit cannot take.
+        if (role == Qt::ForegroundRole && !(q.in && inRange && against.taken)) return QVariant(QBrush(Qt::gray));
         if (role == Qt::ForegroundRole) return outlier && column >= kResidual ? QVariant(QBrush(Qt::red)) : QVariant();
         const QVariant number = numberIn(column, q, against, fitted);
         if (role == kNumberRole) return number;
@@ -160,7 +163,7 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
-            case kIn: return q.in && !inRange ? Tr::tr("outside") : QString();
+            case kIn: return q.in && !inRange ? Tr::tr("outside") : q.in && !against.taken ? Tr::tr("not taken") : QString();
             case kX: return shortestText(q.x);
             case kY: return shortestText(q.y);
             case kSy: return VellData::Given(q.sy) ? shortestText(q.sy) : QString();
@@ -403,7 +406,7 @@ void build() {
     const int numberWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("-1.333333333333333E-17")) + 16;
     table->setColumnWidth(kNumber, table->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + 16);
     // Room for its heading too, longer than the column's words in some languages.
-    table->setColumnWidth(kIn, std::max(table->fontMetrics().horizontalAdvance(Tr::tr("outside")) + 40,
+    table->setColumnWidth(kIn, std::max(std::max(table->fontMetrics().horizontalAdvance(Tr::tr("outside")), table->fontMetrics().horizontalAdvance(Tr::tr("not taken"))) + 40,
                                         table->horizontalHeader()->fontMetrics().horizontalAdvance(Tr::tr("in fit")) + 16));
     for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
     // Errors are mostly typed with a digit or two; a file's may carry a dozen.
