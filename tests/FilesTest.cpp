@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QDateTime>
+#include <QStatusBar>
 #include <QtTest>
 #include <bit>
 #include <cstdint>
@@ -395,7 +396,11 @@ private slots:
 
     void exportChoosesTheKindByTheEnding() {
         typeThreePoints();
-        for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) QVERIFY2(PlotExport::ExportTo(at(name)), name);
+        for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) {
+            QVERIFY2(PlotExport::ExportTo(at(name)), name);
+            // What was written is said, as Save says it.
+            QCOMPARE(Host::MainWindow()->statusBar()->currentMessage(), QStringLiteral("Exported the plot to ") + QLatin1String(name));
+        }
         QFile png(at("plot.png")), svg(at("plot.svg")), pdf(at("plot.pdf"));
         QVERIFY(png.open(QIODevice::ReadOnly) && svg.open(QIODevice::ReadOnly) && pdf.open(QIODevice::ReadOnly));
         QVERIFY(png.read(8).endsWith("PNG\r\n\x1a\n"));

@@ -1443,6 +1443,10 @@ No table of numbers was found.</translation>
         <source>Export Plot</source>
         <translation>Export Plot</translation>
     </message>
+    <message>
+        <source>Exported the plot to %1</source>
+        <translation>Exported the plot to %1</translation>
+    </message>
 </context>
 <context>
     <name>PointTable</name>

@@ -1443,6 +1443,10 @@ No table of numbers was found.</source>
         <source>Export Plot</source>
         <translation>Экспорт графика</translation>
     </message>
+    <message>
+        <source>Exported the plot to %1</source>
+        <translation>График экспортирован в %1</translation>
+    </message>
 </context>
 <context>
     <name>PointTable</name>

@@ -9,6 +9,7 @@
 #include "app/export/ExportDialog.h"
 #include "app/files/Files.h"
 #include "app/points/PointTable.h"
+#include "framework/Host.h"
 #include "framework/Messages.h"
 #include "framework/HostMenus.h"
 #include "framework/Pictures.h"
@@ -61,7 +62,9 @@ bool ExportTo(const QString& file) {
         Messages::Warn(Tr::tr("Export Plot"), why);
         return false;
     }
-    return Files::Write(file, bytes, Tr::tr("Export Plot"));
+    if (!Files::Write(file, bytes, Tr::tr("Export Plot"))) return false;
+    Host::ShowStatus(Tr::tr("Exported the plot to %1").arg(QFileInfo(file).fileName()));
+    return true;
 }
 
 }  // namespace PlotExport
