@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
 #include <bit>
@@ -307,6 +308,10 @@ private slots:
         // The fresh list's start point (0, 0) is no measurement: the rows take its place.
         QVERIFY(sameBits(points(), typed));
         QCOMPARE(VellMain::out.n, 3);  // the last pasted point is current
+        QCOMPARE(Host::MainWindow()->statusBar()->currentMessage(), QStringLiteral("Pasted 3 points"));
+        // Text that is mostly not a table says how little of it was points.
+        QVERIFY(PointsClipboard::PasteText(QStringLiteral("Kilroy was here\nand here\n1\t2\n")));
+        QCOMPARE(Host::MainWindow()->statusBar()->currentMessage(), QStringLiteral("Pasted 1 point; lines passed over as no points: 2"));
     }
 
     // Copied rows keep their errors; pasted rows of four numbers bring σx and σy.

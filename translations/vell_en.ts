@@ -1509,6 +1509,18 @@ No table of numbers was found.</translation>
         <source>The clipboard&apos;s points could not be pasted; nothing was inserted.</source>
         <translation>The clipboard&apos;s points could not be pasted; nothing was inserted.</translation>
     </message>
+    <message>
+        <source>Pasted 1 point</source>
+        <translation>Pasted 1 point</translation>
+    </message>
+    <message>
+        <source>Pasted %1 points</source>
+        <translation>Pasted %1 points</translation>
+    </message>
+    <message>
+        <source>; lines passed over as no points: %1</source>
+        <translation>; lines passed over as no points: %1</translation>
+    </message>
 </context>
 <context>
     <name>PointsFile</name>

@@ -1509,6 +1509,18 @@ No table of numbers was found.</source>
         <source>The clipboard&apos;s points could not be pasted; nothing was inserted.</source>
         <translation>Точки из буфера обмена вставить не удалось; ничего не вставлено.</translation>
     </message>
+    <message>
+        <source>Pasted 1 point</source>
+        <translation>Вставлена 1 точка</translation>
+    </message>
+    <message>
+        <source>Pasted %1 points</source>
+        <translation>Вставлено точек: %1</translation>
+    </message>
+    <message>
+        <source>; lines passed over as no points: %1</source>
+        <translation>; пропущено строк, не бывших точками: %1</translation>
+    </message>
 </context>
 <context>
     <name>PointsFile</name>

@@ -1,5 +1,7 @@
 #include "app/points/PointsClipboard.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
@@ -56,7 +58,7 @@ void Copy() {
 
 void Paste() { PasteText(QApplication::clipboard()->text()); }
 
-std::optional<PointsText::Sheet> ReadText(const QString& text) {
+std::optional<PointsText::Sheet> ReadText(const QString& text, std::size_t* passedOver) {
     const QByteArray utf8 = text.toUtf8();
     // Three or four columns of numbers bring their errors along, as a preview would offer them.
     const TextEncoding::Decoded decoded(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
@@ -70,14 +72,21 @@ std::optional<PointsText::Sheet> ReadText(const QString& text) {
         box.exec();
         return std::nullopt;
     }
+    // The header and a units line name the columns: they are no lines passed over.
+    if (passedOver != nullptr)
+        *passedOver = result.linesBefore + result.linesAfter - std::min<std::size_t>(result.linesBefore, (result.format.headerLine > 0) + (result.format.unitsLine > 0));
     return std::move(result.sheet);
 }
 
 std::optional<PointsText::Sheet> Read() { return ReadText(QApplication::clipboard()->text()); }
 
 bool PasteText(const QString& text) {
-    std::optional<PointsText::Sheet> pasted = ReadText(text);
+    std::size_t passedOver = 0;
+    std::optional<PointsText::Sheet> pasted = ReadText(text, &passedOver);
     if (!pasted) return false;
+    // What went in is said, and what was no point: a text that is mostly not a table shows it.
+    QString said = pasted->x.size() == 1 ? Tr::tr("Pasted 1 point") : Tr::tr("Pasted %1 points").arg(pasted->x.size());
+    if (passedOver > 0) said += Tr::tr("; lines passed over as no points: %1").arg(passedOver);
     // The points pasted take the place of an untouched document's start point, in the same step.
     Document& document = Document::The();
     const bool untouched = Undo::Untouched();
@@ -89,6 +98,7 @@ bool PasteText(const QString& text) {
         // The last pasted is current, as after any paste.
         document.GoTo(document.Points().mn);
     }
+    Host::ShowStatus(said);
     return true;
 }
 

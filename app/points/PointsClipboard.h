@@ -17,12 +17,12 @@ void RegisterCommands();
 
 void Copy();
 void Paste();
-// Inserts the points of `text` after the current point; false, with the errors shown, when any
-// line is bad.
+// Inserts the points of `text` after the current point, and says in the status bar how many,
+// and how many lines were no points; false, with the errors shown, when any line is bad.
 bool PasteText(const QString& text);
-// The points of `text`, or of the clipboard's, with their errors; nullopt, with the errors shown,
-// when any line is bad.
-std::optional<PointsText::Sheet> ReadText(const QString& text);
+// The points of `text`, or of the clipboard's, with their errors, and where asked the count of
+// lines passed over as no points; nullopt, with the errors shown, when any line is bad.
+std::optional<PointsText::Sheet> ReadText(const QString& text, std::size_t* passedOver = nullptr);
 std::optional<PointsText::Sheet> Read();
 
 }  // namespace PointsClipboard
