@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(window("Points")->focusWidget(), x);
         QCOMPARE(x->selectedText(), x->text());
         QStatusBar* bar = Host::MainWindow()->statusBar();
-        QCOMPARE(bar->currentMessage(), QStringLiteral("Type x and y, Enter adds the next point; File › Open brings a file"));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Type x and y; Enter adds a point; File › Open reads a file"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("three.tsv"));
         QVERIFY(Files::SaveTo(file));

@@ -95,6 +95,10 @@ private slots:
     void noWindowCoversAnother() {
         if (phase_ == "restore") QSKIP("the windows stand where the user put them");
         noneCovers("at start");
+        // The first hint shows whole in the status bar.
+        const QStatusBar* bar = Host::MainWindow()->statusBar();
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->currentMessage()) + 24 <= bar->width(),
+                 qPrintable(bar->currentMessage() + QStringLiteral(" in %1 px").arg(bar->width())));
         PointsText::Look look = Document::The().GetLook();
         look.report = look.residuals = true;
         Document::The().SetLook(look);

@@ -1978,8 +1978,8 @@ No table of numbers was found.</translation>
 <context>
     <name>Startup</name>
     <message>
-        <source>Type x and y, Enter adds the next point; File › Open brings a file</source>
-        <translation>Type x and y, Enter adds the next point; File › Open brings a file</translation>
+        <source>Type x and y; Enter adds a point; File › Open reads a file</source>
+        <translation>Type x and y; Enter adds a point; File › Open reads a file</translation>
     </message>
 </context>
 <context>

@@ -1978,8 +1978,8 @@ No table of numbers was found.</source>
 <context>
     <name>Startup</name>
     <message>
-        <source>Type x and y, Enter adds the next point; File › Open brings a file</source>
-        <translation>Введите x и y, Enter добавляет следующую точку; Файл › Открыть загружает файл</translation>
+        <source>Type x and y; Enter adds a point; File › Open reads a file</source>
+        <translation>Введите x, y и Enter; файл — Файл › Открыть</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@ QMainWindow* BuildHost() {
             x->selectAll();
         }
     }
-    Host::ShowStatus(Tr::tr("Type x and y, Enter adds the next point; File › Open brings a file"));
+    Host::ShowStatus(Tr::tr("Type x and y; Enter adds a point; File › Open reads a file"));
     Recovery::Start();
     // The windows never wait for a fit that searches for its start values.
     Document::The().FitAside();
