@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/text/NumberText.h"
+#include "data/text/TextEncoding.h"
 
 namespace LiveLines {
 
@@ -27,16 +28,11 @@ void splitPairs(std::string_view line, std::vector<std::string_view>& pairs) {
 // A line of text as devices write it: UTF-8 with no control character but the tab. Bytes read
 // at another speed than they were sent are mostly neither.
 bool isText(std::string_view line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (c == '\t' || (c >= 0x20 && c < 0x7F)) continue;
-        const std::size_t more = c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : 0;
-        if (more == 0 || i + more >= line.size()) return false;
-        for (std::size_t k = 1; k <= more; ++k)
-            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
-        i += more;
-    }
-    return true;
+    return std::none_of(line.begin(), line.end(), [](char ch) {
+               const auto c = static_cast<unsigned char>(ch);
+               return c != '\t' && (c < 0x20 || c == 0x7F);
+           }) &&
+           TextEncoding::IsUtf8(line);
 }
 
 }  // namespace

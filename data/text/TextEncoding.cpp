@@ -226,8 +226,10 @@ std::string Utf8(Encoding encoding, std::string_view piece) {
     return out;
 }
 
+bool IsUtf8(std::string_view text) { return countUtf8(text, false).stray == 0; }
+
 std::string ValidUtf8(std::string_view text) {
-    if (countUtf8(text, false).stray == 0) return std::string(text);
+    if (IsUtf8(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size();) {

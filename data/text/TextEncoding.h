@@ -60,6 +60,8 @@ private:
 // A piece of a text in `encoding` (a name, a title) as UTF-8, a byte that is no character as
 // ValidUtf8 takes it; a UTF-16 text's pieces are UTF-8 already, as Decoded gives them.
 std::string Utf8(Encoding encoding, std::string_view piece);
+// Whether every byte of the text belongs to a UTF-8 character.
+bool IsUtf8(std::string_view text);
 // The text with every byte that is no UTF-8 character as U+FFFD: what a file's title or name
 // holds is always written back as UTF-8.
 std::string ValidUtf8(std::string_view text);
