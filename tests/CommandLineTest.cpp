@@ -169,8 +169,14 @@ private slots:
         const QJsonObject common = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--s0"), QStringLiteral("3.4E-8"), QStringLiteral("--sy"),
                                             QStringLiteral("none"), QStringLiteral("--sx"), QStringLiteral("none")});
         QCOMPARE(common.value(QStringLiteral("fit")).toString(), QStringLiteral("common"));
-        // As the import preview offers them: x y σx σy.
-        QCOMPARE(fitJson({QStringLiteral("--fit"), four}).value(QStringLiteral("fit")).toString(), QStringLiteral("york"));
+        // Columns without names are no errors unasked; named, they are.
+        QCOMPARE(fitJson({QStringLiteral("--fit"), four}).value(QStringLiteral("fit")).toString(), QStringLiteral("common"));
+        const QString named = dir.filePath(QStringLiteral("named.dat"));
+        write(named, "U, V\tI, A\tdU\tdI\n-0.05\t6E-010\t0.06\t3.4E-008\n-0.27\t-5.16E-008\t0.06\t3.4E-008\n-0.5\t-1.04E-007\t0.06\t3.4E-008\n"
+                     "-0.76\t-1.521E-007\t0.06\t3.4E-008\n");
+        QCOMPARE(fitJson({QStringLiteral("--fit"), named}).value(QStringLiteral("fit")).toString(), QStringLiteral("york"));
+        const QJsonObject byName = fitJson({QStringLiteral("--fit"), named, QStringLiteral("--sy"), QStringLiteral("dI"), QStringLiteral("--sx"), QStringLiteral("none")});
+        QCOMPARE(byName.value(QStringLiteral("fit")).toString(), QStringLiteral("weighted"));
         const QJsonObject york = fitJson({QStringLiteral("--fit"), four, QStringLiteral("--sy"), QStringLiteral("4"), QStringLiteral("--sx"),
                                           QStringLiteral("3")});
         QCOMPARE(york.value(QStringLiteral("fit")).toString(), QStringLiteral("york"));
@@ -184,7 +190,7 @@ private slots:
 
         const Run beyond = vell({QStringLiteral("--fit"), four, QStringLiteral("--sx"), QStringLiteral("5")});
         QCOMPARE(beyond.status, 1);
-        QCOMPARE(beyond.err, QStringLiteral("vell: --sx 5: the file has 4 columns; give a number from 1 to 4, or none\n"));
+        QCOMPARE(beyond.err, QStringLiteral("vell: --sx 5: the file has 4 columns; give a number from 1 to 4, a column's name, or none\n"));
         const QString zero = dir.filePath(QStringLiteral("zero.tsv"));
         write(zero, "x\ty\tsy\tsx\n0\t1\t0.1\t\n1\t2\t0\t\n2\t3.5\t0.1\t\n");
         const Run none = vell({QStringLiteral("--fit"), zero});
@@ -259,7 +265,7 @@ private slots:
 
         const Run beyond = vell({QStringLiteral("--fit"), file, QStringLiteral("--y"), QStringLiteral("9")});
         QCOMPARE(beyond.status, 1);
-        QCOMPARE(beyond.err, QStringLiteral("vell: --y 9: the file has 3 columns; give a number from 1 to 3\n"));
+        QCOMPARE(beyond.err, QStringLiteral("vell: --y 9: the file has 3 columns; give a number from 1 to 3 or a column's name\n"));
         QVERIFY(beyond.out.isEmpty());
         QCOMPARE(vell({QStringLiteral("--fit"), file, QStringLiteral("--x"), QStringLiteral("two")}).status, 1);
 
@@ -566,7 +572,7 @@ private slots:
 
         struct Wrong { const char* y; const char* said; };
         const Wrong wrong[] = {
-            {"2,9", "vell: --y 9: the file has 4 columns; give a number from 1 to 4\n"},
+            {"2,9", "vell: --y 9: the file has 4 columns; give a number from 1 to 4 or a column's name\n"},
             {"2,,3", "vell: --y \"2,,3\": give columns from 1, as 2,3,4\n"},
             {"2,3,4,2,3,4,2,3,4,2,3,4,2,3,4,2,3", "vell: --y 2,3,4,2,3,4,2,3,4,2,3,4,2,3,4,2,3: give at most 16 columns\n"},
         };

@@ -536,25 +536,30 @@ private slots:
         QVERIFY(Files::Modified());
     }
 
-    // Three or four columns of numbers offer their errors as gnuplot reads them (x y σy,
-    // x y σx σy), unless they hold a number below 0; a column taken for y gives up its σ; the errors come in with the
-    // points and save as vell's own columns.
+    // Columns without names are never taken as errors; three or four of numbers suggest them
+    // as gnuplot reads them (x y σy, x y σx σy), unless they hold a number below 0, and the
+    // user chooses; a column taken for y gives up its σ; the errors come in with the points and
+    // save as vell's own columns.
     void thePreviewOffersErrorColumns() {
         write(at("diode.dat"), "-0.05\t6E-010\t0.06\t3.4E-008\n-0.27\t-5.16E-008\t0.06\t3.4E-008\n-0.5\t-1.04E-007\t0.05\t3.4E-008\n");
-        QString offered, count;
+        QString offered, count, chosen;
         QStringList mnemonics;
         onPreview([&](const Preview& p) {
             offered = p.sy()->currentText() + QLatin1Char('|') + p.sx()->currentText();
             count = p.count();
             for (QLabel* label : p.dialog->findChildren<QLabel*>())
                 if (label->buddy() != nullptr && label->isVisibleTo(p.dialog)) mnemonics << label->text().mid(label->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
+            p.sy()->setCurrentIndex(p.sy()->findData(4));
+            p.sx()->setCurrentIndex(p.sx()->findData(3));
+            chosen = p.count();
             p.ok()->click();
         });
         if (Files::Modified()) answerNextBox(QStringLiteral("Discard"));
         QVERIFY(Files::ImportPath(at("diode.dat")));
+        QCOMPARE(offered, QStringLiteral("none|none"));
         // U, I, dU, dI: the x error before the y error, as gnuplot reads four columns.
-        QCOMPARE(offered, QStringLiteral("4  (3 numbers)|3  (3 numbers)"));
-        QCOMPARE(count, QStringLiteral("3 points: x = column 1, y = column 2, σy = column 4, σx = column 3."));
+        QCOMPARE(count, QStringLiteral("3 points: x = column 1, y = column 2. Columns 3 and 4 may be the errors of x and y: choose them under σx and σy if they are."));
+        QCOMPARE(chosen, QStringLiteral("3 points: x = column 1, y = column 2, σy = column 4, σx = column 3."));
         QCOMPARE(mnemonics.size(), 8);
         mnemonics.removeDuplicates();
         QCOMPARE(mnemonics.size(), 8);  // each chooser and guess its own Alt key

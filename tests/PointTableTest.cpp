@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(Host::MainWindow()->statusBar()->currentMessage(), QStringLiteral("Pasted 1 point; lines passed over as no points: 2"));
     }
 
-    // Copied rows keep their errors; pasted rows of four numbers bring σx and σy.
+    // Copied rows keep their errors; pasted columns are errors by their names, never by their places.
     void errorsTravelThroughTheClipboard() {
         start({{0, 1}, {1, 3}});
         Undo::SetErrors(2, 0.25, VellData::kNoError);
@@ -327,10 +327,16 @@ private slots:
         table()->setFocus();
         keys(table(), QKeySequence::Paste);
         QCOMPARE(VellMain::out.mn, 2);  // in the start point's place
+        QVERIFY(!Document::The().Points().AnyErrors());  // four numbers may as well be two runs
+        start({{0, 0}});
+        table()->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("U, V\tI, mA\tσI, mA\tσU, V\n1\t2\t0.1\t0.01\n2\t4.5\t0.2\t0.02\n"));
+        keys(table(), QKeySequence::Paste);
+        QCOMPARE(VellMain::out.mn, 2);
         QCOMPARE(Document::The().Points().WithSy(), 2);
         QCOMPARE(Document::The().Points().WithSx(), 2);
-        QCOMPARE(cell(1, 4), QStringLiteral("0.02"));  // x y σx σy, as gnuplot reads four columns
-        QCOMPARE(cell(1, 5), QStringLiteral("0.2"));
+        QCOMPARE(cell(1, 4), QStringLiteral("0.2"));  // σI is y's error, σU x's
+        QCOMPARE(cell(1, 5), QStringLiteral("0.02"));
         keys(table(), QKeySequence::Undo);
         QVERIFY(!Document::The().Points().AnyErrors());
     }

@@ -241,20 +241,75 @@ TEST(TableReader, SeveralTablesInOneText) {
     }
 }
 
-// Four columns of numbers offer their last two as errors, gnuplot's way, unless one holds a
-// number below 0 or is a mode or a flag.
-TEST(TextTable, ErrorsOffered) {
-    auto offered = [](const std::string& header, const std::function<std::string(int)>& row) {
-        std::string text = header + "\n";
-        for (int i = 0; i < 10; ++i) text += row(i) + "\n";
-        const TextEncoding::Decoded decoded(text);
-        const TextTable::Choice c = TextTable::Offered(TableSniffer::Sniff(decoded));
-        return std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.sy) + " " + std::to_string(c.sx);
+// A column is an error when its name says so, and the names say whose; where they are silent
+// a third column is a measurement (a second run, a height, a temperature), never an error.
+TEST(TextTable, ErrorsByTheirNames) {
+    struct Case {
+        const char* header;  // ';' between names; rows are i, 2i, then small positive numbers
+        const char* taken;   // x y sy sx
+    };
+    const Case cases[] = {
+        {"U;I;dU;dI", "1 2 4 3"},
+        {"U, V;I, mA;σI, mA;σU, V", "1 2 3 4"},
+        {"x;y;sy;sx", "1 2 3 4"},
+        {"t (s);h (m);Δh (m)", "1 2 3 -1"},
+        {"x;y;yerr", "1 2 3 -1"},
+        {"x;y;x_err;y_err", "1 2 4 3"},
+        {"U;I;u(I)", "1 2 3 -1"},
+        {"U;I;±", "1 2 3 -1"},
+        {"U;±;I;±", "1 3 4 2"},
+        {"ΔU;U;I;ΔI", "2 3 4 1"},
+        {"T;sigma T;R;sigma R", "1 3 4 2"},
+        {"Zeit;Weg;Fehler", "1 2 -1 -1"},
+        {"x;y1;y2", "1 2 -1 -1"},
+        {"Run;Area;Height", "1 2 -1 -1"},
+        {"t;Mass/%;Temp", "1 2 -1 -1"},
+        {"t;speed;U", "1 2 -1 -1"},
+        {"t;U;mode;flag", "1 2 -1 -1"},
+        {"t;U;dt;dU", "1 2 -1 3"},  // dU holds numbers below 0: no errors
     };
     const auto n = [](int i) { return std::to_string(i); };
-    EXPECT_EQ(offered("U;I;dU;dI", [&](int i) { return n(i) + ";" + n(2 * i) + ";0,1;0," + n(i % 3 + 1); }), "1 2 4 3");
-    EXPECT_EQ(offered("t;U;mode;flag", [&](int i) { return n(i) + ";" + n(2 * i) + ";3;" + n(i % 2); }), "1 2 -1 -1");
-    EXPECT_EQ(offered("t;U;dt;dU", [&](int i) { return n(i) + ";" + n(2 * i) + ";0,1;-0," + n(i % 3 + 1); }), "1 2 -1 3");
+    for (const Case& c : cases) {
+        std::string text = std::string(c.header) + "\n";
+        const std::string name = c.header;
+        for (int i = 0; i < 10; ++i) {
+            if (name == "t;U;mode;flag") text += n(i) + ";" + n(2 * i) + ";3;" + n(i % 2) + "\n";
+            else if (name == "t;U;dt;dU") text += n(i) + ";" + n(2 * i) + ";0,1;-0," + n(i % 3 + 1) + "\n";
+            else {
+                text += n(i) + ";" + n(2 * i);
+                for (std::size_t f = 2; f < static_cast<std::size_t>(std::count(name.begin(), name.end(), ';')) + 1; ++f) text += ";0," + n(i % 3 + f);
+                text += "\n";
+            }
+        }
+        const TextEncoding::Decoded decoded(text);
+        const TextTable::Choice t = TextTable::Automatic(TableSniffer::Sniff(decoded));
+        EXPECT_EQ(n(t.x) + " " + n(t.y) + " " + n(t.sy) + " " + n(t.sx), c.taken) << c.header;
+    }
+}
+
+// Columns without names are never errors unasked; where there are three or four of numbers,
+// gnuplot's x y σy and x y σx σy are what a reader may mean, and only suggested.
+TEST(TextTable, ErrorsByPlaceAreOnlySuggested) {
+    struct Case {
+        const char* text;
+        const char* likely;  // sy sx
+    };
+    const Case cases[] = {
+        {"1 2 0.1\n2 4 0.2\n3 5 0.1\n", "3 -1"},
+        {"1 2 0.1 0.3\n2 4 0.2 0.3\n3 5 0.1 0.2\n", "4 3"},
+        {"1 2 -0.1\n2 4 0.2\n3 5 0.1\n", "-1 -1"},
+        {"1 2 3 4 5\n2 4 3 4 5\n3 5 3 4 5\n", "-1 -1"},
+        {"a b c\n1 2 0.1\n2 4 0.2\n3 5 0.1\n", "-1 -1"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        const TextEncoding::Decoded decoded(text);
+        const TextTable::Format f = TableSniffer::Sniff(decoded);
+        const TextTable::Choice taken = TextTable::Automatic(f), likely = TextTable::Likely(f, taken);
+        EXPECT_EQ(taken.sy, TextTable::kNoColumn) << c.text;
+        EXPECT_EQ(taken.sx, TextTable::kNoColumn) << c.text;
+        EXPECT_EQ(std::to_string(likely.sy) + " " + std::to_string(likely.sx), c.likely) << c.text;
+    }
 }
 
 TEST(TableReader, TheChosenColumnsAndTheRowNumber) {
@@ -467,7 +522,7 @@ TEST(TableBlock, AnyChoiceReadsAsTheTextReadAgain) {
         const TextTable::Format f = TableSniffer::Sniff(decoded);
         if (!f.Found() || f.columns.size() < 2) continue;
         const std::int32_t columns = static_cast<std::int32_t>(f.columns.size());
-        TableReader::Block block(decoded, f, TextTable::Offered(f), "t");
+        TableReader::Block block(decoded, f, TextTable::Automatic(f), "t");
         for (int choice = 0; choice < 6; ++choice) {
             auto pick = [&](std::int32_t from) { return from + static_cast<std::int32_t>(random() % static_cast<unsigned>(columns - from + 1)); };
             const TextTable::Choice c{pick(0), std::max(1, pick(0)), random() % 2 ? TextTable::kNoColumn : pick(1),

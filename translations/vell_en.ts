@@ -1104,6 +1104,14 @@ No table of numbers was found.</translation>
         <source> Also as series: %1.</source>
         <translation> Also as series: %1.</translation>
     </message>
+    <message>
+        <source> Columns %1 and %2 may be the errors of x and y: choose them under σx and σy if they are.</source>
+        <translation> Columns %1 and %2 may be the errors of x and y: choose them under σx and σy if they are.</translation>
+    </message>
+    <message>
+        <source> Column %1 may be the errors of y: choose it under σy if it is.</source>
+        <translation> Column %1 may be the errors of y: choose it under σy if it is.</translation>
+    </message>
 </context>
 <context>
     <name>LiveWindow</name>

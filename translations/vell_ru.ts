@@ -1104,6 +1104,14 @@ No table of numbers was found.</source>
         <source> Also as series: %1.</source>
         <translation> Также как серии: %1.</translation>
     </message>
+    <message>
+        <source> Columns %1 and %2 may be the errors of x and y: choose them under σx and σy if they are.</source>
+        <translation> Столбцы %1 и %2, возможно, — погрешности x и y: выберите их как σx и σy, если это так.</translation>
+    </message>
+    <message>
+        <source> Column %1 may be the errors of y: choose it under σy if it is.</source>
+        <translation> Столбец %1, возможно, — погрешности y: выберите его как σy, если это так.</translation>
+    </message>
 </context>
 <context>
     <name>LiveWindow</name>

@@ -8,6 +8,7 @@
 #include "app/files/TableInPieces.h"
 #include "data/fit/ColumnPoints.h"
 #include "data/fit/FitLaw.h"
+#include "data/text/ErrorNames.h"
 #include "data/text/FitChoiceText.h"
 #include "data/text/TableReader.h"
 
@@ -24,12 +25,16 @@ std::optional<std::int32_t> column(const QCommandLineOption& option, const QStri
     const int c = value.toInt(&number);
     const auto columns = static_cast<int>(format.columns.size());
     if (number && c >= least && c <= columns) return c;
+    // A column's name, whole ("σI, mA") or without its unit ("σI").
+    const std::string given = value.trimmed().toStdString();
+    for (const TextTable::Column& named : format.columns)
+        if (!named.name.empty() && (named.name == given || ErrorNames::Key(named.name) == ErrorNames::Key(given))) return named.number;
     Fail(QStringLiteral("--%1 %2: the file has %3 column%4; give a number from %5 to %3")
              .arg(name, value)
              .arg(columns)
              .arg(columns == 1 ? QString() : QStringLiteral("s"))
              .arg(least) +
-         (errors ? QStringLiteral(", or none") : QString()));
+         (errors ? QStringLiteral(", a column's name, or none") : QStringLiteral(" or a column's name")));
     return std::nullopt;
 }
 
@@ -88,9 +93,9 @@ std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommand
         return std::nullopt;
     }
     const TextTable::Format& format = text.Format();
-    // The columns the import preview would offer, errors included.
-    const TextTable::Choice offered = TextTable::Offered(format);
-    TextTable::Choice choice = offered;
+    // The columns the import preview would take, errors included.
+    const TextTable::Choice automatic = TextTable::Automatic(format);
+    TextTable::Choice choice = automatic;
     if (format.Found()) {
         for (auto [option, least, field] : {std::tuple{&o.x, 0, &choice.x}, {&o.y, 1, &choice.y}, {&o.sy, 1, &choice.sy}, {&o.sx, 1, &choice.sx}}) {
             if (!parser.isSet(*option)) continue;
@@ -99,12 +104,13 @@ std::optional<PointsText::Result> ReadPoints(const QString& file, const QCommand
             if (!c) return std::nullopt;
             *field = *c;
         }
-        // The errors offered go with the columns they were offered for, and none goes with
-        // errors given.
-        // errors given; nor with several columns of y, which are series, not errors.
-        if (choice.x != offered.x || choice.y != offered.y || !y.isEmpty() || parser.isSet(o.sy) || parser.isSet(o.sx)) {
+        // Other columns have the errors their names give them; none goes with errors given, nor
+        // with several columns of y, which are series, not errors.
+        if (!y.isEmpty() || parser.isSet(o.sy) || parser.isSet(o.sx)) {
             if (!parser.isSet(o.sy)) choice.sy = TextTable::kNoColumn;
             if (!parser.isSet(o.sx)) choice.sx = TextTable::kNoColumn;
+        } else if (choice.x != automatic.x || choice.y != automatic.y) {
+            choice = TextTable::NamedErrors(format, choice);
         }
     }
     TableReader::Options options;

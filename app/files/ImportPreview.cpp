@@ -148,7 +148,7 @@ public:
         ShowGuesses();
         ShowLines();
         // The first reading counts the numbers of every column for the choosers.
-        const TextTable::Choice suggested = TextTable::Offered(format_);
+        const TextTable::Choice suggested = TextTable::Automatic(format_);
         block_ = std::make_unique<TableReader::Block>(*text_, format_, suggested, name_, progress);
         // A run cut by a line of text is shown whole; of tables with headers of their own, the first.
         if (taken().Cut()) block_ = std::make_unique<TableReader::Block>(*text_, format_, suggested, name_, progress, 0);
@@ -266,7 +266,7 @@ private:
         lines_.clear();
         table_->clear();
         ShowLines();
-        const TextTable::Choice suggested = TextTable::Offered(format_);
+        const TextTable::Choice suggested = TextTable::Automatic(format_);
         block_ = std::make_unique<TableReader::Block>(*text_, format_, suggested, name_);
         {
             const QSignalBlocker a(xBox_), b(yBox_), c(syBox_), d(sxBox_), e(tableBox_);
@@ -452,6 +452,12 @@ private:
         for (const QAction* column : moreButton_->menu()->actions())
             if (column->isChecked()) series << column->text();
         if (!series.isEmpty()) text += Tr::tr(" Also as series: %1.").arg(series.join(QStringLiteral(", ")));
+        // Errors by the columns' places are the reader's to choose, never taken unasked.
+        const TextTable::Choice likely = TextTable::Likely(format_, taken().choice);
+        if (likely.sy != TextTable::kNoColumn && likely.sx != TextTable::kNoColumn)
+            text += Tr::tr(" Columns %1 and %2 may be the errors of x and y: choose them under σx and σy if they are.").arg(likely.sx).arg(likely.sy);
+        else if (likely.sy != TextTable::kNoColumn)
+            text += Tr::tr(" Column %1 may be the errors of y: choose it under σy if it is.").arg(likely.sy);
         if (bad > 0) text += bad == 1 ? Tr::tr(" 1 line has an error:") : Tr::tr(" %1 lines have errors:").arg(bad);
         count_->setText(text);
         QStringList shown;

@@ -63,7 +63,7 @@ std::optional<PointsText::Sheet> ReadText(const QString& text, std::size_t* pass
     // Three or four columns of numbers bring their errors along, as a preview would offer them.
     const TextEncoding::Decoded decoded(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     const TextTable::Format format = TableSniffer::Sniff(decoded);
-    PointsText::Result result = TableReader::Read(decoded, format, TextTable::Offered(format), "clipboard");
+    PointsText::Result result = TableReader::Read(decoded, format, TextTable::Automatic(format), "clipboard");
     if (!result.ok()) {
         QMessageBox box(QMessageBox::Warning, Tr::tr("Paste Points"),
                         Tr::tr("The clipboard's points could not be pasted; nothing was inserted."), QMessageBox::Ok,

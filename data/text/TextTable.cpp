@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/text/AsciiText.h"
+#include "data/text/ErrorNames.h"
 #include "data/text/NumberText.h"
 
 namespace TextTable {
@@ -145,7 +146,12 @@ std::vector<std::int32_t> numericColumns(const Format& format) {
 }  // namespace
 
 Choice Automatic(const Format& format) {
+    std::vector<std::string> keys;
+    for (const Column& c : format.columns) keys.push_back(ErrorNames::Key(c.name));
+    auto errorName = [&](std::int32_t n) { return ErrorNames::Whose(format.columns[static_cast<std::size_t>(n - 1)].name, keys).has_value(); };
     std::vector<std::int32_t> numeric = numericColumns(format);
+    // Columns named as errors are no measurement to take as x or y.
+    if (std::count_if(numeric.begin(), numeric.end(), [&](std::int32_t n) { return !errorName(n); }) > 0) std::erase_if(numeric, errorName);
     auto nameOf = [&](std::int32_t n) -> const std::string& { return format.columns[static_cast<std::size_t>(n - 1)].name; };
     auto first = [&](auto&& is) {
         const auto c = std::find_if(numeric.begin(), numeric.end(), is);
@@ -175,29 +181,46 @@ Choice Automatic(const Format& format) {
         else if (numeric.size() >= 2) choice = {numeric[0], numeric[1]};
         else if (numeric.size() == 1) choice = {kRowNumber, numeric[0]};
     }
+    return NamedErrors(format, choice);
+}
+
+Choice NamedErrors(const Format& format, Choice choice) {
+    choice.sy = choice.sx = kNoColumn;
+    std::vector<std::string> keys;
+    for (const Column& c : format.columns) keys.push_back(ErrorNames::Key(c.name));
+    auto keyOf = [&](std::int32_t n) { return n >= 1 && n <= static_cast<std::int32_t>(keys.size()) ? keys[static_cast<std::size_t>(n - 1)] : std::string(); };
     for (const Column& c : format.columns) {
         if (c.number == choice.x || c.number == choice.y) continue;
-        if (c.name == "sy") choice.sy = c.number;
-        if (c.name == "sx") choice.sx = c.number;
+        // vell's own columns are errors whatever they hold, so that a wrong one is said.
+        const bool own = c.name == "sy" || c.name == "sx";
+        if (!own && (c.numbers == 0 || c.negative || c.status)) continue;
+        const std::optional<std::string> whose = ErrorNames::Whose(c.name, keys);
+        if (!whose) continue;
+        // An error that names nobody is of the column it stands beside: "I, mA | ±".
+        const bool ofY = whose->empty() ? c.number == choice.y + 1 : *whose == "y" || *whose == keyOf(choice.y);
+        const bool ofX = !ofY && (whose->empty() ? c.number == choice.x + 1 : *whose == "x" || *whose == keyOf(choice.x));
+        if (ofY && choice.sy == kNoColumn) choice.sy = c.number;
+        if (ofX && choice.sx == kNoColumn && choice.x != kRowNumber) choice.sx = c.number;
     }
     return choice;
 }
 
-Choice Offered(const Format& format) {
-    Choice choice = Automatic(format);
+Choice Likely(const Format& format, const Choice& choice) {
+    Choice likely{choice.x, choice.y};
     const std::vector<std::int32_t> numeric = numericColumns(format);
-    if (choice.sy != kNoColumn || choice.sx != kNoColumn || (numeric.size() != 3 && numeric.size() != 4) ||
+    const bool unnamed = std::all_of(format.columns.begin(), format.columns.end(), [](const Column& c) { return c.name.empty(); });
+    if (choice.sy != kNoColumn || choice.sx != kNoColumn || !unnamed || (numeric.size() != 3 && numeric.size() != 4) ||
         numeric.size() != format.columns.size())
-        return choice;
+        return likely;
     auto errors = [&](std::int32_t column) {
         const Column& c = format.columns[static_cast<std::size_t>(column - 1)];
         return column != choice.x && column != choice.y && !c.negative && !c.status;
     };
     // As gnuplot's error bars read them: x y dy, and x y dx dy.
     const std::int32_t dy = numeric.size() == 3 ? numeric[2] : numeric[3];
-    if (errors(dy)) choice.sy = dy;
-    if (numeric.size() == 4 && errors(numeric[2])) choice.sx = numeric[2];
-    return choice;
+    if (errors(dy)) likely.sy = dy;
+    if (numeric.size() == 4 && errors(numeric[2])) likely.sx = numeric[2];
+    return likely;
 }
 
 }  // namespace TextTable

@@ -85,15 +85,20 @@ struct Choice {
 };
 
 // The columns a user would take without looking, among those that hold a number in at least
-// half of the rows: the columns named x and y; else a column named as time or an index ("t",
-// "Time (s)", "Zeit", "время", "index", "№") for x, wherever it stands, and the first other
-// column for y; else the first two. Of more than two such columns, status columns are passed
-// over. With only one column to take, x is the row number. Columns named "sy" and "sx", as
-// vell writes them, are the errors.
+// half of the rows and are not named as errors: the columns named x and y; else a column named as
+// time or an index ("t", "Time (s)", "Zeit", "время", "index", "№") for x, wherever it stands, and
+// the first other column for y; else the first two. Of more than two such columns, status columns
+// are passed over. With only one column to take, x is the row number. Their errors are those
+// NamedErrors finds.
 Choice Automatic(const Format& format);
-// The same, and with exactly three or four columns of numbers, their errors as gnuplot's error
-// bars read them (x y σy, x y σx σy) where those hold no number below 0 and are no status
-// columns: what a preview offers.
-Choice Offered(const Format& format);
+// The choice's x and y with the columns named as their errors (ErrorNames): "σI" is σy where y is
+// "I, mA"; an error that names nobody ("±", "err") is of the column it follows. A column with a
+// number below 0, or a status column, holds no errors, but for vell's own "sy" and "sx", whose faults are
+// said; where the names are silent there are none.
+Choice NamedErrors(const Format& format, Choice choice);
+// Errors a reader may mean by the columns' places alone, where no column has a name and there are
+// exactly three or four of numbers: x y σy, or x y σx σy, as gnuplot's error bars read them. Only
+// ever suggested, never taken unasked.
+Choice Likely(const Format& format, const Choice& choice);
 
 }  // namespace TextTable
