@@ -304,13 +304,20 @@ private slots:
         QCOMPARE(beyond.err, QStringLiteral("vell: --table 4: the file has 3 tables\n"));
         QCOMPARE(vell({QStringLiteral("--fit"), regions, QStringLiteral("--table"), QStringLiteral("0")}).status, 1);
 
+        // A run that goes on after a line of text is one; where its course does not show, the user says.
+        const QString goesOn = dir.filePath(QStringLiteral("goes-on.txt"));
+        write(goesOn, "t\tU\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n");
+        const Run one = vell({QStringLiteral("--fit"), goesOn});
+        QCOMPARE(one.status, 0);
+        QCOMPARE(one.err, QStringLiteral("vell: 1 line inside the data\n"));
+        QVERIFY(one.out.startsWith(QStringLiteral("N\t4\nA\t1.0\n")));
         const QString cut = dir.filePath(QStringLiteral("cut.txt"));
-        write(cut, "t\tU\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n");
+        write(cut, "t\tU\n1\t2\n1\t3\nsensor reset\n3\t4\n4\t5\n");
         const Run asked = vell({QStringLiteral("--fit"), cut});
         QCOMPARE(asked.status, 1);
         QCOMPARE(asked.err, QStringLiteral("vell: %1:4: \"sensor reset\" parts the data into 2 tables; give --table 1 to 2, or --table all\n").arg(cut));
         QVERIFY(asked.out.isEmpty());
-        QVERIFY(vell({QStringLiteral("--fit"), cut, QStringLiteral("--table"), QStringLiteral("all")}).out.startsWith(QStringLiteral("N\t4\nA\t1.0\n")));
+        QVERIFY(vell({QStringLiteral("--fit"), cut, QStringLiteral("--table"), QStringLiteral("all")}).out.startsWith(QStringLiteral("N\t4\n")));
     }
 
     // Points left out by position and an x range: the figures of the file without those points;

@@ -721,10 +721,10 @@ private slots:
         QCOMPARE(x, (std::vector<double>{1, 3}));
     }
 
-    // A run cut by a line of text shows whole, and either part can be taken instead; the line
-    // that parts it is named.
+    // A run cut by a line of text, where its course does not show whether it goes on, shows
+    // whole, and either part can be taken instead; the line that parts it is named.
     void thePreviewChoosesAmongTables() {
-        write(at("cut.tsv"), "t\tU\n0\t1\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n5\t6\n");
+        write(at("cut.tsv"), "t\tU\n0\t1\n1\t2\n0\t3\nsensor reset\n3\t4\n4\t5\n5\t6\n");
         QString whole, second, detected;
         onPreview([&](const Preview& p) {
             auto* table = p.dialog->findChild<QComboBox*>(QStringLiteral("table"));

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -224,20 +228,28 @@ TEST(TableReader, SeveralTablesInOneText) {
         EXPECT_EQ(TableReader::Block(decoded, f, TextTable::Automatic(f), "t", {}, c.table).Take({2, 1}).sheet.y,
                   TableReader::Read(decoded, f, {2, 1}, "t", options).sheet.y);
     }
+    // A line of text inside a run that goes on after it is passed over; one after which the
+    // run starts again heads a table of its own; where the run's course is unknown, the user says.
     struct Gap {
         const char* kind;
         std::string text;
+        std::size_t tables;
         bool cut;
+        std::vector<double> x;
     };
-    const Gap gaps[] = {{"a line of text", "t\tU\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n", true},
-                        {"the header again", "t\tU\n1\t2\n2\t3\nt\tU\n3\t4\n4\t5\n", false},
-                        {"two lines", "t\tU\n1\t2\n2\t3\nend of run 1\nrun 2\n3\t4\n4\t5\n", false}};
+    const Gap gaps[] = {{"a line of text, the run going on", "t\tU\n1\t2\n2\t3\nsensor reset\n3\t4\n4\t5\n", 1, false, {1, 2, 3, 4}},
+                        {"a line of text, the run starting again", "t\tU\n1\t2\n2\t3\nSignal: FID\n0\t4\n1\t5\n", 2, false, {1, 2}},
+                        {"a line of text, the run's course unknown", "t\tU\n1\t2\n1\t3\nsensor reset\n3\t4\n4\t5\n", 2, true, {1, 1}},
+                        {"the header again", "t\tU\n1\t2\n2\t3\nt\tU\n3\t4\n4\t5\n", 2, false, {1, 2}},
+                        {"two lines", "t\tU\n1\t2\n2\t3\nend of run 1\nrun 2\n3\t4\n4\t5\n", 2, false, {1, 2}},
+                        {"comments, the run starting again", "E\tI\n1\t2\n2\t3\n# Region: 2\n# Scans: 4\n0.5\t4\n1.5\t5\n", 2, false, {1, 2}},
+                        {"comments, the run going on", "E\tI\n1\t2\n2\t3\n# lamp changed\n3\t4\n4\t5\n", 1, false, {1, 2, 3, 4}}};
     for (const Gap& g : gaps) {
         const PointsText::Result r = PointsText::Read(g.text, "t");
-        ASSERT_EQ(r.tables.size(), 2u) << g.kind;
+        ASSERT_EQ(r.tables.size(), g.tables) << g.kind;
         EXPECT_EQ(r.Cut(), g.cut) << g.kind;
-        EXPECT_EQ(r.tables[1].gapLine, 4u) << g.kind;
-        EXPECT_EQ(r.sheet.x, (std::vector<double>{1, 2})) << g.kind;
+        EXPECT_EQ(r.linesInside, g.tables == 1 && g.text.find("# ") == std::string::npos ? 1u : 0u) << g.kind;
+        EXPECT_EQ(r.sheet.x, g.x) << g.kind;
     }
 }
 
@@ -245,7 +257,7 @@ TEST(TableReader, SeveralTablesInOneText) {
 // a third column is a measurement (a second run, a height, a temperature), never an error.
 TEST(TextTable, ErrorsByTheirNames) {
     struct Case {
-        const char* header;  // ';' between names; rows are i, 2i, then small positive numbers
+        const char* header;  // ';' between names; rows are i, i², then small positive numbers
         const char* taken;   // x y sy sx
     };
     const Case cases[] = {
@@ -276,7 +288,7 @@ TEST(TextTable, ErrorsByTheirNames) {
             if (name == "t;U;mode;flag") text += n(i) + ";" + n(2 * i) + ";3;" + n(i % 2) + "\n";
             else if (name == "t;U;dt;dU") text += n(i) + ";" + n(2 * i) + ";0,1;-0," + n(i % 3 + 1) + "\n";
             else {
-                text += n(i) + ";" + n(2 * i);
+                text += n(i) + ";" + n(i * i);
                 for (std::size_t f = 2; f < static_cast<std::size_t>(std::count(name.begin(), name.end(), ';')) + 1; ++f) text += ";0," + n(i % 3 + f);
                 text += "\n";
             }
@@ -548,6 +560,80 @@ TEST(TableBlock, AnyChoiceReadsAsTheTextReadAgain) {
             ASSERT_EQ(got.choice, c) << where;
         }
     }
+}
+
+// Rules that hold on files nobody here has seen, one small file for each way people write data
+// that once misled the choice of columns or the parting of tables.
+TEST(TableSniffer, RulesForFilesNotSeen) {
+    struct Case {
+        const char* kind;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a counter beside a time", "Sample,Time,Value\n1,0.0,5.1\n2,0.5,5.3\n3,1.0,5.2\n4,1.5,5.6\n5,2.0,5.8\n6,2.5,5.9\n", ", . UTF-8 | block 2 header 1 | x=2 \"Time\" y=3 \"Value\" | N 6 (0, 5.1) | before 1"},
+        {"a point number beside a sweep", "Nr;U;I\n1;0,0;0,01\n2;0,5;0,26\n3;1,0;0,49\n4;1,5;0,77\n5;2,0;1,02\n6;2,5;1,24\n", "; , UTF-8 | block 2 header 1 | x=2 \"U\" y=3 \"I\" | N 6 (0, 0.01) | before 1"},
+        {"a counter and nothing swept", "n r1 r2\n1 4.1 3.2\n2 3.9 3.5\n3 4.4 3.1\n4 4.0 3.3\n5 4.2 3.6\n", "blanks . UTF-8 | block 2 header 1 | x=1 \"n\" y=2 \"r1\" | N 5 (1, 4.1) | before 1"},
+        {"a sweep beside the clock", "t\tV\tI\n0.11\t-1.0\t-2.1e-9\n0.23\t-0.8\t-1.5e-9\n0.34\t-0.6\t-1.1e-9\n0.45\t-0.4\t-0.6e-9\n0.57\t-0.2\t-0.2e-9\n0.68\t0.0\t0.1e-9\n", "tab . UTF-8 | block 2 header 1 | x=2 \"V\" y=3 \"I\" | N 6 (-1, -2.1e-09) | before 1"},
+        {"a setting the same in every row", "f,amp,resp\n1,0.01,3.2\n2,0.01,3.9\n3,0.01,5.1\n4,0.01,5.5\n5,0.01,6.9\n6,0.01,7.1\n", ", . UTF-8 | block 2 header 1 | x=1 \"f\" y=3 \"resp\" | N 6 (1, 3.2) | before 1"},
+        {"a step's number of three values", "mode\tNs\tI Range\ttime/s\tEwe/V\n" + [] {
+             std::string rows;
+             for (int i = 0; i < 16; ++i) rows += "1\t" + std::to_string(i / 6) + "\t10\t" + std::to_string(i) + "\t2." + std::to_string(30 + i * 7 % 11) + "\n";
+             return rows;
+         }(), "tab . UTF-8 | block 2 header 1 | x=4 \"time/s\" y=5 \"Ewe/V\" | N 16 (0, 2.3) | before 1"},
+        {"a slow channel in every third row", "X_Value\tT5\tP1\n" + [] {
+             std::string rows;
+             for (int i = 0; i < 30; ++i) rows += std::to_string(i) + "\t" + (i % 3 ? std::string() : std::to_string(50 + i * 7 % 5)) + "\t" + std::to_string(1 + i % 4) + ".5\n";
+             return rows;
+         }(), "tab . UTF-8 | block 2 header 1 | x=1 \"X_Value\" y=2 \"T5\" | N 10 (0, 50) | before 1 | t: 20 rows without y were left out"},
+        {"an x column left empty", "X_Value\tF\tm_1\n\t0.05\t1.2\n\t0.06\t1.1\n\t0.04\t1.3\n\t0.05\t1.2\n", "tab . UTF-8 | block 2 header 1 | x=row y=2 \"F\" | N 4 (1, 0.05) | before 1"},
+        {"labels, not an empty x", "Sample;Conc;Area\nA;1;150\nB;2;310\nC;3;452\n", "; . UTF-8 | block 2 header 1 | x=2 \"Conc\" y=3 \"Area\" | N 3 (1, 150) | before 1"},
+        {"times vell does not read", "timestamp;T\nmonday;20.5\ntuesday;21.0\nwednesday;20.8\n", "; . UTF-8 | block 2 header 1 | x=row y=2 \"T\" | N 3 (1, 20.5) | before 1"},
+        {"a stamp with dashes and a span", "timestamp; elapsed time; T_f\n2019-12-03-09-01-24; 0h 0m59s;20.9\n2019-12-03-09-02-24; 0h 1m59s;25.6\n2019-12-03-09-03-25; 0h 3m 0s;32.0\n", "; . UTF-8 | block 2 header 1 | x=1 \"timestamp\" y=3 \"T_f\" | N 3 (0, 20.9) | before 1"},
+        {"the clock in parts", "Year\tMonth\tDay\tHour\tMinute\tSecond\tT (C)\n2018\t8\t19\t18\t6\t3\t16.31\n2018\t8\t19\t18\t8\t4\t17.06\n2018\t8\t19\t18\t10\t5\t16.19\n", "tab . UTF-8 | block 2 header 1 | x=row y=7 \"T (C)\" | N 3 (1, 16.31) | before 1"},
+        {"h, m and s", "h;m;s;U\n1;2;3;4\n1;2;4;5\n1;2;5;7\n1;2;6;8\n", "; . UTF-8 | block 2 header 1 | x=row y=4 \"U\" | N 4 (1, 4) | before 1"},
+        {"a height and a path are no clock", "h,s\n1,2\n2,4.1\n3,5.9\n4,8.2\n", ", . UTF-8 | block 2 header 1 | x=1 \"h\" y=2 \"s\" | N 4 (1, 2) | before 1"},
+        {"settings of one number each", "Logger 5\n55861\n0.200000\n12\nt,U\n0,1.0\n1,1.5\n2,2.1\n3,2.4\n", ", . UTF-8 | block 6 header 5 | x=1 \"t\" y=2 \"U\" | N 4 (0, 1) | before 5"},
+        {"segment titles inside one run", "T,m\n1) heat\n20,100\n30,99\n40,97\n2) TGA Temperature Scan\n50,95\n60,92\n", ", . UTF-8 | block 3 header 1 | x=1 \"T\" y=2 \"m\" | N 5 (20, 100) | before 2"},
+        {"signals one after another", "t,A\n\"Signal: TIC\"\n0.1,5\n0.2,7\n0.3,6\n\"Signal: FID\"\n0.1,2\n0.2,3\n", ", . UTF-8 | block 3 header 1 | x=1 \"t\" y=2 \"A\" | N 3 (0.1, 5) | before 2 | after 3"},
+        {"regions under comments", "# Region: 1\n100 5\n101 7\n102 6\n\n# Region: 2\n# Values: 2\n50 2\n51 3\n", "blanks . UTF-8 | block 2 | x=1 \"\" y=2 \"\" | N 3 (100, 5) | after 2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(found(c.text), c.expected) << c.kind;
+}
+
+// The second folder of real files, with the columns and the points a user would fit (ref.json):
+// the columns taken without a word are those, or, where the reference counts rows because the
+// time is a date, the date itself. The misses left are said.
+TEST(TableSniffer, MoreRealFilesOpenRight) {
+    const std::string folder = std::string(kRealFilesFolder) + "2";
+    std::ifstream in(folder + "/ref.json");
+    if (!in) GTEST_SKIP() << "skipped: the second folder of real files is not beside the project (" << folder << ")";
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Different quantities the reference and vell both defend: an angle or a path, the field or the time.
+    const std::set<std::string> misses = {"cassy_Drehpendel_Cassy.txt", "qd_ppms_vsm_MvsH_3K.DAT"};
+    auto number = [&](std::size_t from, const char* key) {
+        const std::size_t at = json.find(std::string("\"") + key + "\":", from);
+        return std::stod(json.substr(at + std::strlen(key) + 3));
+    };
+    std::size_t files = 0;
+    for (std::size_t at = json.find(": {"); at != std::string::npos; at = json.find(": {", at + 1)) {
+        const std::size_t open = json.rfind('"', json.rfind('"', at - 1) - 1);
+        const std::string name = json.substr(open + 1, json.rfind('"', at - 1) - open - 1);
+        ++files;
+        if (misses.count(name) > 0) continue;
+        std::ifstream file(folder + "/" + name, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const TextEncoding::Decoded decoded(bytes);
+        const TextTable::Format format = TableSniffer::Sniff(decoded);
+        const TextTable::Choice choice = TextTable::Automatic(format);
+        const auto x = static_cast<std::int32_t>(number(at, "x")), y = static_cast<std::int32_t>(number(at, "y"));
+        const bool dated = x == TextTable::kRowNumber && choice.x > 0 && format.columns[static_cast<std::size_t>(choice.x - 1)].clock;
+        EXPECT_TRUE(choice.x == x || dated) << name << ": x = " << choice.x;
+        EXPECT_EQ(choice.y, y) << name;
+        const PointsText::Result read = TableReader::Read(decoded, format, choice, name);
+        EXPECT_EQ(read.sheet.x.size(), static_cast<std::size_t>(number(at, "N"))) << name << ": " << read.Message();
+    }
+    EXPECT_EQ(files, 21u);
 }
 
 TEST(TableSniffer, RealFilesOpenRight) {

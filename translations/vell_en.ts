@@ -2088,6 +2088,22 @@ No table of numbers was found.</translation>
         <source>table %1 of %2</source>
         <translation>table %1 of %2</translation>
     </message>
+    <message>
+        <source>1 line inside the data</source>
+        <translation>1 line inside the data</translation>
+    </message>
+    <message>
+        <source>%1 lines inside the data</source>
+        <translation>%1 lines inside the data</translation>
+    </message>
+    <message>
+        <source>its line inside the data</source>
+        <translation>its line inside the data</translation>
+    </message>
+    <message>
+        <source>its %1 lines inside the data</source>
+        <translation>its %1 lines inside the data</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>

@@ -2088,6 +2088,22 @@ No table of numbers was found.</source>
         <source>table %1 of %2</source>
         <translation>таблица %1 из %2</translation>
     </message>
+    <message>
+        <source>1 line inside the data</source>
+        <translation>1 строка внутри данных</translation>
+    </message>
+    <message>
+        <source>%1 lines inside the data</source>
+        <translation>строк внутри данных: %1</translation>
+    </message>
+    <message>
+        <source>its line inside the data</source>
+        <translation>строку внутри данных</translation>
+    </message>
+    <message>
+        <source>its %1 lines inside the data</source>
+        <translation>строки внутри данных (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>

@@ -80,6 +80,7 @@ QStringList LinesPassed(const PointsText::Result& r) {
     QStringList passed;
     if (const std::size_t before = passedOver(r); before > 0) passed << linesBefore(before);
     if (r.linesAfter > 0) passed << linesAfter(r.linesAfter);
+    if (r.linesInside > 0) passed << (r.linesInside == 1 ? Tr::tr("1 line inside the data") : Tr::tr("%1 lines inside the data").arg(r.linesInside));
     return passed;
 }
 
@@ -88,7 +89,7 @@ bool PlainFormat(const TextTable::Format& f) {
 }
 
 bool Plain(const PointsText::Result& r) {
-    return PlainFormat(r.format) && ownChoice(r) && passedOver(r) == 0 && r.linesAfter == 0 && !r.incompleteLastLine && r.tables.size() <= 1;
+    return PlainFormat(r.format) && ownChoice(r) && passedOver(r) == 0 && r.linesAfter == 0 && r.linesInside == 0 && !r.incompleteLastLine && r.tables.size() <= 1;
 }
 
 QStringList Losses(const PointsText::Result& r, char separator) {
@@ -99,6 +100,7 @@ QStringList Losses(const PointsText::Result& r, char separator) {
     if (f.headerLine > 0 && !ownHeader(f)) lost << Tr::tr("its header");
     if (const std::size_t before = passedOver(r); before > 0) lost << Tr::tr("its %1").arg(linesBefore(before));
     if (r.linesAfter > 0) lost << Tr::tr("its %1").arg(linesAfter(r.linesAfter));
+    if (r.linesInside > 0) lost << (r.linesInside == 1 ? Tr::tr("its line inside the data") : Tr::tr("its %1 lines inside the data").arg(r.linesInside));
     if (r.foreignComments > 0) lost << Tr::tr("its comments");
     if (!r.badLines.empty()) lost << (r.badLines.size() == 1 ? Tr::tr("its bad line") : Tr::tr("its %1 bad lines").arg(r.badLines.size()));
     if (r.incompleteLastLine) lost << Tr::tr("its incomplete last line");

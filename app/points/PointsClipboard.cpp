@@ -74,7 +74,7 @@ std::optional<PointsText::Sheet> ReadText(const QString& text, std::size_t* pass
     }
     // The header and a units line name the columns: they are no lines passed over.
     if (passedOver != nullptr)
-        *passedOver = result.linesBefore + result.linesAfter - std::min<std::size_t>(result.linesBefore, (result.format.headerLine > 0) + (result.format.unitsLine > 0));
+        *passedOver = result.linesBefore + result.linesAfter + result.linesInside - std::min<std::size_t>(result.linesBefore, (result.format.headerLine > 0) + (result.format.unitsLine > 0));
     return std::move(result.sheet);
 }
 

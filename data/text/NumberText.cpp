@@ -211,15 +211,55 @@ Parse Read(std::string_view s, bool decimalComma, double& out) {
     return ec == std::errc() && end == last ? Parse::ok : Parse::notANumber;
 }
 
+namespace {
+
+// A span of time as a logger writes one: "27h58m58s", "0h 0m59s", "3m 0.5s", "2d 4h"; two
+// parts at least, so that "5m" stays a length.
+bool duration(std::string_view text, double& seconds) {
+    constexpr std::pair<char, double> kUnits[] = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
+    std::size_t i = 0, unit = 0;
+    int parts = 0;
+    double total = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        const std::size_t start = i;
+        while (i < text.size() && (isDigit(text[i]) || text[i] == '.')) ++i;
+        if (i == start || i >= text.size()) return false;
+        double value = 0;
+        if (std::from_chars(text.data() + start, text.data() + i, value).ec != std::errc{}) return false;
+        while (unit < std::size(kUnits) && kUnits[unit].first != text[i]) ++unit;
+        if (unit == std::size(kUnits)) return false;
+        total += value * kUnits[unit++].second;
+        ++parts;
+        ++i;
+    }
+    if (parts < 2) return false;
+    seconds = total;
+    return true;
+}
+
+}  // namespace
+
 bool ReadClock(std::string_view text, double& seconds, bool& dated) {
     std::size_t at = 0;
     int year = 0, month = 0, day = 0;
     const bool date = text.size() >= 16 && digits(text, 0, 4, year) && text[4] == '-' && digits(text, 5, 2, month) &&
-                      text[7] == '-' && digits(text, 8, 2, day) && (text[10] == 'T' || text[10] == ' ');
+                      text[7] == '-' && digits(text, 8, 2, day) && (text[10] == 'T' || text[10] == ' ' || text[10] == '-');
     double time = 0;
     if (date) {
         if (month < 1 || month > 12 || day < 1 || day > daysIn(year, month)) return false;
         at = 11;
+        // A file name's stamp, 2019-12-03-09-01-24, writes the time with dashes too.
+        int hours = 0, minutes = 0, wholeSeconds = 0;
+        if (text[10] == '-') {
+            if (text.size() != 19 || !digits(text, 11, 2, hours) || text[13] != '-' || !digits(text, 14, 2, minutes) || text[16] != '-' ||
+                !digits(text, 17, 2, wholeSeconds) || hours > 23 || minutes > 59 || wholeSeconds > 60)
+                return false;
+            seconds = static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day))) * 86400.0 + hours * 3600.0 +
+                      minutes * 60.0 + wholeSeconds;
+            dated = true;
+            return true;
+        }
         if (!timeOfDay(text, at, false, time)) return false;
         double offset = 0;
         if (at < text.size() && text[at] == 'Z') {
@@ -239,10 +279,12 @@ bool ReadClock(std::string_view text, double& seconds, bool& dated) {
         dated = true;
         return true;
     }
-    if (!timeOfDay(text, at, true, time) || at != text.size()) return false;
-    seconds = time;
-    dated = false;
-    return true;
+    if (duration(text, time) || (timeOfDay(text, at, true, time) && at == text.size())) {
+        seconds = time;
+        dated = false;
+        return true;
+    }
+    return false;
 }
 
 bool LooksNumeric(std::string_view s) {

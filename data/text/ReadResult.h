@@ -26,6 +26,7 @@ struct Result {
     std::size_t lastLine = 0;                // the data block's last line (0: no block)
     std::size_t linesBefore = 0;             // lines before the block that are neither empty nor comments
     std::size_t linesAfter = 0;              // the same after it
+    std::size_t linesInside = 0;             // lines of text inside a run of the data, which goes on after them
     std::size_t foreignComments = 0;         // comment lines that are not vell's own keys
     std::vector<std::size_t> badLines;       // lines with an error in x or y, in order
     bool incompleteLastLine = false;         // the text ends inside a line, which was left out

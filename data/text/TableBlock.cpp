@@ -95,6 +95,7 @@ const PointsText::Result& Block::Take(TextTable::Choice choice) {
     result.sheet.range = first_.sheet.range;
     result.linesBefore = first_.linesBefore;
     result.linesAfter = first_.linesAfter;
+    result.linesInside = first_.linesInside;
     result.foreignComments = first_.foreignComments;
     result.tables = first_.tables;
     result.table = first_.table;

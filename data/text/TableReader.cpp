@@ -1,8 +1,11 @@
 #include "data/text/TableReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -30,6 +33,10 @@ constexpr std::size_t kLinesBetweenProgress = 4096;
 // Pieces of text shorter than this are read by one thread: handing half over costs more than it
 // saves.
 constexpr std::size_t kHalvedFrom = std::size_t{1} << 16;
+constexpr double kNoRun = std::numeric_limits<double>::quiet_NaN();
+
+// The column whose course parts a text's tables, whatever the columns chosen: the block's first.
+std::size_t runningColumn(const Format& format) { return format.core == 0 ? 0 : static_cast<std::size_t>(std::countr_zero(format.core)); }
 
 // The first `most` characters of a UTF-8 text.
 std::string_view firstCharacters(std::string_view text, std::size_t most, bool& cut) {
@@ -96,9 +103,11 @@ private:
         VellData::Columns rows;
         std::size_t lines = 0, bytes = 0;  // the lines read, with their ends
         std::size_t rowLines = 0, lastRow = 0;  // lines that are rows; the last, counted from 1
+        std::string lastRun;  // the last row's field in the running column
         bool failed = false;  // out of memory
 
         void Read(std::string_view text, const Format& format, Choice choice, std::size_t needed) {
+            const auto run = runningColumn(format);
             try {
                 TextLines::Cursor cursor(text);
                 std::string_view line;
@@ -129,6 +138,7 @@ private:
                         rows.y.push_back(y);
                         ++rowLines;
                         lastRow = cursor.Number();
+                        if (run < fields.size()) lastRun = fields[run];
                     }
                 }
                 bytes = text.size();
@@ -154,6 +164,7 @@ private:
         if (plain.rowLines > 0) {
             lastContent_ = lines_ + plain.lastRow;
             result_.tables.back().last = lastContent_;
+            lastRun_ = runValue(plain.lastRun);
         }
         contentLines_ += plain.rowLines;
         lines_ += plain.lines;
@@ -175,7 +186,13 @@ private:
             const std::string_view content = TextTable::Trim(line);
             if (content.empty()) continue;
             if (content.front() == '#') {
+                const std::size_t foreign = result_.foreignComments;
                 Comment(content.substr(1), number);
+                if (inTable_ && result_.foreignComments > foreign && !commentGap_) {
+                    commentGap_ = true;
+                    commentLine_ = number;
+                    commentText_ = TableFields::Shown(TextEncoding::Utf8(encoding_, content));
+                }
                 continue;
             }
             ++contentLines_;
@@ -189,9 +206,33 @@ private:
             // A line whose quote runs on belongs where it stands.
             if (closed ? !TextTable::KeepsShape(fields_, format_) : !inTable_) {
                 Gap(number, content);
+                commentGap_ = false;
                 continue;
             }
-            if (!inTable_) Begin(number);
+            const double run = running_ < fields_.size() ? runValue(fields_[running_]) : kNoRun;
+            // Comments between rows where the running column starts again: a region of a scan
+            // with a header of its own.
+            if (inTable_ && commentGap_ && Goes(run) < 0) {
+                inTable_ = false;
+                gapLines_ = 1, gapLine_ = commentLine_, gapText_ = commentText_;
+                namesColumns_ = true;
+            }
+            commentGap_ = false;
+            // A line of text inside a run that goes on after it as before ("2) TGA Temperature
+            // Scan") parts nothing; after which the run starts again, it is the title of the next
+            // ("Signal: FID").
+            if (!inTable_ && !result_.tables.empty() && gapLines_ == 1 && !namesColumns_) {
+                if (const int goes = Goes(run); goes > 0) {
+                    --(took_ ? result_.linesAfter : result_.linesBefore);
+                    ++result_.linesInside;
+                    inTable_ = true;
+                    gapLines_ = 0;
+                } else if (goes < 0) {
+                    namesColumns_ = true;
+                }
+            }
+            if (!inTable_) Begin(number), firstRun_ = run;
+            lastRun_ = run;
             result_.tables.back().last = number;
             if (!Taking()) {
                 ++(took_ ? result_.linesAfter : result_.linesBefore);
@@ -492,6 +533,27 @@ private:
     std::string gapText_;
     bool namesColumns_ = false;
     bool stopped_ = false;  // cancelled, or too many points
+    // The running column (the block's first, a time, a wavelength, a field) in the table read:
+    // its first and last values, to tell a run that goes on from one that starts again.
+    std::size_t running_ = runningColumn(format_);
+    double firstRun_ = kNoRun, lastRun_ = kNoRun;
+    bool commentGap_ = false;  // comments not vell's own stand since the last row
+    std::size_t commentLine_ = 0;
+    std::string commentText_;
+
+    // Whether `run` goes on the way the table went (1), starts again (-1), or cannot tell (0).
+    int Goes(double run) const {
+        const double way = lastRun_ - firstRun_, step = run - lastRun_;
+        if (!std::isfinite(way) || !std::isfinite(step) || way == 0 || step == 0) return 0;
+        return (way > 0) == (step > 0) ? 1 : -1;
+    }
+
+    double runValue(std::string_view field) const {
+        double value = 0;
+        bool dated = false;
+        if (NumberText::Read(field, format_.dialect.decimalComma, value) == NumberText::Parse::ok || NumberText::ReadClock(field, value, dated)) return value;
+        return kNoRun;
+    }
 };
 
 PointsText::Result Read(const TextEncoding::Decoded& text, const Format& format, Choice choice, std::string_view name, const Options& options) {

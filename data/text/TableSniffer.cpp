@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -21,9 +22,13 @@ constexpr std::size_t kMostColumns = 1024;
 constexpr std::size_t kCandidateCores = 8;
 // Fewer lines of numbers than this before the best run are taken for settings, not a table.
 constexpr std::size_t kLeastTableRows = 3;
-// A status column: one or two whole numbers, over at least so many rows.
-constexpr std::size_t kStatusValues = 2;
+// A status column: one or two whole numbers over at least kStatusRows rows, or three over
+// kStatusRows for each (a mode, a range, a step's number).
+constexpr std::size_t kStatusValues = 3;
 constexpr std::size_t kStatusRows = 5;
+// A time or a sweep steps evenly, but for a clock's jitter: its largest step at most this many
+// times its smallest.
+constexpr double kSteadySteps = 1.25;
 // A units row holds short words: "Volt", "s", "(mV)".
 constexpr std::size_t kLongestUnit = 16;
 
@@ -52,6 +57,7 @@ struct Run {
     std::size_t first = 0, last = 0;  // indices of content lines
     std::uint64_t core = 0;
     bool found = false;
+    int widest = 0;  // the most numbers a line of it holds
 };
 
 std::uint64_t bit(std::size_t column) { return column < TextTable::kMaskedColumns ? std::uint64_t{1} << column : 0; }
@@ -95,11 +101,14 @@ bool continues(const Shape& s, std::uint64_t core) { return (s.words & core) == 
 // The best run of lines for one core: the most numbers in it, less the words and the mistyped
 // numbers, and less two for each field the line's own separators would have parted, so that the dialect most
 // lines agree on wins over one that reads a number in two pieces. With `first`, the first run
-// of at least `least` lines instead: the first of several tables.
+// of at least `least` lines instead: the first of several tables, where lines of one number
+// each (a header's settings, "55861", "0.200000") are no table of several columns.
 Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core, bool first = false, std::size_t least = 0) {
     Run best, current;
+    const int columns = std::min(2, std::popcount(core));
     auto close = [&] {
-        const bool better = first ? !best.found && current.last - current.first + 1 >= least : !best.found || current.score > best.score;
+        const bool better = first ? !best.found && current.last - current.first + 1 >= least && current.widest >= columns
+                                  : !best.found || current.score > best.score;
         if (current.found && better) best = current;
         current = Run{};
     };
@@ -110,6 +119,7 @@ Run bestRun(const std::vector<Shape>& shapes, std::uint64_t core, bool first = f
         }
         if (!current.found) current = Run{0, i, i, core, true};
         current.last = i;
+        current.widest = std::max(current.widest, std::popcount(shapes[i].numbers));
         current.score += std::popcount(shapes[i].numbers) - std::popcount(shapes[i].words) - shapes[i].mistyped - 2 * shapes[i].glued;
     }
     close();
@@ -257,16 +267,33 @@ private:
         // The first values of each column, to tell a status column: kStatusValues + 1 at most.
         std::vector<std::vector<double>> values;
         std::vector<bool> whole;
+        // Each column's last value and how it went from row to row.
+        struct Course {
+            double last = 0, least = std::numeric_limits<double>::infinity(), most = 0;  // steps, in size
+            bool seen = false, byOne = true, up = true, down = true;
+        };
+        std::vector<Course> courses;
         for (std::size_t i = first; i <= last; ++i) {
             TextTable::Split(lines_[content_[i]].text, format.dialect, fields_, kMostColumns);
             ++fieldCounts[fields_.size()];
             for (std::size_t c = 0; c < fields_.size(); ++c) {
-                if (c >= columns.size()) columns.resize(c + 1), values.resize(c + 1), whole.resize(c + 1, true);
+                if (c >= columns.size()) columns.resize(c + 1), values.resize(c + 1), whole.resize(c + 1, true), courses.resize(c + 1);
                 if (fields_[c].empty()) continue;
+                columns[c].empty = false;
                 double value = 0;
                 bool dated = false;
                 if (NumberText::Read(fields_[c], format.dialect.decimalComma, value) == NumberText::Parse::ok) {
                     ++columns[c].numbers;
+                    Course& course = courses[c];
+                    if (course.seen) {
+                        course.byOne = course.byOne && value == course.last + 1;
+                        course.up = course.up && value > course.last;
+                        course.down = course.down && value < course.last;
+                        course.least = std::min(course.least, std::abs(value - course.last));
+                        course.most = std::max(course.most, std::abs(value - course.last));
+                    }
+                    course.last = value;
+                    course.seen = true;
                     columns[c].negative = columns[c].negative || value < 0;
                     whole[c] = whole[c] && value == std::floor(value);
                     if (values[c].size() <= kStatusValues && std::find(values[c].begin(), values[c].end(), value) == values[c].end()) values[c].push_back(value);
@@ -287,7 +314,16 @@ private:
         for (std::size_t c = 0; c < width; ++c) {
             columns[c].number = static_cast<std::int32_t>(c + 1);
             const std::size_t distinct = c < values.size() ? values[c].size() : 0;
-            columns[c].status = !columns[c].clock && columns[c].numbers >= kStatusRows && distinct <= kStatusValues && whole[c];
+            const bool enough = !columns[c].clock && columns[c].numbers >= kStatusRows;
+            columns[c].status = enough && whole[c] && (distinct <= 2 || (distinct <= kStatusValues && columns[c].numbers >= kStatusRows * distinct));
+            columns[c].constant = enough && distinct == 1;
+            if (c < courses.size()) {
+                columns[c].counter = enough && whole[c] && courses[c].byOne;
+                // Steps of about one size, as a clock's or a sweep's are; a measurement that
+                // merely rises has its own.
+                columns[c].steady = columns[c].numbers >= kStatusRows &&
+                                    (columns[c].clock || ((courses[c].up || courses[c].down) && courses[c].most <= kSteadySteps * courses[c].least));
+            }
         }
         format.columns = std::move(columns);
     }
@@ -317,8 +353,24 @@ private:
         if (lines_[*nearest].comment) {
             // A comment names the columns only as a header would: a word for every column, no "key = value".
             if (names.size() != width || lines_[*nearest].text.find('=') != std::string_view::npos) return;
+            // Nor does a remark that the separator happens to part ("LOGGING with cycle 3.0 sec,
+            // and mode 'CPM'", "# Region: 1"): a name holds no number standing alone.
+            for (const std::string_view name : names) {
+                std::vector<std::string_view> words;
+                TextTable::Split(name, {' ', false}, words, kMostColumns);
+                if (std::any_of(words.begin(), words.end(), [](std::string_view w) { return isNumber(w, false); })) return;
+            }
+        } else if (names.size() < 2 && width > 1) {
+            // A banner or a title, not names; the names may stand above it ("T,m" over "1) heat").
+            const std::optional<std::size_t> over = above(*nearest);
+            if (!over || lines_[*over].comment) return;
+            std::vector<std::string_view> overNames = fieldsOf(*over, format.dialect);
+            if (overNames.size() != width ||
+                std::any_of(overNames.begin(), overNames.end(), [&](std::string_view f) { return isNumber(f, format.dialect.decimalComma); }))
+                return;
+            names = std::move(overNames);
+            namesLine = *over;
         } else {
-            if (names.size() < 2 && width > 1) return;  // a banner or a title, not names
             const auto inWidth = [&](const std::vector<std::string_view>& f) {
                 return std::all_of(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(std::min(f.size(), width)), unitLike);
             };

@@ -136,10 +136,16 @@ bool KeepsShape(const std::vector<std::string_view>& fields, const Format& forma
 
 namespace {
 
+// A column with a number in one row of this many is still a measurement: a logger writes a slow
+// channel in every third row or so. Fewer, and it is a remark now and then; in a short table,
+// a setting beside the data.
+constexpr std::size_t kSparse = 4;
+constexpr std::size_t kSparseLeast = 8;
+
 std::vector<std::int32_t> numericColumns(const Format& format) {
     std::vector<std::int32_t> numeric;
     for (const Column& c : format.columns)
-        if (c.numbers > 0 && 2 * c.numbers >= format.rows) numeric.push_back(c.number);
+        if (c.numbers > 0 && (2 * c.numbers >= format.rows || (kSparse * c.numbers >= format.rows && c.numbers >= kSparseLeast))) numeric.push_back(c.number);
     return numeric;
 }
 
@@ -148,11 +154,16 @@ std::vector<std::int32_t> numericColumns(const Format& format) {
 Choice Automatic(const Format& format) {
     std::vector<std::string> keys;
     for (const Column& c : format.columns) keys.push_back(ErrorNames::Key(c.name));
-    auto errorName = [&](std::int32_t n) { return ErrorNames::Whose(format.columns[static_cast<std::size_t>(n - 1)].name, keys).has_value(); };
+    auto column = [&](std::int32_t n) -> const Column& { return format.columns[static_cast<std::size_t>(n - 1)]; };
+    auto errorName = [&](std::int32_t n) { return ErrorNames::Whose(column(n).name, keys).has_value(); };
     std::vector<std::int32_t> numeric = numericColumns(format);
-    // Columns named as errors are no measurement to take as x or y.
-    if (std::count_if(numeric.begin(), numeric.end(), [&](std::int32_t n) { return !errorName(n); }) > 0) std::erase_if(numeric, errorName);
-    auto nameOf = [&](std::int32_t n) -> const std::string& { return format.columns[static_cast<std::size_t>(n - 1)].name; };
+    // Of several, those that are no measurement: a column named as errors always, and, of more
+    // than two, a mode or a flag, a setting the same in every row, a counter of the rows.
+    auto passOver = [&](auto&& isNot) {
+        if (std::count_if(numeric.begin(), numeric.end(), [&](std::int32_t n) { return !isNot(n); }) > 0) std::erase_if(numeric, isNot);
+    };
+    passOver(errorName);
+    auto nameOf = [&](std::int32_t n) -> const std::string& { return column(n).name; };
     auto first = [&](auto&& is) {
         const auto c = std::find_if(numeric.begin(), numeric.end(), is);
         return c == numeric.end() ? kNoColumn : *c;
@@ -163,24 +174,54 @@ Choice Automatic(const Format& format) {
         const std::string base = baseName(nameOf(n));
         return (base == "t" && Trim(nameOf(n)).front() == 't') || oneOf(base, {"time", "zeit", "время", "Время", "elapsed", "timestamp", "datetime", "date"});
     };
-    auto isIndex = [&](std::int32_t n) { return oneOf(baseName(nameOf(n)), {"index", "idx", "no", "nr", "№", "#", "frame", "bildnummer", "nummer", "number"}); };
+    auto isIndex = [&](std::int32_t n) { return oneOf(baseName(nameOf(n)), {"index", "idx", "no", "nr", "№", "#", "frame", "bildnummer", "nummer", "number", "sample", "point"}); };
     Choice choice;
-    if (named("x") != kNoColumn && named("y") != kNoColumn) {
-        choice = {named("x"), named("y")};
-    } else {
-        if (numeric.size() > 2) {
-            std::vector<std::int32_t> measured;
-            for (const std::int32_t n : numeric)
-                if (!format.columns[static_cast<std::size_t>(n - 1)].status) measured.push_back(n);
-            if (!measured.empty()) numeric = std::move(measured);
-        }
-        std::int32_t along = first(isTime);
-        if (along == kNoColumn) along = first(isIndex);
-        const std::int32_t measured = along == kNoColumn ? kNoColumn : first([&](std::int32_t n) { return !isTime(n) && !isIndex(n); });
-        if (measured != kNoColumn) choice = {along, measured};
-        else if (numeric.size() >= 2) choice = {numeric[0], numeric[1]};
-        else if (numeric.size() == 1) choice = {kRowNumber, numeric[0]};
+    if (named("x") != kNoColumn && named("y") != kNoColumn) return NamedErrors(format, {named("x"), named("y")});
+    // A clock written in parts, a column each (Year, Month, Day, Hour, Minute, Second; h;m;s):
+    // none of them is the time or a measurement, and the rows count in their place.
+    // Letters alone ("h", "s") are a height or a path but beside the others of h, m, s.
+    auto isLongPart = [&](std::int32_t n) {
+        return oneOf(unitless(nameOf(n)), {"year", "month", "day", "hour", "minute", "second", "jahr", "monat", "tag", "stunde", "sekunde", "год",
+                                           "месяц", "день", "час", "минута", "секунда"});
+    };
+    auto letters = [&](std::initializer_list<std::string_view> names) {
+        return std::all_of(names.begin(), names.end(), [&](std::string_view l) { return first([&](std::int32_t n) { return unitless(nameOf(n)) == l; }) != kNoColumn; });
+    };
+    const bool hms = letters({"h", "m", "s"}) || letters({"hh", "mm", "ss"});
+    auto isPart = [&](std::int32_t n) { return isLongPart(n) || (hms && oneOf(unitless(nameOf(n)), {"h", "m", "s", "hh", "mm", "ss"})); };
+    if (std::count_if(numeric.begin(), numeric.end(), isPart) >= 2 && first(isTime) == kNoColumn) {
+        passOver(isPart);
+        if (const std::int32_t measured = first([&](std::int32_t n) { return !isPart(n) && !isIndex(n); }); measured != kNoColumn)
+            return NamedErrors(format, {kRowNumber, measured});
     }
+    // A column of x that the instrument left empty, its step said elsewhere, or of times written
+    // in no way vell reads: the rows count. A column of labels ("A", "B") is no x at all.
+    const Column* const lead = format.columns.empty() ? nullptr : &format.columns.front();
+    const bool emptyX = lead != nullptr && lead->numbers == 0 && (baseName(lead->name) == "x" || isTime(1) || (isIndex(1) && lead->empty));
+    if (numeric.size() > 2) {
+        passOver([&](std::int32_t n) { return column(n).status; });
+        passOver([&](std::int32_t n) { return column(n).constant; });
+    }
+    std::int32_t along = emptyX ? kNoColumn : first(isTime);
+    // A quantity swept in even steps beside the clock (a source-meter's voltage) is what the
+    // time ran through: x.
+    if (along != kNoColumn && numeric.size() > 2)
+        if (const std::int32_t swept = first([&](std::int32_t n) { return !isTime(n) && !column(n).clock && !column(n).counter && column(n).steady; });
+            swept != kNoColumn)
+            along = swept;
+    if (along == kNoColumn && !emptyX) {
+        // A counter, named so or not, is x only where nothing else rises steadily.
+        const std::int32_t counter = first([&](std::int32_t n) { return isIndex(n) || column(n).counter; });
+        const std::int32_t swept =
+            numeric.size() > 2 ? first([&](std::int32_t n) { return n != counter && !column(n).counter && column(n).steady; }) : kNoColumn;
+        along = counter != kNoColumn && swept != kNoColumn ? swept : counter;
+    }
+    if (numeric.size() > 2) passOver([&](std::int32_t n) { return n != along && column(n).counter; });
+    const std::int32_t measured = first([&](std::int32_t n) { return n != along && !isTime(n) && !isIndex(n); });
+    if (emptyX && measured != kNoColumn) choice = {kRowNumber, measured};
+    else if (along != kNoColumn && measured != kNoColumn) choice = {along, measured};
+    else if (numeric.size() >= 2) choice = {numeric[0], numeric[1]};
+    else if (numeric.size() == 1) choice = {kRowNumber, numeric[0]};
     return NamedErrors(format, choice);
 }
 

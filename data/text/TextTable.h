@@ -34,9 +34,14 @@ struct Column {
     std::size_t numbers = 0;  // rows of the block, as far as sniffed, with a number in this column
     bool clock = false;       // its numbers are clock times or dates
     bool negative = false;    // some of its numbers are below 0: it holds no errors
-    // One or two whole numbers throughout: a mode, a range or a flag an instrument writes beside
+    // A few whole numbers throughout (one or two, or three over many rows): a mode, a range or a flag an instrument writes beside
     // its data, not a measured quantity, nor anyone's errors.
     bool status = false;
+    bool empty = true;      // no row of the block holds anything in it
+    bool constant = false;  // one value in every row: a setting, not a measurement
+    // Whole numbers rising by 1 from row to row: a counter of samples or points, not a measurement.
+    bool counter = false;
+    bool steady = false;  // rising (or falling) from every row to the next: a time, a sweep
 };
 
 // Columns a line's fields may fall in; a line's columns beyond these never make it data.
@@ -85,11 +90,13 @@ struct Choice {
 };
 
 // The columns a user would take without looking, among those that hold a number in at least
-// half of the rows and are not named as errors: the columns named x and y; else a column named as
-// time or an index ("t", "Time (s)", "Zeit", "время", "index", "№") for x, wherever it stands, and
-// the first other column for y; else the first two. Of more than two such columns, status columns
-// are passed over. With only one column to take, x is the row number. Their errors are those
-// NamedErrors finds.
+// a quarter of the rows and are not named as errors: the columns named x and y; else a column
+// named as time for x ("t", "Time (s)", "Zeit", "время"), wherever it stands; else a counter (a
+// column named as an index, "index", "№", "Sample", or whole numbers rising by 1) only where no
+// other column rises in even steps (a sweep, a time without its name), which is x then; y is the
+// first other column. Of more than two such columns, status columns, columns of one value and
+// counters are never y. A first column named as x, time or index that holds no number makes x
+// the row number, as does a table of only one column. Their errors are those NamedErrors finds.
 Choice Automatic(const Format& format);
 // The choice's x and y with the columns named as their errors (ErrorNames): "σI" is σy where y is
 // "I, mA"; an error that names nobody ("±", "err") is of the column it follows. A column with a
