@@ -164,7 +164,7 @@ private:
         if (plain.rowLines > 0) {
             lastContent_ = lines_ + plain.lastRow;
             result_.tables.back().last = lastContent_;
-            lastRun_ = runValue(plain.lastRun);
+            lastRun_ = plain.lastRun;
         }
         contentLines_ += plain.rowLines;
         lines_ += plain.lines;
@@ -209,7 +209,10 @@ private:
                 commentGap_ = false;
                 continue;
             }
-            const double run = running_ < fields_.size() ? runValue(fields_[running_]) : kNoRun;
+            const std::string_view runField = running_ < fields_.size() ? fields_[running_] : std::string_view();
+            // Only a row after a gap is weighed, so that a plain row costs no second reading.
+            const bool afterGap = (inTable_ && commentGap_) || !inTable_;
+            const double run = afterGap ? runValue(runField) : kNoRun;
             // Comments between rows where the running column starts again: a region of a scan
             // with a header of its own.
             if (inTable_ && commentGap_ && Goes(run) < 0) {
@@ -232,7 +235,7 @@ private:
                 }
             }
             if (!inTable_) Begin(number), firstRun_ = run;
-            lastRun_ = run;
+            lastRun_.assign(runField);
             result_.tables.back().last = number;
             if (!Taking()) {
                 ++(took_ ? result_.linesAfter : result_.linesBefore);
@@ -536,14 +539,15 @@ private:
     // The running column (the block's first, a time, a wavelength, a field) in the table read:
     // its first and last values, to tell a run that goes on from one that starts again.
     std::size_t running_ = runningColumn(format_);
-    double firstRun_ = kNoRun, lastRun_ = kNoRun;
+    double firstRun_ = kNoRun;
+    std::string lastRun_;  // as the last row writes it
     bool commentGap_ = false;  // comments not vell's own stand since the last row
     std::size_t commentLine_ = 0;
     std::string commentText_;
 
     // Whether `run` goes on the way the table went (1), starts again (-1), or cannot tell (0).
     int Goes(double run) const {
-        const double way = lastRun_ - firstRun_, step = run - lastRun_;
+        const double last = runValue(lastRun_), way = last - firstRun_, step = run - last;
         if (!std::isfinite(way) || !std::isfinite(step) || way == 0 || step == 0) return 0;
         return (way > 0) == (step > 0) ? 1 : -1;
     }
