@@ -193,6 +193,17 @@ Points manyPoints(bool withSx, int count = 70000) {
     return p;
 }
 
+// Six points, one of them with a σy 10^9 times smaller than the others', at `at`: its weight
+// is 10^18 times theirs.
+Points oneTinyError(std::size_t at) {
+    Points p;
+    p.x = {0, 1, 2, 3, 4, 5};
+    p.y = {1.1, 2.9, 5.2, 7.0, 9.1, 10.8};
+    p.sy.assign(6, 0.1);
+    p.sy[at] = 1e-10;
+    return p;
+}
+
 }  // namespace
 
 TEST(WeightedFit, AgreesWithExactRationals) {
@@ -209,7 +220,10 @@ TEST(WeightedFit, AgreesWithExactRationals) {
                  {"x = 10^6 + steps of 0.01", offsetPoints(false), 0},
                  {"x = 10^9 + steps of 0.01", offsetPoints(false, 1e9), 0},
                  {"x = 10^12 + steps of 0.01", offsetPoints(false, 1e12), 0},
-                 {"70000 points, by two threads", manyPoints(false), 0}};
+                 {"70000 points, by two threads", manyPoints(false), 0},
+                 {"one σy of 1e-10 among 0.1, first", oneTinyError(0), 0},
+                 {"one σy of 1e-10 among 0.1, fourth", oneTinyError(3), 0},
+                 {"one σy of 1e-10 among 0.1, last", oneTinyError(5), 0}};
     for (const auto& c : cases) {
         const auto d = listOf(c.points);
         const LineFit::Result r = weighted(*d, c.s0);

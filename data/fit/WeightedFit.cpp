@@ -12,6 +12,9 @@ namespace WeightedFit {
 
 namespace {
 
+// Digits lost to cancellation past which the spread about the first point is summed again.
+constexpr double kCancelled = 0x1p-26;
+
 template <class Points>
 LineFit::Result none(const Points& points, LineFit::Why why, std::int32_t zeroAt = 0) {
     return FitQuality::NoFit(LineFit::Kind::weighted, LineFit::Model::line, points.Count(), why, zeroAt);
@@ -48,10 +51,14 @@ Start FirstPass(const Points& points, double s0) {
     const double sigma = start.sigma;
     // The points whose error differs from the first's are counted as a sum; a point whose error
     // is 0 makes the sum of the weights infinite.
-    const auto [s, su, sv, suu, suv, others] = FitPoints::Sum<6>(points, s0, [&](double x, double y, double sy, double, BlockSums<6>& one) {
-        const double w = 1 / (sy * sy), u = x - x0, v = y - y0;
-        one.Add(w, w * u, w * v, w * u * u, w * u * v, sy != sigma ? 1.0 : 0.0);
-    });
+    auto about = [&](double xc, double yc) {
+        return FitPoints::Sum<6>(points, s0, [&](double x, double y, double sy, double, BlockSums<6>& one) {
+            const double w = 1 / (sy * sy), u = x - xc, v = y - yc;
+            one.Add(w, w * u, w * v, w * u * u, w * u * v, sy != sigma ? 1.0 : 0.0);
+        });
+    };
+    auto sums = about(x0, y0);
+    const auto& [s, su, sv, suu, suv, others] = sums;
     start.sameSigma = others == 0;
     if (std::isinf(s)) {
         // Else errors so small that their weights leave the double range: no result either.
@@ -62,7 +69,17 @@ Start FirstPass(const Points& points, double s0) {
     start.weight = s;
     start.xm = x0 + su / s;
     start.ym = y0 + sv / s;
-    const double spread = suu - su * su / s;
+    double spread = suu - su * su / s;
+    // A point of far more weight than the first, away from it, leaves the spread about the first
+    // point to a difference of near equals: summed again about the weighted mean, it is what it
+    // is, whatever the points' order.
+    if (!(spread > suu * kCancelled) && std::isfinite(spread)) {
+        const double xm = start.xm, ym = start.ym;
+        sums = about(xm, ym);
+        start.xm = xm + su / s;
+        start.ym = ym + sv / s;
+        spread = suu - su * su / s;
+    }
     if (!(spread > 0) || !std::isfinite(spread) || !std::isfinite(s)) {
         start.why = LineFit::Why::noSpread;
         return start;
