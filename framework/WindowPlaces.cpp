@@ -9,6 +9,9 @@ namespace WindowPlaces {
 
 namespace {
 
+// Pixels of a window, each way, that must stay on the screen for its place to be kept.
+constexpr int kLeastSeen = 48;
+
 QSettings& settings() {
     static QSettings kept(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vell"), QStringLiteral("places"));
     return kept;
@@ -28,7 +31,13 @@ QString key(const QString& name) {
 
 std::optional<QRect> Kept(const QString& name) {
     const QRect place = settings().value(key(name)).toRect();
-    if (!place.isValid()) return std::nullopt;
+    // A place of another screen, or a file mended by hand or broken, is no place: a window
+    // larger than the screen or with too little of it on the screen to take hold of.
+    const QRect available = screen();
+    const QRect seen = place.intersected(available);
+    if (!place.isValid() || place.width() > available.width() || place.height() > available.height() || seen.width() < kLeastSeen ||
+        seen.height() < kLeastSeen)
+        return std::nullopt;
     return place;
 }
 

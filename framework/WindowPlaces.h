@@ -15,7 +15,8 @@ namespace WindowPlaces {
 // The name the main window's place is kept under.
 inline const QString kMainWindow = QStringLiteral("main window");
 
-// The place kept for the window of this name on the screen as it is now, or nothing.
+// The place kept for the window of this name on the screen as it is now, or nothing where none
+// is kept or the one kept would not fit on the screen or leave too little of the window on it.
 std::optional<QRect> Kept(const QString& name);
 // Keeps where w stands and its size under name.
 void Keep(const QString& name, const QWidget& w);

@@ -21,6 +21,7 @@
 #include "framework/Language.h"
 #include "framework/Ports.h"
 #include "framework/ViewWindow.h"
+#include "framework/WindowPlaces.h"
 
 namespace {
 
@@ -121,6 +122,24 @@ private slots:
         const QPoint at(static_cast<int>(std::lround(m.x.Map(5) * perUnit)), static_cast<int>(std::lround(m.y.Map(30) * perUnit)));
         QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(Document::The().Current().result.n, 4);
+    }
+
+    // A place no screen could show (a broken places.ini, another screen's) is none: the windows
+    // are laid out anew rather than put where nobody sees them.
+    void aPlaceOffTheScreenIsNone() {
+        QWidget w;
+        const QString name = QStringLiteral("a window of the test");
+        const struct {
+            QPoint at;
+            QSize size;
+            bool kept;
+        } cases[] = {{{10, 10}, {300, 200}, true}, {{0, 0}, {32767, 32767}, false}, {{-5000, -5000}, {300, 200}, false}, {{-290, 10}, {300, 200}, false}};
+        for (const auto& c : cases) {
+            w.resize(c.size);
+            w.move(c.at);
+            WindowPlaces::Keep(name, w);
+            QCOMPARE(WindowPlaces::Kept(name).has_value(), c.kept);
+        }
     }
 
     // The user's arrangement is kept as the main window closes, and comes back at the next start.
