@@ -33,6 +33,7 @@
 
 #include "app/export/PlotExport.h"
 #include "app/files/Files.h"
+#include "app/files/PointsFile.h"
 #include "app/files/TableInPieces.h"
 #include "app/files/TextFile.h"
 #include "app/points/PointTable.h"
@@ -666,6 +667,27 @@ private slots:
     // A file read a piece at a time reads as its whole text does, whatever its first piece has to
     // hold for its table and encoding to be found: many comments first, a code page's letter
     // past the first megabyte, lines that end in "\r" alone, UTF-16.
+    // A file rewritten in place while it is read, as long as before, takes nothing from either text.
+    void aFileRewrittenWhileReadIsRefused() {
+        QByteArray text = "x\ty\n";
+        for (int i = 0; i < 200000; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(i % 7) + '\n';
+        write(at("moving.txt"), text);
+        PointsFile::Source source;
+        QString error;
+        QVERIFY(source.Open(at("moving.txt"), error));
+        QByteArray read;
+        QVERIFY(source.Append(read, source.Size() / 2, error));
+        QByteArray other = text;
+        other[other.size() - 2] = '8';
+        QFile rewrite(at("moving.txt"));
+        QVERIFY(rewrite.open(QIODevice::ReadWrite));  // in place: no new file, no new length
+        rewrite.write(other);
+        rewrite.setFileTime(QDateTime::currentDateTime().addSecs(1), QFileDevice::FileModificationTime);
+        rewrite.close();
+        QVERIFY(!source.Append(read, source.Size(), error));
+        QCOMPARE(error, QStringLiteral("The file changed while it was read; nothing was taken from it."));
+    }
+
     void aFileReadInPiecesReadsAsItsWholeText() {
         auto lines = [](int count, const char* end) {
             QByteArray text;

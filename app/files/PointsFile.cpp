@@ -54,6 +54,7 @@ bool Source::Open(const QString& path, QString& error) {
         return false;
     }
     size_ = info.st_size;
+    changed_ = info.st_mtim;
     if (size_ > LargestFile()) {
         error = QCoreApplication::translate("PointsFile", "It is %1; files up to %2 (a quarter of the memory this program may use) are read.")
                     .arg(sizeText(size_), sizeText(LargestFile()));
@@ -78,7 +79,10 @@ bool Source::Append(QByteArray& into, qint64 most, QString& error) {
     }
     done_ += got;
     char more = 0;
-    if (got != wanted || (AtEnd() && ::read(fd_, &more, 1) > 0)) {
+    // Rewritten in place, as long as it was, the file shows it by the time it was last written.
+    struct stat now {};
+    const bool rewritten = AtEnd() && (::fstat(fd_, &now) != 0 || now.st_mtim.tv_sec != changed_.tv_sec || now.st_mtim.tv_nsec != changed_.tv_nsec);
+    if (got != wanted || (AtEnd() && ::read(fd_, &more, 1) > 0) || rewritten) {
         error = QCoreApplication::translate("PointsFile", "The file changed while it was read; nothing was taken from it.");
         return false;
     }

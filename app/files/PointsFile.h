@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ctime>
 #include <optional>
 
 namespace PointsFile {
@@ -33,6 +34,7 @@ public:
 private:
     int fd_ = -1;
     qint64 size_ = 0, done_ = 0;
+    timespec changed_{};  // when the file was last written, as it was opened
 };
 
 // The file's bytes; nullopt, with `error` saying why, when they cannot be had.
