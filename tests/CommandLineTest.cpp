@@ -117,6 +117,15 @@ private slots:
         const Run same = vell({QStringLiteral("--fit"), file});
         QVERIFY(same.out.startsWith(QStringLiteral("N\t3\nA\tinf\n")));
         QCOMPARE(same.err, QStringLiteral("vell: No result: all x are equal, so no line can be fitted.\n"));
+        // x that differ by 10⁻³⁰⁰ under y of 10¹⁰ have a line, with a slope beyond the doubles;
+        // a weighted fit and one through the origin alike.
+        const QString overflow = QStringLiteral("vell: No result: the line's slope or intercept is beyond the range of numbers (about 1.8·10³⁰⁸); give x or y in other units.\n");
+        for (const char* text : {"0\t0\n1e-300\t1e10\n2e-300\t2.1e10\n3e-300\t2.9e10\n", "x\ty\tsy\n0\t0\t1\n1e-300\t1e10\t1\n2e-300\t2.1e10\t1\n"}) {
+            write(file, text);
+            QVERIFY(vell({QStringLiteral("--fit"), file}).err.endsWith(overflow));
+        }
+        write(file, "1e-300\t1e10\n2e-300\t2.1e10\n");
+        QCOMPARE(vell({QStringLiteral("--fit"), file, QStringLiteral("--model"), QStringLiteral("origin")}).err, overflow);
     }
 
     void errorsEndWithStatusOne() {

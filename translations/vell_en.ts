@@ -1885,6 +1885,10 @@ No table of numbers was found.</translation>
         <source>%1 = %2 (held)</source>
         <translation>%1 = %2 (held)</translation>
     </message>
+    <message>
+        <source>No result: the line&apos;s slope or intercept is beyond the range of numbers (about 1.8·10³⁰⁸); give x or y in other units.</source>
+        <translation>No result: the line&apos;s slope or intercept is beyond the range of numbers (about 1.8·10³⁰⁸); give x or y in other units.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

@@ -1885,6 +1885,10 @@ No table of numbers was found.</source>
         <source>%1 = %2 (held)</source>
         <translation>%1 = %2 (закреплён)</translation>
     </message>
+    <message>
+        <source>No result: the line&apos;s slope or intercept is beyond the range of numbers (about 1.8·10³⁰⁸); give x or y in other units.</source>
+        <translation>Нет результата: наклон или сдвиг прямой выходит за пределы чисел (около 1,8·10³⁰⁸); задайте x или y в других единицах.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

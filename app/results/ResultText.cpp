@@ -162,6 +162,8 @@ QString WhyNoResult(const FitResult::Result& r) {
         case FitResult::Why::noSpread:
             if (r.model == FitLaw::Key(LineFit::Model::origin)) return Tr::tr("No result: every x is 0, so no line through the origin can be fitted.");
             return Tr::tr("No result: all x are equal, so no line can be fitted.");
+        case FitResult::Why::overflow:
+            return Tr::tr("No result: the line's slope or intercept is beyond the range of numbers (about 1.8·10³⁰⁸); give x or y in other units.");
         case FitResult::Why::noConvergence:
             if (formula) return Tr::tr("No result: the fit did not converge in %1 steps.").arg(r.iterations);
             return Tr::tr("No result: the fit with errors in x and y did not settle on a slope in %1 passes.").arg(r.iterations);

@@ -57,7 +57,8 @@ LineFit::Result Of(const VellVell::Fit& fit, double s0) {
     r.n = static_cast<std::int64_t>(fit.N);
     r.nu = r.n - 2;
     if (!std::isfinite(fit.a) || !std::isfinite(fit.b)) {
-        r.why = r.n < 2 ? LineFit::Why::fewPoints : LineFit::Why::noSpread;
+        // Points whose x differ have a line, if not one a double holds.
+        r.why = r.n < 2 ? LineFit::Why::fewPoints : fit.beyond ? LineFit::Why::overflow : LineFit::Why::noSpread;
         r.whyNoR2 = r.whyNoChi2 = r.whyNoScatter = Missing::noFit;
         return r;
     }
@@ -86,7 +87,7 @@ LineFit::Result ThroughOrigin(const ExactSums::Sums& s, double firstY, double s0
     // A slope beyond the doubles (x about 10⁻²⁰⁰, y about 10²⁰⁰) is no fit either.
     const double a = s.n == 0 || !s.finite || s.xx.IsZero() ? LineFit::kNone : ExactInteger::Ratio(s.xy, s.xx, s.ey - s.ex);
     if (!std::isfinite(a)) {
-        r.why = s.n == 0 ? LineFit::Why::fewPoints : LineFit::Why::noSpread;
+        r.why = s.n == 0 ? LineFit::Why::fewPoints : s.finite && !s.xx.IsZero() ? LineFit::Why::overflow : LineFit::Why::noSpread;
         r.whyNoR2 = r.whyNoChi2 = r.whyNoScatter = Missing::noFit;
         return r;
     }

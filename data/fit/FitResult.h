@@ -55,6 +55,7 @@ enum class Why {
     zeroError,      // a point's y error is 0: its weight is infinite (`at` names it)
     fewPoints,      // fewer points than the model has free parameters
     noSpread,       // every x is the same (every x is 0 through the origin)
+    overflow,       // the line's slope or intercept is beyond the doubles' range
     noConvergence,  // the iteration did not settle (in `iterations` steps)
     vertical,       // the best line is vertical: no slope
     notDefined,     // the model has no value at point `at` (x = `x`)

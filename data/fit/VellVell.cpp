@@ -58,7 +58,11 @@ Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
     // A horizontal line: its height is the common y itself, sign of a zero included.
     f.a = sameY ? 0 : Ratio(E, D, s.ey - s.ex);
     f.b = sameY ? firstY : Ratio(s.xx * s.y - s.x * s.xy, D, s.ey);
-    if (!std::isfinite(f.a) || !std::isfinite(f.b)) return none(s.n);
+    if (!std::isfinite(f.a) || !std::isfinite(f.b)) {
+        Fit beyond = none(s.n);
+        beyond.beyond = true;
+        return beyond;
+    }
     f.saUnit = Root(n, D, -2 * s.ex);
     f.sbUnit = Root(s.xx, D, 0);
     f.sa = f.saUnit * s0;

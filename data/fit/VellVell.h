@@ -30,6 +30,7 @@ struct Fit {
     // those sums leave the double range.
     double saUnit = 0, sbUnit = 0;
     double rootSsr = 0;  // √ssr, had also where ssr leaves the double range
+    bool beyond = false;  // the x differ, but A or B is beyond the double range: no fit
 };
 
 // VellCalc with the sums kept, of any points (FitPoints.h): the same bits for the same points,

@@ -24,7 +24,7 @@ LineFit::Result none(const Points& points, LineFit::Why why, std::int32_t zeroAt
 template <class Points>
 LineFit::Result common(const Points& points, double sigma, double xMean) {
     const VellVell::Fit f = VellVell::FitOf(points, sigma);
-    if (!std::isfinite(f.a)) return none(points, LineFit::Why::noSpread);
+    if (!std::isfinite(f.a) || !std::isfinite(f.b)) return none(points, f.beyond ? LineFit::Why::overflow : LineFit::Why::noSpread);
     LineFit::Result r;
     r.kind = LineFit::Kind::weighted;
     r.n = points.Count();
@@ -81,7 +81,9 @@ Start FirstPass(const Points& points, double s0) {
         spread = suu - su * su / s;
     }
     if (!(spread > 0) || !std::isfinite(spread) || !std::isfinite(s)) {
-        start.why = LineFit::Why::noSpread;
+        // x that differ by less than the doubles' squares hold are another fault than equal x.
+        const auto [differing] = FitPoints::Sum<1>(points, s0, [&](double x, double, double, double, BlockSums<1>& one) { one.Add(x != x0 ? 1.0 : 0.0); });
+        start.why = differing > 0 ? LineFit::Why::overflow : LineFit::Why::noSpread;
         return start;
     }
     start.a = (suv - su * sv / s) / spread;
