@@ -222,7 +222,8 @@ private:
         CornerCount under;
     };
     // The lines fitted to `across` by `down` inside the legend's margins; none when not one fits.
-    LegendPlan PlanLegend(const Fonts::Font& in, std::int32_t across, std::int32_t down) const;
+    // With `rows`, for a legend under the plot, the figures after the first line share lines.
+    LegendPlan PlanLegend(const Fonts::Font& in, std::int32_t across, std::int32_t down, bool rows = false) const;
     // With the four corners of the area as places.
     LegendPlan PlanInside(const Fonts::Font& in, const Area& area) const;
     // As the layout places the legend.

@@ -835,6 +835,26 @@ private slots:
         }
     }
 
+    // An 80 mm report figure with its residuals: the strip is titled and numbered in y's own
+    // terms, and the legend under the plot is low, its figures sharing lines.
+    void aNarrowFigureKeepsItsLegendLow() {
+        QTemporaryDir dir;
+        const QString ohm = dir.filePath(QStringLiteral("ohm.tsv")), out = dir.filePath(QStringLiteral("ohm.svg"));
+        write(ohm, "U, V\tI, mA\tσI, mA\n0.5\t0.23\t0.02\n1.0\t0.47\t0.02\n1.5\t0.66\t0.02\n2.0\t0.93\t0.03\n2.5\t1.12\t0.03\n"
+                   "3.0\t1.38\t0.03\n3.5\t1.57\t0.04\n4.0\t1.84\t0.04\n");
+        QCOMPARE(vell({QStringLiteral("--export"), out, ohm, QStringLiteral("--width"), QStringLiteral("80"), QStringLiteral("--residuals")}).status, 0);
+        QFile svg(out);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        // The texts in the order they are drawn, a font's run after another's.
+        QString shown = QStringLiteral("|");
+        const QRegularExpression run(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+        for (auto t = run.globalMatch(QString::fromUtf8(svg.readAll())); t.hasNext();) shown += t.next().captured(1).trimmed() + QLatin1Char('|');
+        shown.replace(QStringLiteral("Δ|"), QStringLiteral("Δ")).replace(QStringLiteral("|χ"), QStringLiteral(" χ"));
+        QVERIFY2(shown.contains(QStringLiteral("|−0.1|0.0|0.1|")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("|ΔI, mA|")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("|B = (0.001 ± 0.017) mA, χ²/ν = 0.57,|N = 8|")), qPrintable(shown));
+    }
+
     // Export writes as Save does: on a full disk the picture there stays whole, nothing is left
     // beside it, and the message says the disk is full.
     void exportKeepsTheOldPictureOnAFullDisk() {

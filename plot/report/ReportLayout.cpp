@@ -21,6 +21,8 @@ constexpr std::int32_t kPad = Ports::mm;      // around the whole picture
 constexpr std::int32_t kGap = Ports::mm / 2;  // between a text and what it labels
 constexpr std::int32_t kMostTicks = 8;
 constexpr std::int32_t kMostStripTicks = 5;
+// The strip is titled after y ("ΔI, mA") where y's title is at most this many bytes.
+constexpr std::size_t kLongestStripTitle = 16;
 constexpr double kPitch = 1.6;                  // y numbers at least this many font sizes apart
 constexpr std::int32_t kClearance = Ports::mm;  // between the data and the frame
 
@@ -172,7 +174,10 @@ void View::LayOutReport(Layout& lay, const Fonts::Font& in, const Views::Size si
         out.xTitleText = withNote(XAxis(), xNote);
         out.yTitleText = withNote(YAxis(), yNote);
         // The strip's title: how far each point lies from the line, in the fit's y.
-        out.stripTitleText = look.residuals ? withNote(FitLaw::LogY(fit.model) ? "Δ ln y" : "Δy", rNote) : std::string();
+        // Named after y where its title is short enough to stand beside the strip: "ΔI, mA".
+        const std::string yTitle = YAxis();
+        const std::string strip = FitLaw::LogY(fit.model) ? "Δ ln y" : !yTitle.empty() && yTitle.size() <= kLongestStripTitle ? "Δ" + yTitle : "Δy";
+        out.stripTitleText = look.residuals ? withNote(strip, rNote) : std::string();
         const std::int32_t top = kPad + (title.empty() ? 0 : row + kGap) + halfNumber;
         out.titleBaseline = kPad + static_cast<std::int32_t>(kAscent * fs);
         out.xTitleBaseline = size.h - kPad - static_cast<std::int32_t>(kDescent * fs);

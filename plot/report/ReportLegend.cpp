@@ -84,12 +84,23 @@ std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() cons
     return lines;
 }
 
-View::LegendPlan View::PlanLegend(const Fonts::Font& in, std::int32_t across, std::int32_t down) const {
+View::LegendPlan View::PlanLegend(const Fonts::Font& in, std::int32_t across, std::int32_t down, bool rows) const {
     LegendPlan plan;
     const std::int32_t lineHeight = legendLineHeight(in);
     if (across < in.size || down < lineHeight) return plan;
     if (others.empty()) {
         plan.lines = LegendLines();
+        // Under a narrow figure the legend is wide and low: after the fit's own line, the
+        // figures side by side as far as the width goes ("A = …, B = …", "χ²/ν = 0.57, N = 8").
+        if (rows && plan.lines.size() > 2) {
+            std::vector<std::string> joined{plan.lines.front(), plan.lines[1]};
+            for (std::size_t i = 2; i < plan.lines.size(); ++i) {
+                const std::string both = joined.back() + ", " + plan.lines[i];
+                if (joined.size() > 1 && in.StringWidth(both) <= across) joined.back() = both;
+                else joined.push_back(plan.lines[i]);
+            }
+            plan.lines = std::move(joined);
+        }
         plan.colours.assign(plan.lines.size(), Ports::black);
     } else {
         for (auto& [text, colour] : SeriesLegendLines()) {
@@ -133,7 +144,7 @@ View::LegendPlan View::PlanInside(const Fonts::Font& in, const Area& area) const
 View::LegendPlan View::PlanFor(const Fonts::Font& in, const Layout& layout) const {
     const Area& outside = layout.report.legendOutside;
     if (outside.Width() <= 0) return PlanInside(in, layout.report.main);
-    LegendPlan plan = PlanLegend(in, outside.Width() - 2 * kMargin, outside.Height() - 2 * kMargin);
+    LegendPlan plan = PlanLegend(in, outside.Width() - 2 * kMargin, outside.Height() - 2 * kMargin, outside.t >= layout.report.main.b);
     plan.places.fill({outside.l, outside.t, outside.l + plan.w, outside.t + plan.h});
     return plan;
 }
@@ -183,7 +194,7 @@ void View::PlaceLegend(Layout& lay, const Ranges& given, const Fonts::Font& in) 
         if (at == (beside ? PointsText::LegendAt::below : PointsText::LegendAt::right)) continue;
         const std::int32_t across = beside ? whole.w * kOutsideMost / kOutsideShare : whole.w - out.main.l - kApart;
         const std::int32_t down = beside ? out.main.Height() : whole.h * kOutsideMost / kOutsideShare;
-        const LegendPlan plan = PlanLegend(in, across - 2 * kMargin, down - 2 * kMargin);
+        const LegendPlan plan = PlanLegend(in, across - 2 * kMargin, down - 2 * kMargin, !beside);
         if (plan.lines.empty()) continue;
         Layout tried;
         tried.ranges = given;
