@@ -855,6 +855,31 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("|B = (0.001 ± 0.017) mA, χ²/ν = 0.57,|N = 8|")), qPrintable(shown));
     }
 
+    // --report writes the page for the notebook as a PDF: the figure and the results on the
+    // first A4 page, the points after them on as many pages as they take.
+    void aReportIsAPdfOfAsManyPagesAsItTakes() {
+        QTemporaryDir dir;
+        auto pages = [](const QByteArray& pdf) { return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "); };
+        const QString out = dir.filePath(QStringLiteral("report.pdf"));
+        for (const auto& [rows, fewest, most] : {std::tuple{8, 1, 1}, {400, 3, 30}}) {
+            const QString file = dir.filePath(QStringLiteral("points.tsv"));
+            QByteArray text = "t, s\tU, V\n";
+            for (int i = 0; i < rows; ++i) text += QByteArray::number(i) + '\t' + QByteArray::number(2.5 * i + i % 3) + '\n';
+            write(file, text);
+            const Run run = vell({QStringLiteral("--report"), out, file, QStringLiteral("--width"), QStringLiteral("80")});
+            QCOMPARE(run.status, 0);
+            QFile pdf(out);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pdf.readAll();
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QVERIFY2(pages(bytes) >= fewest && pages(bytes) <= most, qPrintable(QStringLiteral("%1 rows: %2 pages").arg(rows).arg(pages(bytes))));
+        }
+        const Run picture = vell({QStringLiteral("--report"), dir.filePath(QStringLiteral("report.png")), kNorris});
+        QCOMPARE(picture.status, 1);
+        QVERIFY(picture.err.contains(QStringLiteral("a report is a PDF")));
+        QCOMPARE(vell({QStringLiteral("--report"), out, QStringLiteral("--export"), out, kNorris}).status, 1);
+    }
+
     // Export writes as Save does: on a full disk the picture there stays whole, nothing is left
     // beside it, and the message says the disk is full.
     void exportKeepsTheOldPictureOnAFullDisk() {

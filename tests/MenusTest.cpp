@@ -14,7 +14,7 @@ using HostMenus::Command;
 
 TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
-    for (const char* name : {"Files.New", "Files.Open", "Files.Import", "Files.MeasureLive", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Edit.Undo", "Edit.Redo",
+    for (const char* name : {"Files.New", "Files.Open", "Files.Import", "Files.MeasureLive", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Files.PrintReport", "Edit.Undo", "Edit.Redo",
                              "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults", "Edit.CopyLines", "Edit.CopyAscii", "Edit.CopyLatex",
                              "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange", "Points.NewSeries", "Points.PasteSeries", "Points.ImportSeries", "Points.RemoveSeries", "Points.SeriesList", "Points.AllResiduals"})
         HostMenus::AddCommand(name, [] {});
@@ -61,18 +61,18 @@ TEST(Menus, TheProgramsMenuDocument) {
         EXPECT_EQ(doc.menus[1].items[i].label, edit[i].first);
         EXPECT_EQ(doc.menus[1].items[i].shortcut, edit[i].second);
     }
-    ASSERT_EQ(doc.menus[0].items.size(), 8u);
+    ASSERT_EQ(doc.menus[0].items.size(), 9u);
     const std::pair<const char*, const char*> file_[] = {{"&New", "Files.New"}, {"&Open...", "Files.Open"}, {"&Import...", "Files.Import"},
                                                         {"Measure &Live...", "Files.MeasureLive"}, {"&Save", "Files.Save"}, {"Save &As...", "Files.SaveAs"},
-                                                        {"&Export Plot...", "Files.ExportPlot"}};
+                                                        {"&Export Plot...", "Files.ExportPlot"}, {"Print &Report...", "Files.PrintReport"}};
     for (std::size_t i = 0; i < std::size(file_); ++i) {
         EXPECT_EQ(doc.menus[0].items[i].label, file_[i].first);
         EXPECT_EQ(doc.menus[0].items[i].command, Command::Program);
         EXPECT_EQ(doc.menus[0].items[i].program, file_[i].second);
     }
-    EXPECT_EQ(doc.menus[0].items[7].label, "E&xit");
-    EXPECT_EQ(doc.menus[0].items[7].shortcut, "Quit");
-    EXPECT_EQ(doc.menus[0].items[7].command, Command::Exit);
+    EXPECT_EQ(doc.menus[0].items[8].label, "E&xit");
+    EXPECT_EQ(doc.menus[0].items[8].shortcut, "Quit");
+    EXPECT_EQ(doc.menus[0].items[8].command, Command::Exit);
     const auto& windows = doc.menus[4].items;
     ASSERT_EQ(windows.size(), 4u);
     EXPECT_EQ(windows[0].label, "P&lot");

@@ -1114,6 +1114,33 @@ No table of numbers was found.</translation>
     </message>
 </context>
 <context>
+    <name>LabReport</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Print Report</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Printed the report</translation>
+    </message>
+</context>
+<context>
     <name>LiveWindow</name>
     <message>
         <source>Measure Live</source>
@@ -1377,6 +1404,10 @@ No table of numbers was found.</translation>
     <message>
         <source>Measure &amp;Live...</source>
         <translation>Measure &amp;Live...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>Print &amp;Report...</translation>
     </message>
 </context>
 <context>

@@ -1114,6 +1114,33 @@ No table of numbers was found.</source>
     </message>
 </context>
 <context>
+    <name>LabReport</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 точка</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>Точек: %1</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Отчёт напечатан</translation>
+    </message>
+</context>
+<context>
     <name>LiveWindow</name>
     <message>
         <source>Measure Live</source>
@@ -1377,6 +1404,10 @@ No table of numbers was found.</source>
     <message>
         <source>Measure &amp;Live...</source>
         <translation>Измерение в &amp;реальном времени...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Report...</source>
+        <translation>Печать о&amp;тчёта...</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@ int Usage(const QString& mistake) {
                  "                  [--range XMIN:XMAX] [--exclude LIST] [--model LAW|NAME|FORMULA [--start N=V,...] [--hold N=V,...]]\n"
                  "                  [--quantity NAME=FORMULA [--ref NAME=V[+-E]]]... [--json]\n"
                  "       vell --export OUT FILE [--style report|classic] [--width MM] [--band] [--residuals] [--title T] ...\n"
+                 "       vell --report OUT.pdf FILE [the options of --export]\n"
                  "       vell --live PORT [--baud N] [--seconds S | --points N] [--out FILE]\n"
                  "       vell --help\n");
     return 2;

@@ -54,6 +54,9 @@ struct Options {
                            QStringLiteral("NAME=V")};
     QCommandLineOption exportTo{QStringLiteral("export"), QStringLiteral("Write the plot of the file to <out> (PDF, SVG or PNG by its ending) and exit."),
                                 QStringLiteral("out")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("Write a report of the file to <out> (a PDF: the plot, the results, the points with their residuals) and exit; takes --export's options."),
+                              QStringLiteral("out")};
     QCommandLineOption style{QStringLiteral("style"), QStringLiteral("With --export: report or classic (else the file's, else report)."), QStringLiteral("look")};
     QCommandLineOption width{QStringLiteral("width"), QStringLiteral("With --export: the figure's width in mm (else the file's, else 150)."), QStringLiteral("MM")};
     QCommandLineOption band{QStringLiteral("band"), QStringLiteral("With --export: shade the ±1σ band of the line.")};
@@ -71,7 +74,7 @@ struct Options {
 
     // Every option, in the order the help lists them.
     std::vector<const QCommandLineOption*> All() const {
-        return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &xas, &yas, &quantity, &ref, &exportTo, &style, &width, &band, &residuals, &title, &xTitle,
+        return {&fit, &s0, &json, &x, &y, &sy, &sx, &table, &range, &exclude, &model, &start, &hold, &xas, &yas, &quantity, &ref, &exportTo, &report, &style, &width, &band, &residuals, &title, &xTitle,
                 &yTitle, &live, &baud, &seconds, &points, &out, &lang};
     }
 };

@@ -1,7 +1,10 @@
 #include "app/commandline/PictureOutput.h"
 
+#include <QFileInfo>
+
 #include "app/commandline/CommandReading.h"
 #include "app/document/DocumentScene.h"
+#include "app/export/LabReport.h"
 #include "app/export/PlotExport.h"
 #include "app/files/TableFindings.h"
 #include "data/formula/ParameterList.h"
@@ -10,7 +13,8 @@
 
 namespace CommandLine {
 
-int WritePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option) {
+int WritePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option,
+                 bool report) {
     if (parser.isSet(o.style) && parser.value(o.style) != QLatin1String("report") && parser.value(o.style) != QLatin1String("classic"))
         return Fail(QStringLiteral("--style \"%1\": give report or classic").arg(parser.value(o.style)));
     std::int32_t width = 0;
@@ -24,6 +28,7 @@ int WritePicture(const QString& out, const QString& file, const QCommandLinePars
                             .arg(PointsText::Look::kWidestMm));
     }
     QString why;
+    if (report && !out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return Fail(QStringLiteral("--report \"%1\": a report is a PDF; give a name ending in .pdf").arg(out));
     if (!PlotExport::PictureEnding(out, why)) return Fail(why);
     std::optional<PointsText::Result> read = ReadPoints(file, parser, o);
     if (!read) return 1;
@@ -76,7 +81,7 @@ int WritePicture(const QString& out, const QString& file, const QCommandLinePars
     view->au = true;
     view->velldraw = true;
     view->Show(DocumentScene::Of(document));
-    const QByteArray bytes = PlotExport::Picture(*view, out, why);
+    const QByteArray bytes = report ? LabReport::Pdf(*view, QFileInfo(file).fileName()) : PlotExport::Picture(*view, out, why);
     if (bytes.isEmpty()) return Fail(QStringLiteral("cannot draw %1: %2").arg(out, why));
     // As Save writes: a picture there stays whole until the new one is wholly on the disk.
     if (!SafeFile::Write(out, bytes, why)) return Fail(QStringLiteral("cannot write %1: %2").arg(out, why));

@@ -1,5 +1,6 @@
 #pragma once
-// What --export writes: the plot of a file, as Export Plot makes it, with the look the options give.
+// What --export writes: the plot of a file, as Export Plot makes it, with the look the options
+// give; and what --report writes, the report Print Report prints of the same plot.
 
 #include <QCommandLineParser>
 #include <QString>
@@ -10,7 +11,8 @@
 
 namespace CommandLine {
 
-// The picture of `file` written to `out`; the status.
-int WritePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option);
+// The picture of `file` (or, with `report`, its report as a PDF) written to `out`; the status.
+int WritePicture(const QString& out, const QString& file, const QCommandLineParser& parser, const Options& o, const std::optional<VellData::CommonError>& s0Option,
+                 bool report);
 
 }  // namespace CommandLine

@@ -42,6 +42,7 @@ struct Tr {
 enum Column { kNumber, kIn, kX, kY, kSy, kSx, kToX, kToY, kLine, kResidual, kScaled, kColumns };
 constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
 constexpr std::int32_t kResidualDigits = 5;  // a residual's significant digits; its tooltip and copy have all
+constexpr std::int32_t kLineDigits = 7;      // the line's value's on a page
 // A cell's number itself, for a cell too narrow for its text.
 constexpr int kNumberRole = Qt::UserRole;
 
@@ -76,7 +77,6 @@ struct AgainstFit {
     bool taken = true;
 };
 AgainstFit againstFit(const VellData::Point& q) {
-    const VellMain::Out& out = VellMain::out;
     const Document::Series& series = Document::The().Current();
     const LineFit::Result& fit = series.result;
     // The point in the coordinates the series is fitted in, its errors carried there.
@@ -88,8 +88,8 @@ AgainstFit againstFit(const VellData::Point& q) {
     double x = px, y = py, sY = psy, sX = psx;
     if (FitLaw::Linearised(fit.model) && !FitLaw::Carried(fit.model, px, py, psy, psx, x, y, sY, sX)) return {px, py, fitted, py - fitted, nan, nan, false};
     const bool york = VellData::Given(sX) && fit.kind == LineFit::Kind::york;
-    const double sigma = york ? std::sqrt(sY * sY + out.a * out.a * sX * sX) : sY;
-    return {px, py, fitted, py - fitted, sigma, sigma != 0 ? (y - (out.a * x + out.b)) / sigma : nan};
+    const double sigma = york ? std::sqrt(sY * sY + fit.a * fit.a * sX * sX) : sY;
+    return {px, py, fitted, py - fitted, sigma, sigma != 0 ? (y - (fit.a * x + fit.b)) / sigma : nan};
 }
 
 // The points as rows. The list is read through `index_`, rebuilt when its shape changes, so a
@@ -131,8 +131,8 @@ public:
         const VellData::Point& q = *index_[static_cast<std::size_t>(index.row())];
         const int column = index.column();
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        const VellMain::Out& out = VellMain::out;
-        const bool fitted = std::isfinite(out.a) && std::isfinite(out.b);
+        const LineFit::Result& line = Document::The().Current().result;
+        const bool fitted = std::isfinite(line.a) && std::isfinite(line.b);
         const AgainstFit against = againstFit(q);
         const bool outlier = fitted && std::fabs(against.scaled) > kOutlier;
         const VellData::FitRange& range = Document::The().Current().range;
@@ -439,6 +439,34 @@ QWidget* Window() { return window; }
 QTableView* Table() { return table; }
 
 bool CommitEdit() { return cellEditor == nullptr || cellEditor->Commit(); }
+
+Texts AllTexts() {
+    PointModel all;
+    all.Follow();
+    const VellData::Data& d = Document::The().Points();
+    const Coordinates::Asked& coordinates = Document::The().Current().coordinates;
+    std::vector<int> shown;
+    for (int c = kNumber; c < kColumns; ++c) {
+        if ((c == kSy && d.WithSy() == 0) || (c == kSx && d.WithSx() == 0) || (c == kToX && coordinates.x.empty()) || (c == kToY && coordinates.y.empty())) continue;
+        shown.push_back(c);
+    }
+    Texts texts;
+    for (const int c : shown) texts.headings << all.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int r = 0; r < all.rowCount({}); ++r) {
+        QStringList row;
+        for (const int c : shown) {
+            const QModelIndex at = all.index(r, c);
+            // The line's value as its residual is shown, to the digits a page has room for.
+            const QVariant number = all.data(at, kNumberRole);
+            QString text = c == kLine && number.isValid() ? QString::fromStdString(Strings::RealToStringForm(number.toDouble(), kLineDigits, 0, 0, ' '))
+                                                          : all.data(at, Qt::DisplayRole).toString();
+            if (c == kIn) text = (all.data(at, Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + text;
+            row << text.trimmed();
+        }
+        texts.rows.push_back(std::move(row));
+    }
+    return texts;
+}
 
 std::vector<std::int32_t> SelectedPositions() {
     std::vector<std::int32_t> positions;

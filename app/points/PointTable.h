@@ -5,6 +5,7 @@
 // (never the last point), Insert adds a point after the current one. The table reads the list
 // through an index of its points, rebuilt only when points are added or removed.
 
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -26,5 +27,13 @@ QTableView* Table();
 bool CommitEdit();
 // The positions of the selected rows, ascending; the current point's when none is selected.
 std::vector<std::int32_t> SelectedPositions();
+
+// The table of the current series as it shows it, for a page: the headings of the columns it
+// shows (errors only where a point has one), and each point's row of texts, "✓" for in the fit.
+struct Texts {
+    QStringList headings;
+    std::vector<QStringList> rows;
+};
+Texts AllTexts();
 
 }  // namespace PointTable

@@ -44,9 +44,13 @@ void RegisterCommands() {
     HostMenus::AddCommand("Edit.CopyLatex", [] { CopyLines(ResultForms::Form::latex); });
 }
 
-void Copy() {
+QStringList Lines() {
     const Document::Series& series = Document::The().Current();
-    const QStringList lines = ResultText::Lines(series.fit, series.request.s0, series.points->mn, unitsOf(series)) + quantitiesOf(series, ResultForms::Form::shown);
+    return ResultText::Lines(series.fit, series.request.s0, series.points->mn, unitsOf(series)) + quantitiesOf(series, ResultForms::Form::shown);
+}
+
+void Copy() {
+    const QStringList lines = Lines();
     QString html = QStringLiteral("<table>");
     for (const QString& line : lines)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(line.section(QStringLiteral(" = "), 0, 0).toHtmlEscaped(),

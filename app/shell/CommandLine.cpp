@@ -64,11 +64,15 @@ int run(const QStringList& arguments) {
     if (recorded) return Fail(QStringLiteral("--baud, --seconds, --points and --out go with --live PORT"));
     const std::initializer_list<const QCommandLineOption*> drawing{&o.style, &o.width, &o.band, &o.residuals, &o.title, &o.xTitle, &o.yTitle};
     const bool drawn = std::any_of(drawing.begin(), drawing.end(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
-    if (parser.isSet(o.exportTo) && parser.isSet(o.fit)) return Fail(QStringLiteral("--fit and --export go one at a time"));
-    if (drawn && !parser.isSet(o.exportTo)) return Fail(QStringLiteral("--style, --width, --band, --residuals and the titles go with --export OUT FILE"));
-    if (parser.isSet(o.exportTo)) {
+    // A report is drawn as a picture is, with the same options.
+    const QCommandLineOption* const picture = parser.isSet(o.report) ? &o.report : parser.isSet(o.exportTo) ? &o.exportTo : nullptr;
+    if (parser.isSet(o.exportTo) && parser.isSet(o.report)) return Fail(QStringLiteral("--export and --report go one at a time"));
+    if (picture != nullptr && parser.isSet(o.fit)) return Fail(QStringLiteral("--fit and --%1 go one at a time").arg(picture->names().front()));
+    if (drawn && picture == nullptr) return Fail(QStringLiteral("--style, --width, --band, --residuals and the titles go with --export OUT FILE"));
+    if (picture != nullptr) {
         if (parser.isSet(o.json)) return Fail(QStringLiteral("--json goes with --fit FILE"));
-        if (parser.positionalArguments().size() != 1) return Fail(QStringLiteral("--export OUT takes one file to draw: vell --export OUT FILE"));
+        if (parser.positionalArguments().size() != 1)
+            return Fail(QStringLiteral("--%1 OUT takes one file to draw: vell --%1 OUT FILE").arg(picture->names().front()));
     } else if (!parser.isSet(o.fit)) {
         return Fail(QStringLiteral("--s0, --x, --y, --sy, --sx, --table, --range, --exclude, --model and --json go with --fit FILE"));
     }
@@ -88,7 +92,7 @@ int run(const QStringList& arguments) {
     if (!QuantitiesOf(parser, o, mistake)) return Usage(QString::fromStdString(mistake));
     if (!Coordinates::Transform::Of(CoordinatesOf(parser, o, {}), mistake)) return Usage(QStringLiteral("--xas/--yas: ") + QString::fromStdString(mistake));
     if (parser.isSet(o.ref) && !parser.isSet(o.quantity)) return Usage(QStringLiteral("--ref goes with --quantity NAME=FORMULA"));
-    if (parser.isSet(o.exportTo) && parser.isSet(o.quantity)) return Usage(QStringLiteral("--quantity goes with --fit FILE"));
+    if (picture != nullptr && parser.isSet(o.quantity)) return Usage(QStringLiteral("--quantity goes with --fit FILE"));
     if (parser.isSet(o.fit) && !parser.positionalArguments().isEmpty())
         return Fail(QStringLiteral("--fit takes one file; unexpected \"%1\"").arg(parser.positionalArguments().front()));
     // S0 as a number, or as a share of each point's |y| ("2%").
@@ -101,7 +105,7 @@ int run(const QStringList& arguments) {
         if (value < 0) return Fail(QStringLiteral("--s0 \"%1\" is negative; an error is never below 0").arg(parser.value(o.s0)));
         s0 = percent ? VellData::CommonError{0, value} : VellData::CommonError{value, 0};
     }
-    if (parser.isSet(o.exportTo)) return WritePicture(parser.value(o.exportTo), parser.positionalArguments().front(), parser, o, s0);
+    if (picture != nullptr) return WritePicture(parser.value(*picture), parser.positionalArguments().front(), parser, o, s0, picture == &o.report);
     if (const QStringList columns = parser.value(o.y).split(QLatin1Char(',')); columns.size() > 1)
         return PrintSeries(parser.value(o.fit), columns, parser, o, s0);
     return PrintFit(parser.value(o.fit), parser, o, s0);
@@ -132,7 +136,8 @@ bool WantsConsole(int argc, char** argv) {
 
 bool WantsPictures(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) return true;
+        for (const char* option : {"--export", "--report"})
+            if (std::strcmp(argv[i], option) == 0 || (std::strncmp(argv[i], option, std::strlen(option)) == 0 && argv[i][std::strlen(option)] == '=')) return true;
     return false;
 }
 

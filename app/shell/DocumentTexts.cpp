@@ -80,6 +80,7 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "&Save"),
     QT_TRANSLATE_NOOP("Menus", "Save &As..."),
     QT_TRANSLATE_NOOP("Menus", "&Export Plot..."),
+    QT_TRANSLATE_NOOP("Menus", "Print &Report..."),
     QT_TRANSLATE_NOOP("Menus", "E&xit"),
     QT_TRANSLATE_NOOP("Menus", "&Edit"),
     QT_TRANSLATE_NOOP("Menus", "&Undo"),

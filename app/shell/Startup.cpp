@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/shell/Config.h"
+#include "app/export/LabReport.h"
 #include "app/export/PlotExport.h"
 #include "app/files/Files.h"
 #include "app/results/CopyResults.h"
@@ -37,6 +38,7 @@ QMainWindow* BuildHost() {
     QMainWindow* main = Host::CreateMainWindow();
     Files::RegisterCommands();
     PlotExport::RegisterCommands();
+    LabReport::RegisterCommands();
     Undo::RegisterCommands();
     PointTable::RegisterCommands();
     PointsClipboard::RegisterCommands();
