@@ -438,7 +438,7 @@ void Document::Replace(const PointsText::Sheet& sheet) {
 }
 
 void Document::Take(PointsText::Sheet&& sheet) {
-    series_[0].points->Replace(sheet);
+    series_[0].points->Replace(std::move(static_cast<VellData::Columns&>(sheet)));
     static_cast<VellData::Columns&>(sheet) = {};
     Loaded(sheet);
     Refitted(0, kTitles | kLook | kReplaced | kSeries);

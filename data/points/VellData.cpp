@@ -1,6 +1,10 @@
 #include "data/points/VellData.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace VellData {
 
@@ -28,10 +32,10 @@ Point* Data::Allocate() {
     }
     if (usedInLastBlock_ == lastBlockSize_) {
         lastBlockSize_ = std::min(std::max(kFirstBlock, lastBlockSize_ * 2), kLargestBlock);
-        blocks_.push_back(std::make_unique<Point[]>(lastBlockSize_));
+        blocks_.push_back(NewBlock(lastBlockSize_));
         usedInLastBlock_ = 0;
     }
-    return &blocks_.back()[usedInLastBlock_++];
+    return new (&blocks_.back()[usedInLastBlock_++]) Point;
 }
 
 void Data::Count(const Point& q, std::int32_t sign) {
@@ -135,7 +139,32 @@ void Data::Copy(const Data& s) {
     DelPoint();
 }
 
-void Data::Replace(const Columns& points) {
+void Data::Replace(const Columns& points) { Fill(points, nullptr); }
+
+void Data::Replace(Columns&& points) {
+    Fill(points, &points);
+    points = {};
+}
+
+namespace {
+
+// Points taken into the chain between two returns of the columns' memory.
+constexpr std::size_t kReturnEvery = std::size_t{1} << 16;
+
+// Gives the memory of a column's values from `from` on back to the system, its whole pages,
+// while the column stays: they are never read again. The chain and the columns it is taken
+// from are then never both whole in memory.
+void giveBack(std::vector<double>& column, std::size_t from) {
+    if (from >= column.size()) return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(column.data() + from) + page - 1) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(column.data() + column.size()) / page * page;
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+}  // namespace
+
+void Data::Fill(const Columns& points, Columns* consumed) {
     const std::size_t given = points.Size(), count = std::max<std::size_t>(given, 1);
     ++shape_;
     withSy_ = withSx_ = leftOut_ = 0;
@@ -143,14 +172,16 @@ void Data::Replace(const Columns& points) {
     freeList_ = nullptr;
     // One block for the head and every point, so that walking the chain reads memory in order.
     lastBlockSize_ = usedInLastBlock_ = count + 1;
-    blocks_.push_back(std::make_unique<Point[]>(count + 1));
+    blocks_.push_back(NewBlock(count + 1));
     Point* block = blocks_.back().get();
-    fp = &block[0];
-    // The record after the head has the highest position.
+    fp = new (&block[0]) Point;
+    // The record after the head has the highest position: the columns are read from their end.
     for (std::size_t i = 0; i < count; ++i) {
-        Point& q = block[i + 1];
+        Point& q = *new (&block[i + 1]) Point;
         if (given > 0) Take(q, points, count - 1 - i);
         q.next = i + 1 < count ? &block[i + 2] : nullptr;
+        if (consumed != nullptr && (i + 1) % kReturnEvery == 0)
+            for (std::vector<double>* column : {&consumed->x, &consumed->y, &consumed->sy, &consumed->sx}) giveBack(*column, count - 1 - i);
     }
     fp->next = &block[1];
     mn = static_cast<std::int32_t>(count);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "data/points/Columns.h"
@@ -74,6 +75,9 @@ public:
     // position 1. At least one point is kept: empty columns leave one point (0, 0). The chain
     // is laid out in memory in the order it is walked.
     void Replace(const Columns& points);
+    // The same with columns that are not read again, emptied as they go into the chain, so that
+    // a million points are never held twice.
+    void Replace(Columns&& points);
     // The points by position, with their errors and flags as far as any point has them.
     void Values(Columns& into) const;
     // The points at the given positions (ascending, each from 1 to mn): point i of the columns
@@ -102,6 +106,9 @@ public:
 
 private:
     bool CursorOnPoint() const { return n >= 1 && n <= mn; }
+    // Replace's work; where `consumed` is the columns themselves, their memory goes back as
+    // they are taken.
+    void Fill(const Columns& points, Columns* consumed);
     Point* Allocate();
     void Release(Point* q);
     // Sets a new point's values from point i of the columns.
@@ -114,7 +121,14 @@ private:
 
     // Points live in blocks owned by the list, so a long chain is freed without recursion
     // and walked with good locality; released points are reused before a new block is taken.
-    std::vector<std::unique_ptr<Point[]>> blocks_;
+    // A block's records are made as they are handed out, so that a long block's pages are first
+    // touched as its points arrive (see Fill).
+    struct FreeBlock {
+        void operator()(Point* block) const { ::operator delete[](block); }
+    };
+    using Block = std::unique_ptr<Point[], FreeBlock>;
+    static Block NewBlock(std::size_t count) { return Block(static_cast<Point*>(::operator new[](count * sizeof(Point)))); }
+    std::vector<Block> blocks_;
     std::size_t usedInLastBlock_ = 0;
     std::size_t lastBlockSize_ = 0;
     Point* freeList_ = nullptr;
