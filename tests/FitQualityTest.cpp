@@ -41,6 +41,28 @@ TEST(FitQuality, NorrisCertifiedScatterAndRSquared) {
     EXPECT_GE(digits(*withS.chi2nu, 1.0), 12) << *withS.chi2nu;
 }
 
+// Scaling y and S0 by a power of two changes every figure by that power, however far down: χ²,
+// s and K of Norris's points at y·2⁻⁵³² (a residual sum among the subnormals) are those at y,
+// and K of a slope of 10⁻³⁰⁰ is not lost to an underflow.
+TEST(FitQuality, TinyScalesKeepEveryDigit) {
+    const std::vector<std::pair<double, double>> plain = norrisPoints();
+    const auto whole = CommonFit::Of(fitOf(*listOf(plain), 0.5), 0.5);
+    for (const int power : {-532, -536, -600}) {
+        std::vector<std::pair<double, double>> scaled = plain;
+        for (auto& [x, y] : scaled) y = std::ldexp(y, power);
+        const double s0 = std::ldexp(0.5, power);
+        const auto tiny = CommonFit::Of(fitOf(*listOf(scaled), s0), s0);
+        ASSERT_TRUE(tiny.chi2 && tiny.s) << power;
+        EXPECT_NEAR(*tiny.chi2, *whole.chi2, 1e-13 * *whole.chi2) << power;  // its root squared: a rounding or two
+        EXPECT_EQ(*tiny.s, std::ldexp(*whole.s, power)) << power;
+        EXPECT_EQ(tiny.k, whole.k) << power;
+    }
+    // y = 10⁻³⁰⁰·x and a little noise: K is the same as at y = x with the same noise scaled.
+    auto slope = listOf({{1, 1.1e-300}, {2, 1.9e-300}, {3, 3.2e-300}, {4, 3.9e-300}});
+    auto unit = listOf({{1, 1.1}, {2, 1.9}, {3, 3.2}, {4, 3.9}});
+    EXPECT_NEAR(CommonFit::Of(fitOf(*slope, 0), 0).k, CommonFit::Of(fitOf(*unit, 0), 0).k, 1e-12);
+}
+
 TEST(FitQuality, ProbabilityAgainstTables) {
     struct Case {
         double nu, chi2, q;

@@ -1,6 +1,7 @@
 #include "data/fit/CommonFit.h"
 
 #include <cmath>
+#include <limits>
 
 #include "data/fit/ExactInteger.h"
 #include "data/fit/FitQuality.h"
@@ -26,8 +27,9 @@ void addScatter(LineFit::Result& r, const Scatter& fit, double s0) {
         return;
     }
     const double nu = static_cast<double>(r.nu);
-    // From the sum where it is a double; from its exact root where it is not (y about 10²⁰⁰).
-    const bool ssrInRange = std::isfinite(fit.ssr) && (fit.ssr > 0 || fit.rootSsr == 0);
+    // From the sum where it is a double of full precision; from its exact root where it is not
+    // (y about 10²⁰⁰, or about 10⁻¹⁶⁰, where the sum is a subnormal of few digits).
+    const bool ssrInRange = std::isfinite(fit.ssr) && (fit.ssr >= std::numeric_limits<double>::min() || fit.rootSsr == 0);
     r.s = ssrInRange ? std::sqrt(fit.ssr / nu) : fit.rootSsr / std::sqrt(nu);
     r.saScatter = fit.saUnit * *r.s;
     r.sbScatter = fit.sbUnit * *r.s;
@@ -38,7 +40,7 @@ void addScatter(LineFit::Result& r, const Scatter& fit, double s0) {
         r.whyNoChi2 = Missing::noS0;
         return;
     }
-    const double chi2 = ssrInRange ? fit.ssr / (s0 * s0) : (fit.rootSsr / s0) * (fit.rootSsr / s0);
+    const double chi2 = ssrInRange && s0 * s0 >= std::numeric_limits<double>::min() ? fit.ssr / (s0 * s0) : (fit.rootSsr / s0) * (fit.rootSsr / s0);
     // A χ² past the doubles (S0 of 10⁻³²⁰) is no figure, said so, rather than infinity.
     if (!std::isfinite(chi2)) {
         r.whyNoChi2 = Missing::outOfRange;

@@ -71,7 +71,8 @@ Fit FitOf(const ExactSums::Sums& s, double firstY, double s0) {
     if (sameY) {
         f.k = kInf;
     } else {
-        const double k = std::min(std::sqrt(Ratio(EE, DF)), 1.0);
+        // The root of the ratio, exact, not of a ratio that may have underflowed (K of 10⁻³⁰⁰).
+        const double k = std::min(Root(EE, DF, 0), 1.0);
         f.k = E.IsNegative() ? -k : k;
     }
     f.ssr = Ratio(DF - EE, n * D, 2 * s.ey);
