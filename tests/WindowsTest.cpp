@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTableView>
+#include <QHeaderView>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -46,8 +48,8 @@ struct Place {
 };
 const Place kArranged[] = {
     {"Points", {0, 0, 0, 0}},
-    {"main window", {310, 0, 400, 380}},
-    {"Point Table", {720, 0, 556, 500}},
+    {"main window", {310, 0, 360, 380}},
+    {"Point Table", {676, 0, 600, 500}},
     {"Plot Options", {0, 420, 0, 0}},
 };
 
@@ -107,6 +109,15 @@ private slots:
         noneCovers("in the report look with residuals");
         look.report = look.residuals = false;
         Document::The().SetLook(look);
+    }
+
+    // On every screen the point table shows rows enough to work in, the panel under it
+    // scrolling instead of squeezing them.
+    void theTableKeepsItsRows() {
+        auto* table = window("Point Table")->findChild<QTableView*>(QStringLiteral("PointTable"));
+        QVERIFY(table != nullptr);
+        const int rows = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 5, qPrintable(QStringLiteral("%1 rows in %2").arg(rows).arg(described(table->geometry()))));
     }
 
     // Shrunk or not, the plot takes a click where its point shows.

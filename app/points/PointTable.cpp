@@ -12,6 +12,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -42,7 +45,8 @@ struct Tr {
 enum Column { kNumber, kIn, kX, kY, kSy, kSx, kToX, kToY, kLine, kResidual, kScaled, kColumns };
 constexpr double kOutlier = 3;  // residuals beyond this many σ are marked
 constexpr std::int32_t kResidualDigits = 5;  // a residual's significant digits; its tooltip and copy have all
-constexpr std::int32_t kLineDigits = 7;      // the line's value's on a page
+constexpr std::int32_t kLineDigits = 7;
+constexpr int kLeastRows = 6;  // rows the table shows however tall the panel under it      // the line's value's, two more than its residual's
 // A cell's number itself, for a cell too narrow for its text.
 constexpr int kNumberRole = Qt::UserRole;
 
@@ -160,6 +164,8 @@ public:
         }
         if (role == Qt::DisplayRole && column >= kResidual && number.isValid())
             return QString::fromStdString(Strings::RealToStringForm(number.toDouble(), kResidualDigits, 0, 0, ' '));
+        if (role == Qt::DisplayRole && column == kLine && number.isValid())
+            return QString::fromStdString(Strings::RealToStringForm(number.toDouble(), kLineDigits, 0, 0, ' '));
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (column) {
             case kNumber: return index.row() + 1;
@@ -411,10 +417,26 @@ void build() {
     for (int c = kX; c < kColumns; ++c) table->setColumnWidth(c, numberWidth);
     // Errors are mostly typed with a digit or two; a file's may carry a dozen.
     for (int c : {kSy, kSx}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("3.464101615E-8")) + 16);
-    // Residuals show five digits.
+    // Residuals show five digits, the line's value seven.
     for (int c : {kResidual, kScaled}) table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(QStringLiteral("-1.2346E-17")) + 16);
-    layout->addWidget(table, 1);
-    layout->addWidget(FitQualityPanel::Create(window));
+    table->setColumnWidth(kLine, table->fontMetrics().horizontalAdvance(QStringLiteral("-1.234568E-17")) + 16);
+    // The panel under the table scrolls rather than squeeze the rows to a few: the table keeps
+    // the room, and the divider moves either way.
+    auto* split = new QSplitter(Qt::Vertical, window);
+    split->setChildrenCollapsible(false);
+    split->addWidget(table);
+    auto* panel = new QScrollArea(split);
+    panel->setWidgetResizable(true);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setWidget(FitQualityPanel::Create(panel));
+    // Its rows scroll, never its columns: the window is as wide as the panel and its scroll bar.
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setMinimumWidth(panel->widget()->minimumSizeHint().width() + panel->verticalScrollBar()->sizeHint().width());
+    split->addWidget(panel);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * kLeastRows + table->horizontalHeader()->sizeHint().height());
+    layout->addWidget(split, 1);
     QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table, [](const QModelIndex& now) {
         if (!following && now.isValid()) VellMain::GoTo(now.row() + 1);
     });
@@ -456,10 +478,7 @@ Texts AllTexts() {
         QStringList row;
         for (const int c : shown) {
             const QModelIndex at = all.index(r, c);
-            // The line's value as its residual is shown, to the digits a page has room for.
-            const QVariant number = all.data(at, kNumberRole);
-            QString text = c == kLine && number.isValid() ? QString::fromStdString(Strings::RealToStringForm(number.toDouble(), kLineDigits, 0, 0, ' '))
-                                                          : all.data(at, Qt::DisplayRole).toString();
+            QString text = all.data(at, Qt::DisplayRole).toString();
             if (c == kIn) text = (all.data(at, Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + text;
             row << text.trimmed();
         }
