@@ -195,9 +195,10 @@ public:
         if (!best.run.found) return format;
         // Of several tables in the text, the first is the data; a few lines of numbers before it
         // are not a table.
-        if (given_.firstLine == 0)
-            best.run = bestRun(bestShapes, best.run.core, true, std::min(kLeastTableRows, best.run.last - best.run.first + 1));
-        else
+        if (given_.firstLine == 0) {
+            // The best run itself, where no run before it is a table of its columns.
+            if (const Run first = bestRun(bestShapes, best.run.core, true, std::min(kLeastTableRows, best.run.last - best.run.first + 1)); first.found) best.run = first;
+        } else
             best.run.first += from, best.run.last += from;
         format.dialect = best.dialect;
         format.core = best.run.core;
