@@ -15,7 +15,7 @@ using HostMenus::Command;
 TEST(Menus, TheProgramsMenuDocument) {
     // The program adds its own commands before the host builds the menus.
     for (const char* name : {"Files.New", "Files.Open", "Files.Import", "Files.MeasureLive", "Files.Save", "Files.SaveAs", "Files.ExportPlot", "Files.PrintReport", "Edit.Undo", "Edit.Redo",
-                             "Edit.CopyPoints", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults", "Edit.CopyLines", "Edit.CopyAscii", "Edit.CopyLatex",
+                             "Edit.CopyPoints", "Edit.CopyPointsFitted", "Edit.PastePoints", "PointTable.Open", "Windows.Plot", "Edit.CopyResults", "Edit.CopyLines", "Edit.CopyAscii", "Edit.CopyLatex",
                              "Edit.LeaveOut", "Edit.BringBack", "Edit.FitRange", "Points.NewSeries", "Points.PasteSeries", "Points.ImportSeries", "Points.RemoveSeries", "Points.SeriesList", "Points.AllResiduals"})
         HostMenus::AddCommand(name, [] {});
     HostMenus::AddCheck("Points.IsAllResiduals", [] { return false; });
@@ -52,7 +52,7 @@ TEST(Menus, TheProgramsMenuDocument) {
         EXPECT_EQ(doc.menus[2].items[i].program, std::string("Fit.") + laws[i]);
         EXPECT_EQ(doc.menus[2].items[i].check, std::string("Fit.Is") + laws[i]);
     }
-    const std::pair<const char*, const char*> edit[] = {{"&Undo", "Undo"}, {"&Redo", "Redo | Ctrl+Y"}, {"&Copy Points", "Copy"},
+    const std::pair<const char*, const char*> edit[] = {{"&Undo", "Undo"}, {"&Redo", "Redo | Ctrl+Y"}, {"&Copy Points", "Copy"}, {"Copy Points &with Residuals", ""},
                                                         {"&Paste Points", "Paste"}, {"Copy R&esults", ""}, {"Copy A and B as Te&xt", ""},
                                                         {"Copy A and B as &ASCII", ""}, {"Copy A and B for La&TeX", ""}, {"&Leave Out", ""},
                                                         {"&Bring Back", ""}, {"&Fit Range...", ""}};

@@ -314,6 +314,20 @@ private slots:
         QCOMPARE(Host::MainWindow()->statusBar()->currentMessage(), QStringLiteral("Pasted 1 point; lines passed over as no points: 2"));
     }
 
+    // Copy Points with Residuals gives a spreadsheet every column the table shows, each number
+    // whole: the line's value and the residuals of the rows selected.
+    void theFitTravelsThroughTheClipboard() {
+        start({{1, 2}, {2, 4.5}, {3, 5.5}});
+        table()->setFocus();
+        table()->selectAll();
+        PointsClipboard::CopyWithFit();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QStringLiteral("№\tin fit\tX\tY\tA·X+B\tY − (A·X+B)\t(Y − (A·X+B))/S0"));
+        // A = 1.75, B = 0.5 exactly: the line through these points.
+        QCOMPARE(lines[2], QStringLiteral("2\t1\t2.0\t4.5\t4.0\t0.5\t"));
+    }
+
     // Copied rows keep their errors; pasted columns are errors by their names, never by their places.
     void errorsTravelThroughTheClipboard() {
         start({{0, 1}, {1, 3}});

@@ -1409,6 +1409,10 @@ No table of numbers was found.</translation>
         <source>Print &amp;Report...</source>
         <translation>Print &amp;Report...</translation>
     </message>
+    <message>
+        <source>Copy Points &amp;with Residuals</source>
+        <translation>Copy Points &amp;with Residuals</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1559,6 +1563,14 @@ No table of numbers was found.</translation>
     <message>
         <source>; lines passed over as no points: %1</source>
         <translation>; lines passed over as no points: %1</translation>
+    </message>
+    <message>
+        <source>Copied 1 row with the fit</source>
+        <translation>Copied 1 row with the fit</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows with the fit</source>
+        <translation>Copied %1 rows with the fit</translation>
     </message>
 </context>
 <context>

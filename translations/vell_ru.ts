@@ -1409,6 +1409,10 @@ No table of numbers was found.</source>
         <source>Print &amp;Report...</source>
         <translation>Печать о&amp;тчёта...</translation>
     </message>
+    <message>
+        <source>Copy Points &amp;with Residuals</source>
+        <translation>Копировать точки с остатка&amp;ми</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1559,6 +1563,14 @@ No table of numbers was found.</source>
     <message>
         <source>; lines passed over as no points: %1</source>
         <translation>; пропущено строк, не бывших точками: %1</translation>
+    </message>
+    <message>
+        <source>Copied 1 row with the fit</source>
+        <translation>Скопирована 1 строка с подгонкой</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows with the fit</source>
+        <translation>Скопировано строк с подгонкой: %1</translation>
     </message>
 </context>
 <context>

@@ -462,7 +462,7 @@ QTableView* Table() { return table; }
 
 bool CommitEdit() { return cellEditor == nullptr || cellEditor->Commit(); }
 
-Texts AllTexts() {
+Texts AllTexts(bool whole) {
     PointModel all;
     all.Follow();
     const VellData::Data& d = Document::The().Points();
@@ -478,8 +478,10 @@ Texts AllTexts() {
         QStringList row;
         for (const int c : shown) {
             const QModelIndex at = all.index(r, c);
-            QString text = all.data(at, Qt::DisplayRole).toString();
-            if (c == kIn) text = (all.data(at, Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + text;
+            const QVariant number = all.data(at, kNumberRole);
+            QString text = whole && number.isValid() ? shortestText(number.toDouble()) : all.data(at, Qt::DisplayRole).toString();
+            const bool in = all.data(at, Qt::CheckStateRole).toInt() == Qt::Checked;
+            if (c == kIn) text = whole ? QString::number(in ? 1 : 0) : (in ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + text;
             row << text.trimmed();
         }
         texts.rows.push_back(std::move(row));

@@ -30,10 +30,11 @@ std::vector<std::int32_t> SelectedPositions();
 
 // The table of the current series as it shows it, for a page: the headings of the columns it
 // shows (errors only where a point has one), and each point's row of texts, "✓" for in the fit.
+// For a spreadsheet, `whole`: every number whole, and 1 or 0 for in the fit.
 struct Texts {
     QStringList headings;
     std::vector<QStringList> rows;
 };
-Texts AllTexts();
+Texts AllTexts(bool whole = false);
 
 }  // namespace PointTable

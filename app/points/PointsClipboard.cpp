@@ -40,6 +40,7 @@ bool holdsSeveralNumbers(const QString& text) {
 
 void RegisterCommands() {
     HostMenus::AddCommand("Edit.CopyPoints", Copy);
+    HostMenus::AddCommand("Edit.CopyPointsFitted", CopyWithFit);
     HostMenus::AddCommand("Edit.PastePoints", Paste);
     FieldControl::SetPasteHook([](const QString& link, const QString& text) {
         if (link != QLatin1String("VellMain.out.x") && link != QLatin1String("VellMain.out.y")) return false;
@@ -56,11 +57,21 @@ void Copy() {
     Host::ShowStatus(rows.x.size() == 1 ? Tr::tr("Copied 1 row") : Tr::tr("Copied %1 rows").arg(rows.x.size()));
 }
 
+void CopyWithFit() {
+    const PointTable::Texts table = PointTable::AllTexts(true);
+    QString text = table.headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    const std::vector<std::int32_t> positions = PointTable::SelectedPositions();
+    for (const std::int32_t p : positions)
+        if (p >= 1 && static_cast<std::size_t>(p) <= table.rows.size()) text += table.rows[static_cast<std::size_t>(p - 1)].join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QApplication::clipboard()->setText(text);
+    Host::ShowStatus(positions.size() == 1 ? Tr::tr("Copied 1 row with the fit") : Tr::tr("Copied %1 rows with the fit").arg(positions.size()));
+}
+
 void Paste() { PasteText(QApplication::clipboard()->text()); }
 
 std::optional<PointsText::Sheet> ReadText(const QString& text, std::size_t* passedOver) {
     const QByteArray utf8 = text.toUtf8();
-    // Three or four columns of numbers bring their errors along, as a preview would offer them.
+    // Columns named as errors bring them along, as a file's do (ErrorNames.h).
     const TextEncoding::Decoded decoded(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     const TextTable::Format format = TableSniffer::Sniff(decoded);
     PointsText::Result result = TableReader::Read(decoded, format, TextTable::Automatic(format), "clipboard");

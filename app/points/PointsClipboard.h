@@ -11,11 +11,15 @@
 
 namespace PointsClipboard {
 
-// Adds "Edit.CopyPoints" and "Edit.PastePoints" to the host's commands and lets the Points
-// dialog's X and Y fields take points pasted into them; call before the menus are built.
+// Adds "Edit.CopyPoints", "Edit.CopyPointsFitted" and "Edit.PastePoints" to the host's commands
+// and lets the Points dialog's X and Y fields take points pasted into them; call before the menus
+// are built.
 void RegisterCommands();
 
 void Copy();
+// The selected rows with every column the point table shows (the fit's value, the residuals),
+// each number whole, for a spreadsheet.
+void CopyWithFit();
 void Paste();
 // Inserts the points of `text` after the current point, and says in the status bar how many,
 // and how many lines were no points; false, with the errors shown, when any line is bad.

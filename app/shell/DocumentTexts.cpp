@@ -86,6 +86,7 @@ const char* const kMenus[] = {
     QT_TRANSLATE_NOOP("Menus", "&Undo"),
     QT_TRANSLATE_NOOP("Menus", "&Redo"),
     QT_TRANSLATE_NOOP("Menus", "&Copy Points"),
+    QT_TRANSLATE_NOOP("Menus", "Copy Points &with Residuals"),
     QT_TRANSLATE_NOOP("Menus", "&Paste Points"),
     QT_TRANSLATE_NOOP("Menus", "Copy R&esults"),
     QT_TRANSLATE_NOOP("Menus", "Copy A and B as Te&xt"),
