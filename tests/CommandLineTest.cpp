@@ -853,6 +853,14 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("|−0.1|0.0|0.1|")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("|ΔI, mA|")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("|B = (0.001 ± 0.017) mA, χ²/ν = 0.57,|N = 8|")), qPrintable(shown));
+        // A figure's minus is the one the axis numbers have.
+        write(ohm, "x\ty\n1\t-2.1\n2\t-3.9\n3\t-6.2\n4\t-7.9\n");
+        QCOMPARE(vell({QStringLiteral("--export"), out, ohm, QStringLiteral("--width"), QStringLiteral("80")}).status, 0);
+        QFile again(out);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        const QString negative = QString::fromUtf8(again.readAll());
+        QVERIFY(negative.contains(QStringLiteral(">A = −1.97 ± 0.08 (scatter)<")) && negative.contains(QStringLiteral(">−10<")));
+        QVERIFY(!negative.contains(QStringLiteral("= -")));
     }
 
     // --report writes the page for the notebook as a PDF: the figure and the results on the
@@ -977,7 +985,7 @@ private slots:
             QVERIFY2(x > 0 && x < width && y > 0 && y <= height, qPrintable(t.captured(3)));
         }
         QVERIFY(texts.contains(QStringLiteral("x")) && texts.contains(QStringLiteral("y")));  // titled by the file's columns
-        for (const char* expected : {"y = A·x + B", "A = 1.0021 ± 0.0004 (scatter)", "B = -0.26 ± 0.23 (scatter)", "N = 36", "−200", "0", "200", "1200"})
+        for (const char* expected : {"y = A·x + B", "A = 1.0021 ± 0.0004 (scatter)", "B = −0.26 ± 0.23 (scatter)", "N = 36", "−200", "0", "200", "1200"})
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
         // Every number of the axes a multiple of a round step.
         for (const QString& t : texts) {

@@ -42,6 +42,18 @@ std::int32_t legendLineHeight(const Fonts::Font& in) { return static_cast<std::i
 
 std::int64_t sizeOf(const Area& a) { return static_cast<std::int64_t>(a.Width()) * a.Height(); }
 
+// A figure's minus as type sets it, "A = −1.97", as the axis numbers have it; a hyphen in a word
+// or a date ("R-2", "2019-12-03") stays.
+std::string typeset(const std::string& line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool minus = line[i] == '-' && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9' &&
+                           (i == 0 || line[i - 1] == ' ' || line[i - 1] == '(' || line[i - 1] == '=');
+        out += minus ? std::string("\u2212") : std::string(1, line[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> View::LegendLines() const {
@@ -58,6 +70,7 @@ std::vector<std::string> View::LegendLines() const {
     if (result.chi2nu && std::isfinite(*result.chi2nu))
         lines.push_back("χ²/ν = " + (*result.chi2nu >= 10 ? NumberText::Significant(std::round(*result.chi2nu), 15) : NumberText::Significant(*result.chi2nu, 2, true)));
     lines.push_back(n);
+    for (std::string& line : lines) line = typeset(line);
     return lines;
 }
 
@@ -81,6 +94,7 @@ std::vector<std::pair<std::string, Ports::Color>> View::SeriesLegendLines() cons
     };
     add(Own());
     for (const Series& other : others) add(Other(other));
+    for (auto& [line, ink] : lines) line = typeset(line);
     return lines;
 }
 
