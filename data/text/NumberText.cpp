@@ -217,6 +217,8 @@ namespace {
 // parts at least, so that "5m" stays a length.
 bool duration(std::string_view text, double& seconds) {
     constexpr std::pair<char, double> kUnits[] = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
+    // Most texts are no span: they leave at their last character.
+    if (text.empty() || (text.back() != 's' && text.back() != 'm' && text.back() != 'h' && text.back() != 'd')) return false;
     std::size_t i = 0, unit = 0;
     int parts = 0;
     double total = 0;
