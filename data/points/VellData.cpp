@@ -151,14 +151,16 @@ namespace {
 // Points taken into the chain between two returns of the columns' memory.
 constexpr std::size_t kReturnEvery = std::size_t{1} << 16;
 
-// Gives the memory of a column's values from `from` on back to the system, its whole pages,
-// while the column stays: they are never read again. The chain and the columns it is taken
-// from are then never both whole in memory.
-void giveBack(std::vector<double>& column, std::size_t from) {
+// Gives the memory of a column's values from `from` to `to` back to the system, the whole pages
+// among them (those after `to` went before), while the column stays: they are never read again.
+// The chain and the columns it is taken from are then never both whole in memory.
+void giveBack(std::vector<double>& column, std::size_t from, std::size_t to) {
     if (from >= column.size()) return;
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(column.data() + from) + page - 1) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(column.data() + column.size()) / page * page;
+    const auto at = [&](std::size_t i) { return reinterpret_cast<std::uintptr_t>(column.data() + i); };
+    const std::uintptr_t first = (at(from) + page - 1) / page * page;
+    // The page that `to` falls in is all taken now; the one past the column's end may hold others.
+    const std::uintptr_t end = std::min((at(std::min(to, column.size())) + page - 1) / page * page, at(column.size()) / page * page);
     if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
@@ -176,12 +178,15 @@ void Data::Fill(const Columns& points, Columns* consumed) {
     Point* block = blocks_.back().get();
     fp = new (&block[0]) Point;
     // The record after the head has the highest position: the columns are read from their end.
+    std::size_t returned = count;  // the columns' values from here on are given back
     for (std::size_t i = 0; i < count; ++i) {
         Point& q = *new (&block[i + 1]) Point;
         if (given > 0) Take(q, points, count - 1 - i);
         q.next = i + 1 < count ? &block[i + 2] : nullptr;
-        if (consumed != nullptr && (i + 1) % kReturnEvery == 0)
-            for (std::vector<double>* column : {&consumed->x, &consumed->y, &consumed->sy, &consumed->sx}) giveBack(*column, count - 1 - i);
+        if (consumed != nullptr && (i + 1) % kReturnEvery == 0) {
+            for (std::vector<double>* column : {&consumed->x, &consumed->y, &consumed->sy, &consumed->sx}) giveBack(*column, count - 1 - i, returned);
+            returned = count - 1 - i;
+        }
     }
     fp->next = &block[1];
     mn = static_cast<std::int32_t>(count);

@@ -211,7 +211,7 @@ private:
             }
             const std::string_view runField = running_ < fields_.size() ? fields_[running_] : std::string_view();
             // Only a row after a gap is weighed, so that a plain row costs no second reading.
-            const bool afterGap = (inTable_ && commentGap_) || !inTable_;
+            const bool afterGap = !inTable_ || commentGap_;
             const double run = afterGap ? runValue(runField) : kNoRun;
             // Comments between rows where the running column starts again: a region of a scan
             // with a header of its own.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "data/text/AsciiText.h"
@@ -149,13 +150,43 @@ std::vector<std::int32_t> numericColumns(const Format& format) {
     return numeric;
 }
 
+// Each column's key and whose errors its name says it holds (ErrorNames.h), read once for a table.
+struct ErrorNaming {
+    std::vector<std::string> keys;
+    std::vector<std::optional<std::string>> whose;
+
+    explicit ErrorNaming(const Format& format) {
+        for (const Column& c : format.columns) keys.push_back(ErrorNames::Key(c.name));
+        for (const Column& c : format.columns) whose.push_back(ErrorNames::Whose(c.name, keys));
+    }
+};
+
+Choice namedErrors(const Format& format, Choice choice, const ErrorNaming& naming) {
+    choice.sy = choice.sx = kNoColumn;
+    const std::vector<std::string>& keys = naming.keys;
+    auto keyOf = [&](std::int32_t n) { return n >= 1 && n <= static_cast<std::int32_t>(keys.size()) ? keys[static_cast<std::size_t>(n - 1)] : std::string(); };
+    for (const Column& c : format.columns) {
+        if (c.number == choice.x || c.number == choice.y) continue;
+        // vell's own columns are errors whatever they hold, so that a wrong one is said.
+        const bool own = c.name == "sy" || c.name == "sx";
+        if (!own && (c.numbers == 0 || c.negative || c.status)) continue;
+        const std::optional<std::string>& whose = naming.whose[static_cast<std::size_t>(c.number - 1)];
+        if (!whose) continue;
+        // An error that names nobody is of the column it stands beside: "I, mA | ±".
+        const bool ofY = whose->empty() ? c.number == choice.y + 1 : *whose == "y" || *whose == keyOf(choice.y);
+        const bool ofX = !ofY && (whose->empty() ? c.number == choice.x + 1 : *whose == "x" || *whose == keyOf(choice.x));
+        if (ofY && choice.sy == kNoColumn) choice.sy = c.number;
+        if (ofX && choice.sx == kNoColumn && choice.x != kRowNumber) choice.sx = c.number;
+    }
+    return choice;
+}
+
 }  // namespace
 
 Choice Automatic(const Format& format) {
-    std::vector<std::string> keys;
-    for (const Column& c : format.columns) keys.push_back(ErrorNames::Key(c.name));
+    const ErrorNaming naming(format);
     auto column = [&](std::int32_t n) -> const Column& { return format.columns[static_cast<std::size_t>(n - 1)]; };
-    auto errorName = [&](std::int32_t n) { return ErrorNames::Whose(column(n).name, keys).has_value(); };
+    auto errorName = [&](std::int32_t n) { return naming.whose[static_cast<std::size_t>(n - 1)].has_value(); };
     std::vector<std::int32_t> numeric = numericColumns(format);
     // Of several, those that are no measurement: a column named as errors always, and, of more
     // than two, a mode or a flag, a setting the same in every row, a counter of the rows.
@@ -176,7 +207,7 @@ Choice Automatic(const Format& format) {
     };
     auto isIndex = [&](std::int32_t n) { return oneOf(baseName(nameOf(n)), {"index", "idx", "no", "nr", "№", "#", "frame", "bildnummer", "nummer", "number", "sample", "point"}); };
     Choice choice;
-    if (named("x") != kNoColumn && named("y") != kNoColumn) return NamedErrors(format, {named("x"), named("y")});
+    if (named("x") != kNoColumn && named("y") != kNoColumn) return namedErrors(format, {named("x"), named("y")}, naming);
     // A clock written in parts, a column each (Year, Month, Day, Hour, Minute, Second; h;m;s):
     // none of them is the time or a measurement, and the rows count in their place.
     // Letters alone ("h", "s") are a height or a path but beside the others of h, m, s.
@@ -192,7 +223,7 @@ Choice Automatic(const Format& format) {
     if (std::count_if(numeric.begin(), numeric.end(), isPart) >= 2 && first(isTime) == kNoColumn) {
         passOver(isPart);
         if (const std::int32_t measured = first([&](std::int32_t n) { return !isPart(n) && !isIndex(n); }); measured != kNoColumn)
-            return NamedErrors(format, {kRowNumber, measured});
+            return namedErrors(format, {kRowNumber, measured}, naming);
     }
     // A column of x that the instrument left empty, its step said elsewhere, or of times written
     // in no way vell reads: the rows count. A column of labels ("A", "B") is no x at all.
@@ -222,29 +253,10 @@ Choice Automatic(const Format& format) {
     else if (along != kNoColumn && measured != kNoColumn) choice = {along, measured};
     else if (numeric.size() >= 2) choice = {numeric[0], numeric[1]};
     else if (numeric.size() == 1) choice = {kRowNumber, numeric[0]};
-    return NamedErrors(format, choice);
+    return namedErrors(format, choice, naming);
 }
 
-Choice NamedErrors(const Format& format, Choice choice) {
-    choice.sy = choice.sx = kNoColumn;
-    std::vector<std::string> keys;
-    for (const Column& c : format.columns) keys.push_back(ErrorNames::Key(c.name));
-    auto keyOf = [&](std::int32_t n) { return n >= 1 && n <= static_cast<std::int32_t>(keys.size()) ? keys[static_cast<std::size_t>(n - 1)] : std::string(); };
-    for (const Column& c : format.columns) {
-        if (c.number == choice.x || c.number == choice.y) continue;
-        // vell's own columns are errors whatever they hold, so that a wrong one is said.
-        const bool own = c.name == "sy" || c.name == "sx";
-        if (!own && (c.numbers == 0 || c.negative || c.status)) continue;
-        const std::optional<std::string> whose = ErrorNames::Whose(c.name, keys);
-        if (!whose) continue;
-        // An error that names nobody is of the column it stands beside: "I, mA | ±".
-        const bool ofY = whose->empty() ? c.number == choice.y + 1 : *whose == "y" || *whose == keyOf(choice.y);
-        const bool ofX = !ofY && (whose->empty() ? c.number == choice.x + 1 : *whose == "x" || *whose == keyOf(choice.x));
-        if (ofY && choice.sy == kNoColumn) choice.sy = c.number;
-        if (ofX && choice.sx == kNoColumn && choice.x != kRowNumber) choice.sx = c.number;
-    }
-    return choice;
-}
+Choice NamedErrors(const Format& format, Choice choice) { return namedErrors(format, choice, ErrorNaming(format)); }
 
 Choice Likely(const Format& format, const Choice& choice) {
     Choice likely{choice.x, choice.y};
